@@ -210,6 +210,57 @@ TEST_F(WallQuantityAndCostTest, CostOfANewWallInThePlanShown) {
   EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
+TEST_F(WallQuantityAndCostTest, CostOfColumnsNewRemovedAndRehardwaredInThePlanShown) {
+  // Inside the square, away from every wall end, so that no wall mark moves:
+  // the current state has columns at (101,101) and (103,103) with hardware
+  // row 0; the plan gives (101,101) row 2, drops (103,103) and adds
+  // (101,103) and (103,101).
+  const auto place = [](int v, int x, int y, int32_t hardware) {
+    ColumnRecord& c = Columns[v][0][ColumnCount[v][0]++];
+    c = ColumnRecord{};
+    c.X = x, c.Y = y, c.Type = 1, c.Hardware = hardware, c.Deterioration = 2;
+  };
+  place(0, 101, 101, 0);
+  place(0, 103, 103, 0);
+  place(1, 101, 101, 2);
+  place(1, 101, 103, 0);
+  place(1, 103, 101, 0);
+  Repaint();
+  QuilmoraForm->Rkaishu1->click();
+  Repaint();
+  const auto text = [](TShuukeiDlg& dlg, const char* name) {
+    QLabel* label = dlg.findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text() : QString();
+  };
+  dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
+    TShuukeiDlg& dlg = Cost(d);
+    EXPECT_TRUE(ProcessUntil([&] { return dlg.TallyCount() > 0; }));
+    // 柱 新設・撤去: 2 new + 1 removed = 3, 3 x 100000 = 300000;
+    // 柱頭・柱脚金物: 1, 1 x 17000 = 17000; no wall row:
+    //   計 300000 + 17000 = 317000, 消費税 31700, 概算額 348700.
+    EXPECT_EQ(text(dlg, "Lhashira"), QStringLiteral("     3"));
+    EXPECT_EQ(text(dlg, "Lghashira"), QStringLiteral("    300000"));
+    EXPECT_EQ(text(dlg, "Lhashira2"), QStringLiteral("     1"));
+    EXPECT_EQ(text(dlg, "Lghashira2"), QStringLiteral("     17000"));
+    EXPECT_EQ(text(dlg, "Lshinzai12"), QStringLiteral("     0"));
+    EXPECT_EQ(text(dlg, "Lkiso"), QStringLiteral("   0.00"));
+    EXPECT_EQ(text(dlg, "Lgkei"), QStringLiteral("    317000"));
+    EXPECT_EQ(text(dlg, "Lgzei"), QStringLiteral("     31700"));
+    EXPECT_EQ(text(dlg, "Lggoukei"), QStringLiteral("    348700"));
+    // A price typed for the new columns: 3 x 120000 = 360000, 計 377000.
+    const int tallies = dlg.TallyCount();
+    dlg.PriceEdit(CostColumns)->setText(QStringLiteral("120000"));
+    dlg.Button1->click();
+    EXPECT_TRUE(ProcessUntil([&] { return dlg.TallyCount() > tallies; }));
+    EXPECT_EQ(text(dlg, "Lghashira"), QStringLiteral("    360000"));
+    EXPECT_EQ(text(dlg, "Lgkei"), QStringLiteral("    377000"));
+    dlg.Button2->click();
+  });
+  QuilmoraForm->N3->trigger();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
 TEST_F(WallQuantityAndCostTest, CostOnTheCurrentStateAsksForAPlanAndPriceEditsRefuseLetters) {
   Repaint();
   dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
