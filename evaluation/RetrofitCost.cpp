@@ -1,6 +1,7 @@
 #include "evaluation/RetrofitCost.h"
 
 #include "analysis/AnalysisResults.h"
+#include "analysis/RetrofitMarks.h"
 #include "model/ModelAccess.h"
 #include "platform/Format.h"
 
@@ -83,6 +84,20 @@ bool IsUpperPartOfThroughColumn(int32_t variant, int32_t storey, const ColumnRec
   return lower != nullptr && lower->Type == column.Type;
 }
 
+// Whether a wall of (variant, storey) whose joint class changed ends at grid
+// point (x, y): its count already holds the hardware of that column.
+bool PricedWithAWall(int32_t variant, int32_t storey, int32_t x, int32_t y) {
+  const int32_t n = WallCountOf(variant, storey);
+  for (int32_t i = 0; i < n; ++i) {
+    const WallRecord& wall = Walls[variant][storey][i];
+    const bool endsHere = (wall.X1 == x && wall.Y1 == y) || (wall.X2 == x && wall.Y2 == y);
+    if (endsHere &&
+        (WallResults[variant][storey][i].Blocks[0].RetrofitChange & RetrofitChangeJointClass) != 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CountColumnChanges(RetrofitCounts& counts, int32_t variant) {
@@ -98,7 +113,8 @@ void CountColumnChanges(RetrofitCounts& counts, int32_t variant) {
       const ColumnRecord& column = Columns[variant][s][i];
       const ColumnRecord* before = ColumnAt(CurrentState, s, currentCount, column.X, column.Y);
       if (before != nullptr && before->Type == column.Type) {
-        if (before->Hardware != column.Hardware) counts.Count[CostColumnHardware] += 1;
+        if (before->Hardware != column.Hardware && !PricedWithAWall(variant, s, column.X, column.Y))
+          counts.Count[CostColumnHardware] += 1;
       } else if (!IsUpperPartOfThroughColumn(variant, s, column)) {
         counts.Count[CostColumns] += 1;
       }

@@ -25,6 +25,12 @@
 //   per column end of a wall whose joint class changed. The two records of a
 //   through column each hold the joints of their storey: each storey whose
 //   row changed counts. A new or removed column counts under 柱 only.
+// - A wall's joint class comes from the hardware at its ends, so new hardware
+//   often shows in the mark of a wall ending at the column (RetrofitChange bit
+//   0x01), and that wall already prices both its ends (筋かい金物のみ, or the
+//   core work that includes them). Such a column is not priced again: the row
+//   counts the re-hardwared columns at no end of a wall of their storey whose
+//   joint class changed.
 // The dialog has one row of each with one unit price, so the storey groups
 // fall together in it.
 #include <cstdint>
@@ -75,7 +81,7 @@ void CountColumnChanges(RetrofitCounts& counts, int32_t variant);
 
 // Counts every wall of the variant's storeys 0..TopStorey from the case-0
 // block of WallResults (as the last recalculation left it) and the columns
-// from the element lists.
+// from the element lists (with those marks).
 RetrofitCounts CountRetrofitChanges(int32_t variant);
 
 struct RetrofitCostInput {

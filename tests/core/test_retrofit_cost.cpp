@@ -204,6 +204,40 @@ TEST_F(RetrofitCostTest, ColumnsNewRemovedOrRehardwaredByStoreyAndPoint) {
   }
 }
 
+// New hardware that changed the joint class of a wall ending at the column is
+// priced with that wall (2 places of 筋かい金物のみ, or in its core work) and
+// not again under 柱頭・柱脚金物.
+TEST_F(RetrofitCostTest, ColumnHardwarePricedWithAWallIsNotCountedAgain) {
+  const struct {
+    const char* what;
+    int32_t wallStorey;
+    int32_t x1, y1, x2, y2;  // the plan's wall
+    int32_t change;          // its mark
+    int32_t hardware;        // the re-hardwared column at (5,5) on storey 0
+  } cases[] = {
+      {"a wall starting at the column, joint class changed", 0, 5, 5, 7, 5, RetrofitChangeJointClass, 0},
+      {"a wall ending at the column, joint class changed", 0, 5, 9, 5, 5, RetrofitChangeJointClass, 0},
+      {"a new wall at the column", 0, 5, 5, 7, 5, RetrofitChangeNewWall, 0},
+      {"joint class and brace changed", 0, 5, 5, 7, 5, RetrofitChangeJointClass | RetrofitChangeBrace, 0},
+      {"a wall at the column with another change", 0, 5, 5, 7, 5,
+       RetrofitChangeBrace | RetrofitChangePanelLeft, 1},
+      {"an unchanged wall at the column", 0, 5, 5, 7, 5, 0, 1},
+      {"a changed wall elsewhere", 0, 6, 5, 7, 5, RetrofitChangeJointClass, 1},
+      {"a changed wall at the point one storey up", 1, 5, 5, 7, 5, RetrofitChangeJointClass, 1},
+  };
+  for (const auto& c : cases) {
+    ResetModel(ResetForStartUp);
+    ProjectSettings.TopStorey[0] = ProjectSettings.TopStorey[1] = 1;
+    PlaceColumns({{0, 0, 5, 5, Kuda, 0}, {1, 0, 5, 5, Kuda, 2}});
+    testmodel::AddWall(1, c.wallStorey, c.x1, c.y1, c.x2, c.y2);
+    WallResults[1][c.wallStorey][0].Blocks[0].RetrofitChange = c.change;
+    RetrofitCounts counts;
+    CountColumnChanges(counts, 1);
+    EXPECT_EQ(counts.Count[CostColumnHardware], c.hardware) << c.what;
+    EXPECT_EQ(counts.Count[CostColumns], 0) << c.what;
+  }
+}
+
 // A three-storey house whose plan 1 adds, removes and re-hardwares columns on
 // every storey (points are grid-axis indices; hardware is the table row):
 //

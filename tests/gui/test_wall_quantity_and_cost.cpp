@@ -261,6 +261,31 @@ TEST_F(WallQuantityAndCostTest, CostOfColumnsNewRemovedAndRehardwaredInThePlanSh
   EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
+TEST_F(WallQuantityAndCostTest, ColumnHardwareThatChangesTheWallsIsPricedOnce) {
+  // The plan gives all eight columns of the square hardware row 2 (告示)
+  // instead of row 0 (nailed). Each side wall has such a column at both ends,
+  // so its joint class changes (2 - min(0, 0) = 2, without through columns 3;
+  // now 2 - min(2, 2) = 0) and it counts 2 places of 筋かい金物のみ:
+  //   8 walls x 2 = 16, 16 x 17000 = 272000.
+  // The columns' new hardware is in those walls: 柱頭・柱脚金物 0.
+  for (int i = 0; i < ColumnCount[1][0]; ++i) Columns[1][0][i].Hardware = 2;
+  Repaint();
+  QuilmoraForm->Rkaishu1->click();
+  Repaint();
+  dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
+    TShuukeiDlg& dlg = Cost(d);
+    EXPECT_TRUE(ProcessUntil([&] { return dlg.TallyCount() > 0; }));
+    EXPECT_EQ(dlg.QuantityLabel(CostHardwareOnly1)->text(), QStringLiteral("    16"));
+    EXPECT_EQ(dlg.AmountLabel(CostHardwareOnly1)->text(), QStringLiteral("    272000"));
+    EXPECT_EQ(dlg.QuantityLabel(CostColumnHardware)->text(), QStringLiteral("     0"));
+    EXPECT_EQ(dlg.QuantityLabel(CostColumns)->text(), QStringLiteral("     0"));
+    EXPECT_EQ(dlg.Lgkei->text(), QStringLiteral("    272000"));
+    dlg.Button2->click();
+  });
+  QuilmoraForm->N3->trigger();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
 TEST_F(WallQuantityAndCostTest, CostOnTheCurrentStateAsksForAPlanAndPriceEditsRefuseLetters) {
   Repaint();
   dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
