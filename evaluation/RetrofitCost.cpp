@@ -1,6 +1,7 @@
 #include "evaluation/RetrofitCost.h"
 
 #include "analysis/AnalysisResults.h"
+#include "analysis/RetrofitMarks.h"
 #include "model/ModelAccess.h"
 #include "platform/Format.h"
 
@@ -57,6 +58,77 @@ void CountWallChange(RetrofitCounts& counts, int32_t storey, int32_t change, dou
   if (first && change / 16 > 0) counts.FoundationLength += length;
 }
 
+namespace {
+
+constexpr int32_t kThrough12 = 2;  // ColumnRecord.Type 通し柱(1-2)
+constexpr int32_t kThrough23 = 3;  // ColumnRecord.Type 通し柱(2-3)
+
+// The first of the first n columns of (variant, storey) at grid point (x, y),
+// or null.
+const ColumnRecord* ColumnAt(int32_t variant, int32_t storey, int32_t n, int32_t x, int32_t y) {
+  for (int32_t i = 0; i < n; ++i) {
+    const ColumnRecord& column = Columns[variant][storey][i];
+    if (column.X == x && column.Y == y) return &column;
+  }
+  return nullptr;
+}
+
+// The upper record of a through column whose lower record stands below it:
+// the member is counted at the lower one.
+bool IsUpperPartOfThroughColumn(int32_t variant, int32_t storey, const ColumnRecord& column) {
+  const bool upper = (column.Type == kThrough12 && storey == 1) || (column.Type == kThrough23 && storey == 2);
+  if (!upper) return false;
+  const int32_t below = storey - 1;
+  const ColumnRecord* lower =
+      ColumnAt(variant, below, CountOf(ColumnCount, variant, below, MaxColumnsPerStorey), column.X, column.Y);
+  return lower != nullptr && lower->Type == column.Type;
+}
+
+// Whether a wall of (variant, storey) whose joint class changed ends at grid
+// point (x, y): its count already holds the hardware of that column.
+bool PricedWithAWall(int32_t variant, int32_t storey, int32_t x, int32_t y) {
+  const int32_t n = WallCountOf(variant, storey);
+  for (int32_t i = 0; i < n; ++i) {
+    const WallRecord& wall = Walls[variant][storey][i];
+    const bool endsHere = (wall.X1 == x && wall.Y1 == y) || (wall.X2 == x && wall.Y2 == y);
+    if (endsHere &&
+        (WallResults[variant][storey][i].Blocks[0].RetrofitChange & RetrofitChangeJointClass) != 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CountColumnChanges(RetrofitCounts& counts, int32_t variant) {
+  if (!ValidVariant(variant) || variant == CurrentState) return;
+  const int32_t top = TopStoreyOf(variant);
+  const int32_t currentTop = TopStoreyOf(CurrentState);
+  for (int32_t s = 0; s <= top; ++s) {
+    const int32_t planCount = CountOf(ColumnCount, variant, s, MaxColumnsPerStorey);
+    const int32_t currentCount =
+        s <= currentTop ? CountOf(ColumnCount, CurrentState, s, MaxColumnsPerStorey) : 0;
+    // The plan's columns: new, or kept with their hardware changed or not.
+    for (int32_t i = 0; i < planCount; ++i) {
+      const ColumnRecord& column = Columns[variant][s][i];
+      const ColumnRecord* before = ColumnAt(CurrentState, s, currentCount, column.X, column.Y);
+      if (before != nullptr && before->Type == column.Type) {
+        if (before->Hardware != column.Hardware && !PricedWithAWall(variant, s, column.X, column.Y))
+          counts.Count[CostColumnHardware] += 1;
+      } else if (!IsUpperPartOfThroughColumn(variant, s, column)) {
+        counts.Count[CostColumns] += 1;
+      }
+    }
+    // The current state's columns that the plan no longer has.
+    for (int32_t i = 0; i < currentCount; ++i) {
+      const ColumnRecord& column = Columns[CurrentState][s][i];
+      const ColumnRecord* after = ColumnAt(variant, s, planCount, column.X, column.Y);
+      if (after != nullptr && after->Type == column.Type) continue;
+      if (!IsUpperPartOfThroughColumn(CurrentState, s, column)) counts.Count[CostColumns] += 1;
+    }
+  }
+}
+
 RetrofitCounts CountRetrofitChanges(int32_t variant) {
   RetrofitCounts counts;
   if (!ValidVariant(variant)) return counts;
@@ -68,6 +140,7 @@ RetrofitCounts CountRetrofitChanges(int32_t variant) {
       CountWallChange(counts, s, block.RetrofitChange, block.Length);
     }
   }
+  CountColumnChanges(counts, variant);
   return counts;
 }
 

@@ -1,16 +1,45 @@
 #pragma once
 // The approximate cost of a retrofit plan (概算集計): the walls that the plan
 // changes against the current state are counted by storey group, kind of
-// work and wall length, the counts and the roof and foundation quantities are
-// priced with the unit prices of the cost dialog and summed with the
-// consumption tax.
+// work and wall length, the columns it adds, removes or gives other joint
+// hardware are counted in places, the counts and the roof and foundation
+// quantities are priced with the unit prices of the cost dialog and summed
+// with the consumption tax.
+//
+// Columns are compared as the retrofit marks compare walls: by storey and
+// grid point, over the storeys 0..TopStorey of the plan, against the current
+// state's columns of the same storey (none on a storey above the current
+// state's top storey).
+// - 柱 新設・撤去: a column of the plan where the current state has none of
+//   the same kind (管柱, 通し柱(1-2), 通し柱(2-3)) at that storey and point is
+//   new; a column of the current state that the plan lacks there is removed.
+//   Each counts one place. A changed kind is a removal and a new column, as
+//   the column editor makes the user delete and enter it again.
+// - A through column is one member standing on two storeys, held as a record
+//   on each: it counts once, at its lower storey. Its upper record counts only
+//   when no record of the same kind stands below it (a partner the model lost).
+// - 柱頭・柱脚金物: a column present in both at the same storey and point, of
+//   the same kind, whose Hardware row differs. The row gives the joints at the
+//   column's head and at its foot together, so such a column counts one place,
+//   head and foot together, as the wall rows count one place of 筋かい金物のみ
+//   per column end of a wall whose joint class changed. The two records of a
+//   through column each hold the joints of their storey: each storey whose
+//   row changed counts. A new or removed column counts under 柱 only.
+// - A wall's joint class comes from the hardware at its ends, so new hardware
+//   often shows in the mark of a wall ending at the column (RetrofitChange bit
+//   0x01), and that wall already prices both its ends (筋かい金物のみ, or the
+//   core work that includes them). Such a column is not priced again: the row
+//   counts the re-hardwared columns at no end of a wall of their storey whose
+//   joint class changed.
+// The dialog has one row of each with one unit price, so the storey groups
+// fall together in it.
 #include <cstdint>
 #include <string>
 
 // The priced rows, in the dialog's order.
 enum RetrofitCostRow : int32_t {
-  CostColumns,                        // 柱 新設・撤去 (counted as nothing yet)
-  CostColumnHardware,                 // 柱頭・柱脚金物 (counted as nothing yet)
+  CostColumns,                        // 柱 新設・撤去, columns new or removed
+  CostColumnHardware,                 // 柱頭・柱脚金物, columns with other hardware
   CostCore1,                          // １階壁 心材 新規・取替
   CostHardwareOnly1,                  // １階壁 筋かい金物のみ
   CostOneSide1,                       // １階壁 面材 片側, three length classes
@@ -46,8 +75,13 @@ struct RetrofitCounts {
 // case-0 length (m).
 void CountWallChange(RetrofitCounts& counts, int32_t storey, int32_t change, double length);
 
+// Adds the columns that the plan (variant 1 or 2) adds, removes or gives
+// other hardware, against the current state's lists; nothing for variant 0.
+void CountColumnChanges(RetrofitCounts& counts, int32_t variant);
+
 // Counts every wall of the variant's storeys 0..TopStorey from the case-0
-// block of WallResults (as the last recalculation left it).
+// block of WallResults (as the last recalculation left it) and the columns
+// from the element lists (with those marks).
 RetrofitCounts CountRetrofitChanges(int32_t variant);
 
 struct RetrofitCostInput {

@@ -210,6 +210,82 @@ TEST_F(WallQuantityAndCostTest, CostOfANewWallInThePlanShown) {
   EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
+TEST_F(WallQuantityAndCostTest, CostOfColumnsNewRemovedAndRehardwaredInThePlanShown) {
+  // Inside the square, away from every wall end, so that no wall mark moves:
+  // the current state has columns at (101,101) and (103,103) with hardware
+  // row 0; the plan gives (101,101) row 2, drops (103,103) and adds
+  // (101,103) and (103,101).
+  const auto place = [](int v, int x, int y, int32_t hardware) {
+    ColumnRecord& c = Columns[v][0][ColumnCount[v][0]++];
+    c = ColumnRecord{};
+    c.X = x, c.Y = y, c.Type = 1, c.Hardware = hardware, c.Deterioration = 2;
+  };
+  place(0, 101, 101, 0);
+  place(0, 103, 103, 0);
+  place(1, 101, 101, 2);
+  place(1, 101, 103, 0);
+  place(1, 103, 101, 0);
+  Repaint();
+  QuilmoraForm->Rkaishu1->click();
+  Repaint();
+  const auto text = [](TShuukeiDlg& dlg, const char* name) {
+    QLabel* label = dlg.findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text() : QString();
+  };
+  dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
+    TShuukeiDlg& dlg = Cost(d);
+    EXPECT_TRUE(ProcessUntil([&] { return dlg.TallyCount() > 0; }));
+    // 柱 新設・撤去: 2 new + 1 removed = 3, 3 x 100000 = 300000;
+    // 柱頭・柱脚金物: 1, 1 x 17000 = 17000; no wall row:
+    //   計 300000 + 17000 = 317000, 消費税 31700, 概算額 348700.
+    EXPECT_EQ(text(dlg, "Lhashira"), QStringLiteral("     3"));
+    EXPECT_EQ(text(dlg, "Lghashira"), QStringLiteral("    300000"));
+    EXPECT_EQ(text(dlg, "Lhashira2"), QStringLiteral("     1"));
+    EXPECT_EQ(text(dlg, "Lghashira2"), QStringLiteral("     17000"));
+    EXPECT_EQ(text(dlg, "Lshinzai12"), QStringLiteral("     0"));
+    EXPECT_EQ(text(dlg, "Lkiso"), QStringLiteral("   0.00"));
+    EXPECT_EQ(text(dlg, "Lgkei"), QStringLiteral("    317000"));
+    EXPECT_EQ(text(dlg, "Lgzei"), QStringLiteral("     31700"));
+    EXPECT_EQ(text(dlg, "Lggoukei"), QStringLiteral("    348700"));
+    // A price typed for the new columns: 3 x 120000 = 360000, 計 377000.
+    const int tallies = dlg.TallyCount();
+    dlg.PriceEdit(CostColumns)->setText(QStringLiteral("120000"));
+    dlg.Button1->click();
+    EXPECT_TRUE(ProcessUntil([&] { return dlg.TallyCount() > tallies; }));
+    EXPECT_EQ(text(dlg, "Lghashira"), QStringLiteral("    360000"));
+    EXPECT_EQ(text(dlg, "Lgkei"), QStringLiteral("    377000"));
+    dlg.Button2->click();
+  });
+  QuilmoraForm->N3->trigger();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
+TEST_F(WallQuantityAndCostTest, ColumnHardwareThatChangesTheWallsIsPricedOnce) {
+  // The plan gives all eight columns of the square hardware row 2 (告示)
+  // instead of row 0 (nailed). Each side wall has such a column at both ends,
+  // so its joint class changes (2 - min(0, 0) = 2, without through columns 3;
+  // now 2 - min(2, 2) = 0) and it counts 2 places of 筋かい金物のみ:
+  //   8 walls x 2 = 16, 16 x 17000 = 272000.
+  // The columns' new hardware is in those walls: 柱頭・柱脚金物 0.
+  for (int i = 0; i < ColumnCount[1][0]; ++i) Columns[1][0][i].Hardware = 2;
+  Repaint();
+  QuilmoraForm->Rkaishu1->click();
+  Repaint();
+  dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
+    TShuukeiDlg& dlg = Cost(d);
+    EXPECT_TRUE(ProcessUntil([&] { return dlg.TallyCount() > 0; }));
+    EXPECT_EQ(dlg.QuantityLabel(CostHardwareOnly1)->text(), QStringLiteral("    16"));
+    EXPECT_EQ(dlg.AmountLabel(CostHardwareOnly1)->text(), QStringLiteral("    272000"));
+    EXPECT_EQ(dlg.QuantityLabel(CostColumnHardware)->text(), QStringLiteral("     0"));
+    EXPECT_EQ(dlg.QuantityLabel(CostColumns)->text(), QStringLiteral("     0"));
+    EXPECT_EQ(dlg.Lgkei->text(), QStringLiteral("    272000"));
+    dlg.Button2->click();
+  });
+  QuilmoraForm->N3->trigger();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+}
+
 TEST_F(WallQuantityAndCostTest, CostOnTheCurrentStateAsksForAPlanAndPriceEditsRefuseLetters) {
   Repaint();
   dialogs.Expect("ShuukeiDlg", [&](QDialog& d) {
