@@ -350,7 +350,11 @@ void DrawResultRow(Cover& c, int32_t v, int s, int d, bool snow, double y, doubl
   if (ProjectSettings.DiagnosisMethod == DiagnosisGeneral) {
     c.Text(77, y, FormatW(u"%8.3f", e));
   } else {
-    c.Text(68, y, FormatW(u"%5.3f", fs));
+    // The verification method's Pd carries no Fs: a dash under its head.
+    if (ProjectSettings.DiagnosisMethod == DiagnosisVerification)
+      c.Text(71, y, u"－");
+    else
+      c.Text(68, y, FormatW(u"%5.3f", fs));
     c.Text(80, y, FormatW(u"%5.3f", e));
   }
   c.Text(121, y, FormatW(u"%8.3f", pd));

@@ -297,7 +297,7 @@ const LineWeightTable GableWeightTable = {
     u"　　　　　　　　　単位面積　矢切等",
     u"No.      種類              (X)        (Y)        (X)        (Y)         長さ  　高さ  　勾配  "
     u"　の重量  　重量",
-    u"                                                                        (ｍ)  　(ｍ)  　(分)    "
+    u"                                                                        (ｍ)  　(ｍ)  　(寸)    "
     u"(N/㎡)    (KN)",
     u"　                                                                         "
     u"          %2i階矢切等計  ＝  %8.3f"};
@@ -318,6 +318,10 @@ bool DrawWallWeights(ReportLines& lines, int32_t v, int32_t s, PageSums& sums) {
       s, sums.Wall[s]);
 }
 
+// A slope is stored as the rise per 1 of run; the table gives it in sun, the
+// rise per 10, as roofs are spoken of (a rise of 0.5 per 1 is a slope of 5).
+constexpr double SunPerRise = 10;
+
 bool DrawGableWeights(ReportLines& lines, int32_t v, int32_t s, PageSums& sums) {
   return DrawLineWeightTable(
       lines, GableWeightTable, GableWalls[v][s], CountOf(GableWallCount, v, s, MaxGableWallsPerStorey),
@@ -327,7 +331,7 @@ bool DrawGableWeights(ReportLines& lines, int32_t v, int32_t s, PageSums& sums) 
         const bool weighed = OnGrid(gable.X1, gable.Y1) && OnGrid(gable.X2, gable.Y2);
         const double weight = weighed ? GableWallWeight(gable, length) / 1000 : 0.0;
         return LineWeightRow{LabelAt(GableShapeLabels, gable.Shape),
-                             {length, gable.Height, gable.Slope},
+                             {length, gable.Height, gable.Slope * SunPerRise},
                              GableUnitWeight(gable),
                              weight};
       },
@@ -444,7 +448,8 @@ bool DrawPerAreaDerivation(ReportLines& lines, int32_t v, int32_t m, const Table
   if (top == 1) {
     if (m == RequiredByStrengthTable) {
       const std::u16string rf = FormatW(
-          u"　　　　　　　　　　Ｒf ＝ ２階床面積／１階床面積 ＝ %7.3f ／%7.3f ＝%8.5f", a[1], a[0], f.Rf1);
+          u"　　　　　　　　　　Ｒf ＝ ２階床面積／１階床面積 ＝ %7.3f ／%7.3f ＝%8.5f（0.1未満は0.1）", a[1],
+          a[0], f.Rf1);
       if (veryHeavy) {
         if (!Lines(lines, {rf, FormatW(u"　　　　　　　　　　Ｋ2 ＝1.06＋0.15／Ｒf         ＝　%8.5f", f.K2),
                            FormatW(u"　　　　　　　　　　Ｋ1 ＝0.53＋0.47×Ｒf         ＝　%8.5f", f.K1)}))
@@ -466,9 +471,11 @@ bool DrawPerAreaDerivation(ReportLines& lines, int32_t v, int32_t m, const Table
                                  BaseValue(m, top, 0, wc), q[0])});
   }
   if (m == RequiredByStrengthTable) {
-    if (!Lines(lines, {FormatW(u"　　　　　　　　　 Ｒf1 ＝ ２階床面積／１階床面積 ＝ %7.3f ／%7.3f ＝%8.5f",
+    if (!Lines(lines, {FormatW(u"　　　　　　　　　 Ｒf1 ＝ ２階床面積／１階床面積 ＝ %7.3f ／%7.3f "
+                               u"＝%8.5f（0.1未満は0.1）",
                                a[1], a[0], f.Rf1),
-                       FormatW(u"　　　　　　　　　 Ｒf2 ＝ ３階床面積／２階床面積 ＝ %7.3f ／%7.3f ＝%8.5f",
+                       FormatW(u"　　　　　　　　　 Ｒf2 ＝ ３階床面積／２階床面積 ＝ %7.3f ／%7.3f "
+                               u"＝%8.5f（0.1未満は0.1）",
                                a[2], a[1], f.Rf2)}))
       return false;
     if (veryHeavy) {
@@ -501,28 +508,24 @@ bool DrawPerAreaDerivation(ReportLines& lines, int32_t v, int32_t m, const Table
 }
 
 // The three head lines of the summary's tables, without snow (pass 0) and
-// with it.
+// with it. With snow the snow load stands beside the per-area value, both in
+// the bracket that the other factors multiply, so that a row's product is its
+// Qr: A x (q + snow load) x Z x alpha x beta x gamma.
 using SummaryHeads = std::array<const char16_t*, 3>;
 const SummaryHeads WholeBuildingHeads[2] = {
     {u"　　 算出用　　床面積当たり　　　　　　　軟弱地盤　　　形状　　 　混構造",
      u"　　 床面積　　　必要耐力　　地域係数　　割増係数　　割増係数　　割増係数　　 必要耐力",
      u"階　 Ａ(㎡)　　　(kＮ／㎡)　　  Ｚ 　　　　 α 　　　　 β 　　　　 γ　　　  Ｑr(kＮ)"},
-    {u"　　 算出用　　床面積当たり　　　　　　　軟弱地盤　　　形状　　 　混構造        積雪用　 "
-     u"　    積雪用",
-     u"　　 床面積　　　必要耐力　　地域係数　　割増係数　　割増係数　　割増係数　　   荷重    "
-     u"　   必要耐力",
-     u"階　 Ａ(㎡)　　　(kＮ／㎡)　　  Ｚ 　　　　 α 　　　　 β 　　　　 γ　　　   "
-     u"(kＮ／㎡)　   Ｑr(kＮ)"}};
+    {u"     算出用   床面積当たり 積雪用                 軟弱地盤      形状       混構造       積雪用",
+     u"     床面積      必要耐力   荷重      地域係数    割増係数    割増係数    割増係数     必要耐力",
+     u"階   Ａ(㎡)    (kＮ／㎡)   (kＮ／㎡)     Ｚ          α          β          γ         Ｑr(kＮ)"}};
 const SummaryHeads ZoneHeads[2] = {
     {u"　　 　　　　　算出用　　床面積当たり　　　　　軟弱地盤　　形状　　 混構造",
      u"　　 　　　　　床面積　　必要耐力　　地域係数　割増係数　割増係数　割増係数　　必要耐力",
      u"階 方向 領域　 Ａ(㎡)　　　Ｑy　　　　　Ｚ 　　　 α 　　　 β 　　　 γ　　　 Ｑs(kＮ)"},
-    {u"　　 　　　　　算出用　　床面積当たり　　　　　軟弱地盤　　形状　　 混構造        積雪用　 "
-     u"　    積雪用",
-     u"　　 　　　　　床面積　　必要耐力　　地域係数　割増係数　割増係数　割増係数　　   荷重    "
-     u"　   必要耐力",
-     u"階 方向 領域　 Ａ(㎡)　　　Ｑy　　　　　Ｚ 　　　 α 　　　 β 　　　 γ　　　   "
-     u"(kＮ／㎡)　   Ｑr(kＮ)"}};
+    {u"             算出用  床面積当たり  積雪用            軟弱地盤    形状       混構造        積雪用",
+     u"             床面積     必要耐力    荷重   地域係数  割増係数  割増係数    割増係数      必要耐力",
+     u"階 方向 領域 Ａ(㎡)        Ｑy   (kＮ／㎡)    Ｚ        α        β          γ          Ｑr(kＮ)"}};
 
 bool DrawHeads(ReportLines& lines, const SummaryHeads& heads) {
   return Lines(lines, {heads[0], heads[1], heads[2]});
@@ -544,8 +547,8 @@ bool DrawTableSummary(ReportLines& lines, int32_t v, int32_t m, int32_t pass) {
     const std::u16string row =
         pass == 0 ? FormatW(u"%2i %8.3f　×%8.5f　×%8.3f　×%8.3f　×%8.3f　×%8.3f　＝　%8.5f", s + 1, a, q, z,
                             alpha, beta, gamma, qr)
-                  : FormatW(u"%2i %8.3f　×%8.5f　×%8.3f　×%8.3f　×%8.3f　×%8.3f　+　%8.3f Z   ＝  %8.5f",
-                            s + 1, a, q, z, alpha, beta, gamma, snowLoad, qr);
+                  : FormatW(u"%2i %8.3f　×(%8.5f＋%6.3f)　×%8.3f　×%8.3f　×%8.3f　×%8.3f　＝　%8.5f", s + 1,
+                            a, q, snowLoad, z, alpha, beta, gamma, qr);
     if (!lines.Line(SummaryStepMm, row)) return false;
   }
 
@@ -563,8 +566,8 @@ bool DrawTableSummary(ReportLines& lines, int32_t v, int32_t m, int32_t pass) {
       const double beta = PlanShapeFactor[v][s];
       row += pass == 0 ? FormatW(u"%8.3f　×%8.5f×%8.3f×%8.3f×%8.3f　×%8.3f　＝　%8.5f", area, q, z, alpha,
                                  beta, gamma, qs)
-                       : FormatW(u"%8.3f　×%8.5f×%8.3f×%8.3f×%8.3f　×%8.3f　+　%8.3f Z   ＝  %8.5f", area, q,
-                                 z, alpha, beta, gamma, snowLoad, qs);
+                       : FormatW(u"%8.3f　×(%8.5f＋%6.3f)×%8.3f×%8.3f×%8.3f　×%8.3f　＝　%8.5f", area, q,
+                                 snowLoad, z, alpha, beta, gamma, qs);
       if (!lines.Line(SummaryStepMm, row)) return false;
     }
   }

@@ -146,6 +146,30 @@ class ScoreCursor {
   int32_t x_, y_, p_;
 };
 
+// A value that the method does not apply prints as a dash: the row is
+// formatted with zeros, and every zero as its style prints it ("0.000",
+// "1/   0", "   0") becomes a dash that ends where the number ends, so that
+// the row keeps its columns.
+std::u16string_view ZeroText(StoreyColumnStyle style) {
+  switch (style) {
+    case StoreyColumnStyle::DriftAngle:
+      return u"1/   0";
+    case StoreyColumnStyle::Reciprocal:
+      return u" 0";
+    case StoreyColumnStyle::Value:
+      break;
+  }
+  return u"0.000";
+}
+
+std::u16string NotApplied(std::u16string row, StoreyColumnStyle style) {
+  const std::u16string_view zero = ZeroText(style);
+  const std::u16string dash = std::u16string(zero.size() - 2, u' ') + u"－";
+  for (std::size_t at = row.find(zero); at != std::u16string::npos; at = row.find(zero, at + dash.size()))
+    row.replace(at, zero.size(), dash);
+  return row;
+}
+
 struct ScorePass {
   const PassResults& r;
   int32_t v, storeys, c, g;
@@ -165,6 +189,14 @@ struct ScorePass {
     double x[3], y[3];
     Values(x, y, get);
     return StoreyColumnRow(snow ? snowFormat : plainFormat, x, y, storeys, style);
+  }
+  // The row with a dash for every value, or with the values when applied.
+  template <typename Get>
+  std::u16string RowIf(bool applied, const char16_t* plainFormat, const char16_t* snowFormat, Get get,
+                       StoreyColumnStyle style = StoreyColumnStyle::Value) const {
+    if (applied) return Row(plainFormat, snowFormat, get, style);
+    const auto zero = [](int, int) { return 0.0; };
+    return NotApplied(Row(plainFormat, snowFormat, zero, style), style);
   }
 };
 
@@ -190,6 +222,10 @@ void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
     return r.RequiredStrength[v][s] * (d ? OtherElementRatioY : OtherElementRatioX)[v][s];
   };
 
+  // The verification method lays the page out as the precise methods do, but
+  // its Pd carries no Fsr: the drift, the stiffness ratio and Fsr print as
+  // not applied.
+  const bool fsrApplied = ProjectSettings.DiagnosisMethod != DiagnosisVerification;
   if (!general) {
     cursor.Line(2 * p, u"[ 剛性率による低減係数 ]", Blue);
     DrawColumnHeads(cursor, pass.storeys);
@@ -197,25 +233,27 @@ void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
     cursor.Line(p, pass.Row(u"剛性    　　       %10.3f", u"剛性(積雪時)       %10.3f",
                             [&](int s, int d) { return (d ? r.StiffnessSumY : r.StiffnessSumX)[v][s][g]; }));
     const auto rs = [&](int s, int d) { return (d ? r.DriftReciprocalY : r.DriftReciprocalX)[v][s][g]; };
-    cursor.Line(p, pass.Row(u"層間変形角             1/%4.0f", u"層間変形角(積雪時)     1/%4.0f", rs,
-                            StoreyColumnStyle::DriftAngle));
-    cursor.Line(p, pass.Row(u"rs    　　　　          %4.0f", u"rs(積雪時)  　          %4.0f", rs,
-                            StoreyColumnStyle::Reciprocal));
+    cursor.Line(p, pass.RowIf(fsrApplied, u"層間変形角             1/%4.0f",
+                              u"層間変形角(積雪時)     1/%4.0f", rs, StoreyColumnStyle::DriftAngle));
+    cursor.Line(p, pass.RowIf(fsrApplied, u"rs    　　　　          %4.0f", u"rs(積雪時)  　          %4.0f",
+                              rs, StoreyColumnStyle::Reciprocal));
     std::u16string mean;
     if (pass.storeys >= 2) {
       const char16_t* first = pass.storeys == 2 ? (pass.snow ? u"rsの平均(積雪時)             %4.0f"
                                                              : u"rsの平均                     %4.0f")
                                                 : (pass.snow ? u"rsの平均(積雪時)                   %4.0f"
                                                              : u"rsの平均                           %4.0f");
-      mean = FormatW(first, r.DriftReciprocalMeanX[v][c]);
+      mean = FormatW(first, fsrApplied ? r.DriftReciprocalMeanX[v][c] : 0.0);
       for (int32_t s = 1; s < pass.storeys; ++s) mean += u"           ";
-      mean += FormatW(u"        %4.0f", r.DriftReciprocalMeanY[v][c]);
+      mean += FormatW(u"        %4.0f", fsrApplied ? r.DriftReciprocalMeanY[v][c] : 0.0);
+      if (!fsrApplied) mean = NotApplied(mean, StoreyColumnStyle::Reciprocal);
     }
     cursor.Line(p, mean);
-    cursor.Line(p, pass.Row(u"剛性率(Rs)    　   %10.3f", u"剛性率(Rs)(積雪時) %10.3f", [&](int s, int d) {
-      return (d ? r.StiffnessRatioY : r.StiffnessRatioX)[v][s][c];
-    }));
-    cursor.Line(p, pass.Row(u"低減係数(Fsr)    　%10.3f", u"低減係数(Fsr)(積雪時)%8.3f", fsr), Blue);
+    cursor.Line(
+        p, pass.RowIf(fsrApplied, u"剛性率(Rs)    　   %10.3f", u"剛性率(Rs)(積雪時) %10.3f",
+                      [&](int s, int d) { return (d ? r.StiffnessRatioY : r.StiffnessRatioX)[v][s][c]; }));
+    cursor.Line(p, pass.RowIf(fsrApplied, u"低減係数(Fsr)    　%10.3f", u"低減係数(Fsr)(積雪時)%8.3f", fsr),
+                Blue);
 
     cursor.Line(1.5 * p, u"[ 偏心率と床仕様による低減係数 ]", Maroon);
     DrawColumnHeads(cursor, pass.storeys);
@@ -236,7 +274,8 @@ void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
   cursor.Line(p, pass.Row(u"必要耐力(kN)       %10.3f", u"必要耐力(kN)(積雪時)%9.3f", qr));
   cursor.Line(p, pass.Row(u"壁の耐力           %10.3f", u"壁の耐力(積雪時)   %10.3f", wall));
   if (!general) {
-    cursor.Line(p, pass.Row(u"低減係数(Fsr)    　%10.3f", u"低減係数(Fsr)(積雪時)%8.3f", fsr), Blue);
+    cursor.Line(p, pass.RowIf(fsrApplied, u"低減係数(Fsr)    　%10.3f", u"低減係数(Fsr)(積雪時)%8.3f", fsr),
+                Blue);
     cursor.Line(p, pass.Row(u"低減係数(Fe) 　　　%10.3f", u"低減係数(Fe)(積雪時)%9.3f", fe), Maroon);
   } else {
     if (ProjectSettings.OtherElementsMethod == OtherElementsMethod1 &&

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
+#include "evaluation/DeteriorationFactor.h"
 #include "evaluation/Superstructure.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -44,10 +45,24 @@ void DrawTexts(PageFrame& frame, double heightMm, double widthMm, std::initializ
 
 }  // namespace
 
+double VerificationSheetDeterioration(int32_t v) {
+  const int32_t method = ProjectSettings.DiagnosisMethod;
+  double d = 1.0;
+  if (method == DiagnosisGeneral || method == DiagnosisVerification) {
+    d = DeteriorationFactor;
+    if (ProjectSettings.RetrofitDeteriorationRule == RetrofitCapWhenFound && v != CurrentState)
+      d = RetrofitDeteriorationFactor;
+  }
+  if (method == DiagnosisVerification &&
+      ProjectSettings.VerificationDeterioration != VerificationDeteriorationComputed)
+    d = ProjectSettings.VerificationDeterioration / 100.0;
+  return d;
+}
+
 VerificationSheetValues VerificationSheetValuesOf(int32_t v) {
   VerificationSheetValues values;
   if (v < 0 || v >= VariantCount) v = 0;
-  values.Deterioration = HeldStrengthDeterioration(v);
+  values.Deterioration = VerificationSheetDeterioration(v);
   values.Snow = ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout;
   const SheetResults& r = values.Snow ? SnowResults : PlainResults;
   int32_t c = r.Governing.Building[v];

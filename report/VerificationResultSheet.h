@@ -10,10 +10,18 @@ struct VerificationSheetValues {
   bool Snow = false;        // the snow results, and the snow depth printed
 };
 
+// The sheet's deterioration factor d of variant v: 1 in the precise
+// methods; in the general and the verification method the current state's
+// factor, a retrofit plan's own factor only under the retrofit rule that caps
+// it at 0.9 whenever deterioration is found (under the other rule a plan
+// keeps the current state's factor here, though its scores take its own);
+// the verification method's fixed percentage when one is set.
+double VerificationSheetDeterioration(int32_t v);
+
 // The values of variant v: S = (Qr x other-element ratio + wall strength) x
 // Fe / Qr (0 without demand) of the combination that governs the building
 // score, from the snow results when the project has snow and the snow case
-// is chosen; d is the deterioration factor the evaluation applied.
+// is chosen; d as above.
 VerificationSheetValues VerificationSheetValuesOf(int32_t v);
 
 // "%7.2f" of a score cut to two decimals.

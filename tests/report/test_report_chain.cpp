@@ -2,7 +2,10 @@
 // method: the typical two-storey house run through the recalculation chain,
 // then the sheet's right column against the evaluation's own score of the
 // governing combination, cut to two decimals, for the current state and for a
-// retrofit plan under both retrofit rules.
+// retrofit plan under both retrofit rules. The evaluation applies a plan's
+// own factor under either rule; the sheet only under the rule that caps it at
+// 0.9 whenever deterioration is found, else the current state's: its column
+// is then the evaluated score over the plan's factor times the current one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,10 +29,9 @@ TEST_F(ReportTest, VerificationSheetOfAHouseMatchesTheEvaluatedScores) {
   BuildTypicalHouse();
   ProjectSettings.DiagnosisMethod = DiagnosisVerification;
   ProjectSettings.VerificationDeterioration = VerificationDeteriorationComputed;
-  // Deterioration found on the roof and the outer wall, and a repaired
-  // ("改") finding on the floor: the current state and the plans differ.
+  // Deterioration found on the roof and a repaired ("改") finding on the
+  // floor: the current state and the plans differ.
   ProjectSettings.DeteriorationAnswer[0] = AnswerFound;
-  ProjectSettings.DeteriorationAnswer[3] = AnswerFound;
   ProjectSettings.DeteriorationAnswer[14] = AnswerRepaired;
   CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, 0b111);
 
@@ -37,6 +39,7 @@ TEST_F(ReportTest, VerificationSheetOfAHouseMatchesTheEvaluatedScores) {
     ProjectSettings.RetrofitDeteriorationRule = rule;
     CalcDeteriorationFactor();
     ASSERT_LT(DeteriorationFactor, 1.0);
+    ASSERT_NE(RetrofitDeteriorationFactor, DeteriorationFactor);  // the rules tell the plan apart
     for (int32_t v : {CurrentState, RetrofitPlan1}) {
       CurrentVariant = v;
       RunRecalculationChain();
@@ -45,16 +48,18 @@ TEST_F(ReportTest, VerificationSheetOfAHouseMatchesTheEvaluatedScores) {
       RecordingPageSink preview;
       DrawVerificationResultSheet(preview, PreviewPixelsPerMm, 1);
       const RecordedPage& page = preview.Pages.back();
-      const double d = v == CurrentState ? DeteriorationFactor : RetrofitDeteriorationFactor;
+      const double applied = v == CurrentState ? DeteriorationFactor : RetrofitDeteriorationFactor;
+      const double d = v != CurrentState && rule == RetrofitCapWhenFound ? RetrofitDeteriorationFactor
+                                                                         : DeteriorationFactor;
       ASSERT_TRUE(TextAt(page, 968, 999));
       EXPECT_EQ(Utf8(TextAt(page, 968, 999)->Text), Utf8(FormatW(u"%7.2f", d))) << rule << " " << v;
       const struct {
         int32_t y;
         double score;
-      } rows[] = {{897, Scores.ScoreX[v][1][c]},
-                  {968, Scores.ScoreY[v][1][c]},
-                  {1040, Scores.ScoreX[v][0][c]},
-                  {1111, Scores.ScoreY[v][0][c]}};
+      } rows[] = {{897, Scores.ScoreX[v][1][c] / applied * d},
+                  {968, Scores.ScoreY[v][1][c] / applied * d},
+                  {1040, Scores.ScoreX[v][0][c] / applied * d},
+                  {1111, Scores.ScoreY[v][0][c] / applied * d}};
       for (const auto& row : rows) {
         ASSERT_GT(row.score, 0.1);
         const auto* text = TextAt(page, 1693, row.y);

@@ -254,6 +254,49 @@ TEST_F(CoverTest, TwoStoreyPreciseHouseWithSnow) {
   EXPECT_EQ(TextAtMm(page, 154.25, 284.25), " 1.22");
 }
 
+// Fs: a value under its head in the precise methods, which apply it, a dash
+// under the head "Fs" (71 mm) in the verification method, whose Pd carries
+// none; Fe and, under verification, D stay printed. Two storeys, every band
+// with and without snow.
+TEST_F(CoverTest, FsIsADashWhereTheMethodDoesNotApplyIt) {
+  ProjectSettings.TopStorey[0] = 1;
+  ProjectSettings.VerificationDeterioration = VerificationDeteriorationComputed;
+  DeteriorationFactor = 0.8;
+  SetRowResults(0, 0, 0, 30, 40, 0.9, 39.6, 1.32);
+  SetRowResults(0, 1, 0, 10, 20, 1.0, 21, 2.1);
+  struct Case {
+    int32_t method;
+    double snow;
+    const char* fs;    // at 68 mm
+    const char* dash;  // at 71 mm
+    const char* d;     // at 102 mm
+  };
+  const Case cases[] = {
+      {DiagnosisPrecise1, 0, "1.000", "(none)", "(none)"},
+      {DiagnosisPrecise2, 0.39, "1.000", "(none)", "(none)"},
+      {DiagnosisVerification, 0, "(none)", "－", "   0.800"},
+      {DiagnosisVerification, 0.39, "(none)", "－", "   0.800"},
+  };
+  for (const Case& c : cases) {
+    ProjectSettings.DiagnosisMethod = c.method;
+    ProjectSettings.SnowLoad = c.snow;
+    const RecordedPage page = Cover();
+    // Storey 2 X, 2 Y, 1 X, 1 Y: bands from 242, 250.5, 259, 267.5 mm.
+    for (double band : {242.0, 250.5, 259.0, 267.5}) {
+      // The rows: 1.25 mm below the band's top without snow, 1.5 and 5 mm with it.
+      const std::vector<double> rows =
+          c.snow != 0 ? std::vector<double>{band + 1.5, band + 5} : std::vector<double>{band + 1.25};
+      for (double y : rows) {
+        EXPECT_EQ(TextAtMm(page, 68, y), c.fs) << c.method << " " << y;
+        EXPECT_EQ(TextAtMm(page, 71, y), c.dash) << c.method << " " << y;
+        EXPECT_NE(TextAtMm(page, 80, y), "(none)") << c.method << " " << y;  // Fe
+      }
+      EXPECT_EQ(TextAtMm(page, 102, band + 2.5), c.d) << c.method;
+    }
+    EXPECT_NE(FindText(page, u"Fs"), nullptr);
+  }
+}
+
 // The snow Qr in brackets at 175 mm stands in the cell that the frame ends at
 // 196 mm. In the label font (1.75 mm a cell) "(130.000 kN)", 12 cells, ended
 // at 196 mm and a Qr from 1000 kN crossed the frame; at 1.5 mm a cell, or

@@ -78,7 +78,7 @@ class VerificationSheetTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    for (int v = 0; v < 2; ++v) {
+    for (int v = 0; v < VariantCount; ++v) {
       GoverningCombinations.Building[v] = SnowGoverningCombinations.Building[v] = 0;
       // Storey 1 (index 0): no demand. Storey 2 (index 1):
       // X (10 x 0 + 12.349) x 1.0 / 10 = 1.2349; Y (10 x 0.1 + 30) x 0.9 / 10 = 2.79.
@@ -149,22 +149,59 @@ TEST_F(VerificationSheetTest, VerificationMethodWithAFixedPercentage) {
   EXPECT_EQ(Column(page, true), (std::vector<std::string>{"   1.04", "   2.37", "   0.00", "   0.00"}));
 }
 
-TEST_F(VerificationSheetTest, RetrofitPlanTakesTheFactorTheEvaluationApplied) {
-  // A retrofit plan under either rule: the retrofit factor, as the scores
-  // and the cover use it.
-  ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+// The sheet's d by method, retrofit rule and variant: the current state's
+// factor 0.8 unless the rule that caps a plan at 0.9 whenever deterioration
+// is found (1) makes a plan take its own 0.95; the verification method's
+// fixed percentage over both; 1 in a precise method. The right column is
+// S x d: storey 2 X 1.2349 and Y 2.79 (storey 1 has no demand).
+TEST_F(VerificationSheetTest, DeteriorationFactorByMethodRuleAndVariant) {
   DeteriorationFactor = 0.8;
   RetrofitDeteriorationFactor = 0.95;
-  for (int32_t rule : {RetrofitCapHigherOfCurrent, RetrofitCapWhenFound}) {
-    ProjectSettings.RetrofitDeteriorationRule = rule;
-    CurrentVariant = RetrofitPlan1;
-    RecordedPage page = Sheet();
-    EXPECT_EQ(Factor(page), "   0.95") << rule;
-    // 1.2349 x 0.95 = 1.173155; 2.79 x 0.95 = 2.6505.
-    EXPECT_EQ(Column(page, true), (std::vector<std::string>{"   1.17", "   2.65", "   0.00", "   0.00"}));
-    CurrentVariant = CurrentState;
-    page = Sheet();
-    EXPECT_EQ(Factor(page), "   0.80") << rule;
+  struct Case {
+    int32_t method, percentage, rule, variant;
+    const char* d;
+    const char *x2, *y2;  // S x d, cut to two decimals
+  };
+  const Case cases[] = {
+      // 1.2349 x 0.8 = 0.98792, 2.79 x 0.8 = 2.232
+      {DiagnosisGeneral, VerificationDeteriorationComputed, RetrofitCapHigherOfCurrent, CurrentState,
+       "   0.80", "   0.98", "   2.23"},
+      {DiagnosisGeneral, VerificationDeteriorationComputed, RetrofitCapHigherOfCurrent, RetrofitPlan1,
+       "   0.80", "   0.98", "   2.23"},
+      {DiagnosisGeneral, VerificationDeteriorationComputed, RetrofitCapHigherOfCurrent, RetrofitPlan2,
+       "   0.80", "   0.98", "   2.23"},
+      {DiagnosisGeneral, VerificationDeteriorationComputed, RetrofitCapWhenFound, CurrentState, "   0.80",
+       "   0.98", "   2.23"},
+      // 1.2349 x 0.95 = 1.173155, 2.79 x 0.95 = 2.6505
+      {DiagnosisGeneral, VerificationDeteriorationComputed, RetrofitCapWhenFound, RetrofitPlan1, "   0.95",
+       "   1.17", "   2.65"},
+      {DiagnosisGeneral, VerificationDeteriorationComputed, RetrofitCapWhenFound, RetrofitPlan2, "   0.95",
+       "   1.17", "   2.65"},
+      {DiagnosisVerification, VerificationDeteriorationComputed, RetrofitCapHigherOfCurrent, RetrofitPlan1,
+       "   0.80", "   0.98", "   2.23"},
+      {DiagnosisVerification, VerificationDeteriorationComputed, RetrofitCapWhenFound, RetrofitPlan2,
+       "   0.95", "   1.17", "   2.65"},
+      // 1.2349 x 0.7 = 0.86443, 2.79 x 0.7 = 1.953
+      {DiagnosisVerification, VerificationDeterioration70, RetrofitCapWhenFound, RetrofitPlan1, "   0.70",
+       "   0.86", "   1.95"},
+      {DiagnosisVerification, VerificationDeterioration70, RetrofitCapHigherOfCurrent, CurrentState,
+       "   0.70", "   0.86", "   1.95"},
+      // No factor: S itself.
+      {DiagnosisPrecise1, VerificationDeteriorationComputed, RetrofitCapWhenFound, RetrofitPlan1, "   1.00",
+       "   1.23", "   2.79"},
+  };
+  for (const Case& c : cases) {
+    ProjectSettings.DiagnosisMethod = c.method;
+    ProjectSettings.VerificationDeterioration = c.percentage;
+    ProjectSettings.RetrofitDeteriorationRule = c.rule;
+    CurrentVariant = c.variant;
+    const RecordedPage page = Sheet();
+    const std::string where = "method " + std::to_string(c.method) + " rule " + std::to_string(c.rule) +
+                              " variant " + std::to_string(c.variant);
+    EXPECT_EQ(Factor(page), c.d) << where;
+    EXPECT_EQ(Column(page, false), (std::vector<std::string>{"   1.23", "   2.79", "   0.00", "   0.00"}))
+        << where;
+    EXPECT_EQ(Column(page, true), (std::vector<std::string>{c.x2, c.y2, "   0.00", "   0.00"})) << where;
   }
 }
 

@@ -186,11 +186,19 @@ TEST_F(RequiredStrengthTest, LoadTakeOffOfWallsAndGables) {
                      u"　                                                                                    "
                      u"    2階壁計  ＝    36.000"),
             nullptr);
-  // G = (4 x 0.5 / 4 + 0.5) x 4 x 600 / 1000 = 2.4 kN.
+  // G = (4 x 0.5 / 4 + 0.5) x 4 x 600 / 1000 = 2.4 kN; the slope, a rise of
+  // 0.5 per 1, printed in 寸 (per 10) under "(寸)": 0.5 x 10 = 5.
   EXPECT_EQ(TextOf(TextStarting(upper, u" 1     両流れ")),
             " 1     両流れ              X 1        Y 4        X 5        Y 4         4.000   0.500   "
-            "0.500     600    "
+            "5.000     600    "
             " 2.400");
+  int sun = 0, bu = 0;
+  for (const auto* t : TextsOf(upper)) {
+    sun += t->Text.find(u"(ｍ)  　(ｍ)  　(寸)    (N/㎡)") != std::u16string::npos;
+    bu += t->Text.find(u"(分)") != std::u16string::npos;
+  }
+  EXPECT_EQ(sun, 1);  // the gable table's units line
+  EXPECT_EQ(bu, 0);
 }
 
 // With snow every area row carries its weight with snow in brackets, and the
@@ -454,9 +462,10 @@ TEST_F(RequiredStrengthTest, SummaryOfTheStrengthTable) {
             nullptr);
   // A1 = 28.645161, A2 = 24: Rf = 24 / 28.645161 = 0.837838,
   // K2 = 1.3 + 0.07 / Rf = 1.383548, K1 = 0.40 + 0.60 Rf = 0.902703.
-  EXPECT_NE(
-      FindText(pass0, u"　　　　　　　　　　Ｒf ＝ ２階床面積／１階床面積 ＝  24.000 ／ 28.645 ＝ 0.83784"),
-      nullptr);
+  EXPECT_NE(FindText(pass0,
+                     u"　　　　　　　　　　Ｒf ＝ ２階床面積／１階床面積 ＝  24.000 ／ 28.645 ＝ "
+                     u"0.83784（0.1未満は0.1）"),
+            nullptr);
   EXPECT_NE(FindText(pass0, u"　　　　　　　　　　Ｋ2 ＝1.3 ＋0.07／Ｒf         ＝　 1.38355"), nullptr);
   EXPECT_NE(FindText(pass0, u"　　　　　　　　　　Ｋ1 ＝0.40＋0.60×Ｒf         ＝　 0.90270"), nullptr);
   // q2 = 0.28 K2 = 0.387394, q1 = 0.72 K1 = 0.649946.
@@ -468,11 +477,154 @@ TEST_F(RequiredStrengthTest, SummaryOfTheStrengthTable) {
   EXPECT_EQ(TextOf(row1).substr(TextOf(row1).size() - 8), FormatA("%8.5f", RequiredStrength[0][0]));
   // Rows run from the top storey down.
   EXPECT_LT(TextStarting(pass0, u" 2   24.000")->Args[1], row1->Args[1]);
-  // With snow: (0.649946 + 0.26) x 1.15 x 28.645161 = 29.97538.
-  EXPECT_EQ(
-      TextOf(TextStarting(pass1, u" 1   28.645")),
-      " 1   28.645　× 0.64995　×   1.000　×   1.000　×   1.150　×   1.000　+　   0.260 Z   ＝  29.97538");
+  // With snow the snow load joins q in the bracket:
+  // 28.645161 x (0.649946 + 0.26) x 1 x 1 x 1.15 x 1 = 29.97538.
+  EXPECT_EQ(TextOf(TextStarting(pass1, u" 1   28.645")),
+            " 1   28.645　×( 0.64995＋ 0.260)　×   1.000　×   1.000　×   1.150　×   1.000　＝　29.97538");
   EXPECT_NE(FindText(pass0, u"〈領域毎の必要耐力〉"), nullptr);
+}
+
+// A number printed in a line and the character cells it takes.
+struct PrintedNumber {
+  double Value;
+  int32_t First, End;  // cells [First, End)
+};
+
+std::vector<PrintedNumber> NumbersOf(std::u16string_view text) {
+  std::vector<PrintedNumber> numbers;
+  int32_t cell = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= u'0' && text[k] <= u'9'; };
+    if (digit(i) || (text[i] == u'-' && digit(i + 1))) {
+      std::string number;
+      const int32_t first = cell;
+      while (i < text.size() && (digit(i) || text[i] == u'.' || text[i] == u'-')) {
+        number += static_cast<char>(text[i++]);
+        ++cell;
+      }
+      numbers.push_back({std::stod(number), first, cell});
+      continue;
+    }
+    cell += CellsOf(text.substr(i, 1));
+    ++i;
+  }
+  return numbers;
+}
+
+// The words of a head line (split at blanks of either width) and their cells.
+struct HeadWord {
+  std::u16string Text;
+  int32_t First, End;
+};
+
+std::vector<HeadWord> WordsOf(std::u16string_view text) {
+  std::vector<HeadWord> words;
+  int32_t cell = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == u' ' || text[i] == u'　') {
+      cell += CellsOf(text.substr(i, 1));
+      ++i;
+      continue;
+    }
+    HeadWord w{{}, cell, cell};
+    while (i < text.size() && text[i] != u' ' && text[i] != u'　') w.Text += text[i++];
+    w.End = cell += CellsOf(w.Text);
+    words.push_back(w);
+  }
+  return words;
+}
+
+// Every row of the building total and of the zones, without and with snow,
+// evaluates to the result it prints from the figures it prints: A x q x Z x
+// alpha x beta x gamma, with snow A x (q + snow load) x Z x alpha x beta x
+// gamma (the snow load added to q inside the bracket, then multiplied like
+// it). Each unit head of the third head line stands over its number.
+TEST_F(RequiredStrengthTest, SummaryRowsEvaluateToTheirQrUnderTheirHeads) {
+  BuildHouse();
+  Method(RequiredByStrengthTable, 0.39);  // 1.5 m of snow
+  ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
+  ProjectSettings.RegionFactorZ = 0.9;
+  ProjectSettings.VerySoftGround = SettingOn;  // alpha 1.5
+  Paint();
+  const RecordingPageSink& pages = AllPages();
+  ASSERT_EQ(pages.Pages.size(), 4u);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    const RecordedPage& page = pages.Pages[2 + pass];
+    std::vector<HeadWord> buildingHeads, zoneHeads;
+    int rows = 0;
+    for (const auto* t : TextsOf(page)) {
+      const std::u16string& text = t->Text;
+      if (text.substr(0, 3) == u"階 方") {
+        zoneHeads = WordsOf(text);
+        // 方向 and 領域 head the zone's words, not numbers.
+        zoneHeads.erase(zoneHeads.begin() + 1, zoneHeads.begin() + 3);
+      } else if (text[0] == u'階' && text.find(u"Ａ(㎡)") != std::u16string::npos) {
+        buildingHeads = WordsOf(text);
+      }
+      if (text.size() < 4 || text[0] != u' ' || text[1] < u'1' || text[1] > u'2' || text[2] != u' ') continue;
+      const bool zone = text.find(u'Ｘ') != std::u16string::npos || text.find(u'Ｙ') != std::u16string::npos;
+      const std::vector<PrintedNumber> n = NumbersOf(text);
+      // storey, A, q, [snow load,] Z, alpha, beta, gamma, Qr
+      ASSERT_EQ(n.size(), pass == 0 ? 8u : 9u) << Utf8(text);
+      const std::size_t k = pass == 0 ? 3 : 4;
+      const double q = pass == 0 ? n[2].Value : n[2].Value + n[3].Value;
+      const double product = n[1].Value * q * n[k].Value * n[k + 1].Value * n[k + 2].Value * n[k + 3].Value;
+      EXPECT_NEAR(product, n[k + 4].Value, 1e-3 * n[k + 4].Value) << Utf8(text);
+      if (pass == 1) {
+        EXPECT_NE(text.find(u"×("), std::u16string::npos) << Utf8(text);
+        EXPECT_NEAR(n[3].Value, 0.39, 1e-9);
+      }
+      const std::vector<HeadWord>& heads = zone ? zoneHeads : buildingHeads;
+      ASSERT_EQ(heads.size(), n.size()) << Utf8(text);
+      for (std::size_t i = 0; i < n.size(); ++i) {
+        const double middle = (heads[i].First + heads[i].End) / 2.0;
+        EXPECT_GE(middle, n[i].First) << Utf8(heads[i].Text) << " over " << Utf8(text);
+        EXPECT_LE(middle, n[i].End) << Utf8(heads[i].Text) << " over " << Utf8(text);
+      }
+      ++rows;
+    }
+    EXPECT_EQ(rows, 2 + 2 * 4);  // two storeys, four zones each
+  }
+}
+
+// Rf below a tenth is taken as a tenth, and the line says so beside the
+// quotient it prints; the K lines use the tenth.
+TEST_F(RequiredStrengthTest, RfLinesNameTheirLowerBound) {
+  struct Case {
+    const char* name;
+    int32_t top;
+    const char16_t* rf;
+    const char16_t* k;
+  };
+  const Case cases[] = {
+      // A2 = 1 m² of roof, A1 = 24 + 24 x 600 / 1000 / 3.1 = 28.645: 1 / 28.645 = 0.0349 -> 0.1;
+      // K2 = 1.3 + 0.07 / 0.1 = 2.0, K1 = 0.40 + 0.60 x 0.1 = 0.46.
+      {"two storeys", TopStoreySecond,
+       u"　　　　　　　　　　Ｒf ＝ ２階床面積／１階床面積 ＝   1.000 ／ 28.645 ＝ 0.10000（0.1未満は0.1）",
+       u"　　　　　　　　　　Ｋ2 ＝1.3 ＋0.07／Ｒf         ＝　 2.00000"},
+      // A3 = 1, A2 = A1 = 24: Rf2 = 1 / 24 = 0.0417 -> 0.1, Rf1 = 1;
+      // K6 = 1.23 + 0.10 / 1 + 0.23 / 0.1 = 3.63.
+      {"three storeys", TopStoreyThird,
+       u"　　　　　　　　　 Ｒf2 ＝ ３階床面積／２階床面積 ＝   1.000 ／ 24.000 ＝ 0.10000（0.1未満は0.1）",
+       u"　　　　　　　　　　Ｋ6 ＝1.23＋0.10／Ｒf1+0.23／Ｒf2           ＝　 3.63000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ProjectSettings.TopStorey[0] = c.top;
+    for (int s = 0; s <= c.top; ++s) {
+      ProjectSettings.StoreyHeight[0][s] = 3.0;
+      BoxWalls(s);
+      if (s < c.top) testmodel::AddRect(0, s, 2, 2, 8, 6, 0, {0, 0, c.top == TopStoreySecond ? 600.0 : 0.0});
+    }
+    testmodel::AddRect(0, c.top, 2, 2, 3, 3, 3);  // a roof of 1 m²
+    Method(RequiredByStrengthTable, 0);
+    Paint();
+    const RecordedPage& summary = AllPages().Pages.back();
+    EXPECT_NE(FindText(summary, c.rf), nullptr) << Utf8(c.rf);
+    EXPECT_NE(FindText(summary, c.k), nullptr) << Utf8(c.k);
+  }
 }
 
 TEST_F(RequiredStrengthTest, KLinesOfAVeryHeavyHouse) {
@@ -508,7 +660,7 @@ TEST_F(RequiredStrengthTest, SnowZoneRowsPrintTheSnowPerAreaValues) {
   RequiredStrengthPerAreaASnow[0][0] = 0.75;
   const RecordingPageSink& pages = AllPages();
   EXPECT_NE(TextStarting(pages.Pages[2], u" 1  Ｘ　 ａ   6.000　× 0.50000×"), nullptr);
-  EXPECT_NE(TextStarting(pages.Pages[3], u" 1  Ｘ　 ａ   6.000　× 0.75000×"), nullptr);
+  EXPECT_NE(TextStarting(pages.Pages[3], u" 1  Ｘ　 ａ   6.000　×( 0.75000＋ 0.260)×"), nullptr);
 }
 
 TEST_F(RequiredStrengthTest, SummaryOfTheSimpleTableForTwoStoreys) {
@@ -635,9 +787,10 @@ TEST_F(RequiredStrengthTest, ThreeStoreysUnderTheStrengthTablePrintRfAndK) {
   const RecordedPage& summary = AllPages().Pages.back();
   // Equal areas: Rf1 = Rf2 = 1, K3 = (0.25 + 0.75)(0.65 + 0.35) = 1, K4 = 1,
   // K5 = 1.03 + 0.10 + 0.08 = 1.21, K6 = 1.23 + 0.10 + 0.23 = 1.56.
-  EXPECT_NE(
-      FindText(summary, u"　　　　　　　　　 Ｒf2 ＝ ３階床面積／２階床面積 ＝  24.000 ／ 24.000 ＝ 1.00000"),
-      nullptr);
+  EXPECT_NE(FindText(summary,
+                     u"　　　　　　　　　 Ｒf2 ＝ ３階床面積／２階床面積 ＝  24.000 ／ 24.000 ＝ "
+                     u"1.00000（0.1未満は0.1）"),
+            nullptr);
   EXPECT_NE(
       FindText(summary, u"　　　　　　　　　　Ｋ5 ＝1.03＋0.10／Ｒf1+0.08／Ｒf2           ＝　 1.21000"),
       nullptr);
@@ -756,7 +909,7 @@ TEST_F(RequiredStrengthTest, GableShapeAndWeightClassOutsideTheirTablesWeighNoth
   EXPECT_NE(
       FindText(upper,
                u" 1                         X 1        Y 4        X 5        Y 4         4.000   0.500   "
-               u"0.500     600     0.000"),
+               u"5.000     600     0.000"),
       nullptr);
   EXPECT_NE(FindText(upper,
                      u" 1     外周壁無開口壁      X 1        Y 4        X 7        Y 4         6.000   "

@@ -255,6 +255,67 @@ TEST_F(ScorePageTest, VerificationMethodIsLaidOutAsThePreciseOnes) {
   EXPECT_LT(Index(lines, "強さ"), 0);
 }
 
+// The verification method's Pd = P x E x D carries no Fsr: the drift angle,
+// rs, their mean, the stiffness ratio and Fsr print a dash each, right-aligned
+// where the number ended, so the columns hold; Qr, the stiffness and Fe keep
+// their values. Without snow and in the snow pass.
+TEST_F(ScorePageTest, VerificationMethodPrintsNoFsrAsApplied) {
+  ProjectSettings.DiagnosisMethod = DiagnosisVerification;
+  const std::string sp1 = " ";
+  const auto blanks = [](int n) { return std::string(n, ' '); };
+  // A value of "%10.3f" (or of a further " %10.3f", a first Y "  %10.3f")
+  // ends 10 cells on: its dash, 2 cells, after 8 (9, 10) blanks. A drift
+  // angle "1/%4.0f" of 6 cells: 4 blanks and the dash; rs "%4.0f": 2 and
+  // the dash.
+  struct Case {
+    double snow;
+    std::vector<std::string> blockA;  // from the drift angle to Fsr
+    std::string blockCFsr;
+  };
+  const Case cases[] = {
+      {0,
+       {"層間変形角" + blanks(13 + 4) + "－" + blanks(5 + 4) + "－" + blanks(6 + 4) + "－" + blanks(5 + 4) +
+            "－",
+        "rs    　　　　" + blanks(10 + 2) + "－" + blanks(7 + 2) + "－" + blanks(8 + 2) + "－" +
+            blanks(7 + 2) + "－",
+        "rsの平均" + blanks(21 + 2) + "－" + blanks(11) + blanks(8 + 2) + "－",
+        "剛性率(Rs)    　   " + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－",
+        "低減係数(Fsr)    　" + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
+       "低減係数(Fsr)    　" + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
+      {0.26,
+       {"層間変形角(積雪時)" + blanks(5 + 4) + "－" + blanks(5 + 4) + "－" + blanks(6 + 4) + "－" +
+            blanks(5 + 4) + "－",
+        "rs(積雪時)  　" + blanks(10 + 2) + "－" + blanks(7 + 2) + "－" + blanks(8 + 2) + "－" +
+            blanks(7 + 2) + "－",
+        "rsの平均(積雪時)" + blanks(13 + 2) + "－" + blanks(11) + blanks(8 + 2) + "－",
+        "剛性率(Rs)(積雪時)" + sp1 + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) +
+            "－",
+        // "%8.3f": 6 blanks and the dash.
+        "低減係数(Fsr)(積雪時)" + blanks(6) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
+       "低減係数(Fsr)(積雪時)" + blanks(6) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
+  };
+  for (const Case& c : cases) {
+    ProjectSettings.SnowLoad = c.snow;
+    const auto lines = Lines(Page());
+    // The last pass on the page: the snow pass with snow.
+    int at = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].second.rfind("層間変形角", 0) == 0) at = static_cast<int>(i);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines[at - 2].second.rfind("必要耐力", 0), 0u);
+    EXPECT_NE(lines[at - 1].second.find("13.000"), std::string::npos)
+        << lines[at - 1].second;  // the stiffness
+    for (std::size_t i = 0; i < c.blockA.size(); ++i) EXPECT_EQ(lines[at + i].second, c.blockA[i]) << i;
+    int fsr = -1;
+    for (std::size_t i = at + c.blockA.size(); i < lines.size(); ++i)
+      if (lines[i].second.rfind("低減係数(Fsr)", 0) == 0) fsr = static_cast<int>(i);
+    ASSERT_GE(fsr, 0);
+    EXPECT_EQ(lines[fsr].second, c.blockCFsr);
+    EXPECT_EQ(lines[fsr + 1].second.rfind("低減係数(Fe)", 0), 0u);
+    EXPECT_NE(lines[fsr + 1].second.find("0.850"), std::string::npos);  // Fe keeps its values
+  }
+}
+
 TEST_F(ScorePageTest, SnowPassesFollowOnTheOnePageAndTheFinalLineFits) {
   ProjectSettings.SnowLoad = 0.26;
   for (int32_t method : {DiagnosisPrecise1, DiagnosisGeneral}) {
