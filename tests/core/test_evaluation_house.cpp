@@ -369,13 +369,18 @@ TEST_F(HouseEvaluationTest, OneStoreyHouseUnderTheGeneralMethodGetsItsScoresFrom
   EXPECT_NEAR(scoreX[0], 1.8098, 1e-4);
   EXPECT_NEAR(scoreY[0], 0.8434, 1e-4);
 
-  // Shown scores: with brace directions distinguished a one-storey house
-  // scans combinations 1..4 (all of them storey case +X / +Y) against 0.
-  // X: 1.80 against 1.71 (+X puts B4 in tension); Y: 0.84 against 0.83.
+  // Shown scores: with brace directions distinguished every combination is
+  // scanned; in a one-storey house combinations 1..4, 5..8, 9..12 and 13..16
+  // take storey cases 1 to 4. X: 1.80 (case 0), 1.71 (+X puts B4 in
+  // tension), 1.90, 1.73 (+X again, another Fe), 1.88: the lowest first at
+  // combination 1. Y: 0.84, 0.83, 0.84, 0.85, 0.83: 0.83 first at
+  // combination 1; combination 13 only equals it.
   EXPECT_EQ(Cut(scoreX[0]), 1.80);
   EXPECT_EQ(Cut(scoreX[1]), 1.71);
+  EXPECT_EQ(Cut(scoreX[3]), 1.73);
   EXPECT_EQ(Cut(scoreY[0]), 0.84);
   EXPECT_EQ(Cut(scoreY[1]), 0.83);
+  EXPECT_EQ(Cut(scoreY[4]), 0.83);
   EXPECT_EQ(ShownScores.X[v][0], Cut(scoreX[1]));
   EXPECT_EQ(ShownScores.Y[v][0], Cut(scoreY[1]));
   EXPECT_EQ(GoverningCombinations.X[v][0], 1);
