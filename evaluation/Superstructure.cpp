@@ -145,21 +145,20 @@ void CalcBuildingScores(int v, int top) {
   }
 }
 
-// With the brace directions told apart a storey's shown score per direction
-// is its lowest over every load combination, so that the shown rows and the
-// building score (the lowest of all of them) agree. The scan is on the cut
-// scores: equal values keep the earlier combination.
+// With the brace directions told apart a storey's governing combination per
+// direction is the one of its lowest score over every load combination, as
+// the building score (the lowest of all of them) takes it: the cover prints
+// that score with three decimals beside the building score, so the scan
+// compares the scores themselves, not their two-decimal cuts; equal scores
+// keep the earlier combination. The shown score is the governing score cut
+// to two decimals, which is also the lowest of the cut scores.
 void SelectShownScore(const StoreyComboArray& score, int v, int s, double& shown, int32_t& governing) {
-  shown = CutScore(score[v][s][0]);
   governing = 0;
-  if (ProjectSettings.DistinguishBraceDirection != SettingOn) return;
-  for (int c = 1; c < LoadCombinationCount; ++c) {
-    const double cut = CutScore(score[v][s][c]);
-    if (IsLowerScore(cut, shown)) {
-      shown = cut;
-      governing = c;
-    }
+  if (ProjectSettings.DistinguishBraceDirection == SettingOn) {
+    for (int c = 1; c < LoadCombinationCount; ++c)
+      if (IsLowerScore(score[v][s][c], score[v][s][governing])) governing = c;
   }
+  shown = CutScore(score[v][s][governing]);
 }
 
 int32_t GoverningBuildingCombination(const ScoreSet& set, int v) {
