@@ -27,6 +27,7 @@ StoreyArray StoreyLoadWeight, StoreyLoadWeightSnow;
 StoreyArray LoadMomentX, LoadMomentY, LoadMomentXSnow, LoadMomentYSnow;
 StoreyArray WeightAreaSum, WeightAreaMomentX, WeightAreaMomentY;
 StoreyArray CalcAreaMomentX, CalcAreaMomentY, CalcAreaMomentXSnow, CalcAreaMomentYSnow;
+StoreyArray AreaCentreOfGravityX, AreaCentreOfGravityY;
 
 StoreyArray CentreOfGravityX, CentreOfGravityY, CentreOfGravityXSnow, CentreOfGravityYSnow;
 
@@ -197,10 +198,18 @@ void CalcCentresOfGravity() {
         xSnow = areaSnow != 0 ? momentXSnow / areaSnow : 0.0;
         ySnow = areaSnow != 0 ? momentYSnow / areaSnow : 0.0;
       }
-      CentreOfGravityX[v][s] = x;
-      CentreOfGravityY[v][s] = y;
+      CentreOfGravityX[v][s] = AreaCentreOfGravityX[v][s] = x;
+      CentreOfGravityY[v][s] = AreaCentreOfGravityY[v][s] = y;
       CentreOfGravityXSnow[v][s] = xSnow;
       CentreOfGravityYSnow[v][s] = ySnow;
     }
   }
+}
+
+PlanCentre ShownCentreOfGravity(int v, int s, bool snow) {
+  if (v < 0 || v >= VariantCount || s < 0 || s >= StoreyCount) return {0.0, 0.0};
+  if (ProjectSettings.RequiredStrengthMethod == RequiredByLoadTakeOff)
+    return {AreaCentreOfGravityX[v][s], AreaCentreOfGravityY[v][s]};
+  if (snow) return {CentreOfGravityXSnow[v][s], CentreOfGravityYSnow[v][s]};
+  return {CentreOfGravityX[v][s], CentreOfGravityY[v][s]};
 }

@@ -54,6 +54,23 @@ extern StoreyArray CalcAreaMomentX, CalcAreaMomentY, CalcAreaMomentXSnow, CalcAr
 // Centre of gravity of a storey and the storeys above it; (0, 0) when nothing weighs.
 extern StoreyArray CentreOfGravityX, CentreOfGravityY, CentreOfGravityXSnow, CentreOfGravityYSnow;
 
+// The same centre of the weighted areas, kept: under the building-law method
+// the seismic-force step later replaces CentreOfGravityX/Y (and the snow
+// twins) with the centre of its load weights, after the storey analysis has
+// measured the eccentricities, with and without snow, from this one.
+extern StoreyArray AreaCentreOfGravityX, AreaCentreOfGravityY;
+
+// The centre of gravity that the plan and the report show for storey s of
+// variant v, the one the eccentricities were measured from: under the
+// building-law method the centre of the weighted areas (the quotient of the
+// sums the centre-of-gravity page prints), with and without snow, while the
+// scores keep what the analysis worked out; under the other methods the
+// centre as stored, its snow twin when snow is shown (there the two are one).
+struct PlanCentre {
+  double X, Y;  // m from the origin axes, y upward
+};
+PlanCentre ShownCentreOfGravity(int v, int s, bool snow);
+
 // Steps of CalcWeightsAndRequiredStrength, in the order it calls them.
 void ClearAreaWeightSums();                 // storey sums of every variant
 void AddAreaWeightsOfStorey(int v, int s);  // after AddFloorAreasOfStorey of the same storey

@@ -10,7 +10,9 @@
 // centres of gravity (analysis/AreaWeights.h, every variant), StoreyWeight to
 // SeismicShearCoefficient (analysis/StoreyWeights.h) and RequiredStrength /
 // RequiredStrengthSnow (analysis/RequiredStrength.h), the current variant's
-// storeys up to its top storey.
+// storeys up to its top storey. The storey analysis has already measured the
+// eccentricities from the centres of the weighted areas, which stay in
+// AreaCentreOfGravityX/Y for the plan and the report to show.
 
 #include <cstdint>
 

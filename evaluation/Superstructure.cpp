@@ -145,26 +145,20 @@ void CalcBuildingScores(int v, int top) {
   }
 }
 
-// Last combination scanned for a storey when brace directions are
-// distinguished, by [storey][top storey]; 0 scans none.
-constexpr int LastScannedCombination[StoreyCount][StoreyCount] = {
-    {4, 8, 16},
-    {0, 4, 8},
-    {4, 4, 4},
-};
-
-void SelectShownScore(const StoreyComboArray& score, int v, int s, int top, double& shown,
-                      int32_t& governing) {
-  shown = CutScore(score[v][s][0]);
+// With the brace directions told apart a storey's governing combination per
+// direction is the one of its lowest score over every load combination, as
+// the building score (the lowest of all of them) takes it: the cover prints
+// that score with three decimals beside the building score, so the scan
+// compares the scores themselves, not their two-decimal cuts; equal scores
+// keep the earlier combination. The shown score is the governing score cut
+// to two decimals, which is also the lowest of the cut scores.
+void SelectShownScore(const StoreyComboArray& score, int v, int s, double& shown, int32_t& governing) {
   governing = 0;
-  if (ProjectSettings.DistinguishBraceDirection != SettingOn) return;
-  for (int c = 1; c <= LastScannedCombination[s][top]; ++c) {
-    const double cut = CutScore(score[v][s][c]);
-    if (IsLowerScore(cut, shown)) {  // equal values keep the earlier combination
-      shown = cut;
-      governing = c;
-    }
+  if (ProjectSettings.DistinguishBraceDirection == SettingOn) {
+    for (int c = 1; c < LoadCombinationCount; ++c)
+      if (IsLowerScore(score[v][s][c], score[v][s][governing])) governing = c;
   }
+  shown = CutScore(score[v][s][governing]);
 }
 
 int32_t GoverningBuildingCombination(const ScoreSet& set, int v) {
@@ -179,14 +173,12 @@ int32_t GoverningBuildingCombination(const ScoreSet& set, int v) {
   return governing;
 }
 
-void SelectShownScores(int v, int top) {
+void SelectShownScores(int v) {
   for (int s = 0; s < StoreyCount; ++s) {
-    SelectShownScore(Scores.ScoreX, v, s, top, ShownScores.X[v][s], GoverningCombinations.X[v][s]);
-    SelectShownScore(Scores.ScoreY, v, s, top, ShownScores.Y[v][s], GoverningCombinations.Y[v][s]);
-    SelectShownScore(SnowScores.ScoreX, v, s, top, SnowShownScores.X[v][s],
-                     SnowGoverningCombinations.X[v][s]);
-    SelectShownScore(SnowScores.ScoreY, v, s, top, SnowShownScores.Y[v][s],
-                     SnowGoverningCombinations.Y[v][s]);
+    SelectShownScore(Scores.ScoreX, v, s, ShownScores.X[v][s], GoverningCombinations.X[v][s]);
+    SelectShownScore(Scores.ScoreY, v, s, ShownScores.Y[v][s], GoverningCombinations.Y[v][s]);
+    SelectShownScore(SnowScores.ScoreX, v, s, SnowShownScores.X[v][s], SnowGoverningCombinations.X[v][s]);
+    SelectShownScore(SnowScores.ScoreY, v, s, SnowShownScores.Y[v][s], SnowGoverningCombinations.Y[v][s]);
   }
   GoverningCombinations.Building[v] = GoverningBuildingCombination(Scores, v);
   SnowGoverningCombinations.Building[v] = GoverningBuildingCombination(SnowScores, v);
@@ -239,7 +231,7 @@ void EvaluateScores() {
   const int top = TopStoreyOf(v);
   CalcHeldStrengthAndScores(v, top);
   CalcBuildingScores(v, top);
-  SelectShownScores(v, top);
+  SelectShownScores(v);
   MarkUpperShearCautions(v, top);
 }
 

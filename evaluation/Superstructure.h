@@ -9,7 +9,8 @@
 //    load combination of the current variant, without and with snow;
 //  - the building score (smallest storey score) of every combination;
 //  - the shown scores, cut down to two decimals, with their governing
-//    combinations;
+//    combinations: combination 0, or with the brace directions told apart
+//    the lowest over every combination, as the building score takes it;
 //  - caution bit 2 of the walls of a retrofit plan.
 // Rows of a variant that is not current keep the values of the last paint in
 // which it was current (zero if it never was).

@@ -84,7 +84,10 @@ void DrawCentresOverlay(Canvas& canvas, const PlanView& view) {
   canvas.SetPenStyle(PenStyle::Solid);
   canvas.SetPenMode(PenMode::Copy);
 
-  const SheetPoint g = PixelOf(view, CentreOfGravityX[v][s], CentreOfGravityY[v][s]);
+  // The screen shows the centre of gravity without snow, from which the
+  // eccentricities with and without snow are measured.
+  const PlanCentre gravity = ShownCentreOfGravity(v, s, false);
+  const SheetPoint g = PixelOf(view, gravity.X, gravity.Y);
   if (g.Present) {
     canvas.SetPenColour(CentreMarkColours[CentreMarkGravity]);
     canvas.SetPenWidth(3);

@@ -1,6 +1,7 @@
 #pragma once
 // The balance of the view's variant and storey on the plan: the centre of
-// gravity (a red cross in a circle), the centre of rigidity (an upright cross
+// gravity the eccentricities were measured from (a red cross in a circle;
+// ShownCentreOfGravity without snow), the centre of rigidity (an upright cross
 // in a circle; with the brace directions told apart, one small centre per
 // storey loading case with arrow heads) and, around the centre of gravity,
 // the rectangle inside which a centre of rigidity keeps the eccentricity at

@@ -2,7 +2,10 @@
 // area codes, the tables of the roof and floor areas with their factors,
 // centroids and moments, the storey sums, the sums over this storey and the
 // ones above it, and the centre of gravity of the weight the storey carries.
-// The centre printed is the analysis's own; the page adds up only what it
+// The centre printed is the analysis's own, the one the eccentricities were
+// measured from (ShownCentreOfGravity: under the building-law method the
+// quotient of the sums printed here, not the centre of the load weights that
+// replaces it later in the recalculation); the page adds up only what it
 // prints. A long table continues on pages of its own below 20 mm.
 #include <string>
 
@@ -150,10 +153,10 @@ bool DrawStoreyTables(ReportLines& lines, int32_t v, int32_t s, int32_t top) {
           TableXMm))
     return false;
   lines.Gap(StepMm);
-  return lines.Line(StepMm,
-                    FormatW(CentreFormat, total.MomentX, total.Area, CentreOfGravityX[v][s], total.MomentY,
-                            total.Area, CentreOfGravityY[v][s]),
-                    TableXMm);
+  const PlanCentre centre = ShownCentreOfGravity(v, s, false);
+  return lines.Line(
+      StepMm, FormatW(CentreFormat, total.MomentX, total.Area, centre.X, total.MomentY, total.Area, centre.Y),
+      TableXMm);
 }
 
 }  // namespace

@@ -703,11 +703,13 @@ void DrawFreeLines(const PlanContext& p) {
 void DrawCentres(const PlanContext& p) {
   Canvas& canvas = p.canvas;
   const int32_t v = p.v, s = p.s;
-  // With snow the centres move to the snow results; the range keeps the
-  // elastic radii without snow.
+  // With snow the centres move to the snow results (the centre of gravity
+  // stays under the building-law method, where the snow eccentricity is
+  // measured from the one without snow); the range keeps the elastic radii
+  // without snow.
   const bool snow = SnowShown();
-  const double gX = snow ? CentreOfGravityXSnow[v][s] : CentreOfGravityX[v][s];
-  const double gY = snow ? CentreOfGravityYSnow[v][s] : CentreOfGravityY[v][s];
+  const PlanCentre gravity = ShownCentreOfGravity(v, s, snow);
+  const double gX = gravity.X, gY = gravity.Y;
   const double rX = snow ? RigidityCentreXSnow[v][s][0] : RigidityCentreX[v][s][0];
   const double rY = snow ? RigidityCentreYSnow[v][s][0] : RigidityCentreY[v][s][0];
   const double originX = AxisX(GridOriginAxisX), originY = AxisY(GridOriginAxisY);

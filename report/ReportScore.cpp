@@ -313,7 +313,7 @@ std::u16string CombinationWords(int32_t c) {
 std::u16string ScoreCombinationNote(int32_t v, bool snow) {
   const int32_t plain = GoverningBuildingCombination(v, false);
   std::u16string note =
-      u"※各階各方向の値は、上部構造評点を決める荷重の" + CombinationWords(plain) + u"による";
+      u"※この頁の各階各方向の値は、上部構造評点を決める荷重の" + CombinationWords(plain) + u"による";
   if (!snow) return note + u"。";
   const int32_t withSnow = GoverningBuildingCombination(v, true);
   if (withSnow == plain) return note + u"（積雪時も同じ）。";
@@ -335,12 +335,14 @@ int32_t DrawScorePage(PageSink& sink, double ppm, int32_t wantedPage) {
 
   if (ProjectSettings.DistinguishBraceDirection == SettingOn) {
     // With the brace directions told apart every storey and direction has
-    // its own governing combination, which the cover prints; this page
-    // prints the building's. The note says so, between the title and the
-    // first block.
+    // its own governing combination, the one of its lowest score, which the
+    // cover prints; this page prints the building's. The note says so,
+    // between the title and the first block.
     frame.SelectFont(ReportGothicFace, 2.5, 1.25, 400);
     DrawTextMm(canvas, ppm, 20, 17, ScoreCombinationNote(v, snow));
-    DrawTextMm(canvas, ppm, 20, 20, u"　表紙の各階各方向の値は、それぞれ評点が最小となる組合せによる。");
+    DrawTextMm(
+        canvas, ppm, 20, 20,
+        u"　表紙の各階各方向の値は、全組合せ（0～16）のうち、その階・方向の評点が最小となる組合せによる。");
   }
   ScoreCursor cursor(frame, snow);
   for (int pass = 0; pass < (snow ? 2 : 1); ++pass) {

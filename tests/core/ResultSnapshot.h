@@ -86,7 +86,7 @@ class ResultSnapshot {
           &LoadMomentY,           &LoadMomentXSnow,          &LoadMomentYSnow,       &WeightAreaSum,
           &WeightAreaMomentX,     &WeightAreaMomentY,        &CalcAreaMomentX,       &CalcAreaMomentY,
           &CalcAreaMomentXSnow,   &CalcAreaMomentYSnow,      &CentreOfGravityX,      &CentreOfGravityY,
-          &CentreOfGravityXSnow,  &CentreOfGravityYSnow})
+          &CentreOfGravityXSnow,  &CentreOfGravityYSnow,     &AreaCentreOfGravityX,  &AreaCentreOfGravityY})
       Add("storey areas and weights", &(*a)[v], sizeof(*a)[v]);
     QUILMORA_SNAP(FloorBandAreaX);
     QUILMORA_SNAP(FloorBandAreaY);

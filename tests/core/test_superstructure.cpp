@@ -411,7 +411,7 @@ TEST_F(SuperstructureTest, BuildingScoreIsTheSmallestCountedStoreyScore) {
 
 // --- Shown scores and governing combinations --------------------------------
 
-TEST_F(SuperstructureTest, ShownScoreIsCutAndGovernedByTheLowestScannedCombination) {
+TEST_F(SuperstructureTest, ShownScoreIsCutAndGovernedByTheLowestCombination) {
   struct Low {
     int combination;
     double score;
@@ -427,29 +427,35 @@ TEST_F(SuperstructureTest, ShownScoreIsCutAndGovernedByTheLowestScannedCombinati
       // 1.15 x 100 is 114.99999999999999 in double; the panel still shows 1.15, as the cover does.
       {"a score with two decimals keeps them", 0, 0, 0, {{0, 1.15}}, 1.15, 0},
       {"not distinguished: combination 0 only", 0, 0, 0, {{1, 0.5}, {4, 0.3}}, Cut(1.2), 0},
-      // 0.996, 0.991 and 0.995 all cut to 0.99: the first one governs.
-      {"equal cuts keep the earlier combination",
+      // 0.996, 0.991 and 0.995 all cut to 0.99: the lowest of them governs,
+      // so that the cover, which prints the governing score to three
+      // decimals, shows the smallest.
+      {"the lowest governs among equal cuts",
        1,
        0,
        0,
        {{1, 0.996}, {2, 0.991}, {3, 1.0}, {4, 0.995}},
-       Cut(0.996),
-       1},
-      {"one storey scans to 4", 1, 0, 0, {{4, 0.3}}, Cut(0.3), 4},
-      {"one storey: 5 is not scanned", 1, 0, 0, {{5, 0.3}}, Cut(1.2), 0},
-      {"one storey: storey 2 scans none", 1, 0, 1, {{1, 0.3}}, Cut(1.2), 0},
-      {"one storey: storey 3 scans to 4", 1, 0, 2, {{4, 0.3}}, Cut(0.3), 4},
-      {"two storeys: storey 1 scans to 8", 1, 1, 0, {{8, 0.4}}, Cut(0.4), 8},
-      {"two storeys: storey 1 not to 9", 1, 1, 0, {{9, 0.4}}, Cut(1.2), 0},
-      {"two storeys: storey 2 scans to 4", 1, 1, 1, {{4, 0.4}}, Cut(0.4), 4},
-      {"two storeys: storey 2 not to 5", 1, 1, 1, {{5, 0.4}}, Cut(1.2), 0},
-      {"three storeys: storey 1 scans to 16", 1, 2, 0, {{16, 0.45}}, Cut(0.45), 16},
-      {"three storeys: storey 2 scans to 8", 1, 2, 1, {{8, 0.45}}, Cut(0.45), 8},
-      {"three storeys: storey 2 not to 9", 1, 2, 1, {{9, 0.45}}, Cut(1.2), 0},
-      {"three storeys: storey 3 scans to 4", 1, 2, 2, {{4, 0.45}}, Cut(0.45), 4},
-      {"three storeys: storey 3 not to 5", 1, 2, 2, {{5, 0.45}}, Cut(1.2), 0},
-      // 0.759 and 0.75 both cut to 0.75; the earlier 3 stays even though 6 is lower unrounded.
-      {"cut before comparing", 1, 1, 0, {{3, 0.759}, {6, 0.75}}, Cut(0.759), 3},
+       Cut(0.991),
+       2},
+      {"equal scores keep the earlier combination", 1, 0, 0, {{2, 0.8}, {7, 0.8}}, Cut(0.8), 2},
+      // Every storey scans every combination, whatever the number of storeys:
+      // a one-storey house reaches -X in 5 to 8 and -Y in 9 to 16, the first
+      // storey of two -Y in 9 to 16, the second of two -X in 5 to 8.
+      {"one storey: 4", 1, 0, 0, {{4, 0.3}}, Cut(0.3), 4},
+      {"one storey: 5", 1, 0, 0, {{5, 0.3}}, Cut(0.3), 5},
+      {"one storey: 16", 1, 0, 0, {{16, 0.3}}, Cut(0.3), 16},
+      {"one storey: a storey above the top as its rows stand", 1, 0, 1, {{9, 0.3}}, Cut(0.3), 9},
+      {"two storeys: storey 1 to 9", 1, 1, 0, {{9, 0.4}}, Cut(0.4), 9},
+      {"two storeys: storey 1 to 16", 1, 1, 0, {{16, 0.4}}, Cut(0.4), 16},
+      {"two storeys: storey 2 to 5", 1, 1, 1, {{5, 0.4}}, Cut(0.4), 5},
+      {"two storeys: storey 2 to 13", 1, 1, 1, {{13, 0.4}}, Cut(0.4), 13},
+      {"three storeys: storey 1 to 16", 1, 2, 0, {{16, 0.45}}, Cut(0.45), 16},
+      {"three storeys: storey 2 to 9", 1, 2, 1, {{9, 0.45}}, Cut(0.45), 9},
+      {"three storeys: storey 3 to 5", 1, 2, 2, {{5, 0.45}}, Cut(0.45), 5},
+      {"three storeys: storey 3 to 16", 1, 2, 2, {{16, 0.45}}, Cut(0.45), 16},
+      {"the lowest of several", 1, 1, 1, {{2, 0.8}, {6, 0.6}, {11, 0.5}, {15, 0.7}}, Cut(0.5), 11},
+      // 0.759 and 0.75 both cut to 0.75; 6 is lower unrounded and governs.
+      {"compared unrounded", 1, 1, 0, {{3, 0.759}, {6, 0.75}}, Cut(0.75), 6},
   };
   const int v = CurrentState;
   for (const Case& c : cases) {

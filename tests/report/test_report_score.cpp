@@ -411,24 +411,33 @@ TEST_F(ScorePageTest, EachPassReadsItsGoverningCombination) {
   const auto* note = TextAt(page, 203, 173);
   ASSERT_TRUE(note);
   EXPECT_EQ(Utf8(note->Text),
-            "※各階各方向の値は、上部構造評点を決める荷重の組合せ 6（加力 －Ｘ ＋Ｙ）による。"
+            "※この頁の各階各方向の値は、上部構造評点を決める荷重の組合せ 6（加力 －Ｘ ＋Ｙ）による。"
             "積雪時は組合せ 9（加力 ＋Ｘ －Ｙ）による。");
   EXPECT_EQ(note->Font.Height, 25);  // 2.5 x 1.25 mm
   EXPECT_LE(20 + CellsOf(note->Text) * 1.25, 204.05);
   const auto* second = TextAt(page, 203, 203);
   ASSERT_TRUE(second);
-  EXPECT_EQ(Utf8(second->Text), "　表紙の各階各方向の値は、それぞれ評点が最小となる組合せによる。");
+  // Each cover row is the lowest of its storey and direction over every combination.
+  EXPECT_EQ(
+      Utf8(second->Text),
+      "　表紙の各階各方向の値は、全組合せ（0～16）のうち、その階・方向の評点が最小となる組合せによる。");
+  EXPECT_LE(20 + CellsOf(second->Text) * 1.25, 204.05);
   EXPECT_LE(second->Args[1] + second->Font.Height, FindText(page, u"雪なし時")->Args[1]);
   // One combination for both passes is named once; without snow the note
   // names one combination; combination 0 ignores the direction.
+  // The longest note, two combinations of two digits, still ends inside the sheet.
+  GoverningCombinations.Building[0] = 16;
+  SnowGoverningCombinations.Building[0] = 15;
+  EXPECT_LE(20 + CellsOf(ScoreCombinationNote(0, true)) * 1.25, 204.05);
+  GoverningCombinations.Building[0] = 6;
   SnowGoverningCombinations.Building[0] = 6;
-  EXPECT_EQ(
-      Utf8(ScoreCombinationNote(0, true)),
-      "※各階各方向の値は、上部構造評点を決める荷重の組合せ 6（加力 －Ｘ ＋Ｙ）による（積雪時も同じ）。");
+  EXPECT_EQ(Utf8(ScoreCombinationNote(0, true)),
+            "※この頁の各階各方向の値は、上部構造評点を決める荷重の組合せ 6（加力 －Ｘ "
+            "＋Ｙ）による（積雪時も同じ）。");
   ProjectSettings.SnowLoad = 0;
   GoverningCombinations.Building[0] = 0;
   EXPECT_EQ(Utf8(ScoreCombinationNote(0, false)),
-            "※各階各方向の値は、上部構造評点を決める荷重の組合せ 0（加力方向を区別しない）による。");
+            "※この頁の各階各方向の値は、上部構造評点を決める荷重の組合せ 0（加力方向を区別しない）による。");
   // Brace directions not told apart: one combination everywhere, no note.
   ProjectSettings.DistinguishBraceDirection = 0;
   const RecordedPage plain = Page();
