@@ -64,10 +64,13 @@ TEST_F(DamagedFilesTest, ShiftedOrOverlongFilesAndImpossibleValuesAreReportedOnc
   const struct {
     const char* file;
     const char* fault;
+    bool somethingKept;
   } cases[] = {
-      {"house2-client-ue-lf-to-crlf.tyc", "one byte inserted: a NUL after a field is no longer 0"},
-      {"valid-plus-1-byte.tyc", "a byte after the last block"},
-      {"ty0-axis-1e13.ty0", "grid positions near 1e13 m"},
+      {"house2-client-ue-lf-to-crlf.tyc", "one byte inserted: a NUL after a field is no longer 0", true},
+      {"valid-plus-1-byte.tyc", "a byte after the last block", true},
+      {"ty0-axis-1e13.ty0", "grid positions near 1e13 m", true},
+      {"ty2-5char-panel-symbol.ty2", "a stray byte in a number of the first panel row", false},
+      {"ytb-trailing-high-surrogates.tyc", "the first table row's name goes on after its NUL", false},
   };
   for (const auto& c : cases) {
     FreshProgram();
@@ -75,7 +78,7 @@ TEST_F(DamagedFilesTest, ShiftedOrOverlongFilesAndImpossibleValuesAreReportedOnc
     ScopedMessageBoxPort port(&local);
     local.Expect("読込ファイルエラー", IDOK);
     EXPECT_EQ(Open(c.file), OpenResult::Broken) << c.file << ": " << c.fault;
-    ExpectOneRefusedLoadMessage(local, (kDamaged / c.file).string(), true);
+    ExpectOneRefusedLoadMessage(local, (kDamaged / c.file).string(), c.somethingKept);
     const char* why = "";
     EXPECT_TRUE(IsModelConsistent(&why)) << c.file << ": " << why;
     EXPECT_EQ(CurrentFilePath, UntitledFilePath) << c.file;
