@@ -73,7 +73,8 @@ TEST_F(OldProjectFileTest, YtbIsTheCurrentFileWithoutItsLastBlock) {
   ytb.resize(ytb.size() - kJointHardwareBytes);
   ytb[2] = 'b';
 
-  // The project open before keeps its designer and hardware rows.
+  // The reader leaves the designer and the hardware rows as they are (File >
+  // Open puts their start values there first: see the last test).
   RestoreProjectSettingsStartValues();
   RestoreElementTableStartValues();
   CopyToFixed(ProjectSettings.DesignerName, 80, u"前の設計者");
