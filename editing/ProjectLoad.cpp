@@ -24,17 +24,22 @@ OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::strin
     return OpenResult::Unreadable;
   }
   CurrentFilePath = path;
+  // A reader sets what its layout holds and leaves the rest. Nothing of the
+  // project open before may stay in that rest (its designer, its hardware
+  // rows, its client, its methods, its tables): every load starts from the
+  // values the program starts with, so that a file opens to the same project
+  // whatever was open before, as after a fresh start. An older layout's
+  // project takes them for what the layout does not hold; a current one
+  // holds everything.
+  RestoreProjectStartValues();
   ResetModel(ResetBeforeLoad);
   const auto afterMagic = file.subspan(ProjectFileMagicBytes);
   const bool complete = RunProjectFileReader(format, afterMagic);
   bool somethingKept = false;
   if (!complete) {
-    // A complete file sets what its layout holds and the rest stays, as the
-    // older layouts expect. A refused one must not mix with the project open
-    // before it (its client, its methods, its tables): it is read again over
-    // the values the program starts with, and the reader stops at the same
-    // place and keeps the same blocks. Whether it kept anything is judged
-    // against those start values.
+    // Whether a refused file kept anything is judged against the empty
+    // project at the start values; it is then read again, and the reader
+    // stops at the same place and keeps the same blocks.
     RestoreProjectStartValues();
     ResetModel(ResetBeforeLoad);
     const std::vector<unsigned char> asReset = WriteProjectFile();

@@ -21,11 +21,15 @@ void FinishProjectLoad(bool complete);
 
 // An unreadable file is reported ("読み込み出来ないファイルです。") and changes
 // nothing. Otherwise path becomes the current file path (and the window
-// title), the model is reset for a load, the file's reader runs, the load is
-// finished (FinishProjectLoad) and the used extents follow the new project.
-// A broken file leaves what could be read of it over the values the program
-// starts with (RestoreProjectStartValues), nothing of the project open before,
-// and is reported with ShowRefusedLoadMessage.
+// title), every setting, table and the grid module go back to the values the
+// program starts with (RestoreProjectStartValues), the model is reset for a
+// load, the file's reader runs, the load is finished (FinishProjectLoad) and
+// the used extents follow the new project. So a file gives the same project
+// whatever was open before: what its layout does not hold (the designer and
+// the hardware rows of the older layouts, among others) takes its start
+// value. A broken file leaves what could be read of it over those start
+// values, nothing of the project open before, and is reported with
+// ShowRefusedLoadMessage.
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path);
 
 // The message of a file whose reader stopped at damage (caption

@@ -5,7 +5,9 @@
 //
 // Each reader takes the bytes of the file after its 4-byte magic and expects
 // the model reset before a load (ResetModel with ResetBeforeLoad). It stores
-// what its layout holds and leaves everything else as it was. A file that
+// what its layout holds and leaves everything else as it was; File > Open
+// puts the start values there first (OpenProjectFile), so that nothing of
+// the project open before reaches the loaded one. A file that
 // ends early or holds a value the program never writes (a count above its
 // maximum, an axis index outside the grid, a row outside its table, an
 // unknown choice, a broken "[kihon]" marker) is broken: the reader stops,

@@ -78,6 +78,29 @@ bool IsPrintedInteger(std::span<const unsigned char> f) {
   return std::all_of(f.begin() + static_cast<std::ptrdiff_t>(i), f.end(), IsDigit);
 }
 
+bool IsPrintedNumber(std::span<const unsigned char> f, NumberAlignment alignment, bool real) {
+  std::size_t i = 0;
+  if (alignment != NumberAlignment::Left)
+    while (i < f.size() && f[i] == ' ') ++i;
+  if (i < f.size() && f[i] == '-') ++i;
+  const std::size_t digits = i;
+  while (i < f.size() && IsDigit(f[i])) ++i;
+  if (i == digits) return false;
+  if (real && i < f.size() && f[i] == '.') {
+    const std::size_t decimals = ++i;
+    while (i < f.size() && IsDigit(f[i])) ++i;
+    if (i == decimals) return false;
+  }
+  if (alignment != NumberAlignment::Right)
+    while (i < f.size() && f[i] == ' ') ++i;
+  return i == f.size();
+}
+
+bool IsPaddedText8(std::span<const unsigned char> f) {
+  const auto nul = std::find(f.begin(), f.end(), 0);
+  return std::all_of(nul, f.end(), [](unsigned char b) { return b == 0 || b == ' '; });
+}
+
 bool IsZeroPaddedText(std::span<const unsigned char> f, std::size_t unitBytes) {
   std::size_t end = 0;
   while (end + unitBytes <= f.size() && std::any_of(f.begin() + static_cast<std::ptrdiff_t>(end),
@@ -223,30 +246,30 @@ std::span<const unsigned char> FieldReader::Take(std::size_t n) {
   return field;
 }
 
-std::span<const unsigned char> FieldReader::TakeNumber(std::size_t n) {
+std::span<const unsigned char> FieldReader::TakeNumber(std::size_t n, NumberAlignment alignment, bool real) {
   const auto f = Take(n);
-  if (!failed_ && HasNulByte(f)) failed_ = true;
+  if (!failed_ && !IsPrintedNumber(f, alignment, real)) failed_ = true;
   return failed_ ? std::span<const unsigned char>() : f;
 }
 
 void FieldReader::Int(int32_t& value, int width) {
-  const auto f = TakeNumber(static_cast<std::size_t>(width));
+  const auto f = TakeNumber(static_cast<std::size_t>(width), NumberAlignment::Right, false);
   if (failed_) return;
   value = static_cast<int32_t>(std::clamp<int64_t>(ParseIntField(f), INT32_MIN, INT32_MAX));
 }
 
 void FieldReader::Milli(double& value, int width) {
-  const auto f = TakeNumber(static_cast<std::size_t>(width));
+  const auto f = TakeNumber(static_cast<std::size_t>(width), NumberAlignment::Right, false);
   if (!failed_) value = ParseDecimalField(f) / 1000;
 }
 
 void FieldReader::Tenths(double& value) {
-  const auto f = TakeNumber(4);
+  const auto f = TakeNumber(4, NumberAlignment::Right, false);
   if (!failed_) value = ParseDecimalField(f) / 10;
 }
 
-void FieldReader::Fixed(double& value, int width, int) {
-  const auto f = TakeNumber(static_cast<std::size_t>(width));
+void FieldReader::Real(double& value, int width, int decimals, NumberAlignment alignment) {
+  const auto f = TakeNumber(static_cast<std::size_t>(width), alignment, decimals > 0);
   if (!failed_) value = ParseDecimalField(f);
 }
 
@@ -265,13 +288,19 @@ void FieldReader::Text(char16_t* text, std::size_t capacity, int utf16Bytes, int
   if (!failed_) CopyToFixed(text, capacity, DecodeUtf16LeField(f, f.size() / 2));
 }
 
-void FieldReader::Text8(char16_t* text, std::size_t capacity, std::size_t n) {
+std::span<const unsigned char> FieldReader::TakeText8(std::size_t n, std::size_t textBytes) {
   const auto f = Take(n);
+  if (!failed_ && !IsPaddedText8(f.first(std::min(textBytes, f.size())))) failed_ = true;
+  return failed_ ? std::span<const unsigned char>() : f;
+}
+
+void FieldReader::Text8(char16_t* text, std::size_t capacity, std::size_t n) {
+  const auto f = TakeText8(n, n);
   if (!failed_) CopyToFixed(text, capacity, Cp932ToUtf16(BytesUpToNul(f, n)));
 }
 
 bool FieldReader::Word8(char16_t* text, std::size_t capacity, std::size_t n) {
-  const auto f = Take(n);
+  const auto f = TakeText8(n, n);
   if (failed_) return false;
   std::size_t begin = 0;
   while (begin < f.size() && f[begin] == ' ') ++begin;
@@ -285,7 +314,7 @@ bool FieldReader::Word8(char16_t* text, std::size_t capacity, std::size_t n) {
 
 void FieldReader::TableSymbol(char16_t* text, std::size_t capacity) {
   if (widths_ == FieldWidths::Yta) {
-    const auto f = Take(5);
+    const auto f = TakeText8(5, TableSymbolCharacters);  // the fifth byte is not read
     if (failed_) return;
     std::string bytes(BytesUpToNul(f, TableSymbolCharacters));
     TrimTableSymbol(bytes);
@@ -301,7 +330,7 @@ void FieldReader::TableSymbol(char16_t* text, std::size_t capacity) {
 
 void FieldReader::TableName(char16_t* text, std::size_t capacity) {
   if (widths_ == FieldWidths::Yta) {
-    const auto f = Take(33);
+    const auto f = TakeText8(33, 32);  // the 33rd byte is not read
     if (!failed_) CopyToFixed(text, capacity, Cp932ToUtf16(BytesUpToNul(f, 32)));
     return;
   }
@@ -312,7 +341,7 @@ void FieldReader::TableName(char16_t* text, std::size_t capacity) {
 void FieldReader::LabelText(char16_t* text, std::size_t capacity) {
   if (widths_ == FieldWidths::Yta) {
     // Old 8-bit labels are padded with blanks: the label ends at the first one.
-    const auto f = Take(40);
+    const auto f = TakeText8(40, 40);
     if (failed_) return;
     std::size_t n = 0;
     while (n < f.size() && f[n] != 0 && f[n] != ' ') ++n;

@@ -6,9 +6,10 @@
 // FieldWriter and FieldReader offer the same operations, so that one layout
 // function, templated on the stream, describes a block for the writer and for
 // the readers alike. FieldReader never reads past its buffer: a field that
-// does not fit in the bytes left marks the stream as failed, and so does a
-// value the layout code rejects (Fail); after a failure every read gives
-// zeros and the caller stops.
+// does not fit in the bytes left marks the stream as failed, and so do a
+// field that holds what no writer puts there (a number that is not printf's
+// text, a text that goes on after its NUL) and a value the layout code
+// rejects (Fail); after a failure every read gives zeros and the caller stops.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -58,6 +59,21 @@ bool HasNulByte(std::span<const unsigned char> field);
 // The whole field is what "%<width>li" writes: blanks, an optional minus
 // sign and at least one digit, the last byte a digit.
 bool IsPrintedInteger(std::span<const unsigned char> field);
+// Where the blanks of a number field stand: before the number ("%7.3f"),
+// after it ("%-7.3f"), or on either side (the oldest layout's free-line
+// offsets, whose alignment no file of it tells).
+enum class NumberAlignment { Right, Left, Either };
+// The whole field is a number as printf writes it: blanks only where the
+// alignment puts them, an optional minus sign, at least one digit and, for a
+// real, a decimal point followed by at least one digit. Any other byte (a
+// NUL, a letter, 0xFF, a blank between the digits) fails, and so does a field
+// of blanks only. The writer, which gives up decimals before it overflows a
+// field (AppendFixedField), always passes.
+bool IsPrintedNumber(std::span<const unsigned char> field, NumberAlignment alignment, bool real);
+// An 8-bit text field of the older layouts: after the first NUL only zero
+// bytes or blanks (their writers padded with either). A NUL followed by
+// other bytes is a zero byte inside the text, which cut it short.
+bool IsPaddedText8(std::span<const unsigned char> field);
 // A text field padded with zeros: after the first zero unit (of unitBytes
 // bytes: 1 for 8-bit texts, 2 for UTF-16) every byte is zero. A NUL inside a
 // text (a text that goes on after its end) fails.
@@ -166,11 +182,20 @@ class FieldReader {
     if (widths_ == FieldWidths::Ytc) Nul();
   }
 
+  // Every number field must be what printf writes for it (IsPrintedNumber):
+  // integers for "%i", "%li", the scaled fields and "%.0f", reals for the
+  // other "%f" fields.
   void Int(int32_t& value, int width);
   void Milli(double& value, int width);
   void Tenths(double& value);
-  void Fixed(double& value, int width, int /*decimals*/);
-  void LeftFixed(double& value, int width, int decimals) { Fixed(value, width, decimals); }
+  void Fixed(double& value, int width, int decimals) { Real(value, width, decimals, NumberAlignment::Right); }
+  void LeftFixed(double& value, int width, int decimals) {
+    Real(value, width, decimals, NumberAlignment::Left);
+  }
+  // A real of the oldest layout that may stand at either side of its field.
+  void EitherAlignedFixed(double& value, int width, int decimals) {
+    Real(value, width, decimals, NumberAlignment::Either);
+  }
 
   // A text field of utf16Bytes (current layout) or ytaBytes (code page 932)
   // bytes, taken up to its first NUL and cut to the destination's capacity.
@@ -201,7 +226,8 @@ class FieldReader {
     Text(text, N, utf16Bytes, 0);
   }
 
-  // Code page 932 text of n bytes up to its first NUL.
+  // Code page 932 text of n bytes up to its first NUL. Like every 8-bit text
+  // field, it must be padded after its NUL (IsPaddedText8).
   void Text8(char16_t* text, std::size_t capacity, std::size_t n);
   // The first blank-delimited word of an n-byte code page 932 field. Returns
   // false, leaving text alone, for a field that holds no word; a field whose
@@ -209,8 +235,12 @@ class FieldReader {
   bool Word8(char16_t* text, std::size_t capacity, std::size_t n);
 
  private:
-  // A number field; a NUL byte in it makes the stream fail.
-  std::span<const unsigned char> TakeNumber(std::size_t n);
+  // A number field that must be what printf writes (IsPrintedNumber).
+  std::span<const unsigned char> TakeNumber(std::size_t n, NumberAlignment alignment, bool real);
+  void Real(double& value, int width, int decimals, NumberAlignment alignment);
+  // An 8-bit text field of n bytes whose first textBytes must be padded
+  // after their NUL (IsPaddedText8); the bytes after them are ignored.
+  std::span<const unsigned char> TakeText8(std::size_t n, std::size_t textBytes);
   // A UTF-16 text field; anything but zeros after its end makes the stream fail.
   std::span<const unsigned char> TakeUtf16Text(std::size_t n);
   void TableSymbol(char16_t* text, std::size_t capacity);

@@ -546,14 +546,16 @@ void TransferElementExtrasBlock(S& s, double (&loadTakeOff)[LoadTakeOffRows][Loa
   ForEachStoredRecord(RoofFloorRects, RoofFloorRectCount, [&](auto& r) { TransferInPlace(s, r, loads); });
   ForEachStoredRecord(RoofFloorTriangles, RoofFloorTriangleCount,
                       [&](auto& r) { TransferInPlace(s, r, loads); });
-  for (auto& row : loadTakeOff)
-    for (double& value : row) {
+  for (int row = 0; row < LoadTakeOffRows; ++row)
+    for (int weightClass = 0; weightClass < LoadTakeOffClasses; ++weightClass) {
+      double& value = loadTakeOff[row][weightClass];
       double stored = value;
       s.Fixed(stored, 5, 0);
       s.NulExceptYta();
       if constexpr (S::kReading) {
-        // A stored 0 keeps the value in memory.
-        if (s.Ok() && stored != 0) value = stored;
+        // A stored 0 gives no value: the cell takes its start value, never
+        // the one of the project open before (the outline dialog takes no 0).
+        if (s.Ok()) value = stored != 0 ? stored : ProjectSettingsStartValues.LoadTakeOff[row][weightClass];
       }
     }
   ForEachStoredRecord(RoofFloorRects, RoofFloorRectCount, [&](auto& r) { TransferInPlace(s, r, added); });

@@ -232,7 +232,8 @@ bool ReadFoundation(FieldReader& s, FoundationRecord& r) {
 bool ReadFreeLine(FieldReader& s, Yt8Layout layout, FreeLineRecord& r) {
   Points(s, r.X1, r.Y1, r.X2, r.Y2);
   if (layout == Yt8Layout::Retrofit)
-    for (double* offset : {&r.OffsetX1, &r.OffsetY1, &r.OffsetX2, &r.OffsetY2}) s.Fixed(*offset, 7, 3);
+    for (double* offset : {&r.OffsetX1, &r.OffsetY1, &r.OffsetX2, &r.OffsetY2})
+      s.EitherAlignedFixed(*offset, 7, 3);
   s.Int(r.Style, 1);
   s.Int(r.Colour, 8);
   s.Nul();

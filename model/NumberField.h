@@ -46,8 +46,10 @@ struct NumberBounds {
   NumberField GableHeight{"高さ", "m", 0, 9999.99};
   NumberField FreeLineOffset{"オフセット", "m", -1e4, 1e4};
   // The load take-off: the reader takes any number of its five-character
-  // field, the writer clamps to it; a load cannot be negative.
-  NumberField LoadTakeOff{"荷重", "N/㎡", 0, 99999};
+  // field, the writer clamps to it; a load cannot be negative. A stored 0
+  // reads as the cell's start value, so a load below 1 (written as 0) is
+  // not taken.
+  NumberField LoadTakeOff{"荷重", "N/㎡", 1, 99999};
 };
 inline constexpr NumberBounds FileNumberBounds{};
 

@@ -1,8 +1,9 @@
 // The older layouts "ytb" and "yta", from files built byte by byte by the
 // tests. Guards: the empty sizes and the bytes each element adds (a file
 // loads to its end only when every width is right), the 8-bit text rules of
-// "yta", its numbers without NUL, and that neither layout touches the
-// designer or the joint-hardware table.
+// "yta", its numbers without NUL, that neither reader touches the designer or
+// the joint-hardware table, a stored 0 in the load take-off, and that File >
+// Open of every layout gives the same project whatever was open before.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -12,7 +13,9 @@
 
 #include "ProjectFileBytes.h"
 #include "ProjectFileSupport.h"
+#include "ProjectFiller.h"
 #include "editing/ModelReset.h"
+#include "editing/ProjectLoad.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 
@@ -70,7 +73,8 @@ TEST_F(OldProjectFileTest, YtbIsTheCurrentFileWithoutItsLastBlock) {
   ytb.resize(ytb.size() - kJointHardwareBytes);
   ytb[2] = 'b';
 
-  // The project open before keeps its designer and hardware rows.
+  // The reader leaves the designer and the hardware rows as they are (File >
+  // Open puts their start values there first: see the last test).
   RestoreProjectSettingsStartValues();
   RestoreElementTableStartValues();
   CopyToFixed(ProjectSettings.DesignerName, 80, u"前の設計者");
@@ -196,6 +200,136 @@ TEST_F(OldProjectFileTest, ShortYtaFileIsBroken) {
   EXPECT_FALSE(ReadYtaFile(std::span(file).subspan(4)));
   EXPECT_TRUE(boxes.Calls().empty()) << "the reader leaves the message to the open step";
   EXPECT_EQ(ColumnCount[0][0], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored 0 in the load take-off table gives no value: the cell takes its
+// start value (600 N/m² for a light floor, 1500 for a very heavy roof, 0 for
+// the walls' very heavy class), never what the project open before held. A
+// value other than 0 is read as it is. The same in the three layouts that
+// hold the table.
+TEST_F(OldProjectFileTest, AStoredZeroLoadTakeOffReadsAsItsStartValueInEveryLayout) {
+  const double stored[LoadTakeOffRows][LoadTakeOffClasses] = {
+      {0, 650, 700}, {600, 0, 1}, {720, 980, 0}, {0, 0, 0}, {610, 1010, 0}, {0, 960, 5},
+  };
+  const double read[LoadTakeOffRows][LoadTakeOffClasses] = {
+      {600, 650, 700}, {600, 600, 1}, {720, 980, 1500}, {700, 950, 1500}, {610, 1010, 0}, {350, 960, 5},
+  };
+  for (int r = 0; r < LoadTakeOffRows; ++r)
+    for (int c = 0; c < LoadTakeOffClasses; ++c) ProjectSettings.LoadTakeOff[r][c] = stored[r][c];
+  const std::vector<unsigned char> ytc = WriteProjectFile();
+  std::vector<unsigned char> ytb = ytc;
+  ytb.resize(ytb.size() - kJointHardwareBytes);
+  ytb[2] = 'b';
+  OldProjectFile yta;
+  yta.yta = true;
+  for (int i = 0; i < LoadTakeOffRows * LoadTakeOffClasses; ++i)
+    yta.loadTakeOff[static_cast<std::size_t>(i)] = stored[i / LoadTakeOffClasses][i % LoadTakeOffClasses];
+
+  const struct {
+    const char* layout;
+    std::vector<unsigned char> file;
+    bool (*read)(std::span<const unsigned char>);
+  } cases[] = {{"ytc", ytc, ReadProjectFile}, {"ytb", ytb, ReadYtbFile}, {"yta", yta.Build(), ReadYtaFile}};
+  for (const auto& c : cases) {
+    // What the project open before held in every cell.
+    for (auto& row : ProjectSettings.LoadTakeOff)
+      for (double& load : row) load = 4321;
+    ResetModel(ResetBeforeLoad);
+    ASSERT_TRUE(c.read(std::span(c.file).subspan(4))) << c.layout;
+    for (int r = 0; r < LoadTakeOffRows; ++r)
+      for (int col = 0; col < LoadTakeOffClasses; ++col)
+        EXPECT_EQ(ProjectSettings.LoadTakeOff[r][col], read[r][col])
+            << c.layout << " row " << r << " class " << col;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes a save writes after File > Open of file in a program fresh from
+// its start, or, with before, after File > Open of before first.
+std::vector<unsigned char> SavedAfterOpening(const std::vector<unsigned char>& file, const std::string& name,
+                                             const std::vector<unsigned char>* before = nullptr) {
+  RestoreProjectStartValues();
+  ResetModel(ResetForStartUp);
+  if (before) {
+    EXPECT_EQ(OpenProjectFile(*before, "/other/client.tyc"), OpenResult::Loaded);
+  }
+  EXPECT_EQ(OpenProjectFile(file, "/projects/" + name), OpenResult::Loaded) << name;
+  return WriteProjectFile();
+}
+
+// File > Open of a file of each layout after another client's project (a
+// value off its start value in every field a file stores: its designer, its
+// hardware rows, its settings, texts, manual floor areas, deterioration
+// survey, tables and grid module) saves the same bytes as in a program fresh
+// from its start. What an older layout does not hold takes its start value,
+// so the next save writes nothing of the other project into the file, and a
+// column's N-value check never uses that project's hardware.
+TEST_F(OldProjectFileTest, EveryLayoutOpensToTheSameProjectWhateverWasOpenBefore) {
+  FillProject(20250614);
+  const std::vector<unsigned char> otherProject = WriteProjectFile();
+
+  // A project of every layout. The current and the "ytb" file hold a whole
+  // project of their own; the others what their builders give them.
+  RestoreProjectStartValues();
+  ResetModel(ResetForStartUp);
+  FillProject(7);
+  const std::vector<unsigned char> tyc = WriteProjectFile();
+  std::vector<unsigned char> tyb = tyc;
+  tyb.resize(tyb.size() - kJointHardwareBytes);
+  tyb[2] = 'b';
+  OldProjectFile yta;
+  yta.yta = true;
+  yta.lines[0] = {Ints({0, 3, 4, 1, 2, 0, 1, 35, 2})};
+  yta.lines[8] = {Ints({0, 2, 2, 2, 2}) + kIma + std::string(36, ' ')};
+  yta.clientName = "\x8e\x52\x93\x63";  // 山田
+  yta.loadTakeOff[0] = 350;
+  yta.names[2][34] = kPanelGouhan;
+  Yt8File diagnosis, retrofit;
+  retrofit.retrofit = true;
+  for (Yt8File* f : {&diagnosis, &retrofit}) {
+    for (int i = 0; i < 100; ++i)
+      f->storedX[static_cast<std::size_t>(i)] = f->storedY[static_cast<std::size_t>(i)] = 0.91 * i;
+    f->lines[Yt8Column][0] = {(f->retrofit ? Ints({3, 4, 1, 2, 0}) : Ints({3, 4, 1, 2})) +
+                              std::string(1, '\0')};
+    f->clientName = "\x8e\x52\x93\x63";
+  }
+  retrofit.panelSymbols[0] = "X1";
+  retrofit.panelNames[0] = kPanelGouhan;
+  retrofit.panelStrengths[0] = 2.5;
+
+  const struct {
+    const char* name;
+    std::vector<unsigned char> file;
+  } cases[] = {
+      {"plan.tyc", tyc},
+      {"plan2012.tyb", tyb},
+      {"plan2012.ty3", yta.Build()},
+      {"plan2004.ty0", diagnosis.Build()},
+      {"plan2004.ty2", retrofit.Build()},
+  };
+  RestoreProjectStartValues();
+  const JointHardwareRow hardwareStart = JointHardwareTable[20];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<unsigned char> fresh = SavedAfterOpening(c.file, c.name);
+    const std::vector<unsigned char> afterOther = SavedAfterOpening(c.file, c.name, &otherProject);
+    ASSERT_EQ(afterOther.size(), fresh.size());
+    const auto differ = std::mismatch(fresh.begin(), fresh.end(), afterOther.begin());
+    EXPECT_EQ(differ.first, fresh.end()) << "first difference at byte " << differ.first - fresh.begin();
+    if (std::string_view(c.name).ends_with(".tyc")) {
+      EXPECT_EQ(afterOther, c.file);  // a current file holds everything
+    } else {
+      EXPECT_EQ(FixedView(ProjectSettings.DesignerName, 80), u"");
+      EXPECT_TRUE(JointHardwareTable[20] == hardwareStart);
+    }
+  }
 }
 
 }  // namespace

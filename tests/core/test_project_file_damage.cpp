@@ -64,10 +64,13 @@ TEST_F(DamagedFilesTest, ShiftedOrOverlongFilesAndImpossibleValuesAreReportedOnc
   const struct {
     const char* file;
     const char* fault;
+    bool somethingKept;
   } cases[] = {
-      {"house2-client-ue-lf-to-crlf.tyc", "one byte inserted: a NUL after a field is no longer 0"},
-      {"valid-plus-1-byte.tyc", "a byte after the last block"},
-      {"ty0-axis-1e13.ty0", "grid positions near 1e13 m"},
+      {"house2-client-ue-lf-to-crlf.tyc", "one byte inserted: a NUL after a field is no longer 0", true},
+      {"valid-plus-1-byte.tyc", "a byte after the last block", true},
+      {"ty0-axis-1e13.ty0", "grid positions near 1e13 m", true},
+      {"ty2-5char-panel-symbol.ty2", "a stray byte in a number of the first panel row", false},
+      {"ytb-trailing-high-surrogates.tyc", "the first table row's name goes on after its NUL", false},
   };
   for (const auto& c : cases) {
     FreshProgram();
@@ -75,7 +78,7 @@ TEST_F(DamagedFilesTest, ShiftedOrOverlongFilesAndImpossibleValuesAreReportedOnc
     ScopedMessageBoxPort port(&local);
     local.Expect("読込ファイルエラー", IDOK);
     EXPECT_EQ(Open(c.file), OpenResult::Broken) << c.file << ": " << c.fault;
-    ExpectOneRefusedLoadMessage(local, (kDamaged / c.file).string(), true);
+    ExpectOneRefusedLoadMessage(local, (kDamaged / c.file).string(), c.somethingKept);
     const char* why = "";
     EXPECT_TRUE(IsModelConsistent(&why)) << c.file << ": " << why;
     EXPECT_EQ(CurrentFilePath, UntitledFilePath) << c.file;
@@ -410,5 +413,83 @@ TEST_F(LayoutChecksTest, NumbersBeyondTheirBoundsMakeTheFileBroken) {
     f.storedX[99] = stored;
     EXPECT_EQ(OpenSilently(f.Build(), "x.ty0"), stored < 1e4 ? OpenResult::Loaded : OpenResult::Broken)
         << stored;
+  }
+}
+
+namespace {
+
+// The offset of the first occurrence of marker in file at or after from.
+std::size_t Find(const std::vector<unsigned char>& file, std::string_view marker, std::size_t from = 0) {
+  const auto at =
+      std::search(file.begin() + static_cast<std::ptrdiff_t>(from), file.end(), marker.begin(), marker.end(),
+                  [](unsigned char b, char m) { return b == static_cast<unsigned char>(m); });
+  EXPECT_NE(at, file.end()) << marker;
+  return static_cast<std::size_t>(at - file.begin());
+}
+
+}  // namespace
+
+// A byte that no writer puts in a number field (a grid position of 3.125 m
+// stored as "3125": "3x25", 0xFF or a blank in the middle read as 0.003 m by
+// the prefix rule) and a zero byte inside an 8-bit text of the older layouts
+// (田中 cut to a lone lead byte, with 中 after the NUL) break the file; the
+// intact file loads. A UTF-16 text cannot tell a zero byte from a character
+// that holds one (every ASCII character does), so only its zero filler is
+// checked (ABytePastTheEndOrInPlaceOfANulBreaksEveryLayout and the damaged
+// fixtures).
+TEST_F(LayoutChecksTest, ANonDigitInANumberOrAZeroByteInsideAnOldTextBreaksEveryLayout) {
+  const std::string tanaka = "\x93\x63\x92\x86";  // 田中 in code page 932
+  const std::string ima = "\x8b\x8f\x8a\xd4";     // 居間
+
+  GridAxisX[1] = 3.125;
+  const std::vector<unsigned char> ytc = WriteProjectFile();
+  OldProjectFile ytb, yta;
+  yta.yta = true;
+  yta.clientName = tanaka;
+  yta.names[2][34] = ima + "12mm";
+  yta.symbols[2][35] = ima;
+  yta.lines[8] = {"    0    1    1    1    1" + ima + std::string(36, '\0')};
+  Yt8File diagnosis, retrofit;
+  retrofit.retrofit = true;
+  for (Yt8File* f : {&diagnosis, &retrofit}) {
+    f->storedX[3] = 3.125;
+    f->clientName = tanaka;
+  }
+  diagnosis.lines[Yt8Label][0] = {"    0    0    1    1 " + ima + std::string(26, '\0')};
+  retrofit.panelNames[0] = ima;
+
+  const struct {
+    const char* what;
+    const char* name;
+    std::vector<unsigned char> file;
+    std::string marker;  // unique in the file, or the first of its kind
+    std::size_t offset;  // of the damaged byte in the marker
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"grid position", "x.tyc", ytc, "    3125", 5, {'x', 0xFF, ' '}},
+      {"grid position", "x.tyb", ytb.Build(), "     910", 6, {'x', 0xFF, ' ', '\0'}},
+      {"grid position", "x.ty3", yta.Build(), "     910", 6, {'x', 0xFF, ' ', '\0'}},
+      {"grid position", "x.ty0", diagnosis.Build(), "            3125", 13, {'x', 0xFF, ' '}},
+      {"grid position", "x.ty2", retrofit.Build(), "            3125", 13, {'x', 0xFF, ' '}},
+      {"client name", "x.ty3", yta.Build(), tanaka, 1, {'\0'}},
+      {"client name", "x.ty0", diagnosis.Build(), tanaka, 1, {'\0'}},
+      {"client name", "x.ty2", retrofit.Build(), tanaka, 0, {'\0'}},
+      {"panel name", "x.ty3", yta.Build(), ima + "12mm", 2, {'\0'}},
+      {"panel symbol", "x.ty3", yta.Build(), ima + std::string(1, '\0'), 1, {'\0'}},
+      {"text label", "x.ty3", yta.Build(), ima + std::string(36, '\0'), 1, {'\0'}},
+      {"text label", "x.ty0", diagnosis.Build(), " " + ima, 2, {'\0'}},
+      {"panel name", "x.ty2", retrofit.Build(), ima + std::string(19, '\0'), 0, {'\0'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " of " + c.name);
+    ASSERT_EQ(OpenSilently(c.file, c.name), OpenResult::Loaded);
+    const std::size_t at = Find(c.file, c.marker) + c.offset;
+    for (unsigned char byte : c.bytes) {
+      std::vector<unsigned char> damaged = c.file;
+      damaged[at] = byte;
+      EXPECT_EQ(OpenSilently(damaged, c.name), OpenResult::Broken) << int(byte);
+      const char* why = "";
+      EXPECT_TRUE(IsModelConsistent(&why)) << why;
+    }
   }
 }

@@ -1,7 +1,9 @@
 // The fixed-width number fields of the project files. Guards: every field
 // written has exactly its width (a number too wide gives up decimals or is
 // limited, never pushes the next field), the text is that of printf in the C
-// locale, and reading takes the longest decimal prefix after blanks.
+// locale, reading takes the longest decimal prefix after blanks, and the
+// reader refuses a field that holds anything but printf's text (and an old
+// 8-bit text that goes on after its NUL).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -136,6 +138,130 @@ TEST(ProjectFileFields, ReaderNeverReadsPastItsBytes) {
   EXPECT_EQ(b, 34);
   EXPECT_EQ(c, -1);  // left alone
   EXPECT_TRUE(r.Take(1).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A number field is exactly what printf writes: a byte that no format puts
+// there (a letter, 0xFF, a NUL, a blank between digits, a sign after a
+// blank run that follows digits) is damage, not the end of the number.
+TEST(ProjectFileFields, ANumberFieldHoldsOnlyWhatPrintfWrites) {
+  using enum NumberAlignment;
+  struct Case {
+    std::string text;
+    NumberAlignment alignment;
+    bool real, printed;
+  } cases[] = {
+      {"    3125", Right, false, true},
+      {"    3x25", Right, false, false},  // read as 3 (0.003 m) by the prefix rule
+      {"    3\xFF"
+       "25",
+       Right, false, false},
+      {"    3 25", Right, false, false},
+      {std::string("    3\0"
+                   "25",
+                   8),
+       Right, false, false},
+      {"   -3125", Right, false, true},
+      {"   +3125", Right, false, false},  // printf writes no plus sign
+      {"  - 3125", Right, false, false},
+      {"3125    ", Right, false, false},  // blanks after a right-aligned number
+      {"        ", Right, false, false},  // printf writes at least one digit
+      {"   31.25", Right, false, false},  // a point in an integer field
+      {"  31.250", Right, true, true},
+      {"  31.25x", Right, true, false},
+      {"   31.  ", Right, true, false},
+      {"     .25", Right, true, false},
+      {" 123457", Right, true, true},  // the writer gave up its decimals
+      {" -0.000", Right, true, true},
+      {"-0.200 ", Left, true, true},  // a free-line offset
+      {" -0.200", Left, true, false},
+      {"-0.2 00", Left, true, false},
+      {"1.5    ", Either, true, true},
+      {"    1.5", Either, true, true},
+      {"  1.5  ", Either, true, true},
+      {" 1 .5  ", Either, true, false},
+      {"       ", Either, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsPrintedNumber(Span(c.text), c.alignment, c.real), c.printed) << '"' << c.text << '"';
+  }
+}
+
+// Everything the writer writes passes the readers' check, whatever value it
+// had to fit into the field.
+TEST(ProjectFileFields, EveryFieldTheWriterWritesIsAPrintedNumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {0.0, -0.0, 1.5, -1.5, 999.999, 1500.0, -1000.5, 123456.7, 1e9, -1e9, inf, -inf, nan,
+                   0.0005, 2.675, 1e300, -0.2}) {
+    for (int decimals : {0, 2, 3}) {
+      EXPECT_TRUE(IsPrintedNumber(Span(FixedField(v, 7, decimals)), NumberAlignment::Right, decimals > 0))
+          << v;
+      EXPECT_TRUE(
+          IsPrintedNumber(Span(FixedField(v, 7, decimals, true)), NumberAlignment::Left, decimals > 0))
+          << v;
+    }
+    EXPECT_TRUE(IsPrintedNumber(Span(FixedField(v, 5, 0)), NumberAlignment::Right, false)) << v;
+  }
+  for (int64_t v : {int64_t{0}, int64_t{-1}, int64_t{99999}, int64_t{123456}, INT64_MIN, INT64_MAX})
+    for (int width : {1, 2, 4, 5, 8, 16})
+      EXPECT_TRUE(IsPrintedNumber(Span(IntField(v, width)), NumberAlignment::Right, false))
+          << v << " " << width;
+}
+
+// An 8-bit text of the older layouts ends at its first NUL; what follows is
+// zero bytes or blanks. Anything else there is text that a zero byte cut off.
+TEST(ProjectFileFields, AnOldTextIsPaddedAfterItsNul) {
+  const std::string tanaka = "\x93\x63\x92\x86";  // 田中 in code page 932
+  const struct {
+    std::string field;
+    bool padded;
+  } cases[] = {
+      {tanaka + std::string(4, '\0'), true},
+      {tanaka + "    ", true},
+      {tanaka + std::string("\0  \0", 4), true},
+      {tanaka, true},  // a text that fills its field
+      {std::string(8, '\0'), true},
+      {std::string("\x93\0\x92\x86\0\0", 6), false},  // the second byte of 田 zeroed
+      {std::string("\0\x63\x92\x86\0\0", 6), false},
+      {std::string("AB\0C", 4), false},
+      {std::string("AB\0\0\xFF", 5), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPaddedText8(Span(c.field)), c.padded) << c.field;
+}
+
+// The field reader refuses such fields, and keeps reading sound ones.
+TEST(ProjectFileFields, TheReaderStopsAtAFieldThatNoWriterWrites) {
+  const struct {
+    std::string bytes;
+    bool ok;
+  } cases[] = {
+      {"    3125  2.500-0.250 ", true},
+      {"    3x25  2.500-0.250 ", false},
+      {"    3125  2 500-0.250 ", false},
+      {"    3125  2.500 -0.250", false},
+  };
+  for (const auto& c : cases) {
+    FieldReader r(Span(c.bytes), FieldWidths::Ytc);
+    double milli = 0, real = 0, left = 0;
+    r.Milli(milli, 8);
+    r.Fixed(real, 7, 3);
+    r.LeftFixed(left, 7, 3);
+    EXPECT_EQ(r.Ok(), c.ok) << c.bytes;
+    if (c.ok) {
+      EXPECT_EQ(milli, 3.125);
+      EXPECT_EQ(real, 2.5);
+      EXPECT_EQ(left, -0.25);
+    }
+  }
+  const std::string text8 = std::string("\x93\0\x92\x86", 4) + "    3125";
+  FieldReader old(Span(text8), FieldWidths::Yta);
+  char16_t name[8] = {};
+  old.Text8(name, 8, 4);
+  EXPECT_FALSE(old.Ok());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(ProjectFileReaderTest, DeliberateTransformationsOfTheReader) {
   EXPECT_EQ(BytesAt(file, kGridBlock + 3 * 8, 8), "    -500");  // a negative value keeps its integer
   Patch(file, outline + kOutlineTopStorey, "    5");
 
-  ProjectSettings.LoadTakeOff[2][0] = 700;
+  ProjectSettings.LoadTakeOff[2][0] = 777;
   ProjectSettings.LoadTakeOff[2][1] = 950;
   ProjectSettings.GroundClass = 0;
   ProjectSettings.VerySoftGround = 0;
@@ -94,7 +94,8 @@ TEST_F(ProjectFileReaderTest, DeliberateTransformationsOfTheReader) {
   EXPECT_EQ(ProjectSettings.GroundClass, 1);
   EXPECT_EQ(ProjectSettings.VerySoftGround, 1);
   EXPECT_EQ(RoofFloorRects[0][1][0].WeightClass, 1);
-  EXPECT_EQ(ProjectSettings.LoadTakeOff[2][0], 700);  // a stored 0 keeps the value in memory
+  EXPECT_EQ(ProjectSettings.LoadTakeOff[2][0],
+            700);  // a stored 0 gives the start value, not the one in memory
   EXPECT_EQ(ProjectSettings.LoadTakeOff[2][1], 350);
   EXPECT_EQ(GridAxisX[3], -0.5);
 }

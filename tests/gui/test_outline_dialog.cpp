@@ -285,10 +285,10 @@ TEST_F(OutlineDialogTest, TheLoadTakeOffGroupShowsWithTheBuildingLawAndIsStoredO
     Radio("Rhitsuyou1")->click();
     EXPECT_TRUE(d.GroupBox178->isHidden());
     Radio("Rhitsuyou0")->click();
-    d.LoadEdit[0][0]->setText(QStringLiteral("0"));
+    d.LoadEdit[0][0]->setText(QStringLiteral("1"));
   });
   EXPECT_EQ(ProjectSettings.RequiredStrengthMethod, RequiredByLoadTakeOff);
-  EXPECT_EQ(ProjectSettings.LoadTakeOff[0][0], 0.0);
+  EXPECT_EQ(ProjectSettings.LoadTakeOff[0][0], 1.0);
   OpenAndOk([](TgaiyouDlg& d) { EXPECT_TRUE(!d.GroupBox178->isHidden()); });
 }
 
@@ -319,10 +319,17 @@ TEST_F(OutlineDialogTest, NumbersOutsideTheirRangeAreRefusedAndInsideOnesSurvive
        "延べ床面積 は 0 ～ 1000000 m² の範囲で入力してください。"},
       {"load not a number", [](TgaiyouDlg& d) { return d.LoadEdit[2][1]; },
        [] { return &ProjectSettings.LoadTakeOff[2][1]; }, "abc", "９９９９９", 99999,
-       "屋根 重い は 0 ～ 99999 N/㎡ の範囲で入力してください。"},
+       "屋根 重い は 1 ～ 99999 N/㎡ の範囲で入力してください。"},
       {"negative load", [](TgaiyouDlg& d) { return d.LoadEdit[0][0]; },
        [] { return &ProjectSettings.LoadTakeOff[0][0]; }, "-1", " 1 ", 1,
-       "床 軽い は 0 ～ 99999 N/㎡ の範囲で入力してください。"},
+       "床 軽い は 1 ～ 99999 N/㎡ の範囲で入力してください。"},
+      // The file writes a load below 1 as 0, which reads as the start value.
+      {"load of 0", [](TgaiyouDlg& d) { return d.LoadEdit[1][2]; },
+       [] { return &ProjectSettings.LoadTakeOff[1][2]; }, "0", "1", 1,
+       "ﾊﾞﾙｺﾆｰ床 非重 は 1 ～ 99999 N/㎡ の範囲で入力してください。"},
+      {"load written as 0", [](TgaiyouDlg& d) { return d.LoadEdit[3][0]; },
+       [] { return &ProjectSettings.LoadTakeOff[3][0]; }, "0.4", "２", 2,
+       "軒庇 軽い は 1 ～ 99999 N/㎡ の範囲で入力してください。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
