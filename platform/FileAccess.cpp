@@ -158,7 +158,7 @@ void RemoveStaleTemporaries(const std::string& finalPath) {
     }
     ::closedir(dir);
   }
-  for (const std::string& name : stale) RemoveUnlessHeld(folder + "/" + name);
+  for (const std::string& name : stale) RemoveUnlessHeld(std::string(folder).append("/").append(name));
 }
 
 // Makes a new temporary file beside finalPath and locks it (see
