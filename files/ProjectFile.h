@@ -33,6 +33,9 @@ bool SaveProjectFile(const std::string& path, std::string* error);
 
 // The backup that a save over path keeps of the file it replaces: the same
 // folder and base name with the extension ".BAK" (one backup per base name).
+// A base name too long for the folder with ".BAK" after it (a name of 255
+// bytes whose extension is shorter than ".BAK") is cut to fit, so that every
+// name that can be saved can be saved again.
 std::string BackupPathOf(const std::string& path);
 
 // The path that Overwrite writes: path with its extension replaced by ".tyc"

@@ -55,7 +55,7 @@ bool SaveProjectFile(const std::string& path, std::string* error) {
 }
 
 std::string BackupPathOf(const std::string& path) {
-  return std::filesystem::path(path).replace_extension(".BAK").string();
+  return PathThatFitsItsFolder(std::filesystem::path(path).replace_extension(".BAK").string());
 }
 
 std::string OverwritePathOf(const std::string& path) {

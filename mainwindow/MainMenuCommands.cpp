@@ -22,6 +22,7 @@
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
+#include "platform/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/ModalDialogs.h"
@@ -44,12 +45,40 @@ const char* const kNewQuestion =
 const char* const kOpenQuestion =
     "別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄して読み込む　　　　　　　　　　はい\n\n保"
     "存するので読み込みを中止する　　　いいえ";
+// Overwrite, when the file to be written is not the version that the project
+// saw (both texts follow the file's path).
+const char* const kChangedOnDiskQuestion = " は開いた後に他のプログラムで変更されています。上書きしますか？";
+const char* const kOtherFileQuestion =
+    " は既にありますが、編集中のデータのファイルではありません。上書きしますか？";
 const char* const kOpenFilter =
     "改修ファイル (*.tyc)|*.tyc|2012年診断ファイル (*.tyb)|*.tyb|2004診断ファイル (*.ty0)|*.ty0|"
     "2012年版改修ファイル(*.ty3)|*.ty3|2004年版改修ファイル(*.ty2)|*.ty2|すべてのファイル (*.*)|*.*";
 const char* const kSaveFilter =
     "耐震ファイル (*.tyc)|*.tyc|耐震ファイル (*.ty3)|*.ty3|耐震ファイル (*.ty2)|*.ty2|すべてのファイル "
     "(*.*)|*.*";
+
+// The project's own file as it was when it was read or last written.
+struct SeenFile {
+  std::string Path;
+  FileStamp Stamp;
+};
+SeenFile gSeenFile;
+
+// Whether Overwrite may write path: asks when path holds a version of the
+// project's own file that the project has not seen, or another existing
+// file (see OverwriteProjectCommand).
+bool MayOverwrite(const std::string& path) {
+  const FileStamp now = StampOfFile(path);
+  if (!now.Exists) return true;
+  const bool seen = gSeenFile.Path == CurrentFilePath && gSeenFile.Stamp.Exists;
+  const char* question = nullptr;
+  if (seen && (path == CurrentFilePath || IsSameFile(now, gSeenFile.Stamp))) {
+    if (now != gSeenFile.Stamp) question = kChangedOnDiskQuestion;
+  } else if (path != CurrentFilePath) {
+    question = kOtherFileQuestion;
+  }
+  return !question || MessageBox(path + question, "上書き保存", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
 
 // Writes the project to path, keeping the file it replaces as the backup.
 // A failure (the folder, the disk, the rights) is told to the user with the
@@ -76,6 +105,7 @@ std::optional<std::string> AskPathToSave() {
 // the new path and the project unchanged.
 bool SaveProject(TQuilmoraForm& form, const std::string& path) {
   if (!SaveOrReport(path)) return false;
+  RememberProjectFile(path, StampOfFile(path));
   CurrentFilePath = path;
   UpdateWindowTitle();
   form.setWindowTitle(QString::fromUtf8(WindowTitle.c_str()));
@@ -117,7 +147,8 @@ void OverwriteProjectCommand(TQuilmoraForm& form) {
                MB_ICONINFORMATION);
     return;
   }
-  if (!SaveProject(form, OverwritePathOf(CurrentFilePath))) return;
+  const std::string path = OverwritePathOf(CurrentFilePath);
+  if (!MayOverwrite(path) || !SaveProject(form, path)) return;
   MessageBox("同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
              "上書き保存", MB_ICONINFORMATION);
 }
@@ -133,9 +164,12 @@ bool MayCloseProject() {
   if (answer != IDYES) return true;
   const std::optional<std::string> path = AskPathToSave();
   if (!path || !SaveOrReport(*path)) return false;
+  RememberProjectFile(*path, StampOfFile(*path));
   CurrentFilePath = *path;
   return true;
 }
+
+void RememberProjectFile(const std::string& path, const FileStamp& seen) { gSeenFile = {path, seen}; }
 
 void SetReportPreviewOpener(ReportPreviewOpener opener) { gReportOpener = std::move(opener); }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+struct FileStamp;
 class QMainWindow;
 class QWidget;
 class TQuilmoraForm;
@@ -23,8 +24,17 @@ void NewProjectCommand(TQuilmoraForm& form);
 void OpenProjectCommand(TQuilmoraForm& form);
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
 // file replaced kept as the backup; an untitled project is told to use
-// 名前を付けて保存.
+// 名前を付けて保存. Nobody's version is replaced unasked: when the file to
+// be written is the project's own file (the one it was opened from or last
+// saved to) and it is no longer the version seen then (another file in its
+// place, another size or time of modification), the user is asked whether
+// to overwrite it; when it is another file that exists (plan.tyc beside the
+// plan.tyb that was opened), whether to replace it. いいえ writes nothing.
 void OverwriteProjectCommand(TQuilmoraForm& form);
+// Notes the project's own file and its stamp as the file commands saw it
+// when they read it (taken before the read) or wrote it; Overwrite compares
+// the file with it.
+void RememberProjectFile(const std::string& path, const FileStamp& seen);
 // 保存 and File > 名前を付けて保存: saves under the path the user chooses.
 void SaveProjectAsCommand(TQuilmoraForm& form);
 // When the window closes with unsaved edits: asks whether to save first,

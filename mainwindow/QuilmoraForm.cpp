@@ -476,7 +476,11 @@ void TQuilmoraForm::LoadCommandLineFile() {
 bool TQuilmoraForm::OpenProject(const std::string& path) {
   // Reports an unreadable file itself and then changes nothing; a broken one
   // is reported with what was kept of it, and the rest of the steps still run.
+  // The file's stamp is taken before its bytes: a change while it is read
+  // makes the next Overwrite ask rather than pass unseen.
+  const FileStamp seen = StampOfFile(path);
   if (OpenProjectFile(ReadProjectFileBytes(path), path) == OpenResult::Unreadable) return false;
+  RememberProjectFile(path, seen);
   ApplyZoom();
   RefreshMainWindow();
   SettleOpenedProject();

@@ -1,6 +1,8 @@
 #include "platform/FileAccess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,11 @@ class FileDescriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   int Get() const { return fd_; }
+  // Takes fd in place of the descriptor held, which is closed.
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Closes now and reports whether the close succeeded.
   bool Close() {
     const int fd = fd_;
@@ -91,23 +98,88 @@ std::size_t NameLengthLimit(const std::string& folder) {
   return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
+// name cut to at most bytes bytes, never inside a UTF-8 character.
+std::string CutUtf8(std::string name, std::size_t bytes) {
+  if (name.size() <= bytes) return name;
+  std::size_t cut = bytes;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  name.resize(cut);
+  return name;
+}
+
+constexpr std::string_view kTemporarySuffix = ".saving-XXXXXX";
+// The characters that mkstemp puts in place of the X's.
+constexpr std::size_t kTemporaryRandomChars = 6;
+
 // A mkstemp template beside finalPath: "." + its name + ".saving-XXXXXX".
 // A long name is shortened (never inside a UTF-8 character) so that the
 // temporary name is no longer than the folder allows: any name that the file
 // system takes can be saved.
 std::string TemporaryPathBeside(const std::string& finalPath) {
-  static constexpr std::string_view kSuffix = ".saving-XXXXXX";
   const std::string folder = FolderOf(finalPath);
   const std::size_t slash = finalPath.rfind('/');
-  std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
+  const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
   const std::size_t limit = NameLengthLimit(folder);
-  const std::size_t room = limit > kSuffix.size() + 1 ? limit - kSuffix.size() - 1 : 0;
-  if (name.size() > room) {
-    std::size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    name.resize(cut);
+  const std::size_t room = limit > kTemporarySuffix.size() + 1 ? limit - kTemporarySuffix.size() - 1 : 0;
+  return folder + "/." + CutUtf8(name, room) + std::string(kTemporarySuffix);
+}
+
+bool SameInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary file at path unless a save holds it: it is opened
+// (never through a link), locked without waiting, and removed only while
+// the lock is held and the name still names the file locked.
+void RemoveUnlessHeld(const std::string& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened, named;
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+  if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return;
+  if (::lstat(path.c_str(), &named) == 0 && SameInode(opened, named)) ::unlink(path.c_str());
+}
+
+// Removes the temporary files of saves of finalPath that no save holds any
+// longer (see ReplaceFileSafely).
+void RemoveStaleTemporaries(const std::string& finalPath) {
+  const std::string folder = FolderOf(finalPath);
+  const std::string pattern = TemporaryPathBeside(finalPath).substr(folder.size() + 1);
+  const std::string_view prefix = std::string_view(pattern).substr(0, pattern.size() - kTemporaryRandomChars);
+  std::vector<std::string> stale;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const struct dirent* entry = ::readdir(dir)) {
+      const std::string_view name(entry->d_name);
+      if (name.size() != pattern.size() || !name.starts_with(prefix)) continue;
+      const std::string_view random = name.substr(prefix.size());
+      if (std::all_of(random.begin(), random.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+          }))
+        stale.emplace_back(name);
+    }
+    ::closedir(dir);
   }
-  return folder + "/." + name + std::string(kSuffix);
+  for (const std::string& name : stale) RemoveUnlessHeld(std::string(folder).append("/").append(name));
+}
+
+// Makes a new temporary file beside finalPath and locks it (see
+// ReplaceFileSafely). Returns its descriptor, or -1 with errno set.
+int MakeHeldTemporary(const std::string& finalPath, std::string& temporary) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temporary = TemporaryPathBeside(finalPath);
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return -1;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // Without locks on this file system no save removes a temporary either.
+    if (!locked && errno != EWOULDBLOCK) return fd;
+    struct stat opened, named;
+    if (locked && ::fstat(fd, &opened) == 0 && ::lstat(temporary.c_str(), &named) == 0 &&
+        SameInode(opened, named))
+      return fd;
+    // Another save's clean-up took it in the moment before the lock.
+    ::close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
 }
 
 // Writes all bytes to fd, asking the failure hook before every block.
@@ -134,13 +206,13 @@ mode_t NewFileMode(const struct stat* replaced) {
   return 0666 & ~mask;
 }
 
-// Writes bytes to a new temporary file beside finalPath, flushed to the disk.
-// Returns 0 and the temporary file's path, or the errno of the failure (the
-// temporary file is then gone).
+// Writes bytes to a new temporary file beside finalPath, flushed to the disk
+// and checked to hold size bytes; lock keeps the file's lock until the
+// caller is done with it. Returns 0 and the temporary file's path, or the
+// errno of the failure (the temporary file is then gone).
 int WriteTemporaryFile(const std::string& finalPath, const unsigned char* data, std::size_t size, mode_t mode,
-                       std::string& temporary) {
-  temporary = TemporaryPathBeside(finalPath);
-  FileDescriptor fd(::mkstemp(temporary.data()));
+                       std::string& temporary, FileDescriptor& lock) {
+  FileDescriptor fd(MakeHeldTemporary(finalPath, temporary));
   if (fd.Get() < 0) {
     temporary.clear();
     return errno;
@@ -149,10 +221,17 @@ int WriteTemporaryFile(const std::string& finalPath, const unsigned char* data, 
   if (err == 0 && ::fchmod(fd.Get(), mode) != 0) err = errno;
   if (err == 0) err = InjectedFailure(SaveStep::Sync);
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+  struct stat written;
+  if (err == 0 && ::fstat(fd.Get(), &written) != 0) err = errno;
+  if (err == 0 && static_cast<unsigned long long>(written.st_size) != size) err = EIO;
+  // The lock stays with a second descriptor while this one is closed.
+  if (err == 0) lock.Reset(::dup(fd.Get()));
+  if (err == 0 && lock.Get() < 0) err = errno;
   if (err == 0 && !fd.Close()) err = errno;
   if (err != 0) {
     ::unlink(temporary.c_str());
     temporary.clear();
+    lock.Reset(-1);
   }
   return err;
 }
@@ -160,7 +239,7 @@ int WriteTemporaryFile(const std::string& finalPath, const unsigned char* data, 
 // A second name for the file at path, beside backupPath: a hard link, or a
 // copy where the file system has none. 0 or the errno of the failure.
 int KeepPreviousVersion(const std::string& path, const struct stat& st, const std::string& backupPath,
-                        std::string& kept) {
+                        std::string& kept, FileDescriptor& lock) {
   if (const int injected = InjectedFailure(SaveStep::Backup)) return injected;
   const std::string folder = FolderOf(backupPath);
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -173,7 +252,7 @@ int KeepPreviousVersion(const std::string& path, const struct stat& st, const st
     kept.clear();
     return errno ? errno : EIO;
   }
-  const int err = WriteTemporaryFile(backupPath, bytes.data(), bytes.size(), st.st_mode & 07777, kept);
+  const int err = WriteTemporaryFile(backupPath, bytes.data(), bytes.size(), st.st_mode & 07777, kept, lock);
   if (err != 0) kept.clear();
   return err;
 }
@@ -191,6 +270,21 @@ int Rename(SaveStep step, const std::string& from, const std::string& to) {
 bool Refuse(std::string* reason, int err) {
   if (reason) *reason = std::strerror(err);
   return false;
+}
+
+// What ReplaceFileSafely refuses before it writes anything, for the file
+// target (links followed): 0 or the errno of the refusal. *st and *exists
+// tell what is there.
+int RefusalToReplace(const std::string& target, struct stat* st, bool* exists) {
+  *exists = ::stat(target.c_str(), st) == 0;
+  if (!*exists && errno != ENOENT) return errno;
+  if (*exists && S_ISDIR(st->st_mode)) return EISDIR;
+  if (*exists && !S_ISREG(st->st_mode)) return EINVAL;
+  // Read-only for everyone (also for a superuser, whom access() would let
+  // through), for this user, or on a read-only file system.
+  if (*exists && (st->st_mode & 0222) == 0) return EACCES;
+  if (*exists && ::access(target.c_str(), W_OK) != 0) return errno;
+  return 0;
 }
 
 }  // namespace
@@ -266,25 +360,24 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
                        const std::string& backupPath, std::string* reason) {
   const std::string target = FollowLinks(path);
   struct stat st;
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) return Refuse(reason, errno);
-  if (exists && S_ISDIR(st.st_mode)) return Refuse(reason, EISDIR);
-  if (exists && !S_ISREG(st.st_mode)) return Refuse(reason, EINVAL);
-  // Read-only for everyone (also for a superuser, whom access() would let through).
-  if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-    return Refuse(reason, EACCES);
+  bool exists = false;
+  if (const int refusal = RefusalToReplace(target, &st, &exists)) return Refuse(reason, refusal);
+  const bool keepBackup = exists && !backupPath.empty() && FollowLinks(backupPath) != target;
+  RemoveStaleTemporaries(target);
+  if (keepBackup) RemoveStaleTemporaries(backupPath);
 
   std::string temporary;
+  FileDescriptor temporaryLock(-1);
   int err = WriteTemporaryFile(target, static_cast<const unsigned char*>(data), size,
-                               NewFileMode(exists ? &st : nullptr), temporary);
+                               NewFileMode(exists ? &st : nullptr), temporary, temporaryLock);
   if (err != 0) return Refuse(reason, err);
 
   // The previous version gets a second name before the new file replaces it;
   // the old backup stays until the new file is in place.
   std::string previous;
-  const bool keepBackup = exists && !backupPath.empty() && FollowLinks(backupPath) != target;
+  FileDescriptor previousLock(-1);
   if (keepBackup) {
-    err = KeepPreviousVersion(target, st, backupPath, previous);
+    err = KeepPreviousVersion(target, st, backupPath, previous, previousLock);
     if (err != 0) {
       ::unlink(temporary.c_str());
       return Refuse(reason, err);
@@ -310,11 +403,53 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
   return true;
 }
 
+bool CanReplaceFile(const std::string& path, std::string* reason) {
+  const std::string target = FollowLinks(path);
+  struct stat st;
+  bool exists = false;
+  if (const int refusal = RefusalToReplace(target, &st, &exists)) return Refuse(reason, refusal);
+  std::string probe = TemporaryPathBeside(target);
+  FileDescriptor fd(::mkstemp(probe.data()));
+  if (fd.Get() < 0) return Refuse(reason, errno);
+  ::unlink(probe.c_str());
+  return true;
+}
+
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error) {
   std::string reason;
   if (ReplaceFileSafely(path, data, size, std::string(), &reason)) return true;
   if (error) *error = "Cannot write \"" + path + "\": " + reason;
   return false;
+}
+
+FileStamp StampOfFile(const std::string& path) {
+  FileStamp stamp;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  stamp.Exists = true;
+  stamp.Device = st.st_dev;
+  stamp.Inode = st.st_ino;
+  stamp.Size = st.st_size;
+  stamp.ModifiedSeconds = st.st_mtim.tv_sec;
+  stamp.ModifiedNanoseconds = st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+bool IsSameFile(const FileStamp& a, const FileStamp& b) {
+  return a.Exists && b.Exists && a.Device == b.Device && a.Inode == b.Inode;
+}
+
+std::string PathThatFitsItsFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::string name = path.substr(start);
+  const std::size_t limit = NameLengthLimit(FolderOf(path));
+  if (name.size() <= limit) return path;
+  const std::size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+  if (extension.size() >= limit) return path;
+  return path.substr(0, start) +
+         CutUtf8(name.substr(0, dot == 0 ? name.size() : dot), limit - extension.size()) + extension;
 }
 
 bool FileExists(const std::string& path) {
@@ -330,10 +465,8 @@ bool MoveFileTo(const std::string& from, const std::string& to) {
 
   std::vector<unsigned char> bytes;
   if (!ReadWholeFile(from, bytes, nullptr)) return false;
-  if (!WriteWholeFile(to, bytes.data(), bytes.size(), nullptr)) {
-    ::unlink(to.c_str());
-    return false;
-  }
+  // A failed copy leaves the file at to as it was.
+  if (!WriteWholeFile(to, bytes.data(), bytes.size(), nullptr)) return false;
   return ::unlink(from.c_str()) == 0;
 }
 

@@ -36,7 +36,8 @@ bool ReadBoundedFile(
 // loses nothing:
 // - the bytes go to a temporary file in the same folder (named after the
 //   file, shortened where the folder's limit on name length needs it), which
-//   is flushed to the disk (fsync) before anything else changes;
+//   is flushed to the disk (fsync) and checked to hold exactly size bytes
+//   before anything else changes;
 // - with a backupPath (not the file's own name), the file that was at path
 //   becomes the backup, replacing an older one only once the new file is in
 //   place;
@@ -46,13 +47,56 @@ bool ReadBoundedFile(
 // pointing where it pointed and its target is replaced. A read-only file, or
 // something at path that is not a regular file, is refused. *reason then
 // receives the system's reason for the failure (the strerror text).
+//
+// Temporary files left behind. A save holds an exclusive lock (flock) on its
+// temporary file from the moment it makes it until the file is renamed into
+// place or removed; the lock ends with the process, also when it is killed.
+// Each save first removes the temporaries of its file (and of its backup)
+// that no process holds: ".<name>.saving-" and six characters, regular
+// files only, each removed while this save holds its lock. A temporary that
+// a save running now (in this or another instance) holds is left alone; a
+// save whose fresh temporary is taken away in the moment before it locks it
+// makes another. Where the file system has no such locks nothing is removed.
+// Two names that shorten to the same temporary name share their leftovers.
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size,
                        const std::string& backupPath, std::string* reason);
+
+// Whether ReplaceFileSafely could begin to replace path: what it refuses at
+// once (a read-only file, a directory, something else that is not a regular
+// file) is refused here too, and a temporary file can be made beside the
+// file (it is removed again). *reason receives the system's reason. A disk
+// that fills up later is not foreseen.
+bool CanReplaceFile(const std::string& path, std::string* reason);
 
 // ReplaceFileSafely without a backup; *error names the path and the cause.
 // Succeeds only if every write, the flush to the disk and the rename
 // succeeded (a full disk is a failure).
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error);
+
+// What tells one version of a file from another: the file itself (its
+// device and inode: a file replaced by another under its name is another
+// file), its size and its time of last modification.
+struct FileStamp {
+  bool Exists = false;
+  unsigned long long Device = 0;
+  unsigned long long Inode = 0;
+  long long Size = 0;
+  long long ModifiedSeconds = 0;
+  long long ModifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at path, following symbolic links; Exists is false
+// when there is no such file (or it cannot be looked at).
+FileStamp StampOfFile(const std::string& path);
+
+// Whether two stamps name the same file, whatever its version.
+bool IsSameFile(const FileStamp& a, const FileStamp& b);
+
+// path with the base of its file name shortened (never inside a UTF-8
+// character) so that the name, its extension kept, is no longer than its
+// folder takes; path itself when it fits.
+std::string PathThatFitsItsFolder(const std::string& path);
 
 // True for an existing file that is not a directory.
 bool FileExists(const std::string& path);
@@ -60,7 +104,8 @@ bool FileExists(const std::string& path);
 bool DeleteFileAt(const std::string& path);
 
 // Renames from to to, replacing an existing file at to. Across file systems
-// the file is copied and the original deleted.
+// the file is copied and the original deleted; a failed copy leaves the file
+// at to as it was.
 bool MoveFileTo(const std::string& from, const std::string& to);
 
 // For tests: the steps of a safe save at which a failure can be injected.

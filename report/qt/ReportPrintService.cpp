@@ -1,5 +1,9 @@
 #include "report/qt/ReportPrintService.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -13,9 +17,9 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -197,43 +201,117 @@ class StopRecorder final : public PrintJobProgress {
   bool stopped_ = false;
 };
 
-// The file a job writes before it is put in place; removed unless the job
-// put it there.
-struct PartFile {
-  QString Path;
-  ~PartFile() {
-    if (!Path.isEmpty()) DeleteFileAt(Path.toStdString());
+// A file in memory that the printer writes a PDF into. Qt's PDF writer
+// does not tell of a failed write, so it never writes to the disk: the
+// document is checked whole in memory, and then written beside its place
+// and put there by ReplaceFileSafely, which sees every failure with its
+// reason.
+class MemoryFile {
+ public:
+  MemoryFile() : fd_(::memfd_create("quilmora-report", MFD_CLOEXEC)), error_(fd_ < 0 ? errno : 0) {}
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() {
+    if (fd_ >= 0) ::close(fd_);
   }
-};
+  // 0, or the errno of the failure to make the file.
+  int Error() const { return error_; }
+  // The name under which the printer opens it.
+  QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(fd_); }
+  // Its bytes; false when they cannot all be read (fewer than its size).
+  bool Read(std::vector<unsigned char>& out) const {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || st.st_size < 0) return false;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+      const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
 
-// A name beside path that no file has; empty when none can be made there
-// (a missing folder, say).
-QString UnusedNameBeside(const QString& path) {
-  QTemporaryFile probe(path + QStringLiteral(".XXXXXX.part"));
-  if (!probe.open()) return {};
-  // The printer creates the file itself, with the permissions of a new file.
-  return probe.fileName();
-}
+ private:
+  int fd_;
+  int error_;
+};
 
 void SayPrintingFailed(const std::string& reason = {}) {
   MessageBox(reason.empty() ? "印刷できませんでした。" : "印刷できませんでした。\n" + reason, "印刷", 16);
 }
 
+// The reason given when the PDF writer stopped before the end of its document.
+const char* const kPdfUnfinished = "PDF の書き出しが最後まで終わりませんでした。";
+
 }  // namespace
+
+bool IsCompletePdf(std::span<const unsigned char> pdf) {
+  const std::string_view text(reinterpret_cast<const char*>(pdf.data()), pdf.size());
+  if (!text.starts_with("%PDF-")) return false;
+  // The document ends with "startxref", the place of the table, and "%%EOF".
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
+  constexpr std::string_view Eof = "%%EOF", StartXref = "startxref";
+  if (!text.substr(0, end).ends_with(Eof)) return false;
+  const std::size_t start = text.rfind(StartXref, end);
+  if (start == std::string_view::npos) return false;
+  const auto number = [&](std::size_t& at, std::size_t& value) {
+    while (at < end && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
+    const auto [next, error] = std::from_chars(text.data() + at, text.data() + end, value);
+    if (error != std::errc() || next == text.data() + at) return false;
+    at = static_cast<std::size_t>(next - text.data());
+    return true;
+  };
+  std::size_t at = start + StartXref.size();
+  std::size_t table = 0;
+  if (!number(at, table) || text.substr(at).find_first_not_of(" \r\n") != end - Eof.size() - at ||
+      table >= start || text.substr(table, 4) != "xref")
+    return false;
+  // Every object the table lists as in use starts where the table says.
+  at = table + 4;
+  for (;;) {
+    while (at < start && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
+    if (text.substr(at, 7) == "trailer") return true;
+    std::size_t first = 0, count = 0;
+    if (!number(at, first) || !number(at, count)) return false;
+    while (at < start && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
+    constexpr std::size_t EntryBytes = 20;
+    if (count > (start - at) / EntryBytes) return false;
+    for (std::size_t i = 0; i < count; ++i, at += EntryBytes) {
+      const std::string_view entry = text.substr(at, EntryBytes);
+      if (entry[17] != 'n') continue;
+      std::size_t offset = 0, generation = 0;
+      if (std::from_chars(entry.data(), entry.data() + 10, offset).ptr != entry.data() + 10 ||
+          std::from_chars(entry.data() + 11, entry.data() + 16, generation).ptr != entry.data() + 16 ||
+          offset >= table)
+        return false;
+      const std::string object = std::to_string(first + i) + " " + std::to_string(generation) + " obj";
+      if (text.substr(offset, object.size()) != object) return false;
+    }
+  }
+}
 
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobProgress* progress) {
   if (std::none_of(kinds.begin(), kinds.end(), PrintsPages)) return 0;
   printer.setDocName(ReportDocumentTitle(kinds));
-  // A file is written beside its place and put there when the job is done.
+  // A file is written in memory and put in its place when the job is done.
   const QString target = printer.outputFileName();
-  PartFile part;
+  std::unique_ptr<MemoryFile> document;
   if (!target.isEmpty()) {
-    part.Path = UnusedNameBeside(target);
-    if (part.Path.isEmpty()) {
-      SayPrintingFailed();
+    // What would refuse the file is told before the job runs.
+    std::string reason;
+    if (!CanReplaceFile(target.toStdString(), &reason)) {
+      SayPrintingFailed(reason);
       return 0;
     }
-    printer.setOutputFileName(part.Path);
+    document = std::make_unique<MemoryFile>();
+    if (document->Error() != 0) {
+      SayPrintingFailed(std::strerror(document->Error()));
+      return 0;
+    }
+    printer.setOutputFileName(document->Name());
   }
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -244,36 +322,28 @@ int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, Pri
   PrinterPageSink sink(painter, printer);
   StopRecorder watch(progress);
   PrintReportFamilies(sink, kinds, &watch);
-  painter.end();
+  const bool ended = painter.end();
   printer.setOutputFileName(target);
+  if (!ended) {
+    SayPrintingFailed();
+    return 0;
+  }
   const int32_t sheets = sink.JobPageNumber();
-  if (!part.Path.isEmpty() && !watch.Stopped()) {
-    // The finished file goes in place by a rename; a link there keeps
-    // pointing where it did, and the file it names is replaced.
-    const QFileInfo place(target);
-    const std::string written = part.Path.toStdString();
-    const std::string final = (place.isSymLink() ? place.symLinkTarget() : target).toStdString();
+  if (document && !watch.Stopped()) {
     std::vector<unsigned char> pdf;
-    std::string error;
-    if (!ReadWholeFile(written, pdf, &error)) {
-      SayPrintingFailed(error);
+    if (!document->Read(pdf) || !IsCompletePdf(pdf)) {
+      SayPrintingFailed(kPdfUnfinished);
       return 0;
     }
-    if (RestoreReportCharactersInPdf(pdf) > 0) {
-      QFile file(part.Path);
-      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-          file.write(reinterpret_cast<const char*>(pdf.data()), static_cast<qint64>(pdf.size())) !=
-              static_cast<qint64>(pdf.size()) ||
-          !file.flush()) {
-        SayPrintingFailed(file.errorString().toStdString());
-        return 0;
-      }
-    }
-    if (!MoveFileTo(written, final)) {
-      SayPrintingFailed(std::strerror(errno));
+    RestoreReportCharactersInPdf(pdf);
+    // Written beside the file and renamed over it once it is whole on the
+    // disk; a link there keeps pointing where it did, and the file it names
+    // is replaced.
+    std::string reason;
+    if (!ReplaceFileSafely(target.toStdString(), pdf.data(), pdf.size(), std::string(), &reason)) {
+      SayPrintingFailed(reason);
       return 0;
     }
-    part.Path.clear();
   }
   return sheets;
 }
@@ -370,5 +440,7 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
     ShowStatus(target.isEmpty()
                    ? QStringLiteral("報告書を %1 に印刷しました（%2 ページ）。").arg(place).arg(sheets)
                    : QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(place).arg(sheets));
+  else
+    ShowStatus(QString());  // nothing printed: no earlier job's line stays as if it told of this one
   return sheets;
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "rendering/CanvasCallList.h"
@@ -86,14 +87,26 @@ QPrinter& ReportPrinter();
 int32_t RunPrinterSetupDialog();
 
 // One print job of the families of kinds, in that order, on printer. Nothing
-// is begun when none of them has pages; a printer that cannot begin the job
-// prints nothing and says so. The job's document carries ReportDocumentTitle.
-// A PDF file is written beside its place first and put in place only once
-// the job has ended: a job stopped through progress, or one that fails,
-// leaves the file that was there as it was. Returns the number of sheets
-// printed (those before the stop for a stopped job).
+// is begun when none of them has pages; a printer that cannot begin the job,
+// or whose job does not end well, prints nothing and says so
+// (「印刷できませんでした。」 and the reason where there is one). The job's
+// document carries ReportDocumentTitle.
+// A PDF file is first checked that it can be written (a folder that is
+// read-only or missing, a read-only file: refused with the system's reason
+// before the job runs), then written in memory; only a document that the
+// writer finished (IsCompletePdf) is written beside its place, flushed to
+// the disk and renamed over it (ReplaceFileSafely). A job stopped through
+// progress, or one that fails at any point (a disk that fills up), leaves
+// the file that was there as it was and no part of the new one. Returns the
+// number of sheets printed (those before the stop for a stopped job), 0 for
+// a job that failed.
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
                        PrintJobProgress* progress = nullptr);
+
+// Whether pdf is a whole document as the PDF writer ends one: its header,
+// the cross-reference table that "startxref" names at its end before
+// "%%EOF", and each object that the table lists in use where it says.
+bool IsCompletePdf(std::span<const unsigned char> pdf);
 
 // The document title of a job: the project's name (its file's name without
 // the extension, 無題 while it has none) and the captions of the families,
@@ -115,7 +128,8 @@ extern int32_t PrintProgressDelay;
 // has just been accepted asked already); the job shows a progress dialog
 // with キャンセル once it runs longer than PrintProgressDelay, and its end
 // (the file written or the printer, and the pages) is told on the main
-// window's status bar. Returns the sheets printed.
+// window's status bar; a job that failed leaves the status bar empty. Returns
+// the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);
 
 // For tests and measurements: every family that has pages, in print order

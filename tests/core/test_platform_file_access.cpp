@@ -163,4 +163,27 @@ TEST_F(FileAccessTest, MoveAcrossFileSystemsCopiesAndDeletes) {
   EXPECT_EQ(ReadWithStreams(to), kAwkwardBytes);
 }
 
+// The copy across file systems once removed the file it failed to replace.
+TEST_F(FileAccessTest, AFailedMoveAcrossFileSystemsKeepsBothFiles) {
+  struct stat here, there;
+  if (stat(dir_.c_str(), &here) != 0 || stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system to move across";
+  const std::string otherDir = MakeTempDir("/dev/shm");
+  if (otherDir.empty()) GTEST_SKIP() << "/dev/shm is not writable";
+
+  const std::string from = otherDir + "/source.qlm";
+  const std::string to = Path("kept.qlm");
+  WriteWithStreams(from, kAwkwardBytes);
+  WriteWithStreams(to, "the file at the target");
+  fs::permissions(to, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);  // refused
+  const bool moved = MoveFileTo(from, to);
+  const std::string source = ReadWithStreams(from);
+  std::error_code ec;
+  fs::remove_all(otherDir, ec);
+
+  EXPECT_FALSE(moved);
+  EXPECT_EQ(source, kAwkwardBytes);
+  EXPECT_EQ(ReadWithStreams(to), "the file at the target");
+}
+
 }  // namespace

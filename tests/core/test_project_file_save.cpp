@@ -2,11 +2,16 @@
 // a project: failures injected at every step of a save (a disk that fills
 // up, a failed flush or rename) leave the file and its backup byte for byte
 // as they were, also after a second failed save; a read-only file is
-// refused; a symbolic link survives; a FIFO, /dev/zero and a huge file are
-// refused at once.
+// refused; a symbolic link survives; every name the file system takes can
+// be saved again and again; the temporary files of a killed save go at the
+// next save, those of a save still running stay; a FIFO, /dev/zero and a
+// huge file are refused at once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -236,6 +241,167 @@ TEST_F(SaveTest, ANameTheFileSystemTakesCanBeSavedAndReopened) {
     fs::remove_all(dir_);
     fs::create_directory(dir_);
   }
+}
+
+// A name of 255 bytes whose extension is shorter than ".BAK" saved once and
+// then never again: its backup's name was too long. The backup's base name
+// is cut to fit (never inside a UTF-8 character).
+TEST_F(SaveTest, ALongNameWhoseBackupNameWouldNotFitIsSavedAgainAndAgain) {
+  std::string kanji84;
+  for (int i = 0; i < 84; ++i) kanji84 += "耐";  // 3 bytes each: 252 bytes
+  const struct {
+    const char* what;
+    std::string name;    // 255 bytes
+    std::string backup;  // the longest that fits: 255 bytes or just below
+  } cases[] = {
+      // 252 + ".ab": 252 + ".BAK" = 256, so the base loses one byte.
+      {"extension of three", std::string(252, 'a') + ".ab", std::string(251, 'a') + ".BAK"},
+      // No extension: 255 + ".BAK" = 259, the base keeps 251 bytes.
+      {"no extension", std::string(255, 'b'), std::string(251, 'b') + ".BAK"},
+      {"extension of two", std::string(253, 'c') + ".x", std::string(251, 'c') + ".BAK"},
+      // 84 kanji + ".ab": 251 bytes would end inside the 84th kanji, so 83 kanji (249 bytes) stay.
+      {"kanji, extension of three", kanji84 + ".ab", kanji84.substr(0, 249) + ".BAK"},
+      // An extension of four needs no cut.
+      {"extension of four", std::string(251, 'd') + ".tyc", std::string(251, 'd') + ".BAK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.name.size(), 255u);
+    const fs::path file = dir_ / c.name;
+    std::vector<std::string> written;
+    for (int save = 0; save < 3; ++save) {
+      ColumnCount[0][0] = save;  // each save a different project
+      for (ColumnRecord& r : Columns[0][0]) r.Type = 1;
+      std::string reason;
+      ASSERT_TRUE(SaveProjectFileWithBackup(file.string(), &reason)) << "save " << save << ": " << reason;
+      const std::vector<unsigned char> bytes = WriteProjectFile();
+      written.emplace_back(bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(BackupPathOf(file.string()), (dir_ / c.backup).string());
+    EXPECT_EQ(Contents(file), written[2]);
+    EXPECT_EQ(Contents(dir_ / c.backup), written[1]);
+    std::vector<std::string> expected = {c.backup, c.name};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(dir_), expected) << "a temporary file was left";
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+  }
+}
+
+// The temporary files of a save and of the save of its backup.
+const char* const kTemporaryOfPlan = ".plan.tyc.saving-";
+const char* const kTemporaryOfBackup = ".plan.BAK.saving-";
+
+// The step at which a save in a child process stops: killed, or waiting
+// until the test lets it go on.
+int childSignal = -1;
+int childGo = -1;
+int KillAtFlush(SaveStep step, std::size_t) {
+  if (step == SaveStep::Sync) ::raise(SIGKILL);
+  return 0;
+}
+int WaitAtFlush(SaveStep step, std::size_t) {
+  if (step != SaveStep::Sync) return 0;
+  char byte = 'w';
+  (void)!::write(childSignal, &byte, 1);
+  (void)!::read(childGo, &byte, 1);
+  return 0;
+}
+
+// Saves the project to path in a child process whose hook stops it at the
+// flush; the child's exit status or signal comes back through waitpid.
+pid_t SaveInChild(const fs::path& path, SaveFailureHook hook) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    SetSaveFailureHookForTests(hook);
+    std::string reason;
+    ::_exit(SaveProjectFileWithBackup(path.string(), &reason) ? 0 : 1);
+  }
+  return child;
+}
+
+std::vector<std::string> NamesStartingWith(const fs::path& folder, std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const std::string& name : Names(folder))
+    if (name.starts_with(prefix)) names.push_back(name);
+  return names;
+}
+
+TEST_F(SaveTest, TheTemporariesOfAKilledSaveGoAtTheNextSaveButNotThoseOfASaveStillRunning) {
+  MakeProject();
+  const fs::path file = dir_ / "plan.tyc";
+  Put(file, "previous version");
+
+  // A save killed after writing its temporary file leaves it behind.
+  const pid_t killed = SaveInChild(file, KillAtFlush);
+  int status = 0;
+  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::vector<std::string> left = NamesStartingWith(dir_, kTemporaryOfPlan);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_GT(fs::file_size(dir_ / left[0]), 1u << 17) << "the killed save had written its file";
+  EXPECT_EQ(Contents(file), "previous version");
+
+  // A save of another instance is running: its temporary is written and locked.
+  int toTest[2], toChild[2];
+  ASSERT_EQ(::pipe(toTest), 0);
+  ASSERT_EQ(::pipe(toChild), 0);
+  childSignal = toTest[1];
+  childGo = toChild[0];
+  const pid_t running = SaveInChild(file, WaitAtFlush);
+  char byte = 0;
+  ASSERT_EQ(::read(toTest[0], &byte, 1), 1);
+  std::vector<std::string> held = NamesStartingWith(dir_, kTemporaryOfPlan);
+  std::erase(held, left[0]);
+  ASSERT_EQ(held.size(), 1u);
+
+  // Names like a temporary that are not one of this file's, or not stale.
+  const struct {
+    std::string name;
+    bool removed;
+  } others[] = {
+      {std::string(kTemporaryOfPlan) + "Qz09aB", true},    // left by hand: nobody holds it
+      {std::string(kTemporaryOfBackup) + "k3M9xx", true},  // a killed copy of the backup
+      {".other.tyc.saving-Qz09aB", false},                 // another file's
+      {std::string(kTemporaryOfPlan) + "Qz09a", false},    // five characters, not six
+      {std::string(kTemporaryOfPlan) + "Qz09aB7", false},  // seven
+      {std::string(kTemporaryOfPlan) + "Qz-9aB", false},   // not one mkstemp makes
+      {std::string(kTemporaryOfPlan) + "folder", false},   // a directory
+      {std::string(kTemporaryOfPlan) + "link01", false},   // a symbolic link
+      {std::string(kTemporaryOfPlan) + "locked", false},   // held by a save here
+  };
+  for (const auto& other : others) {
+    if (other.name.ends_with("folder"))
+      fs::create_directory(dir_ / other.name);
+    else if (other.name.ends_with("link01"))
+      fs::create_symlink("plan.tyc", dir_ / other.name);
+    else
+      Put(dir_ / other.name, "someone's bytes");
+  }
+  const int lockedHere = ::open((dir_ / (std::string(kTemporaryOfPlan) + "locked")).c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(lockedHere, LOCK_EX | LOCK_NB), 0);
+
+  // This save removes the stale temporaries of the file and its backup, and
+  // nothing else.
+  std::string reason;
+  ASSERT_TRUE(SaveProjectFileWithBackup(file.string(), &reason)) << reason;
+  EXPECT_FALSE(fs::exists(dir_ / left[0])) << "the killed save's temporary stayed";
+  EXPECT_TRUE(fs::exists(dir_ / held[0])) << "the running save's temporary was taken";
+  for (const auto& other : others)
+    EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / other.name)), !other.removed) << other.name;
+  ::close(lockedHere);
+
+  // The running save ends as it would have: its file is in place, the
+  // version it replaced is the backup, and its temporary is gone.
+  ASSERT_EQ(::write(toChild[1], "g", 1), 1);
+  ASSERT_EQ(::waitpid(running, &status, 0), running);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the running save failed";
+  const std::vector<unsigned char> bytes = WriteProjectFile();
+  EXPECT_EQ(Contents(file), std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(Contents(dir_ / "plan.BAK"), std::string(bytes.begin(), bytes.end()));  // this save's file
+  EXPECT_FALSE(fs::exists(dir_ / held[0]));
+  for (int fd : {toTest[0], toTest[1], toChild[0], toChild[1]}) ::close(fd);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,13 @@
 // File > New, File > Open, Overwrite and Save: the questions before unsaved
 // edits are dropped, the choice of the reader by the magic, the steps after a
 // load (recentring, variant radio, outline dialog, the current state's
-// results), the backup of a replaced file, and saves that fail: reported,
-// with the path, the title and ModifiedFlag left as they were.
+// results), the backup of a replaced file, the questions before Overwrite
+// replaces a version the project has not seen, and saves that fail:
+// reported, with the path, the title and ModifiedFlag left as they were.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -362,17 +367,21 @@ TEST_F(FileCommandsTest, OverwriteWritesTycBesideTheOpenFileAndKeepsTheReplacedO
     std::string path;
     std::string written;
     const char* backup;  // content of plan.BAK afterwards
+    bool asks;           // whether to replace another file that is there
   } cases[] = {
-      {".ty3 project", ty3, tyc, "old tyc"},
-      {"again, now .tyc", tyc, tyc, nullptr},  // the first overwrite's file
-      {"no earlier file", PathOf("new.TYC"), PathOf("new.tyc"), nullptr},
+      {".ty3 project", ty3, tyc, "old tyc", true},
+      {"again, now .tyc", tyc, tyc, nullptr, false},  // the first overwrite's file
+      {"no earlier file", PathOf("new.TYC"), PathOf("new.tyc"), nullptr, false},
   };
   std::string firstWrite;
   for (const auto& c : cases) {
     CurrentFilePath = c.path;
     ModifiedFlag = 1;
+    const std::size_t calls = boxes.Calls().size();
+    if (c.asks) boxes.Expect("上書き保存", IDYES);
     boxes.Expect("上書き保存", IDOK);
     Trigger("FileSaveItem");
+    ASSERT_EQ(boxes.Calls().size(), calls + (c.asks ? 2 : 1)) << c.what;
     EXPECT_EQ(boxes.Calls().back().text,
               "同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。");
     EXPECT_EQ(boxes.Calls().back().flags, 64);
@@ -389,6 +398,167 @@ TEST_F(FileCommandsTest, OverwriteWritesTycBesideTheOpenFileAndKeepsTheReplacedO
   EXPECT_EQ(Text(ty3), "old ty3");
   EXPECT_EQ(Text(PathOf("plan.BAK")), firstWrite);
   EXPECT_EQ(Text(PathOf("new.BAK")), "<none>");
+}
+
+// What another program does to a file: its time of last modification.
+struct timespec ModifiedTime(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mtim;
+}
+
+void SetModifiedTime(const std::string& path, struct timespec when) {
+  const struct timespec times[2] = {when, when};
+  EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+const char* const kChangedOnDisk = " は開いた後に他のプログラムで変更されています。上書きしますか？";
+const char* const kNotTheProjectsFile =
+    " は既にありますが、編集中のデータのファイルではありません。上書きしますか？";
+
+// Overwrite compares the file with the version the project read or last
+// wrote: another file in its place, another size or another time of
+// modification, each alone, is a version it has not seen.
+TEST_F(FileCommandsTest, OverwriteAsksBeforeReplacingAVersionAnotherProgramWrote) {
+  const std::vector<unsigned char> opened = ProjectWithColumnAt(98, 100);
+  std::string theirs(opened.begin(), opened.end());
+  theirs[theirs.size() / 2] = theirs[theirs.size() / 2] == '7' ? '8' : '7';  // same size, other bytes
+  const auto replaceBySameSizeAndTime = [&](const std::string& path) {
+    const std::string beside = path + ".new";
+    Put("plan.tyc.new", theirs);
+    SetModifiedTime(beside, ModifiedTime(path));
+    ASSERT_EQ(::rename(beside.c_str(), path.c_str()), 0);
+  };
+  const auto rewriteInPlaceLater = [&](const std::string& path) {
+    struct timespec when = ModifiedTime(path);
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, theirs.data(), theirs.size(), 0), static_cast<ssize_t>(theirs.size()));
+    ::close(fd);
+    when.tv_sec += 2;
+    SetModifiedTime(path, when);
+  };
+  const auto growInPlaceSameTime = [&](const std::string& path) {
+    const struct timespec when = ModifiedTime(path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "more", 4), 4);
+    ::close(fd);
+    SetModifiedTime(path, when);
+    theirs = Text(path);
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> change;
+    int answer;
+  } cases[] = {
+      {"another file of the same size and time, いいえ", replaceBySameSizeAndTime, IDNO},
+      {"another file of the same size and time, はい", replaceBySameSizeAndTime, IDYES},
+      {"rewritten in place with a later time, いいえ", rewriteInPlaceLater, IDNO},
+      {"rewritten in place with a later time, はい", rewriteInPlaceLater, IDYES},
+      {"grown in place, its time put back, いいえ", growInPlaceSameTime, IDNO},
+      {"grown in place, its time put back, はい", growInPlaceSameTime, IDYES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = Put("plan.tyc", opened);
+    Put("plan.BAK", std::string_view("older backup"));
+    ModifiedFlag = 0;
+    files.Answer(path);
+    ExpectOutlineOk();
+    Trigger("FileOpenItem");
+    ASSERT_EQ(CurrentFilePath, path);
+    c.change(path);
+    theirs = Text(path);
+    PutColumn(0, 0, 99, 99);  // the edit to be saved
+    ModifiedFlag = 1;
+    const std::size_t calls = boxes.Calls().size();
+    boxes.Expect("上書き保存", c.answer);
+    if (c.answer == IDYES) boxes.Expect("上書き保存", IDOK);
+    Trigger("FileSaveItem");
+    ASSERT_GE(boxes.Calls().size(), calls + 1);
+    EXPECT_EQ(boxes.Calls()[calls].text, path + kChangedOnDisk);
+    EXPECT_EQ(boxes.Calls()[calls].flags, 36);  // MB_YESNO | MB_ICONQUESTION
+    if (c.answer == IDNO) {
+      // Nothing written: their version and the backup stay, so does the edit.
+      EXPECT_EQ(boxes.Calls().size(), calls + 1);
+      EXPECT_EQ(Text(path), theirs);
+      EXPECT_EQ(Text(PathOf("plan.BAK")), "older backup");
+      EXPECT_EQ(ModifiedFlag, 1);
+      EXPECT_EQ(CurrentFilePath, path);
+      continue;
+    }
+    const std::vector<unsigned char> saved = WriteProjectFile();
+    EXPECT_EQ(Text(path), std::string(saved.begin(), saved.end()));
+    EXPECT_EQ(Text(PathOf("plan.BAK")), theirs);
+    EXPECT_EQ(ModifiedFlag, 0);
+    // The version just written is the one seen: the next Overwrite does not
+    // ask, until another program changes the file again.
+    ModifiedFlag = 1;
+    boxes.Expect("上書き保存", IDOK);
+    Trigger("FileSaveItem");
+    EXPECT_EQ(boxes.Calls().size(), calls + 3);
+    c.change(path);
+    ModifiedFlag = 1;
+    boxes.Expect("上書き保存", IDNO);
+    Trigger("FileSaveItem");
+    ASSERT_EQ(boxes.Calls().size(), calls + 4);
+    EXPECT_EQ(boxes.Calls().back().text, path + kChangedOnDisk);
+  }
+}
+
+// Overwrite of a project read from an older layout writes ".tyc" beside it;
+// a ".tyc" that is there is another file, replaced only when the user says so.
+TEST_F(FileCommandsTest, OverwriteOfAnOlderLayoutAsksBeforeReplacingTheTycBesideIt) {
+  OldProjectFile ytb;
+  ytb.lines[0] = {Ints({0, 98, 100, 1, 2, 0, 1, 35, 2})};
+  const std::vector<unsigned char> older = ytb.Build();
+  const struct {
+    const char* what;
+    bool tycThere;
+    int answer;  // 0: no question
+  } cases[] = {
+      {"no plan2.tyc", false, 0},
+      {"another plan2.tyc, いいえ", true, IDNO},
+      {"another plan2.tyc, はい", true, IDYES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string tyb = Put("plan2.tyb", older);
+    const std::string tyc = PathOf("plan2.tyc");
+    ::unlink(tyc.c_str());
+    ::unlink(PathOf("plan2.BAK").c_str());
+    if (c.tycThere) Put("plan2.tyc", std::string_view("ytc another project"));
+    ModifiedFlag = 0;
+    files.Answer(tyb);
+    ExpectOutlineOk();
+    Trigger("FileOpenItem");
+    ASSERT_EQ(CurrentFilePath, tyb);
+    ModifiedFlag = 1;
+    const std::size_t calls = boxes.Calls().size();
+    if (c.answer) boxes.Expect("上書き保存", c.answer);
+    if (c.answer != IDNO) boxes.Expect("上書き保存", IDOK);
+    Trigger("FileSaveItem");
+    if (c.answer) {
+      ASSERT_GE(boxes.Calls().size(), calls + 1);
+      EXPECT_EQ(boxes.Calls()[calls].text, tyc + kNotTheProjectsFile);
+      EXPECT_EQ(boxes.Calls()[calls].flags, 36);
+    }
+    EXPECT_EQ(boxes.Calls().size(), calls + (c.answer == IDYES ? 2 : 1));
+    EXPECT_EQ(Text(tyb), std::string(older.begin(), older.end()));
+    if (c.answer == IDNO) {
+      EXPECT_EQ(Text(tyc), "ytc another project");
+      EXPECT_EQ(Text(PathOf("plan2.BAK")), "<none>");
+      EXPECT_EQ(CurrentFilePath, tyb);
+      EXPECT_EQ(ModifiedFlag, 1);
+      continue;
+    }
+    const std::vector<unsigned char> saved = WriteProjectFile();
+    EXPECT_EQ(Text(tyc), std::string(saved.begin(), saved.end()));
+    EXPECT_EQ(Text(PathOf("plan2.BAK")), c.tycThere ? "ytc another project" : "<none>");
+    EXPECT_EQ(CurrentFilePath, tyc);
+    EXPECT_EQ(ModifiedFlag, 0);
+  }
 }
 
 // Save with the dialog.

@@ -261,7 +261,7 @@ TEST_F(ReportPreviewTest, APrinterThatCannotBeginSaysSoAndPrintsNothing) {
   boxes.Expect("印刷", IDOK);
   EXPECT_EQ(PrintReportJob(ReportPrinter(), {PageFoundation}), 0);
   ASSERT_EQ(boxes.Calls().size(), 1u);
-  EXPECT_EQ(boxes.Calls()[0].text, "印刷できませんでした。");
+  EXPECT_EQ(boxes.Calls()[0].text, "印刷できませんでした。\nNo such file or directory");  // with the reason
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
 }
 

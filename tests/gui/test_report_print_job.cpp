@@ -2,9 +2,17 @@
 // progress delay shows a progress dialog with キャンセル, and its end is told
 // on the main window's status bar; キャンセル stops the job and leaves the
 // output file as it was; printing onto a PDF file that exists asks first
-// (not when the printer set-up of the same command has just asked); the PDF
-// carries the project's name and the families as its title, and its text
-// gives back the half-width middle dot the titles are written with.
+// (not when the printer set-up of the same command has just asked); a job
+// that cannot write its file (a disk that fills up, a read-only folder, a
+// folder the user may not write) says why, keeps the file that was there and
+// tells of no pages written; the PDF carries the project's name and the
+// families as its title, and its text gives back the half-width middle dot
+// the titles are written with.
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +27,7 @@
 #include <QTimer>
 
 #include "GuiFixture.h"
+#include "PrivateMount.h"
 #include "ReportPdf.h"
 #include "model/FileState.h"
 #include "report/ReportFamilies.h"
@@ -96,8 +105,11 @@ class PrintJobTest : public GuiTest {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
   }
-  // The files of the folder: the output and nothing left over beside it.
-  QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files); }
+  // The files of a folder (the test's own by default), hidden ones too: the
+  // output and nothing left over beside it.
+  QStringList Files(const QString& path = {}) const {
+    return QDir(path.isEmpty() ? folder.path() : path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
 
   QTemporaryDir folder;
   QString pdf;
@@ -183,6 +195,138 @@ TEST_F(PrintJobTest, PrintingOntoAnExistingFileAsksFirst) {
   EXPECT_EQ(boxes.Calls().size(), 2u);
   EXPECT_EQ(PdfPageCount(pdf), 1);  // the foundation page
   EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（1 ページ）。").arg(pdf));
+}
+
+// Over an existing PDF the user agreed to replace, on file systems mounted
+// for the test: the job says why it failed, the old file is byte for byte
+// what it was, no part of the new one is left, and the status bar does not
+// keep an earlier job's line as if it told of this one.
+TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasThere) {
+  QTemporaryDir base;
+  ASSERT_TRUE(base.isValid());
+  const std::string full = base.filePath(QStringLiteral("full")).toStdString();
+  const std::string readOnly = base.filePath(QStringLiteral("read-only")).toStdString();
+  const std::string locked = base.filePath(QStringLiteral("not writable")).toStdString();
+  for (const std::string& f : {full, readOnly, locked}) ASSERT_EQ(::mkdir(f.c_str(), 0755), 0);
+  const QByteArray earlier = "%PDF-1.4 the earlier report, which the job must not touch\n%%EOF\n";
+  Write(QString::fromStdString(readOnly) + QStringLiteral("/報告書.pdf"), earlier);
+  Write(QString::fromStdString(locked) + QStringLiteral("/報告書.pdf"), earlier);
+  // A user other than root may not write into the folder; root gets the
+  // same refusal by taking another user's rights for its file accesses.
+  ASSERT_EQ(::chmod(base.path().toLocal8Bit().constData(), 0755), 0);
+  ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+  const bool asRoot = ::geteuid() == 0;
+
+  // 64 KiB of disk, filled up by the old report and a filler but for 8 KiB.
+  PrivateMount small(PrivateMount::Kind::SmallTmpfs, full, 64 * 1024);
+  ASSERT_EQ(small.Error(), "") << "the test could not make its small file system";
+  const QString smallPath = QString::fromStdString(small.Path());
+  Write(smallPath + QStringLiteral("/報告書.pdf"), earlier);
+  {
+    const std::string filler = small.Path() + "/filler";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'x');
+    off_t size = 0;
+    while (::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) size += 4096;
+    EXPECT_EQ(errno, ENOSPC);
+    ASSERT_EQ(::ftruncate(fd, size - 8192), 0);
+    ::close(fd);
+  }
+  PrivateMount view(PrivateMount::Kind::ReadOnlyView, readOnly);
+  ASSERT_EQ(view.Error(), "") << "the test could not make its read-only file system";
+
+  const struct {
+    const char* what;
+    QString folder;
+    int error;
+    QStringList files;
+  } cases[] = {
+      {"a disk that fills up", smallPath, ENOSPC, {QStringLiteral("filler"), QStringLiteral("報告書.pdf")}},
+      {"a read-only folder", QString::fromStdString(view.Path()), EROFS, {QStringLiteral("報告書.pdf")}},
+      {"a folder the user may not write",
+       QString::fromStdString(locked),
+       EACCES,
+       {QStringLiteral("報告書.pdf")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString target = c.folder + QStringLiteral("/報告書.pdf");
+    ASSERT_EQ(Contents(target), earlier);
+    ReportPrinter().setOutputFileName(target);
+    const QString written = QStringLiteral("報告書を %1 に書き出しました（1 ページ）。").arg(target);
+    QuilmoraForm->StatusBar->showMessage(written);  // an earlier job's line
+    boxes.Expect("印刷", IDYES).Expect("印刷", IDOK);
+    const bool otherUser = asRoot && c.error == EACCES;
+    if (otherUser) ::setfsuid(65534);
+    Print([](TDprintDlg& print) {
+      print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+      QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+    });
+    if (otherUser) ::setfsuid(0);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(target).toStdString());
+    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + std::string(std::strerror(c.error)));
+    EXPECT_EQ(boxes.Calls()[1].flags, 16);
+    EXPECT_EQ(Contents(target), earlier);
+    EXPECT_EQ(Files(c.folder), c.files) << "a part of the new file was left";
+    EXPECT_EQ(Status(), QString());
+    boxes = ScriptedMessageBox();
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+  }
+  // The same job with room for it writes the file and tells so.
+  const QString roomy = folder.filePath(QStringLiteral("報告書.pdf"));
+  Write(roomy, earlier);
+  ReportPrinter().setOutputFileName(roomy);
+  boxes.Expect("印刷", IDYES);
+  Print([](TDprintDlg& print) {
+    print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+    QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(PdfPageCount(roomy), 1);
+  EXPECT_GT(Contents(roomy).size(), 8 * 1024) << "the job must not fit on the small disk";
+  EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（1 ページ）。").arg(roomy));
+}
+
+// The check that the PDF writer finished its document, on a real one and on
+// the ways a document is cut short or shifted.
+TEST_F(PrintJobTest, OnlyAWholeDocumentCountsAsWritten) {
+  QPrinter printer(QPrinter::HighResolution);
+  UseA4PdfFile(printer, pdf);
+  ASSERT_EQ(PrintReportJob(printer, {PageFoundation}), 1);
+  const QByteArray whole = Contents(pdf);
+  const qsizetype table = whole.lastIndexOf("\nxref\n") + 1;
+  const qsizetype trailer = whole.lastIndexOf("trailer");
+  ASSERT_GT(table, 0);
+  ASSERT_GT(trailer, table);
+  // A byte of the first object's stream taken out: every later object moves.
+  const qsizetype stream = whole.indexOf("stream\n") + 7;
+  ASSERT_GT(stream, 7);
+  QByteArray shifted = whole;
+  shifted.remove(stream, 1);
+  QByteArray otherEnd = whole;
+  otherEnd.replace(otherEnd.size() - 6, 6, "%%EOF\r\n");
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool complete;
+  } cases[] = {
+      {"the whole document", whole, true},
+      {"ending in CR LF", otherEnd, true},
+      {"empty", QByteArray(), false},
+      {"cut in half", whole.left(whole.size() / 2), false},
+      {"without its last line", whole.left(whole.size() - 6), false},
+      {"cut before the trailer", whole.left(trailer), false},
+      {"cut inside the table", whole.left(table + (trailer - table) / 2), false},
+      {"a byte lost before the table", shifted, false},
+      {"not a PDF", QByteArray("%!PS-Adobe-3.0\n") + whole.mid(9), false},
+  };
+  for (const auto& c : cases) {
+    const auto* data = reinterpret_cast<const unsigned char*>(c.bytes.constData());
+    EXPECT_EQ(IsCompletePdf({data, static_cast<std::size_t>(c.bytes.size())}), c.complete) << c.what;
+  }
 }
 
 TEST_F(PrintJobTest, TitlesWithTheHalfWidthDotAreFoundInThePdfText) {
