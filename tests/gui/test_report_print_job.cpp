@@ -25,11 +25,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 #include "GuiFixture.h"
 #include "PrivateMount.h"
 #include "ReportPdf.h"
 #include "model/FileState.h"
+#include "platform/FileAccess.h"
 #include "report/ReportFamilies.h"
 #include "report/ReportPrinting.h"
 #include "report/qt/ReportDialogs.h"
@@ -218,11 +220,24 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
   const bool asRoot = ::geteuid() == 0;
 
   // 64 KiB of disk, filled up by the old report and a filler but for 8 KiB.
+  // Where the machine allows no private mount namespace, the same two cases
+  // run in a plain folder with the failure injected into the save's write
+  // and rename steps: the job's handling is checked either way, and the
+  // test says which way it went.
   PrivateMount small(PrivateMount::Kind::SmallTmpfs, full, 64 * 1024);
-  ASSERT_EQ(small.Error(), "") << "the test could not make its small file system";
-  const QString smallPath = QString::fromStdString(small.Path());
+  PrivateMount view(PrivateMount::Kind::ReadOnlyView, readOnly);
+  const bool mounted = small.Error().empty() && view.Error().empty();
+  if (!mounted) {
+    std::fprintf(stderr,
+                 "note: no private mount namespace here (%s%s); the full disk and the read-only "
+                 "folder are injected failures\n",
+                 small.Error().c_str(), view.Error().c_str());
+    RecordProperty("file_systems", "injected");
+  }
+  const QString smallPath = mounted ? QString::fromStdString(small.Path()) : QString::fromStdString(full);
+  const QString viewPath = mounted ? QString::fromStdString(view.Path()) : QString::fromStdString(readOnly);
   Write(smallPath + QStringLiteral("/報告書.pdf"), earlier);
-  {
+  if (mounted) {
     const std::string filler = small.Path() + "/filler";
     const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
@@ -232,22 +247,32 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     EXPECT_EQ(errno, ENOSPC);
     ASSERT_EQ(::ftruncate(fd, size - 8192), 0);
     ::close(fd);
+  } else {
+    Write(smallPath + QStringLiteral("/filler"), QByteArray(4096, 'x'));
   }
-  PrivateMount view(PrivateMount::Kind::ReadOnlyView, readOnly);
-  ASSERT_EQ(view.Error(), "") << "the test could not make its read-only file system";
 
   const struct {
     const char* what;
     QString folder;
     int error;
     QStringList files;
+    SaveFailureHook injected;  // used where nothing could be mounted
   } cases[] = {
-      {"a disk that fills up", smallPath, ENOSPC, {QStringLiteral("filler"), QStringLiteral("報告書.pdf")}},
-      {"a read-only folder", QString::fromStdString(view.Path()), EROFS, {QStringLiteral("報告書.pdf")}},
+      {"a disk that fills up",
+       smallPath,
+       ENOSPC,
+       {QStringLiteral("filler"), QStringLiteral("報告書.pdf")},
+       [](SaveStep step, std::size_t) { return step == SaveStep::Write ? ENOSPC : 0; }},
+      {"a read-only folder",
+       viewPath,
+       EROFS,
+       {QStringLiteral("報告書.pdf")},
+       [](SaveStep step, std::size_t) { return step == SaveStep::Write ? EROFS : 0; }},
       {"a folder the user may not write",
        QString::fromStdString(locked),
        EACCES,
-       {QStringLiteral("報告書.pdf")}},
+       {QStringLiteral("報告書.pdf")},
+       nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,11 +284,13 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     boxes.Expect("印刷", IDYES).Expect("印刷", IDOK);
     const bool otherUser = asRoot && c.error == EACCES;
     if (otherUser) ::setfsuid(65534);
+    if (!mounted) SetSaveFailureHookForTests(c.injected);
     Print([](TDprintDlg& print) {
       print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
       QTest::mouseClick(print.OKBtn, Qt::LeftButton);
     });
     if (otherUser) ::setfsuid(0);
+    SetSaveFailureHookForTests(nullptr);
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].text,
               QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(target).toStdString());
