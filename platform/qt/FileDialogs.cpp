@@ -1,11 +1,15 @@
 #include "platform/qt/FileDialogs.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,13 +23,15 @@ QWidget* gParent = nullptr;
 // Qt's file list writes sizes and times in the system's locale, which need
 // not be the program's: these two columns are written again in the default
 // locale, sizes in the units of the Windows Explorer ("12 KB").
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kTimeColumn = 3;
+
 class FileListInDefaultLocale : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
   QVariant data(const QModelIndex& index, int role) const override {
-    constexpr int kSizeColumn = 1;
-    constexpr int kTimeColumn = 3;
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (role == Qt::DisplayRole && files && index.isValid()) {
       const QModelIndex source = mapToSource(index);
@@ -64,6 +70,19 @@ QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent) {
   // Qt's own dialog, whose list the proxy can reach.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setProxyModel(new FileListInDefaultLocale(dialog));
+  // The columns as wide as Japanese sizes, types and times need, not as
+  // wide as English ones.
+  if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const QLocale locale;
+    const QFontMetrics metrics = details->fontMetrics();
+    const auto fit = [&](int column, const QString& widest) {
+      details->header()->resizeSection(column, metrics.horizontalAdvance(widest) + 24);
+    };
+    fit(kSizeColumn, locale.formattedDataSize(1023, 1, QLocale::DataSizeTraditionalFormat));
+    fit(kTypeColumn, QStringLiteral("平文テキストドキュメント"));
+    fit(kTimeColumn, locale.toString(QDateTime(QDate(2088, 12, 28), QTime(23, 58)), QLocale::ShortFormat));
+    dialog->resize(std::max(dialog->width(), 820), dialog->height());
+  }
   dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setNameFilter(QString::fromStdString(QtFilterOf(request.Filter)));

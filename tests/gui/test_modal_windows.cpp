@@ -3,14 +3,15 @@
 // and the palette of the mode comes back once the last one closes. Qt's own
 // file dialog lists types, sizes and times in Japanese whatever the system's
 // locale, while the numbers the program reads keep their decimal point.
-#include <QAbstractItemView>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <algorithm>
 #include <memory>
 
@@ -142,7 +143,7 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
   dialog->setDirectory(folder.path());
   dialog->setViewMode(QFileDialog::Detail);
   dialog->show();
-  auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+  auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_TRUE(view);
   ASSERT_TRUE(ProcessUntil([&] { return view->model()->rowCount(view->rootIndex()) == 2; }));
 
@@ -163,6 +164,10 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
     const QString type = text(2);
     EXPECT_TRUE(std::any_of(type.begin(), type.end(), [](QChar ch) { return ch.unicode() >= 0x3000; }))
         << type.toStdString();
+    // Sizes, types and times are shown whole.
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text(column)))
+          << column;
   }
   EXPECT_EQ(view->model()->index(0, 1, view->rootIndex()).data().toString(), QStringLiteral("12 バイト"));
   EXPECT_EQ(view->model()->index(1, 1, view->rootIndex()).data().toString(), QStringLiteral("2.9 KB"));
