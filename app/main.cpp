@@ -14,8 +14,10 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   // A Japanese face for every caption, so that no glyph goes missing.
   application.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
-  // Standard buttons and dialogs speak Japanese as the rest of the program.
+  // Standard buttons and dialogs speak Japanese as the rest of the program,
+  // and write sizes and times as in Japan.
   InstallJapaneseQtTranslations(application);
+  UseJapaneseLocale();
 
   QtMessageBox messageBox;
   SetMessageBoxPort(&messageBox);

@@ -66,28 +66,21 @@ bool IsAddMode(int32_t mode) { return mode == GridEditAddX || mode == GridEditAd
 // A question of the checks: Yes (correct the value) ends the edit.
 bool AnsweredCorrect(const char* question) { return MessageBox(question, kInputCaption, 68) == IDYES; }
 
-// The checks of a prompted distance v against the old spacing s, in their
-// order; v is brought to the distance from the left or lower axis. False
-// when the edit ends.
+// The checks of a prompted distance v against the old spacing s: the
+// refusals, then the questions; v is brought to the distance from the left
+// or lower axis. The refusals apply to values that no question can follow
+// (a question asks only of a distance no refusal meets), so the user meets
+// the messages in the same order as when every check runs in one sequence.
+// False when the edit ends.
 bool CheckedDistance(int32_t mode, double s, double& v) {
-  const bool add = IsAddMode(mode);
-  if (v == 0) {
-    MessageBox(kZeroValue, kInputCaption, 64);
+  if (const char* refusal = AxisDistanceRefusal(mode, s, v)) {
+    MessageBox(refusal, kInputCaption, MB_ICONINFORMATION);
     return false;
   }
+  const bool add = IsAddMode(mode);
   if (v < 0 && add) v += s;  // measured from the right or from the top
   if (v > 4.0 && !add && AnsweredCorrect(kTooLarge)) return false;
-  // A distance from the right beyond the spacing would put the new axis
-  // outside its interval, the grid no longer increasing.
-  if (add && (v >= s || v <= 0)) {
-    MessageBox(kBeyondSpacing, kInputCaption, 64);
-    return false;
-  }
   if (add && v > s - 0.1 && AnsweredCorrect(kTooLarge)) return false;
-  if (v < 0 && !add) {
-    MessageBox(kNegative, kInputCaption, 64);
-    return false;
-  }
   if (v < 0.1 && AnsweredCorrect(kTooSmall)) return false;
   return true;
 }
@@ -183,6 +176,15 @@ int32_t Delete(int32_t kx, int32_t ky) {
 }  // namespace
 
 void SetAxisPrompt(std::function<void()> prompt) { AxisPrompt() = std::move(prompt); }
+
+const char* AxisDistanceRefusal(int32_t gridEditMode, double spacing, double value) {
+  if (value == 0) return kZeroValue;
+  if (!IsAddMode(gridEditMode)) return value < 0 ? kNegative : nullptr;
+  // A distance from the right beyond the spacing would put the new axis
+  // outside its interval, the grid no longer increasing.
+  const double fromLeft = value < 0 ? value + spacing : value;
+  return fromLeft >= spacing || fromLeft <= 0 ? kBeyondSpacing : nullptr;
+}
 
 AxisPromptTexts AxisPromptTextsOf(int32_t gridEditMode) {
   constexpr const char* kBefore = "変更前の軸間距離　　＝";

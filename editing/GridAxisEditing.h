@@ -29,6 +29,15 @@ extern const double AxisSpacingFactors[AxisSpacingFactorCount];
 // counts as cancelled.
 void SetAxisPrompt(std::function<void()> prompt);
 
+// The message of a distance that the prompt refuses and stays open on, or
+// nullptr: 「入力値（＝０ or 空白）は無効です。」 for 0; in the add modes (0, 2)
+// 「軸間距離より大きい入力値は無効です。」 for a distance (a negative one measured
+// from the right or the top) that does not lie inside the old spacing; in the
+// change modes 「マイナス値は入力出来ません。」 for a negative one. The edit asks
+// the same again once the prompt closes (caption 「入力値確認」, flags 64); its
+// questions about a large or small distance come after it.
+const char* AxisDistanceRefusal(int32_t gridEditMode, double spacing, double value);
+
 // The texts of the prompt for a GridEditMode (3 and any other value: change Y).
 struct AxisPromptTexts {
   const char* Caption;

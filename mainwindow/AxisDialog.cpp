@@ -10,6 +10,7 @@
 
 #include "editing/GridAxisEditing.h"
 #include "model/ViewState.h"
+#include "platform/MessageBox.h"
 #include "platform/qt/ModalDialogs.h"
 #include "platform/qt/NumberEdits.h"
 
@@ -73,9 +74,16 @@ void TaxisDlg::FormShow() {
 
 bool TaxisDlg::OKBtnClick() {
   const FilledNumber shown{AxisPromptValue, AxisPromptNumberText(AxisPromptValue)};
-  if (!TakeNumber(newnum->currentText(), shown, FileNumberBounds.GridPosition, "軸間距離", newnum,
-                  AxisPromptValue))
+  double typed = 0;
+  if (!TakeNumber(newnum->currentText(), shown, FileNumberBounds.GridPosition, "軸間距離", newnum, typed))
     return false;
+  // A distance the edit would refuse is refused here, and the prompt stays
+  // open on it.
+  if (const char* refusal = AxisDistanceRefusal(GridEditMode, AxisPromptOldSpacing, typed)) {
+    RefuseValue(refusal, "入力値確認", MB_ICONINFORMATION, newnum);
+    return false;
+  }
+  AxisPromptValue = typed;
   if (tourishinset->isChecked()) {
     AxisPromptResult = AxisPromptMainAxis;
   } else if (tosize->isChecked()) {

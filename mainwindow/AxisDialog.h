@@ -19,7 +19,8 @@ class TaxisDlg : public TCancelableDialog, public OkCancelButtons {
 
  public slots:
   void FormShow();
-  // False (the dialog stays open) after refusing the spacing typed.
+  // False (the dialog stays open, the value selected) after refusing the
+  // spacing typed: no number within the field, or a distance the edit refuses.
   bool OKBtnClick();
   void CancelBtnClick();
 

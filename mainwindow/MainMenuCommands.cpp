@@ -127,7 +127,11 @@ void NewProjectCommand(TQuilmoraForm& form) {
 
 void OpenProjectCommand(TQuilmoraForm& form) {
   if (ModifiedFlag == 1 && MessageBox(kOpenQuestion, "読込", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+  // No mode is active from here on, whatever the dialog brings: the window
+  // shows none either.
   CurrentEditMode = EditModeNone;
+  MainWindow.CheckedEditModeRadio = EditModeNone;
+  RefreshMainWindow();
   ::ShowModeToolDialog();
 
   FileDialogRequest request;

@@ -18,9 +18,10 @@ class TQuilmoraForm;
 // File > 新規作成: the model reset for a new project and rescaled, then the
 // outline dialog that only OK leaves; the project counts as unchanged.
 void NewProjectCommand(TQuilmoraForm& form);
-// File > 開く: leaves the edit mode and opens the chosen project; after a
-// cancelled dialog the model that stays is settled as after a load. Either
-// way the outline dialog follows, unless the file could not be read at all.
+// File > 開く: leaves the edit mode (no mode radio stays checked, no palette
+// shows) and opens the chosen project; after a cancelled dialog the model
+// that stays is settled as after a load. Either way the outline dialog
+// follows, unless the file could not be read at all.
 void OpenProjectCommand(TQuilmoraForm& form);
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
 // file replaced kept as the backup; an untitled project is told to use

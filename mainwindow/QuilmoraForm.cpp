@@ -129,11 +129,15 @@ TQuilmoraForm::TQuilmoraForm(const QStringList& arguments, QWidget* parent) : QM
 
   SetMainWindowPort(this);
   SetFileDialogParent(this);
+  // The palettes stay above every window: while a modal window is open they
+  // are hidden, and the palette of the mode comes back after it.
+  SetModalDialogHooks([this] { ShowPaletteOfMode(); }, [this] { ShowPaletteOfMode(); });
   FormCreate(arguments);
 }
 
 TQuilmoraForm::~TQuilmoraForm() {
   if (GetMainWindowPort() == this) SetMainWindowPort(nullptr);
+  SetModalDialogHooks(nullptr, nullptr);
   SetFileDialogParent(nullptr);
   if (QuilmoraForm == this) QuilmoraForm = nullptr;
 }
@@ -339,11 +343,16 @@ void TQuilmoraForm::ShowModeToolDialog() {
   // dialog or a load) comes here: the status bar told of an element of the
   // plan as it was shown, and the next move of the pointer tells anew.
   StatusBar->clearMessage();
+  ShowPaletteOfMode();
+}
+
+void TQuilmoraForm::ShowPaletteOfMode() {
+  const bool shown = !ModalDialogOpen() && CurrentEditMode >= 0 && CurrentEditMode < 10;
   const auto palettes = PalettesByEditMode();
   for (int mode = 0; mode < 10; ++mode) {
-    if (palettes[mode] && mode != CurrentEditMode) palettes[mode]->hide();
+    if (palettes[mode] && (mode != CurrentEditMode || !shown)) palettes[mode]->hide();
   }
-  if (CurrentEditMode < 0 || CurrentEditMode >= 10) return;
+  if (!shown) return;
   if (TToolPalette* palette = palettes[CurrentEditMode]) {
     palette->show();
     palette->raise();
@@ -488,6 +497,9 @@ bool TQuilmoraForm::OpenProject(const std::string& path) {
 }
 
 void TQuilmoraForm::SettleOpenedProject() {
+  // The variant radio follows the loaded variant, as the variant panel does,
+  // before any question. Runs the radio's handler when the check changes.
+  Variants.SetCode(CurrentVariant);
   GridSpacingCheckPending = 1;
   UpdateUsedExtents();
   // The start-up dialogs wait while the recentring question is open.
@@ -495,8 +507,6 @@ void TQuilmoraForm::SettleOpenedProject() {
   RecentreModel();
   recentring_ = false;
   ApplyZoom();
-  // Runs the radio's handler when the check changes.
-  Variants.SetCode(CurrentVariant);
   DeteriorationFactorFromPoints();
   // The plan behind the dialogs that follow already compares the plans with
   // the current state of this project.

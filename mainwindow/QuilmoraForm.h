@@ -46,6 +46,9 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort {
   // MainWindowPort
   void MainWindowStateChanged() override;
   void ShowModeToolDialog() override;
+  // Shows the tool palette of CurrentEditMode and hides the others; none
+  // while a modal window is open, which a palette would cover.
+  void ShowPaletteOfMode();
 
   // Asks for a full paint of the plan (invalidating Sheet).
   void InvalidateSheet() override;
@@ -66,9 +69,9 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort {
   // the file could not be read at all (reported, nothing changed).
   bool OpenProject(const std::string& path);
   // The steps after a load, and after a cancelled open dialog over the model
-  // that stays: the axis-spacing warning armed, the recentring question, the
-  // zoom, the variant radio, the deterioration factor, the current state's
-  // results when a plan is current, and the building brought into view.
+  // that stays: the variant radio, the axis-spacing warning armed, the
+  // recentring question, the zoom, the deterioration factor, the current
+  // state's results when a plan is current, and the building brought into view.
   void SettleOpenedProject();
   // The outline dialog that only OK leaves, then the current state's results
   // again (the outline may have changed them).

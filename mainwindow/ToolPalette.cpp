@@ -1,8 +1,13 @@
 #include "mainwindow/ToolPalette.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,11 +33,32 @@ TToolPalette::TToolPalette(const char* formClass, const char* instanceName, cons
   setFixedSize(300, 100);
 }
 
+namespace {
+// The room between a docked palette and the top and right edges of the plan.
+constexpr int kDockMargin = 15;
+}  // namespace
+
 void TToolPalette::showEvent(QShowEvent* event) {
+  WatchControls();
   // Shown without taking the focus, a palette may never be activated: its
   // first appearance counts as its first activation.
   FormActivate();
   QDialog::showEvent(event);
+  KeepOffTheMenuBar();
+}
+
+void TToolPalette::WatchControls() {
+  if (watching_) return;
+  watching_ = true;
+  const auto clear = [] {
+    if (QuilmoraForm) QuilmoraForm->StatusBar->clearMessage();
+  };
+  // Signals of the user's own changes only: what the program sets in the
+  // controls to show the palette's settings leaves the status bar.
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    connect(button, &QAbstractButton::clicked, this, clear);
+  for (QComboBox* list : findChildren<QComboBox*>()) connect(list, &QComboBox::activated, this, clear);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) connect(edit, &QLineEdit::textEdited, this, clear);
 }
 
 bool TToolPalette::event(QEvent* event) {
@@ -42,9 +68,11 @@ bool TToolPalette::event(QEvent* event) {
 
 void TToolPalette::FormActivate() {
   if (dockEntry_ < 0 || dockEntry_ >= PaletteCount || PaletteDocked[dockEntry_] != 0 || !QuilmoraForm) return;
+  // By the plan as it lies on the screen: below the title bar and the menu
+  // bar, however tall the window manager and the font make them.
   const QPoint main = QuilmoraForm->pos();
   const TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-  move(main.x() + gamen->width() - width() - 15, main.y() + gamen->y() + 30);
+  move(main.x() + gamen->width() - width() - kDockMargin, gamen->mapToGlobal(QPoint(0, 0)).y() + kDockMargin);
   KeepOffTheControlPanel();
   raise();
   PaletteDocked[dockEntry_] = 1;
@@ -62,4 +90,13 @@ void TToolPalette::KeepOffTheControlPanel(bool withinThePlan) {
   if (frame.intersects(controls)) left = std::max(controls.left() - frame.width(), planLeft);
   if (withinThePlan) left = std::max(left, std::min(planLeft, controls.left() - frame.width()));
   if (left != frame.left()) move(left, y());
+  KeepOffTheMenuBar();
+}
+
+void TToolPalette::KeepOffTheMenuBar() {
+  if (!QuilmoraForm || !QuilmoraForm->isVisible()) return;
+  const QMenuBar* bar = QuilmoraForm->menuBar();
+  const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  const QRect frame = frameGeometry();
+  if (frame.intersects(menus)) move(frame.left(), menus.bottom() + 1);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A tool palette: a small window beside the plan that holds the settings of
 // one edit mode. The main window shows exactly the palette of the current
-// edit mode. At its first activation of the run a palette places itself near
-// the upper right corner of the plan; after that it stays where the user puts it.
+// edit mode, and none while a modal window is open. At its first activation
+// of the run a palette places itself near the upper right corner of the plan;
+// after that it stays where the user puts it, but never over the menu bar.
+// A change the user makes in a palette clears the status bar, whose text
+// told of the plan as it was before.
 #include <QDialog>
 
 class TToolPalette : public QDialog {
@@ -24,6 +27,8 @@ class TToolPalette : public QDialog {
   // put it, unless withinThePlan, when it is also kept from reaching past
   // the plan's left edge (a palette that moves itself).
   void KeepOffTheControlPanel(bool withinThePlan = false);
+  // Moves a palette that covers the main window's menu bar down below it.
+  void KeepOffTheMenuBar();
 
  public slots:
   // Docks the palette at its first activation; palettes with controls put
@@ -40,5 +45,9 @@ class TToolPalette : public QDialog {
   bool event(QEvent* event) override;
 
  private:
+  // Clears the status bar on every change the user makes in the palette.
+  void WatchControls();
+
   int dockEntry_;
+  bool watching_ = false;
 };

@@ -1,14 +1,49 @@
 #include "platform/qt/FileDialogs.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include "platform/qt/ModalDialogs.h"
 
 namespace {
 FileDialogPort* gPort = nullptr;
 QWidget* gParent = nullptr;
+
+// Qt's file list writes sizes and times in the system's locale, which need
+// not be the program's: these two columns are written again in the default
+// locale, sizes in the units of the Windows Explorer ("12 KB").
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kTimeColumn = 3;
+
+class FileListInDefaultLocale : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files && index.isValid()) {
+      const QModelIndex source = mapToSource(index);
+      if (index.column() == kSizeColumn && !files->isDir(source))
+        return QLocale().formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+      if (index.column() == kTimeColumn)
+        return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
 }  // namespace
 
 FileDialogPort::~FileDialogPort() = default;
@@ -30,16 +65,38 @@ std::string QtFilterOf(const std::string& filter) {
   return entries.join(QStringLiteral(";;")).toStdString();
 }
 
+QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  auto* dialog = new QFileDialog(parent);
+  // Qt's own dialog, whose list the proxy can reach.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setProxyModel(new FileListInDefaultLocale(dialog));
+  // The columns as wide as Japanese sizes, types and times need, not as
+  // wide as English ones.
+  if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const QLocale locale;
+    const QFontMetrics metrics = details->fontMetrics();
+    const auto fit = [&](int column, const QString& widest) {
+      details->header()->resizeSection(column, metrics.horizontalAdvance(widest) + 24);
+    };
+    fit(kSizeColumn, locale.formattedDataSize(1023, 1, QLocale::DataSizeTraditionalFormat));
+    fit(kTypeColumn, QStringLiteral("平文テキストドキュメント"));
+    fit(kTimeColumn, locale.toString(QDateTime(QDate(2088, 12, 28), QTime(23, 58)), QLocale::ShortFormat));
+    dialog->resize(std::max(dialog->width(), 820), dialog->height());
+  }
+  dialog->setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setNameFilter(QString::fromStdString(QtFilterOf(request.Filter)));
+  if (!request.DefaultSuffix.empty()) dialog->setDefaultSuffix(QString::fromStdString(request.DefaultSuffix));
+  if (!request.FileName.empty()) dialog->selectFile(QString::fromStdString(request.FileName));
+  return dialog;
+}
+
 std::optional<std::string> AskFileName(const FileDialogRequest& request) {
+  const ModalDialogScope scope;
   if (gPort) return gPort->Ask(request);
-  QFileDialog dialog(gParent);
-  dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilter(QString::fromStdString(QtFilterOf(request.Filter)));
-  if (!request.DefaultSuffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.DefaultSuffix));
-  if (!request.FileName.empty()) dialog.selectFile(QString::fromStdString(request.FileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
+  const std::unique_ptr<QFileDialog> dialog(NewFileDialog(request, gParent));
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().front().toStdString();
 }
 
 ScriptedFileDialogs::ScriptedFileDialogs() : previous_(gPort) { SetFileDialogPort(this); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 struct FileDialogRequest {
@@ -27,6 +28,11 @@ void SetFileDialogPort(FileDialogPort* port);
 void SetFileDialogParent(QWidget* parent);
 
 std::optional<std::string> AskFileName(const FileDialogRequest& request);
+
+// The Qt dialog that AskFileName runs for request (the caller owns it). Its
+// list shows the sizes and times of the files in the default locale's
+// language, as it shows their types, whatever the system's locale.
+QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent);
 
 // "desc|*.a|desc|*.b" to the Qt form "desc (*.a);;desc (*.b)".
 std::string QtFilterOf(const std::string& filter);

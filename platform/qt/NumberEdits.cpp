@@ -23,10 +23,14 @@ void BringForward(QWidget* w) {
 }  // namespace
 
 void RefuseNumber(const NumberField& field, std::string_view caption, QWidget* focus) {
-  if (focus) BringForward(focus);
   const QString title = focus ? focus->window()->windowTitle() : QString();
-  MessageBox(NumberFieldMessage(field, caption), title.isEmpty() ? "入力エラー" : title.toStdString(),
-             MB_OK | MB_ICONEXCLAMATION);
+  RefuseValue(NumberFieldMessage(field, caption), title.isEmpty() ? "入力エラー" : title.toStdString(),
+              MB_OK | MB_ICONEXCLAMATION, focus);
+}
+
+void RefuseValue(std::string_view message, std::string_view caption, int flags, QWidget* focus) {
+  if (focus) BringForward(focus);
+  MessageBox(message, caption, flags);
   if (!focus) return;
   focus->setFocus();
   if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();

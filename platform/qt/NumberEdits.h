@@ -35,3 +35,6 @@ void UnflagNumber(QWidget* shown);
 
 // The message and the focus of a refused value, for checks made elsewhere.
 void RefuseNumber(const NumberField& field, std::string_view caption, QWidget* focus);
+// The same for a refusal with a message of its own (MessageBox text, caption
+// and flags).
+void RefuseValue(std::string_view message, std::string_view caption, int flags, QWidget* focus);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <utility>
 
+#include "platform/qt/ModalDialogs.h"
+
 namespace {
 
 QMessageBox::Icon IconFor(int flags) {
@@ -48,7 +50,10 @@ int QtMessageBox::Show(std::string_view text, std::string_view caption, int flag
   // Messages may contain '<' and must never be taken for HTML.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
-  box.exec();
+  {
+    const ModalDialogScope scope;
+    box.exec();
+  }
 
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:

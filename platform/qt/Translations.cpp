@@ -15,3 +15,5 @@ bool InstallJapaneseQtTranslations(QCoreApplication& application) {
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+void UseJapaneseLocale() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }

@@ -6,3 +6,9 @@ class QCoreApplication;
 // Loads Qt's Japanese translations into the application; false when they are
 // not installed (the standard texts then stay English).
 bool InstallJapaneseQtTranslations(QCoreApplication& application);
+
+// Makes Japan's the default QLocale, so that what Qt formats for the user
+// (the file dialog's types, sizes and times) is Japanese whatever the
+// system's locale. The numbers of the program's texts and files never go
+// through QLocale: they keep the C locale's decimal point.
+void UseJapaneseLocale();

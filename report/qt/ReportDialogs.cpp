@@ -186,7 +186,11 @@ TOhoukokushoDlg::~TOhoukokushoDlg() { SetReportPreviewOpener(nullptr); }
 
 void TOhoukokushoDlg::OpenOn(int kind, int wantedPage) {
   if (kind < 0 || kind >= ReportPageKindCount) return;
-  if (const QScreen* screen = this->screen(); screen && !fitted_) FitToScreen(screen->availableGeometry());
+  if (!fitted_) {
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (const QScreen* screen = main ? main->screen() : this->screen())
+      FitToScreen(screen->availableGeometry());
+  }
   PreviewWantedPage = wantedPage;
   {
     // The page is drawn once the dialog shows.
@@ -198,8 +202,25 @@ void TOhoukokushoDlg::OpenOn(int kind, int wantedPage) {
 
 void TOhoukokushoDlg::FitToScreen(const QRect& available) {
   fitted_ = true;
-  resize(std::min(std::max(width(), widthForTabs_), available.width()),
-         std::min(height(), available.height()));
+  // The frame the window manager adds: the dialog's own once it has been
+  // shown, before that the main window's.
+  const QWidget* framed = this;
+  if (!testAttribute(Qt::WA_WState_Created) && parentWidget() && parentWidget()->window()->isVisible())
+    framed = parentWidget()->window();
+  const QRect outer = framed->frameGeometry();
+  const QRect inner = framed->geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  resize(std::min(std::max(width(), widthForTabs_), available.width() - frame.left() - frame.right()),
+         std::min(height(), available.height() - frame.top() - frame.bottom()));
+  // Over the middle of the main window, the whole frame on the screen.
+  const QSize whole = size().grownBy(frame);
+  const QRect over = parentWidget() ? parentWidget()->window()->frameGeometry() : available;
+  const int left = std::clamp(over.center().x() - whole.width() / 2, available.left(),
+                              std::max(available.left(), available.right() + 1 - whole.width()));
+  const int top = std::clamp(over.center().y() - whole.height() / 2, available.top(),
+                             std::max(available.top(), available.bottom() + 1 - whole.height()));
+  move(left, top);
 }
 
 void TOhoukokushoDlg::showEvent(QShowEvent* event) {

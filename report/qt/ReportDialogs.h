@@ -64,9 +64,11 @@ class TOhoukokushoDlg : public QDialog {
   void ResizePreviewImages(double width, double height);
   // Draws the shown tab's page and updates the paging controls.
   void DrawShownPage();
-  // The size at the first opening: wide enough for every family's tab, no
-  // larger than the screen's available area (the tabs scroll on a narrower
-  // screen). Later openings keep the size the user left.
+  // The size and place at the first opening: wide enough for every family's
+  // tab, no larger than the screen's available area with the window's frame
+  // (the tabs scroll on a narrower screen), over the middle of the main
+  // window with the whole frame inside the area. Later openings keep the
+  // size and place the user left.
   void FitToScreen(const QRect& available);
 
   QTabWidget* PageControl1 = nullptr;

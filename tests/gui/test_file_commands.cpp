@@ -236,31 +236,56 @@ TEST_F(FileCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   }
 }
 
-// File > Open leaves the edit mode but not the check mark of its radio: a
-// click on that radio, which changes no check, takes the mode up again.
-TEST_F(FileCommandsTest, TheCheckedModeRadioWorksAfterACancelledOrRefusedOpen) {
+// File > Open leaves the edit mode, and the window shows no mode: no mode
+// radio stays checked and no palette shows, from the file dialog on, also
+// when the dialog is cancelled (the outline is still confirmed) or the file
+// refused. A click on the radio of the mode left takes it up again.
+TEST_F(FileCommandsTest, NoModeShowsAfterACancelledOrRefusedOpen) {
+  const auto checkedModes = [] {
+    std::string checked;
+    for (QRadioButton* radio : QuilmoraForm->ModeRadios)
+      if (radio && radio->isChecked()) checked += radio->objectName().toStdString() + " ";
+    return checked;
+  };
+  const auto shownPalettes = [] {
+    std::string shown;
+    for (TToolPalette* palette : PalettesByEditMode())
+      if (palette && palette->isVisible()) shown += palette->objectName().toStdString() + " ";
+    return shown;
+  };
   const struct {
     const char* what;
+    QRadioButton* TQuilmoraForm::*radio;
+    int32_t mode;
     bool refused;
-  } cases[] = {{"cancelled", false}, {"refused", true}};
+  } cases[] = {{"walls, cancelled", &TQuilmoraForm::Rkabe, EditModeWalls, false},
+               {"columns, cancelled", &TQuilmoraForm::Rhashira, EditModeColumns, false},
+               {"walls, refused", &TQuilmoraForm::Rkabe, EditModeWalls, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QuilmoraForm->Rkabe->click();
-    ASSERT_TRUE(DkabeDlg->isVisible());
+    QRadioButton* radio = QuilmoraForm->*c.radio;
+    TToolPalette* palette = PalettesByEditMode()[c.mode];
+    radio->click();
+    ASSERT_TRUE(palette->isVisible());
     if (c.refused) {
       files.Answer(Put("notes.tyc", std::string_view("abcd and more", 13)));
       boxes.Expect("読み込みエラー", IDOK);
     } else {
       files.Answer(std::nullopt);
-      ExpectOutlineOk();
+      dialogs.Expect("gaiyouDlg", [&](QDialog& dialog) {
+        EXPECT_EQ(checkedModes(), "");
+        EXPECT_EQ(shownPalettes(), "");
+        ClickButton("OKBtn")(dialog);
+      });
     }
     Trigger("FileOpenItem");
     ASSERT_EQ(CurrentEditMode, EditModeNone);
-    ASSERT_TRUE(QuilmoraForm->Rkabe->isChecked());
-    EXPECT_FALSE(DkabeDlg->isVisible());
-    QuilmoraForm->Rkabe->click();
-    EXPECT_EQ(CurrentEditMode, EditModeWalls);
-    EXPECT_TRUE(DkabeDlg->isVisible());
+    EXPECT_EQ(checkedModes(), "");
+    EXPECT_EQ(shownPalettes(), "");
+    radio->click();
+    EXPECT_EQ(CurrentEditMode, c.mode);
+    EXPECT_TRUE(radio->isChecked());
+    EXPECT_EQ(shownPalettes(), palette->objectName().toStdString() + " ");
   }
 }
 
@@ -345,6 +370,58 @@ TEST_F(FileCommandsTest, AProjectSavedOnARetrofitPlanOpensOnItAndComputesTheCurr
   EXPECT_EQ(YWallCount[0][0], 1);
   EXPECT_NEAR(WallResults[0][0][0].Blocks[0].Length, 5 * 0.91, 1e-9);
   EXPECT_NEAR(WallResults[0][0][1].Blocks[0].Length, 3 * 0.91, 1e-9);
+}
+
+// What the variant radios and the variant panel show while each message box
+// is up; the boxes themselves are answered by the script.
+class VariantsAtEachBox : public MessageBoxPort {
+ public:
+  explicit VariantsAtEachBox(MessageBoxPort& script) : script_(script) {}
+  int Show(std::string_view text, std::string_view caption, int flags) override {
+    seen.push_back(std::string(caption) + ": " + Shown());
+    return script_.Show(text, caption, flags);
+  }
+  // The checked variant radio and the panel's name.
+  static std::string Shown() {
+    std::string radios;
+    for (QRadioButton* radio : {QuilmoraForm->Rgenkyou, QuilmoraForm->Rkaishu1, QuilmoraForm->Rkaishu2})
+      if (radio->isChecked()) radios += radio->text().toStdString();
+    return radios + " / " + QuilmoraForm->StaticText1->text().toStdString();
+  }
+  std::vector<std::string> seen;
+
+ private:
+  MessageBoxPort& script_;
+};
+
+// The radio and the panel show the loaded variant from the first question
+// after the load on (the command line's load takes the same steps).
+TEST_F(FileCommandsTest, TheVariantRadioFollowsTheLoadedVariantBeforeAnyQuestion) {
+  // Off the middle of the grid, so that the recentring question comes.
+  PutWall(0, 0, 20, 20, 23, 20);
+  PutWall(1, 0, 20, 20, 23, 20);
+  CurrentVariant = 1;
+  const std::string path = Put("plan1.tyc", WriteProjectFile());
+  CurrentVariant = 0;
+  WallCount[0][0] = WallCount[1][0] = 0;
+  RefreshMainWindow();
+  ASSERT_EQ(VariantsAtEachBox::Shown(), "現況 / 現　況");
+
+  VariantsAtEachBox watch(boxes);
+  const ScopedMessageBoxPort watching(&watch);
+  files.Answer(path);
+  boxes.Expect(kRecentreCaption, IDNO);
+  std::string atOutline;
+  dialogs.Expect("gaiyouDlg", [&](QDialog& dialog) {
+    atOutline = VariantsAtEachBox::Shown();
+    ClickButton("OKBtn")(dialog);
+  });
+  Trigger("FileOpenItem");
+  ASSERT_EQ(CurrentVariant, 1);
+  EXPECT_EQ(watch.seen, std::vector<std::string>{std::string(kRecentreCaption) + ": 改修案１ / 改修案１"});
+  EXPECT_EQ(atOutline, "改修案１ / 改修案１");
+  EXPECT_EQ(UndoRingVariant, 1) << "the radio's handler ran";
+  EXPECT_EQ(Walls[1][0][0].X1, 20) << "left where it was";
 }
 
 // Overwrite.

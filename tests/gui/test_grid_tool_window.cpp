@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -298,6 +299,59 @@ TEST_F(GridToolWindowTest, TheSpacingPromptRefusesWhatIsNoNumberWithinTheFieldAn
   EXPECT_EQ(EditGridAxis(40, 201), 1);
   EXPECT_EQ(boxes.Pending(), 0u);
   EXPECT_NEAR(GridAxisX[40] - GridAxisX[39], 1.2, 1e-9);
+}
+
+// A distance the edit refuses is refused by the prompt, which stays open
+// with the value selected: the user types another one at once, without
+// clicking the plan again.
+TEST_F(GridToolWindowTest, ThePromptStaysOpenOnADistanceTheEditRefuses) {
+  const struct {
+    const char* what;
+    QRadioButton* TDtoorishinnDlg::*mode;
+    const char* refused;
+    const char* message;
+    const char* accepted;
+    double spacing;  // of interval 30 after the edit
+  } cases[] = {
+      {"beyond the spacing", &TDtoorishinnDlg::Rxadd, "1.2", "軸間距離より大きい入力値は無効です。", "0.3",
+       0.3},
+      {"far beyond the spacing", &TDtoorishinnDlg::Rxadd, "5", "軸間距離より大きい入力値は無効です。", "0.5",
+       0.5},
+      // -0.95 + 0.91 lies above the upper axis; -0.3 puts the axis 0.3 below it.
+      {"beyond the spacing from the top", &TDtoorishinnDlg::Ryadd, "-0.95",
+       "軸間距離より大きい入力値は無効です。", "-0.3", 0.3},
+      {"zero", &TDtoorishinnDlg::Ryadd, "0", "入力値（＝０ or 空白）は無効です。", "0.4", 0.91 - 0.4},
+      {"negative width", &TDtoorishinnDlg::Rxchange, "-1", "マイナス値は入力出来ません。", "1.2", 1.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayOutGridAtModule();
+    (DtoorishinnDlg->*c.mode)->click();
+    const bool xDirection = GridEditMode == GridEditAddX || GridEditMode == GridEditChangeX;
+    const std::size_t calls = boxes.Calls().size();
+    boxes.Expect("入力値確認", IDOK);
+    bool stayedOpen = false;
+    QString selected;
+    dialogs.Expect("axisDlg", [&](QDialog& d) {
+      auto& dlg = static_cast<TaxisDlg&>(d);
+      dlg.newnum->setEditText(QString::fromUtf8(c.refused));
+      dlg.OKBtn->click();
+      stayedOpen = dlg.isVisible();
+      selected = dlg.newnum->lineEdit()->selectedText();
+      dlg.newnum->setEditText(QString::fromUtf8(c.accepted));
+      dlg.OKBtn->click();
+    });
+    EXPECT_EQ(EditGridAxis(xDirection ? 30 : 201, xDirection ? 201 : 30), 1);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(selected, QString::fromUtf8(c.refused));
+    ASSERT_EQ(boxes.Calls().size(), calls + 1);
+    EXPECT_EQ(boxes.Calls().back().text, c.message);
+    EXPECT_EQ(boxes.Calls().back().flags, 64);
+    const double* axes = xDirection ? GridAxisX : GridAxisY;
+    EXPECT_NEAR(axes[30] - axes[29], c.spacing, 1e-9);
+  }
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(boxes.Pending(), 0u);
 }
 
 }  // namespace

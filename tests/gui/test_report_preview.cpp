@@ -29,7 +29,9 @@
 
 #include "GuiFixture.h"
 #include "ReportPdf.h"
+#include "elements/WallPalette.h"
 #include "mainwindow/MainMenuCommands.h"
+#include "mainwindow/ToolPalette.h"
 #include "model/ReportPaging.h"
 #include "model/ViewState.h"
 #include "report/RecordingPageSink.h"
@@ -378,26 +380,61 @@ TEST_F(ReportPreviewTest, BoldTitlesKeepTheirCountersAtEveryZoom) {
   }
 }
 
-TEST_F(ReportPreviewTest, ThePreviewOpensWithEveryTabWhole) {
+// A laptop's screen of 1366 x 768, whole or less a panel of the desktop:
+// the preview, opened for the first time while the wide wall palette shows,
+// lies with its frame inside the screen's available area, every family's
+// tab and the zoom box in view, and no palette over it; the palette comes
+// back once the preview closes.
+TEST_F(ReportPreviewTest, ThePreviewOpensWithEveryTabWholeOnTheScreenAndNoPaletteOverIt) {
   ProjectSettings.VerificationFeature = 1;
   ProjectSettings.WallQuantityFeature = 1;
-  // A laptop's screen: every family's tab is shown whole.
-  OhoukokushoDlg->FitToScreen(QRect(0, 0, 1366, 728));
-  OpenFromMenu("CutItem", [&](QDialog& dialog) {
-    auto& preview = static_cast<TOhoukokushoDlg&>(dialog);
-    EXPECT_LE(preview.width(), 1366);
-    QTabBar* bar = preview.PageControl1->tabBar();
-    for (int k = 0; k < ReportPageKindCount; ++k) {
-      const QRect tab = bar->tabRect(k);
-      EXPECT_GE(tab.left(), 0) << k;
-      EXPECT_LE(tab.right(), bar->width() - 1) << k;
-    }
-    dialog.reject();
-  });
-  // A screen too narrow for them: the dialog keeps to the screen.
+  QuilmoraForm->setGeometry(0, 0, 1366, 740);
+  QuilmoraForm->Rkabe->click();
+  DkabeDlg->Bdisp->click();
+  ASSERT_TRUE(DkabeDlg->isVisible());
+  const QSize designed = OhoukokushoDlg->size();
+  const struct {
+    const char* what;
+    QRect available;
+  } cases[] = {
+      {"the whole screen", QRect(0, 0, 1366, 768)},
+      {"a panel at the top", QRect(0, 27, 1366, 741)},
+      {"a task bar at the bottom", QRect(0, 0, 1366, 728)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OhoukokushoDlg->resize(designed);  // as at the first opening
+    OhoukokushoDlg->FitToScreen(c.available);
+    OpenFromMenu("CutItem", [&](QDialog& dialog) {
+      auto& preview = static_cast<TOhoukokushoDlg&>(dialog);
+      ProcessUntil([] { return false; }, 50);
+      const QRect frame = preview.frameGeometry();
+      EXPECT_TRUE(c.available.contains(frame))
+          << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+      EXPECT_GE(preview.height(), 600) << "the page keeps most of the screen's height";
+      QTabBar* bar = preview.PageControl1->tabBar();
+      EXPECT_TRUE(c.available.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+      for (int k = 0; k < ReportPageKindCount; ++k) {
+        const QRect tab = bar->tabRect(k);
+        EXPECT_GE(tab.left(), 0) << k;
+        EXPECT_LE(tab.right(), bar->width() - 1) << k;
+      }
+      EXPECT_TRUE(c.available.contains(
+          QRect(preview.Cbairitsu->mapToGlobal(QPoint(0, 0)), preview.Cbairitsu->size())));
+      for (TToolPalette* palette : PalettesByEditMode()) {
+        if (!palette) continue;
+        EXPECT_FALSE(palette->isVisible()) << palette->objectName().toStdString();
+      }
+      dialog.reject();
+    });
+    EXPECT_TRUE(DkabeDlg->isVisible());
+    EXPECT_EQ(CurrentEditMode, EditModeWalls);
+  }
+  // A screen too narrow for the tabs: the dialog and its frame keep to the
+  // screen, and the tabs scroll.
   OhoukokushoDlg->FitToScreen(QRect(0, 0, 900, 700));
-  EXPECT_EQ(OhoukokushoDlg->width(), 900);
-  EXPECT_LE(OhoukokushoDlg->height(), 700);
+  EXPECT_EQ(OhoukokushoDlg->frameGeometry().width(), 900);
+  EXPECT_LE(OhoukokushoDlg->frameGeometry().height(), 700);
 }
 
 TEST_F(ReportPreviewTest, TheWholePageFillsTheViewBetweenEvenMargins) {

@@ -121,16 +121,19 @@ TEST_F(RoofFloorPaletteTest, TheRefreshShowsWholeLoads) {
   EXPECT_EQ(DyukaDlg->Ckoubai->currentText(), QStringLiteral("  0.30"));
 }
 
+// The palette steps aside while the picker is open and then shows the load
+// picked as it shows every load.
 TEST_F(RoofFloorPaletteTest, ADoubleClickOnTheLoadOffersTheStandardLoads) {
   dialogs.Expect("DsekisaiDlg", Pick(2));  // 教室
   QTest::mouseDClick(DyukaDlg->Ekaju, Qt::LeftButton);
-  EXPECT_EQ(DyukaDlg->Ekaju->text(), QStringLiteral("1100"));
+  EXPECT_TRUE(DyukaDlg->isVisible());
+  EXPECT_EQ(DyukaDlg->Ekaju->text(), QStringLiteral("  1100"));
   EXPECT_DOUBLE_EQ(RoofFloorPalette.LiveLoad, 1100);
   EXPECT_EQ(DsekisaiDlg->Lkajuu->currentRow(), 2);
 
   dialogs.Expect("DtsuikaDlg", Pick(7));  // 無し・その他: the value typed in
   QTest::mouseDClick(DyukaDlg->Etsuika, Qt::LeftButton);
-  EXPECT_EQ(DyukaDlg->Etsuika->text(), QStringLiteral("0"));
+  EXPECT_EQ(DyukaDlg->Etsuika->text(), QStringLiteral("     0"));
   dialogs.Expect("DtsuikaDlg", [this](QDialog& d) {
     auto& picker = static_cast<TDtsuikaDlg&>(d);
     picker.Etsuika->setText(QStringLiteral("250abc"));

@@ -3,10 +3,12 @@
 // radios follow the variant's number of storeys; the zoom combo rescales the
 // plan and ignores a text that is no scale.
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 
@@ -15,6 +17,7 @@
 #include "editing/ModelReset.h"
 #include "editing/SlotCopy.h"
 #include "elements/ColumnPalette.h"
+#include "elements/WallPalette.h"
 #include "mainwindow/GridToolWindow.h"
 #include "mainwindow/PlanScrollBox.h"
 #include "mainwindow/ToolPalette.h"
@@ -37,9 +40,15 @@ class SelectorTest : public GuiTest {
       if (palette) palettes.push_back(palette);
     return palettes;
   }
+  // Near the upper right corner of the plan as it lies on the screen, below
+  // the window's title and menu bars.
   static QPoint DockedPosition(const QWidget* palette) {
     return QPoint(QuilmoraForm->pos().x() + QuilmoraForm->Gamen->width() - palette->width() - 15,
-                  QuilmoraForm->pos().y() + QuilmoraForm->Gamen->y() + 30);
+                  QuilmoraForm->Gamen->mapToGlobal(QPoint(0, 0)).y() + 15);
+  }
+  static QRect MenuBar() {
+    const QMenuBar* bar = QuilmoraForm->menuBar();
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
   }
   static bool Enabled(const char* name) {
     auto* widget = QuilmoraForm->findChild<QWidget*>(QString::fromLatin1(name));
@@ -82,13 +91,14 @@ TEST_F(SelectorTest, EachEditModeShowsExactlyItsPaletteDockedBesideThePlan) {
 
 TEST_F(SelectorTest, APaletteDocksOnlyOnce) {
   QuilmoraForm->Rkabe->click();
-  DkabeDlg->move(5, 6);
+  // Anywhere but over the menu bar of the window moved.
+  DkabeDlg->move(5, 600);
   QuilmoraForm->move(200, 100);
   QuilmoraForm->Rhashira->click();
   EXPECT_FALSE(DkabeDlg->isVisible());
   QuilmoraForm->Rkabe->click();
   EXPECT_TRUE(DkabeDlg->isVisible());
-  EXPECT_EQ(DkabeDlg->pos(), QPoint(5, 6));
+  EXPECT_EQ(DkabeDlg->pos(), QPoint(5, 600));
   // Another palette docks by the window's new place.
   EXPECT_EQ(QuilmoraForm->pos(), QPoint(200, 100));
   EXPECT_EQ(DhashiraDlg->pos(), DockedPosition(DhashiraDlg));
@@ -242,6 +252,89 @@ TEST_F(SelectorTest, TheStatusBarEmptiesWhenTheVariantStoreyOrModeChanges) {
     (QuilmoraForm->*c.radio)->click();
     EXPECT_EQ(QuilmoraForm->StatusBar->currentMessage(), QString()) << c.what;
   }
+}
+
+// A change made in a palette, and the turn of the model, leave the status bar
+// empty until the pointer moves over the plan again: the element it told of
+// was shown under other settings, and after the turn its axes have other names.
+TEST_F(SelectorTest, TheStatusBarEmptiesOnAChangeInAPaletteAndAfterATurn) {
+  WallCount[0][0] = 1;
+  Walls[0][0][0] = WallRecord{};
+  Walls[0][0][0].X1 = 98, Walls[0][0][0].Y1 = 99, Walls[0][0][0].X2 = 101, Walls[0][0][0].Y2 = 99;
+  ColumnCount[0][0] = 1;
+  Columns[0][0][0] = ColumnRecord{};
+  Columns[0][0][0].X = 98, Columns[0][0][0].Y = 99, Columns[0][0][0].Type = 1;
+  QuilmoraForm->InvalidateSheet();
+  // The middle of the wall, on Y axis 99: (99.5 x 0.91 x 53, 99 x 0.91 x 53) = (4798.9, 4774.8);
+  // the column at (98 x 0.91 x 53, 99 x 0.91 x 53) = (4726.6, 4774.8).
+  const struct {
+    const char* what;
+    QRadioButton* TQuilmoraForm::*mode;
+    QPoint over;
+    const char* status;
+    std::function<void()> change;
+  } cases[] = {
+      {"column kind", &TQuilmoraForm::Rhashira, QPoint(4726, 4774), "柱　",
+       [] { DhashiraDlg->findChild<QRadioButton*>(QStringLiteral("Rtoushi"))->click(); }},
+      {"wall kind", &TQuilmoraForm::Rkabe, QPoint(4798, 4774), "壁　",
+       [] { DkabeDlg->findChild<QRadioButton*>(QStringLiteral("Rmado"))->click(); }},
+      {"bearing elements on", &TQuilmoraForm::Rkabe, QPoint(4798, 4774), "壁　",
+       [] { DkabeDlg->Bdisp->click(); }},
+      {"bearing elements off", &TQuilmoraForm::Rkabe, QPoint(4798, 4774), "壁　",
+       [] { DkabeDlg->Bdisp->click(); }},
+      {"wall height typed", &TQuilmoraForm::Rkabe, QPoint(4798, 4774), "壁　",
+       [] {
+         QTest::keyClicks(DkabeDlg->findChild<QLineEdit*>(QStringLiteral("Etakasa")), QStringLiteral("2"));
+       }},
+      {"turn", &TQuilmoraForm::Rtoorishin, QPoint(4798, 4774), "Ｘ座標追加　",
+       [] { DtoorishinnDlg->Bkaiten->click(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    (QuilmoraForm->*c.mode)->click();
+    if (c.mode == &TQuilmoraForm::Rtoorishin)
+      DtoorishinnDlg->findChild<QRadioButton*>(QStringLiteral("Rxadd"))->click();
+    ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); });
+    QuilmoraForm->SheetMouseMove(c.over.x(), c.over.y());
+    ASSERT_TRUE(QuilmoraForm->StatusBar->currentMessage().startsWith(QString::fromUtf8(c.status)))
+        << QuilmoraForm->StatusBar->currentMessage().toStdString();
+    QuilmoraForm->SheetMouseLeave();
+    c.change();
+    EXPECT_EQ(QuilmoraForm->StatusBar->currentMessage(), QString());
+  }
+  EXPECT_EQ(Walls[0][0][0].X1, 99) << "turned: (x, y) becomes (y, 199 - x)";
+}
+
+// No palette covers the menu bar, however tall it is: a palette docks below
+// it, the widened wall palette stays below it, and a palette the user put
+// over it comes back below it.
+TEST_F(SelectorTest, NoPaletteCoversTheMenuBar) {
+  QFont large = QuilmoraForm->menuBar()->font();
+  large.setPointSize(24);
+  QuilmoraForm->menuBar()->setFont(large);
+  QuilmoraForm->setGeometry(0, 0, 1366, 740);
+  ProcessUntil([] { return false; }, 50);
+  ASSERT_GT(MenuBar().height(), 32) << "taller than the old place of a docked palette";
+  for (QRadioButton* radio : {QuilmoraForm->Rtoorishin, QuilmoraForm->Rhashira, QuilmoraForm->Rkabe,
+                              QuilmoraForm->Ryaneyuka, QuilmoraForm->Ryukashiyou, QuilmoraForm->Rshitsumei,
+                              QuilmoraForm->Rkiso, QuilmoraForm->Rjiyu, QuilmoraForm->Rdodai}) {
+    radio->click();
+    const TToolPalette* palette = PalettesByEditMode()[CurrentEditMode];
+    EXPECT_FALSE(palette->frameGeometry().intersects(MenuBar())) << palette->objectName().toStdString();
+  }
+  QuilmoraForm->Rkabe->click();
+  DkabeDlg->Bdisp->click();
+  ASSERT_EQ(WallPaletteExpanded, 1);
+  EXPECT_FALSE(DkabeDlg->frameGeometry().intersects(MenuBar()));
+  // Over the menu items 概算, 設定 and ヘルプ.
+  DkabeDlg->move(MenuBar().left() + 150, MenuBar().top());
+  ASSERT_TRUE(DkabeDlg->frameGeometry().intersects(MenuBar()));
+  QuilmoraForm->Rhashira->click();
+  QuilmoraForm->Rkabe->click();
+  EXPECT_FALSE(DkabeDlg->frameGeometry().intersects(MenuBar()));
+  EXPECT_EQ(DkabeDlg->frameGeometry().top(), MenuBar().bottom() + 1);
+  EXPECT_EQ(DkabeDlg->frameGeometry().left(), MenuBar().left() + 150) << "only moved down";
+  DkabeDlg->Bdisp->click();
 }
 
 // While an item of the menu bar is highlighted, the arrow keys belong to the

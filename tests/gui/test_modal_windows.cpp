@@ -1,0 +1,191 @@
+// The tool palettes stay above every window, so they step aside while a
+// modal window of the program is open (a dialog, nested ones, a file dialog)
+// and the palette of the mode comes back once the last one closes. Qt's own
+// file dialog lists types, sizes and times in Japanese whatever the system's
+// locale, while the numbers the program reads keep their decimal point.
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <algorithm>
+#include <memory>
+
+#include "GuiFixture.h"
+#include "mainwindow/MainMenuCommands.h"
+#include "mainwindow/ToolPalette.h"
+#include "model/FileState.h"
+#include "model/NumberField.h"
+#include "model/ViewState.h"
+#include "platform/qt/NumberEdits.h"
+#include "presentation/MainWindowPort.h"
+#include "report/ReportPage.h"
+#include "report/qt/ReportDialogs.h"
+
+namespace {
+
+std::string ShownPalettes() {
+  std::string shown;
+  for (TToolPalette* palette : PalettesByEditMode())
+    if (palette && palette->isVisible()) shown += palette->objectName().toStdString() + " ";
+  return shown;
+}
+
+// Answers every file dialog with cancel, noting the palettes shown meanwhile;
+// then puts back the port it stood in for.
+class FileDialogWatch : public FileDialogPort {
+ public:
+  explicit FileDialogWatch(FileDialogPort& previous) : previous_(previous) { SetFileDialogPort(this); }
+  ~FileDialogWatch() override { SetFileDialogPort(&previous_); }
+  FileDialogWatch(const FileDialogWatch&) = delete;
+  FileDialogWatch& operator=(const FileDialogWatch&) = delete;
+  std::optional<std::string> Ask(const FileDialogRequest&) override {
+    seen.push_back(ShownPalettes());
+    return std::nullopt;
+  }
+  std::vector<std::string> seen;
+
+ private:
+  FileDialogPort& previous_;
+};
+
+class ModalWindowsTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    StartProgram();
+  }
+};
+
+TEST_F(ModalWindowsTest, PalettesStepAsideWhileAModalWindowIsOpen) {
+  const struct {
+    const char* what;
+    QRadioButton* TQuilmoraForm::*mode;
+    std::function<void()> open;
+  } cases[] = {
+      {"the outline dialog", &TQuilmoraForm::Rkabe,
+       [this] {
+         dialogs.Expect("gaiyouDlg", [](QDialog& dialog) {
+           EXPECT_EQ(ShownPalettes(), "");
+           ClickButton("OKBtn")(dialog);
+         });
+         QuilmoraForm->Bgaiyou->click();
+       }},
+      {"the preview and the print dialog over it", &TQuilmoraForm::Rhashira,
+       [this] {
+         dialogs.Expect("OhoukokushoDlg", [this](QDialog& dialog) {
+           EXPECT_EQ(ShownPalettes(), "");
+           dialogs.Expect("DprintDlg", [](QDialog& print) {
+             EXPECT_EQ(ShownPalettes(), "");
+             print.reject();
+           });
+           static_cast<TOhoukokushoDlg&>(dialog).Bprint->click();
+           EXPECT_EQ(ShownPalettes(), "") << "still under the preview";
+           dialog.reject();
+         });
+         OpenReportFamily(PageCover);
+       }},
+      {"the save dialog", &TQuilmoraForm::Rtoorishin,
+       [this] {
+         FileDialogWatch watch(files);
+         QuilmoraForm->FileSave1Execute();
+         EXPECT_EQ(watch.seen, std::vector<std::string>{""});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    (QuilmoraForm->*c.mode)->click();
+    TToolPalette* palette = PalettesByEditMode()[CurrentEditMode];
+    const QPoint at = palette->pos();
+    ASSERT_EQ(ShownPalettes(), palette->objectName().toStdString() + " ");
+    c.open();
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(ShownPalettes(), palette->objectName().toStdString() + " ");
+    EXPECT_EQ(palette->pos(), at) << "back where it was";
+  }
+  EXPECT_FALSE(ModalDialogOpen());
+}
+
+// A dialog's handler that asks for the mode's palette while the dialog is
+// still open (a storey change does, on the outline dialog's OK) leaves it
+// hidden until the dialog closes.
+TEST_F(ModalWindowsTest, APaletteAskedForUnderAModalWindowShowsAfterIt) {
+  QuilmoraForm->Rkabe->click();
+  dialogs.Expect("gaiyouDlg", [](QDialog& dialog) {
+    ::ShowModeToolDialog();
+    EXPECT_EQ(ShownPalettes(), "");
+    ClickButton("OKBtn")(dialog);
+  });
+  QuilmoraForm->Bgaiyou->click();
+  EXPECT_EQ(ShownPalettes(), "DkabeDlg ");
+}
+
+// The list of Qt's file dialog: sizes in KB and times as written in Japan,
+// types by their Japanese names, also where the system's locale is another
+// (the tests run under whatever LANG the machine has).
+TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
+  ASSERT_EQ(QLocale().language(), QLocale::Japanese) << "the program's default locale";
+  QTemporaryDir folder;
+  const QString plan = folder.filePath(QStringLiteral("plan.tyc"));
+  const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+  for (const auto& [path, size] : {std::pair{plan, 3000}, std::pair{notes, 12}}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'a'));
+  }
+  FileDialogRequest request;
+  request.Filter = "すべてのファイル (*.*)|*.*";
+  std::unique_ptr<QFileDialog> dialog(NewFileDialog(request, QuilmoraForm));
+  dialog->setDirectory(folder.path());
+  dialog->setViewMode(QFileDialog::Detail);
+  dialog->show();
+  auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(ProcessUntil([&] { return view->model()->rowCount(view->rootIndex()) == 2; }));
+
+  const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+  for (int row = 0; row < 2; ++row) {
+    const auto text = [&](int column) {
+      return view->model()->index(row, column, view->rootIndex()).data().toString();
+    };
+    const QFileInfo info(folder.filePath(text(0)));
+    SCOPED_TRACE(info.fileName().toStdString());
+    EXPECT_EQ(text(1), japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat));
+    EXPECT_FALSE(text(1).contains(QStringLiteral("iB")) || text(1).contains(QStringLiteral("bytes")))
+        << text(1).toStdString();
+    EXPECT_EQ(text(3), japanese.toString(info.lastModified(), QLocale::ShortFormat));
+    // 2026/12/11 18:51: no English month.
+    EXPECT_TRUE(text(3).contains(QLatin1Char('/'))) << text(3).toStdString();
+    // The type's name is Japanese (平文テキストドキュメント, 不明, ...).
+    const QString type = text(2);
+    EXPECT_TRUE(std::any_of(type.begin(), type.end(), [](QChar ch) { return ch.unicode() >= 0x3000; }))
+        << type.toStdString();
+    // Sizes, types and times are shown whole.
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text(column)))
+          << column;
+  }
+  EXPECT_EQ(view->model()->index(0, 1, view->rootIndex()).data().toString(), QStringLiteral("12 バイト"));
+  EXPECT_EQ(view->model()->index(1, 1, view->rootIndex()).data().toString(), QStringLiteral("2.9 KB"));
+}
+
+// Numbers typed in the dialogs never follow QLocale: a default locale with a
+// decimal comma still reads "2.5" and refuses "2,5".
+TEST_F(ModalWindowsTest, NumbersKeepTheDecimalPointWhateverTheDefaultLocale) {
+  const QLocale program;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const NumberField field{"幅", "m", 0, 10};
+  double value = 0;
+  EXPECT_TRUE(TakeNumber(QStringLiteral("2.5"), FilledNumber{0.0, "\n"}, field, "幅", nullptr, value));
+  EXPECT_DOUBLE_EQ(value, 2.5);
+  boxes.Expect(IDOK);
+  EXPECT_FALSE(TakeNumber(QStringLiteral("2,5"), FilledNumber{0.0, "\n"}, field, "幅", nullptr, value));
+  EXPECT_DOUBLE_EQ(value, 2.5);
+  QLocale::setDefault(program);
+}
+
+}  // namespace
