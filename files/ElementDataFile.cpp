@@ -10,6 +10,7 @@
 #include "files/ProjectFileFields.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
+#include "platform/Format.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -126,6 +127,51 @@ class RowReader {
   bool ok_ = true;
 };
 
+// The rows of a loaded file that 読込 takes, by the lock boxes: every panel
+// row but 44 (which the project file does not keep) when panels are unlocked,
+// else the user rows 34 to 43; every brace row when braces are unlocked, else
+// rows 9 and 10; the mud-wall rows only when they are unlocked.
+bool TakesPanelRow(int r, bool unlocked) {
+  return r < PanelTableRows - 1 && (unlocked || r >= FirstPanelUserRow);
+}
+bool TakesBraceRow(int r, bool unlocked) {
+  return unlocked || r == FirstBraceUserRow || r == FirstBraceUserRow + 1;
+}
+
+// What the project file would change in a row taken from a file.
+template <typename Row>
+void RowNotKept(const char* table, int r, int storedRows, const Row& row, const Row& working,
+                std::vector<std::string>& lines) {
+  const std::string at = std::string(table) + " No." + std::to_string(r + 1);
+  if (r >= storedRows) {
+    if (!(row == working)) lines.push_back(at + "：プロジェクトファイルに保存されない行");
+    return;
+  }
+  const NumberBounds& b = FileNumberBounds;
+  const TextBounds& t = FileTextBounds;
+  for (const std::string& line : {NumberNotKept(at + " 耐力", b.TableStrengthHeld, row.Strength),
+                                  NumberNotKept(at + " 剛性", b.TableStrengthHeld, row.Stiffness),
+                                  NumberNotKept(at + " 壁倍率", b.TableWallFactorHeld, row.WallFactor)})
+    if (!line.empty()) lines.push_back(line);
+  const std::u16string_view symbol = FixedView(row.Symbol, std::size(row.Symbol));
+  const std::u16string_view name = FixedView(row.Name, std::size(row.Name));
+  for (const std::string& line :
+       {TextNotKept(at + " 記号", symbol, StoredTableSymbol(symbol), t.TableSymbol.Characters),
+        TextNotKept(at + " 名称", name, StoredText(name, t.TableName), t.TableName.Characters)})
+    if (!line.empty()) lines.push_back(line);
+}
+
+void FloorNameNotKept(const std::string& at, const char16_t (&name)[LoadedFloorNameCapacity],
+                      std::vector<std::string>& lines) {
+  const std::u16string_view text = FixedView(name, LoadedFloorNameCapacity);
+  const TextField row{"名称", FloorFactorNameCapacity - 1};
+  if (std::string line = TextNotKept(at + " 名称", text, StoredText(text, row), row.Characters);
+      !line.empty())
+    lines.push_back(line);
+}
+
+std::string Number(double value) { return FormatA("%.10g", value); }
+
 bool AcceptsMagic(std::span<const unsigned char> prefix, std::string_view magic) {
   return prefix.size() >= 4 && std::memcmp(prefix.data(), magic.data(), 4) == 0;
 }
@@ -177,11 +223,12 @@ void CaptureElementTables(ElementTableSet& set) {
   for (int r = 0; r < BraceTableRows; ++r) set.Braces[r] = BraceTable[r];
   for (int r = 0; r < MudWallTableRows; ++r) set.MudWalls[r] = MudWallTable[r];
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    std::memcpy(set.FloorSpecName[i], FloorSpecTableName[FirstFloorSpecUserRow + i],
-                sizeof set.FloorSpecName[i]);
+    CopyToFixed(set.FloorSpecName[i], LoadedFloorNameCapacity,
+                FixedView(FloorSpecTableName[FirstFloorSpecUserRow + i], FloorFactorNameCapacity));
     set.FloorSpecFactor[i] = FloorSpecTableFactor[FirstFloorSpecUserRow + i];
-    std::memcpy(set.HorizontalBraceName[i], HorizontalBraceTableName[FirstHorizontalBraceUserRow + i],
-                sizeof set.HorizontalBraceName[i]);
+    CopyToFixed(
+        set.HorizontalBraceName[i], LoadedFloorNameCapacity,
+        FixedView(HorizontalBraceTableName[FirstHorizontalBraceUserRow + i], FloorFactorNameCapacity));
     set.HorizontalBraceFactor[i] = HorizontalBraceTableFactor[FirstHorizontalBraceUserRow + i];
   }
 }
@@ -194,11 +241,11 @@ bool ApplyElementTables(const ElementTableSet& set) {
   for (int r = 0; r < BraceTableRows; ++r) BraceTable[r] = set.Braces[r];
   for (int r = 0; r < MudWallTableRows; ++r) MudWallTable[r] = set.MudWalls[r];
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    std::memcpy(FloorSpecTableName[FirstFloorSpecUserRow + i], set.FloorSpecName[i],
-                sizeof set.FloorSpecName[i]);
+    CopyToFixed(FloorSpecTableName[FirstFloorSpecUserRow + i], FloorFactorNameCapacity,
+                FixedView(set.FloorSpecName[i], LoadedFloorNameCapacity));
     FloorSpecTableFactor[FirstFloorSpecUserRow + i] = set.FloorSpecFactor[i];
-    std::memcpy(HorizontalBraceTableName[FirstHorizontalBraceUserRow + i], set.HorizontalBraceName[i],
-                sizeof set.HorizontalBraceName[i]);
+    CopyToFixed(HorizontalBraceTableName[FirstHorizontalBraceUserRow + i], FloorFactorNameCapacity,
+                FixedView(set.HorizontalBraceName[i], LoadedFloorNameCapacity));
     HorizontalBraceTableFactor[FirstHorizontalBraceUserRow + i] = set.HorizontalBraceFactor[i];
   }
   return true;
@@ -212,9 +259,9 @@ std::vector<unsigned char> WriteElementDataFile(const ElementTableSet& set) {
   for (const ElementSpecRow& row : set.Braces) AppendRow(out, row, false);
   for (const ElementSpecRow& row : set.MudWalls) AppendRow(out, row, false);
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    AppendText(out, set.FloorSpecName[i], FloorFactorNameCapacity, NameFieldBytes);
+    AppendText(out, set.FloorSpecName[i], LoadedFloorNameCapacity, NameFieldBytes);
     AppendNumber(out, set.FloorSpecFactor[i]);
-    AppendText(out, set.HorizontalBraceName[i], FloorFactorNameCapacity, NameFieldBytes);
+    AppendText(out, set.HorizontalBraceName[i], LoadedFloorNameCapacity, NameFieldBytes);
     AppendNumber(out, set.HorizontalBraceFactor[i]);
   }
   return out;
@@ -259,11 +306,10 @@ DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out) 
 
 void TakeLoadedElementData(const ElementTableSet& loaded, bool panelsUnlocked, bool bracesUnlocked,
                            bool mudWallsUnlocked, ElementTableSet& working) {
-  for (int r = 0; r < PanelTableRows - 1; ++r)
-    if (panelsUnlocked || r >= FirstPanelUserRow) working.Panels[r] = loaded.Panels[r];
+  for (int r = 0; r < PanelTableRows; ++r)
+    if (TakesPanelRow(r, panelsUnlocked)) working.Panels[r] = loaded.Panels[r];
   for (int r = 0; r < BraceTableRows; ++r)
-    if (bracesUnlocked || r == FirstBraceUserRow || r == FirstBraceUserRow + 1)
-      working.Braces[r] = loaded.Braces[r];
+    if (TakesBraceRow(r, bracesUnlocked)) working.Braces[r] = loaded.Braces[r];
   if (mudWallsUnlocked)
     for (int r = 0; r < MudWallTableRows; ++r) working.MudWalls[r] = loaded.MudWalls[r];
   for (int i = 0; i < FloorUserRowCount; ++i) {
@@ -273,4 +319,75 @@ void TakeLoadedElementData(const ElementTableSet& loaded, bool panelsUnlocked, b
                 sizeof working.HorizontalBraceName[i]);
     working.HorizontalBraceFactor[i] = loaded.HorizontalBraceFactor[i];
   }
+}
+
+std::vector<std::string> ElementDataNotKept(const ElementTableSet& loaded, bool panelsUnlocked,
+                                            bool bracesUnlocked, bool mudWallsUnlocked,
+                                            const ElementTableSet& working) {
+  std::vector<std::string> lines;
+  for (int r = 0; r < PanelTableRows; ++r)
+    if (TakesPanelRow(r, panelsUnlocked))
+      RowNotKept("面材", r, StoredPanelRows, loaded.Panels[r], working.Panels[r], lines);
+  for (int r = 0; r < BraceTableRows; ++r)
+    if (TakesBraceRow(r, bracesUnlocked))
+      RowNotKept("筋かい", r, StoredBraceRows, loaded.Braces[r], working.Braces[r], lines);
+  if (mudWallsUnlocked)
+    for (int r = 0; r < MudWallTableRows; ++r)
+      RowNotKept("土塗り壁", r, StoredMudWallRows, loaded.MudWalls[r], working.MudWalls[r], lines);
+  const NumberField& factor = FileNumberBounds.FloorFactor;
+  for (int i = 0; i < FloorUserRowCount; ++i) {
+    const std::string spec = "床仕様 No." + std::to_string(FirstFloorSpecUserRow + i);
+    const std::string brace = "火打ち No." + std::to_string(FirstHorizontalBraceUserRow + i);
+    FloorNameNotKept(spec, loaded.FloorSpecName[i], lines);
+    if (std::string line = NumberNotKept(spec + " 床倍率", factor, loaded.FloorSpecFactor[i]); !line.empty())
+      lines.push_back(line);
+    FloorNameNotKept(brace, loaded.HorizontalBraceName[i], lines);
+    if (std::string line = NumberNotKept(brace + " 床倍率", factor, loaded.HorizontalBraceFactor[i]);
+        !line.empty())
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
+                                 bool mudWallsUnlocked, ElementTableSet& working,
+                                 std::vector<std::string>& notKept) {
+  ElementTableSet loaded = working;
+  const DataFileRead read = LoadElementDataFile(path, loaded);
+  if (read != DataFileRead::Read) return read;
+  notKept = ElementDataNotKept(loaded, panelsUnlocked, bracesUnlocked, mudWallsUnlocked, working);
+  if (!notKept.empty()) return DataFileRead::NotKept;
+  TakeLoadedElementData(loaded, panelsUnlocked, bracesUnlocked, mudWallsUnlocked, working);
+  return DataFileRead::Read;
+}
+
+std::string NumberNotKept(const std::string& what, const NumberField& field, double value) {
+  if (field.Takes(value)) return {};
+  const std::string at = what + " " + Number(value) + "：";
+  if (!field.Accepts(value))
+    return at + Number(field.Min) + " ～ " + Number(field.Max) + (*field.Unit ? " " : "") + field.Unit +
+           " の範囲外";
+  const int decimals = field.DecimalsHeld(value);
+  return at +
+         (decimals == 0 ? std::string("整数のみ") : "小数点以下 " + std::to_string(decimals) + " 桁まで");
+}
+
+std::string TextNotKept(const std::string& what, std::u16string_view text, std::u16string_view stored,
+                        int characters) {
+  if (stored == text) return {};
+  const std::string at = what + "「" + Utf16ToUtf8(text) + "」：";
+  if (text.size() > static_cast<std::size_t>(characters))
+    return at + std::to_string(characters) + " 文字まで";
+  if (text.substr(0, stored.size()) == stored &&
+      text.find_first_not_of(u' ', stored.size()) == std::u16string_view::npos)
+    return at + "末尾の空白は保存されません";
+  return at + "このままでは保存されません";
+}
+
+std::string NotKeptMessage(const std::vector<std::string>& notKept) {
+  constexpr std::size_t kShown = 12;
+  std::string text = "このファイルには、プロジェクトファイルにそのまま保存できない値があります。\n\n";
+  for (std::size_t i = 0; i < notKept.size() && i < kShown; ++i) text += notKept[i] + "\n";
+  if (notKept.size() > kShown) text += "ほか " + std::to_string(notKept.size() - kShown) + " 件\n";
+  return text + "\n読み込みを中止します。";
 }

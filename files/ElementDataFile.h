@@ -5,7 +5,11 @@
 // x 1000, flags "%2i", texts code page 932 padded with NUL bytes.
 //
 // The editor works on a copy of the tables (ElementTableSet); the file is
-// read into such a set whole or not at all, and written from one.
+// read into such a set whole or not at all, and written from one. Its load
+// takes the rows only when the project file keeps every value taken as the
+// file has it (ElementDataNotKept): the file holds thousandths of every
+// number, the project file tenths of a wall factor and eight characters of a
+// strength.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,25 +18,30 @@
 #include <vector>
 
 #include "model/ElementTables.h"
+#include "model/NumberField.h"
 
 constexpr std::size_t ElementDataFileSize = 7099;
 constexpr int32_t FloorUserRowCount = 5;
+// A floor-row name as a data file can bring it: 32 characters, one more than
+// a floor table's row holds, so that a load can tell it would not fit.
+constexpr int LoadedFloorNameCapacity = FloorFactorNameCapacity + 1;
 
 struct ElementTableSet {
   PanelSpecRow Panels[PanelTableRows];
   ElementSpecRow Braces[BraceTableRows];
   ElementSpecRow MudWalls[MudWallTableRows];
   // FloorSpecTable rows 17..21 and HorizontalBraceTable rows 10..14.
-  char16_t FloorSpecName[FloorUserRowCount][FloorFactorNameCapacity];
+  char16_t FloorSpecName[FloorUserRowCount][LoadedFloorNameCapacity];
   double FloorSpecFactor[FloorUserRowCount];
-  char16_t HorizontalBraceName[FloorUserRowCount][FloorFactorNameCapacity];
+  char16_t HorizontalBraceName[FloorUserRowCount][LoadedFloorNameCapacity];
   double HorizontalBraceFactor[FloorUserRowCount];
 
   bool operator==(const ElementTableSet&) const = default;
 };
 
 // The live tables as a set, and a set written back into the live tables;
-// Apply tells whether anything changed.
+// Apply tells whether anything changed (a floor-row name is cut to what the
+// table's row holds).
 void CaptureElementTables(ElementTableSet& set);
 bool ApplyElementTables(const ElementTableSet& set);
 
@@ -42,6 +51,7 @@ enum class DataFileRead : int32_t {
   Read,
   WrongMagic,  // not this kind of file (or not readable at all)
   Broken,      // not the layout's length, or a field the program never writes
+  NotKept,     // sound, but with values the project file would not keep as they are: nothing taken
 };
 // Reads a whole file into out; out is untouched unless the result is Read.
 // A file is broken unless it has exactly the layout's length, every number
@@ -68,6 +78,39 @@ DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out);
 // mud-wall rows only when mud walls are unlocked; the floor user rows always.
 void TakeLoadedElementData(const ElementTableSet& loaded, bool panelsUnlocked, bool bracesUnlocked,
                            bool mudWallsUnlocked, ElementTableSet& working);
+
+// The values of loaded that TakeLoadedElementData would take into working and
+// that a project saved and opened again would not give back as they are, one
+// line each (「面材 No.35 壁倍率 2.555：小数点以下 1 桁まで」): a strength,
+// stiffness or wall factor outside what the project file's fields hold or
+// with more decimals than they keep, a name or symbol that its field would
+// cut or trim, a floor-row name longer than the floor table's row, and a
+// change to a row that the project file does not store (brace rows 14 and
+// 15, mud-wall rows 7 to 15). Empty when every value taken is kept.
+std::vector<std::string> ElementDataNotKept(const ElementTableSet& loaded, bool panelsUnlocked,
+                                            bool bracesUnlocked, bool mudWallsUnlocked,
+                                            const ElementTableSet& working);
+// 読込 of the element-table editor: the file read (LoadElementDataFile) and
+// taken into working by the lock boxes (TakeLoadedElementData) when the
+// project keeps every value taken; NotKept, with the values in notKept and
+// working untouched, when it would not. Another result leaves both alone.
+DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
+                                 bool mudWallsUnlocked, ElementTableSet& working,
+                                 std::vector<std::string>& notKept);
+
+// Shared by both data files' checks. A line naming a number that field does
+// not take (outside its range, or with more decimals than the project file
+// keeps): 「<what> <value>：<min> ～ <max> <unit> の範囲外」 or 「…：小数点
+// 以下 <n> 桁まで」; empty when field takes it.
+std::string NumberNotKept(const std::string& what, const NumberField& field, double value);
+// A line naming a text that the project gives back as stored instead:
+// 「<what>「<text>」：<n> 文字まで」, or 「…：末尾の空白は保存されません」;
+// empty when they agree.
+std::string TextNotKept(const std::string& what, std::u16string_view text, std::u16string_view stored,
+                        int characters);
+// The message of an import refused for such values: the lines (the first
+// twelve, and how many more), then 「読み込みを中止します。」.
+std::string NotKeptMessage(const std::vector<std::string>& notKept);
 
 // Shared by both data files: v x 1000 rounded half away from zero and kept
 // within 32 bits, and the text of a "%16li" field read back as v.

@@ -37,6 +37,26 @@ void ReadText(std::span<const unsigned char> field, char16_t* out, std::size_t c
   CopyToFixed(out, capacity, DecodeUtf16LeField(field, field.size() / 2));
 }
 
+// The fields of row r of a file of the layout's length.
+struct RowFields {
+  std::span<const unsigned char> Name, Symbol, Tension;
+};
+RowFields FieldsOfRow(std::span<const unsigned char> bytes, int r) {
+  const auto row = bytes.subspan(4 + static_cast<std::size_t>(r) * RowBytes, RowBytes);
+  return {row.subspan(0, NameBytes), row.subspan(NameBytes, SymbolBytes),
+          row.subspan(NameBytes + SymbolBytes, TensionBytes)};
+}
+
+// A text of a file as the project gives it back: cut to what the row holds
+// (capacity), then to what the project file's field keeps.
+void TextNotKeptBy(const std::string& what, std::span<const unsigned char> field, std::size_t capacity,
+                   const TextField& stored, std::vector<std::string>& lines) {
+  const std::u16string text = DecodeUtf16LeField(field, field.size() / 2);
+  const TextField kept{stored.Name, std::min(stored.Characters, static_cast<int>(capacity) - 1)};
+  if (std::string line = TextNotKept(what, text, StoredText(text, kept), kept.Characters); !line.empty())
+    lines.push_back(line);
+}
+
 }  // namespace
 
 std::vector<unsigned char> WriteJointHardwareFile(const JointHardwareRow (&rows)[JointHardwareTableRows]) {
@@ -58,13 +78,12 @@ DataFileRead ReadJointHardwareFile(std::span<const unsigned char> bytes,
   if (bytes.size() != JointHardwareFileSize) return DataFileRead::Broken;
   JointHardwareRow read[JointHardwareTableRows];
   for (int r = 0; r < JointHardwareTableRows; ++r) {
-    const auto row = bytes.subspan(4 + r * RowBytes, RowBytes);
-    const auto tension = row.subspan(NameBytes + SymbolBytes, TensionBytes);
-    const int64_t milli = ParseIntField(tension);
-    if (!IsPrintedInteger(tension) || milli < INT32_MIN || milli > INT32_MAX) return DataFileRead::Broken;
-    ReadText(row.subspan(0, NameBytes), read[r].Name, JointHardwareNameCapacity);
-    ReadText(row.subspan(NameBytes, SymbolBytes), read[r].Symbol, JointHardwareSymbolCapacity);
-    read[r].AllowableTension = ValueOfMilliField(tension);
+    const RowFields row = FieldsOfRow(bytes, r);
+    const int64_t milli = ParseIntField(row.Tension);
+    if (!IsPrintedInteger(row.Tension) || milli < INT32_MIN || milli > INT32_MAX) return DataFileRead::Broken;
+    ReadText(row.Name, read[r].Name, JointHardwareNameCapacity);
+    ReadText(row.Symbol, read[r].Symbol, JointHardwareSymbolCapacity);
+    read[r].AllowableTension = ValueOfMilliField(row.Tension);
   }
   std::copy(std::begin(read), std::end(read), rows);
   return DataFileRead::Read;
@@ -75,4 +94,34 @@ DataFileRead LoadJointHardwareFile(const std::string& path,
   std::vector<unsigned char> bytes;
   const DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes);
   return read == DataFileRead::Read ? ReadJointHardwareFile(bytes, rows) : read;
+}
+
+std::vector<std::string> JointHardwareNotKept(std::span<const unsigned char> bytes) {
+  std::vector<std::string> lines;
+  if (bytes.size() != JointHardwareFileSize) return lines;
+  for (int r = 0; r < JointHardwareTableRows; ++r) {
+    const RowFields row = FieldsOfRow(bytes, r);
+    const std::string at = "金物 No." + std::to_string(r + 1);
+    TextNotKeptBy(at + " 名称", row.Name, JointHardwareNameCapacity, FileTextBounds.HardwareName, lines);
+    TextNotKeptBy(at + " 記号", row.Symbol, JointHardwareSymbolCapacity, FileTextBounds.HardwareSymbol,
+                  lines);
+    const double tension = ValueOfMilliField(row.Tension);
+    if (std::string line = NumberNotKept(at + " 引張耐力", FileNumberBounds.HardwareTension, tension);
+        !line.empty())
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+DataFileRead LoadJointHardwareInto(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
+                                   std::vector<std::string>& notKept) {
+  std::vector<unsigned char> bytes;
+  DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes);
+  JointHardwareRow loaded[JointHardwareTableRows];
+  if (read == DataFileRead::Read) read = ReadJointHardwareFile(bytes, loaded);
+  if (read != DataFileRead::Read) return read;
+  notKept = JointHardwareNotKept(bytes);
+  if (!notKept.empty()) return DataFileRead::NotKept;
+  std::copy(std::begin(loaded), std::end(loaded), rows);
+  return DataFileRead::Read;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The joint-hardware data file (".yd2", magic "yd2"), shared with the sibling
 // product: 30 rows of name (66 bytes of UTF-16LE), symbol (19 bytes) and
-// allowable tension ("%16li" of kN x 1000), 3034 bytes.
+// allowable tension ("%16li" of kN x 1000), 3034 bytes. The editor's load
+// takes the rows only when the project file keeps them as the file has them
+// (JointHardwareNotKept): its names hold 16 characters, not 33.
 #include <cstddef>
 #include <span>
 #include <string>
@@ -22,3 +24,16 @@ DataFileRead ReadJointHardwareFile(std::span<const unsigned char> bytes,
                                    JointHardwareRow (&rows)[JointHardwareTableRows]);
 // 読込 of the joint-hardware editor: ReadDataFileBytes and ReadJointHardwareFile.
 DataFileRead LoadJointHardwareFile(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows]);
+
+// The values of a sound hardware data file that a project saved and opened
+// again would not give back as the file has them, one line each
+// (「金物 No.16 名称「…」：16 文字まで」): a tension that the editor would
+// refuse (below 0, above 99999 kN, or with more decimals than the project
+// file keeps), a name longer than the project file's 16 characters, a symbol
+// longer than the 7 a row holds. Empty when every value is kept.
+std::vector<std::string> JointHardwareNotKept(std::span<const unsigned char> bytes);
+// LoadJointHardwareFile that takes the rows only when JointHardwareNotKept
+// finds nothing; NotKept, with the values in notKept and rows untouched,
+// when it does.
+DataFileRead LoadJointHardwareInto(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
+                                   std::vector<std::string>& notKept);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/NumberField.h"
 #include "platform/TextCodec.h"
 
 // Which widths the text fields and some number fields have: those of the
@@ -25,10 +26,10 @@
 enum class FieldWidths { Ytc, Yta };
 
 // The characters (bytes in "yta") of an element-table symbol that a file holds.
-constexpr std::size_t TableSymbolCharacters = 4;
+constexpr std::size_t TableSymbolCharacters = FileTextBounds.TableSymbol.Characters;
 // The characters of an element-table name and of a text label that a reader keeps.
-constexpr std::size_t TableNameCharacters = 32;
-constexpr std::size_t LabelTextCharacters = 40;
+constexpr std::size_t TableNameCharacters = FileTextBounds.TableName.Characters;
+constexpr std::size_t LabelTextCharacters = FileTextBounds.LabelText.Characters;
 
 // Number text, shared by both streams and testable on its own.
 //

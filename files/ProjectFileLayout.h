@@ -19,10 +19,8 @@
 #include "model/ModelValidation.h"
 #include "model/ProjectSettings.h"
 
-// Rows of the wall-element tables that the file stores.
-constexpr int StoredMudWallRows = 6;
-constexpr int StoredBraceRows = 13;
-constexpr int StoredPanelRows = 44;
+// Rows of the wall-element tables that the file stores: StoredMudWallRows,
+// StoredBraceRows and StoredPanelRows (model/ElementTables.h).
 constexpr int FloorUserRowCount = 5;
 
 struct WallElementTables {
@@ -131,15 +129,39 @@ void MilliNul(S& s, Real& v) {
   s.Nul();
 }
 
+// A number in the text that its entry of FileNumberBounds gives it
+// (StoredNumber), so that the dialogs, the imports and the save's check
+// take exactly what the field holds.
+template <NumberField NumberBounds::*Field, class S, class Real>
+void Number(S& s, Real& v) {
+  constexpr StoredNumber text = (FileNumberBounds.*Field).Stored;
+  if constexpr (text.Text == StoredNumber::Scaled && text.Decimals == 3)
+    s.Milli(v, text.Width);
+  else if constexpr (text.Text == StoredNumber::Scaled && text.Decimals == 1 && text.Width == 4)
+    s.Tenths(v);
+  else if constexpr (text.Text == StoredNumber::Fixed)
+    s.Fixed(v, text.Width, text.Decimals);
+  else if constexpr (text.Text == StoredNumber::LeftFixed)
+    s.LeftFixed(v, text.Width, text.Decimals);
+  else
+    static_assert(text.Text == StoredNumber::Fixed, "no field writes this text");
+}
+
+template <NumberField NumberBounds::*Field, class S, class Real>
+void NumberNul(S& s, Real& v) {
+  Number<Field>(s, v);
+  s.Nul();
+}
+
 // ---------------------------------------------------------------------------
 // Block 2: editable rows of the wall-element tables
 
 template <class S, class Row>
 void TransferTableRow(S& s, Row& row, bool hasDiagnosisFlag) {
   s.TableSymbol(row.Symbol);
-  s.Milli(row.Strength, 8);
-  s.Milli(row.Stiffness, 8);
-  s.Tenths(row.WallFactor);
+  Number<&NumberBounds::TableStrengthHeld>(s, row.Strength);
+  Number<&NumberBounds::TableStrengthHeld>(s, row.Stiffness);
+  Number<&NumberBounds::TableWallFactorHeld>(s, row.WallFactor);
   if (hasDiagnosisFlag) s.Int(row.DiagnosisOnly, 2);
   if constexpr (requires { row.DisplayKind; }) s.Int(row.DisplayKind, 2);
   s.TableName(row.Name);
@@ -194,12 +216,12 @@ void TransferRecord(S& s, ColumnRecord& r) {
 template <class S>
 void TransferRecord(S& s, WallRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.OpeningKind, r.NoStrength, r.FittingSymbol);
-  s.Fixed(r.WingWallStart, 7, 3);
-  s.Fixed(r.WingWallEnd, 7, 3);
+  Number<&NumberBounds::WallLength>(s, r.WingWallStart);
+  Number<&NumberBounds::WallLength>(s, r.WingWallEnd);
   Ints5(s, r.FlipInOut, r.FlipLeftRight, r.BraceKind, r.BraceEndJoint, r.BraceArrangement, r.MudWallKind,
         r.PanelLeft, r.PanelRight, r.FurringLeft, r.FurringRight);
   for (double* h : {&r.Height, &r.BraceHeight, &r.MudWallHeight, &r.PanelLeftHeight, &r.PanelRightHeight})
-    s.Fixed(*h, 7, 3);
+    Number<&NumberBounds::WallLength>(s, *h);
   s.Int(r.Deterioration, 5);
 }
 
@@ -213,9 +235,9 @@ void TransferRecord(S& s, SpareKind3Record& r) {
 template <class S>
 void TransferRecord(S& s, GableWallRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.WeightClass, r.Shape);
-  s.Fixed(r.Weight, 7, 2);
-  s.Fixed(r.Slope, 7, 2);
-  s.Fixed(r.Height, 7, 2);
+  Number<&NumberBounds::GableWeight>(s, r.Weight);
+  Number<&NumberBounds::GableSlope>(s, r.Slope);
+  Number<&NumberBounds::GableHeight>(s, r.Height);
 }
 
 // The weight class that a roof/floor area read from a file has: area code 4
@@ -235,14 +257,14 @@ void ApplyStoredAreaWeightClass(Record& r) {
 template <class S>
 void TransferRecord(S& s, RoofFloorRectRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.AreaCode, r.NotEnclosed);
-  s.Fixed(r.LiveLoad, 7, 3);
+  Number<&NumberBounds::RecordNumber>(s, r.LiveLoad);
   if constexpr (S::kReading) ApplyStoredAreaWeightClass(r);
 }
 
 template <class S>
 void TransferRecord(S& s, RoofFloorTriangleRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.AreaCode, r.NotEnclosed);
-  s.Fixed(r.LiveLoad, 7, 3);
+  Number<&NumberBounds::RecordNumber>(s, r.LiveLoad);
   if constexpr (S::kReading) ApplyStoredAreaWeightClass(r);
 }
 
@@ -270,7 +292,8 @@ void TransferRecord(S& s, FoundationRecord& r) {
 template <class S>
 void TransferRecord(S& s, FreeLineRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2);
-  for (double* offset : {&r.OffsetX1, &r.OffsetY1, &r.OffsetX2, &r.OffsetY2}) s.LeftFixed(*offset, 7, 3);
+  for (double* offset : {&r.OffsetX1, &r.OffsetY1, &r.OffsetX2, &r.OffsetY2})
+    Number<&NumberBounds::FreeLineOffset>(s, *offset);
   s.Int(r.Style, 5);
   s.Int(r.Colour, 8);
 }
@@ -337,17 +360,17 @@ void TransferUseAndDates(S& s, ProjectSettingsData& p) {
 // floor area of every variant.
 template <class S>
 void TransferFloorAreas(S& s, ProjectSettingsData& p) {
-  for (double& v : p.BuildingArea) MilliNul(s, v);
+  for (double& v : p.BuildingArea) NumberNul<&NumberBounds::Area>(s, v);
   for (auto& storey : p.LawFloorArea)
-    for (double& v : storey) MilliNul(s, v);
-  for (double& v : p.TotalFloorArea) MilliNul(s, v);
+    for (double& v : storey) NumberNul<&NumberBounds::Area>(s, v);
+  for (double& v : p.TotalFloorArea) NumberNul<&NumberBounds::Area>(s, v);
 }
 
 template <class S>
 void TransferSiteAndVariants(S& s, ProjectSettingsData& p) {
   IntNul(s, p.MixedStructure);
-  MilliNul(s, p.SnowLoad);
-  MilliNul(s, p.RegionFactorZ);
+  NumberNul<&NumberBounds::SnowLoad>(s, p.SnowLoad);
+  NumberNul<&NumberBounds::RegionFactorZ>(s, p.RegionFactorZ);
   for (int32_t& v : p.TopStorey) IntNul(s, v);
   for (int32_t& v : p.AtticStorage) IntNul(s, v);
   for (int32_t& v : p.WeightClass) IntNul(s, v);
@@ -455,7 +478,7 @@ void TransferDeteriorationPage(S& s, ProjectSettingsData& p) {
 template <class S>
 void TransferStoreyHeights(S& s, ProjectSettingsData& p) {
   for (auto& variant : p.StoreyHeight)
-    for (double& h : variant) MilliNul(s, h);
+    for (double& h : variant) NumberNul<&NumberBounds::StoreyHeight>(s, h);
 }
 
 template <class S>
@@ -479,10 +502,10 @@ void TransferOutlineBlock(S& s, OutlineData& d) {
   FloorUserRows& rows = d.FloorRows;
   for (int i = 0; i < FloorUserRowCount; ++i) {
     s.Text(rows.SpecName[i], 66, 32);
-    s.Milli(rows.SpecFactor[i], 16);
+    Number<&NumberBounds::FloorFactor>(s, rows.SpecFactor[i]);
     s.NulExceptYta();
     s.Text(rows.BraceName[i], 66, 32);
-    s.Milli(rows.BraceFactor[i], 16);
+    Number<&NumberBounds::FloorFactor>(s, rows.BraceFactor[i]);
     s.NulExceptYta();
   }
   for (int32_t* v :
@@ -504,15 +527,15 @@ void TransferAreaLoads(S& s, Record& r) {
     s.Int(r.WeightClass, 5);
   else
     s.Int(StoredAreaWeightClass(r), 5);
-  s.Fixed(r.DeadLoad, 7, 3);
-  s.Fixed(r.Slope, 7, 3);
+  Number<&NumberBounds::RecordNumber>(s, r.DeadLoad);
+  Number<&NumberBounds::RecordNumber>(s, r.Slope);
   s.NulExceptYta();
   if constexpr (S::kReading) ApplyStoredAreaWeightClass(r);
 }
 
 template <class S, class Record>
 void TransferAddedLoad(S& s, Record& r) {
-  s.Fixed(r.AddedLoad, 7, 3);
+  Number<&NumberBounds::RecordNumber>(s, r.AddedLoad);
   s.NulExceptYta();
 }
 
@@ -533,7 +556,7 @@ void TransferInPlace(S& s, Record& live, Transfer transfer) {
 template <class S>
 void TransferWallWeight(S& s, WallRecord& r) {
   s.Int(r.WeightClass, 5);
-  s.Fixed(r.Weight, 7, 3);
+  Number<&NumberBounds::WallWeight>(s, r.Weight);
   s.NulExceptYta();
 }
 
@@ -577,7 +600,7 @@ void TransferTrailerBlock(S& s, ProjectSettingsData& p) {
     for (int st = 0; st < StoreyCount; ++st)
       for (double* area : {&p.ManualFloorArea[v][st], &p.ManualZoneAreaA[v][st], &p.ManualZoneAreaB[v][st],
                            &p.ManualZoneArea1[v][st], &p.ManualZoneArea2[v][st]})
-        MilliNul(s, *area);
+        NumberNul<&NumberBounds::Area>(s, *area);
   for (int32_t* v :
        {&p.VerificationFeature, &p.VerificationDeterioration, &p.UnratedOpeningWallStrength,
         &p.LowStrengthWallReduction, &p.UnratedSolidWallRule, &p.AxisNumbering, &p.Method2ColumnRule})
@@ -591,8 +614,8 @@ template <class S>
 void TransferJointHardwareBlock(S& s, JointHardwareData& h) {
   s.Text(h.DesignerName, 162, 81);
   for (JointHardwareRow& row : h.Rows) {
-    s.ShortText(row.Name, 32);
-    s.ShortText(row.Symbol, 16);
-    s.Milli(row.AllowableTension, 8);
+    s.ShortText(row.Name, 2 * FileTextBounds.HardwareName.Characters);
+    s.ShortText(row.Symbol, 2 * FileTextBounds.HardwareSymbol.Characters);
+    Number<&NumberBounds::HardwareTension>(s, row.AllowableTension);
   }
 }

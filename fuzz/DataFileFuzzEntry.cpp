@@ -50,8 +50,19 @@ bool ElementDataFileHolds(std::span<const unsigned char> input) {
   if (ReadElementDataFile(first, again) != DataFileRead::Read)
     return Offence("yd1", "a saved file does not load");
   if (WriteElementDataFile(again) != first) return Offence("yd1", "save, load and save differ");
-  ApplyElementTables(set);
-  return ProjectKeepsTheTables("yd1");
+  ElementTableSet live;
+  CaptureElementTables(live);
+  const bool kept = ElementDataNotKept(set, true, true, true, live).empty();
+  TakeLoadedElementData(set, true, true, true, live);
+  ApplyElementTables(live);
+  if (!ProjectKeepsTheTables("yd1")) return false;
+  // What the import would take, the project gives back as it is.
+  if (kept && !FirstRefusedValue().empty())
+    return Offence("yd1", "a value the import takes refuses the save");
+  ElementTableSet reopened;
+  CaptureElementTables(reopened);
+  if (kept && !(reopened == live)) return Offence("yd1", "a value the import takes changes on a save");
+  return true;
 }
 
 bool JointHardwareFileHolds(std::span<const unsigned char> input) {
@@ -64,7 +75,13 @@ bool JointHardwareFileHolds(std::span<const unsigned char> input) {
     return Offence("yd2", "a saved file does not load");
   if (WriteJointHardwareFile(again) != first) return Offence("yd2", "save, load and save differ");
   std::copy(std::begin(rows), std::end(rows), JointHardwareTable);
-  return ProjectKeepsTheTables("yd2");
+  if (!ProjectKeepsTheTables("yd2")) return false;
+  // What the import would take, the project gives back as it is.
+  if (!JointHardwareNotKept(input).empty()) return true;
+  if (!FirstRefusedValue().empty()) return Offence("yd2", "a value the import takes refuses the save");
+  if (!std::equal(std::begin(rows), std::end(rows), std::begin(JointHardwareTable)))
+    return Offence("yd2", "a value the import takes changes on a save");
+  return true;
 }
 
 }  // namespace

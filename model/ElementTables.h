@@ -50,6 +50,12 @@ constexpr int FloorSpecTableRows = 22;
 constexpr int HorizontalBraceTableRows = 15;
 constexpr int JointHardwareTableRows = 30;
 
+// The rows of the wall-element tables that the project file stores; the rows
+// after them are neither shown by the editor nor saved.
+constexpr int StoredMudWallRows = 6;
+constexpr int StoredBraceRows = 13;
+constexpr int StoredPanelRows = 44;
+
 // First user row of each table (the user rows run to the end, but for BraceTable).
 constexpr int FirstPanelUserRow = 34;
 constexpr int FirstBraceUserRow = 9;  // rows 9 and 10

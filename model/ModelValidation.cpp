@@ -9,6 +9,7 @@
 #include "model/SettingTable.h"
 #include "model/ViewState.h"
 #include "platform/Format.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -143,57 +144,255 @@ bool IsModelConsistent(const char** why) {
 
 namespace {
 
-std::string OutOfRange(const NumberField& field, double value) {
-  return std::string(field.Name) + " の値 " + FormatA("%.10g", value) + " が範囲外です。\n" +
-         NumberFieldMessage(field);
+constexpr const char* kStoreyNames[StoreyCount] = {"１階", "２階", "３階"};
+constexpr const char* kVariantNames[VariantCount] = {"現況", "改修案１", "改修案２"};
+
+// The subject of a message: 「１階階高（現況）」 for a value of a storey and
+// a variant, 「地域係数Ｚ 」 for a value of the project.
+std::string Subject(std::string_view name, int32_t storey = -1, int32_t variant = -1) {
+  if (storey < 0 && variant < 0) return std::string(name) + " ";
+  std::string text = storey >= 0 ? kStoreyNames[storey] : "";
+  text += name;
+  if (variant >= 0) text += std::string("（") + kVariantNames[variant] + "）";
+  return text;
+}
+
+std::string Number(double value) { return FormatA("%.10g", value); }
+
+std::string OutOfRange(const std::string& subject, const NumberField& field, double value) {
+  return subject + "の値 " + Number(value) + " が範囲外です。\n" + NumberFieldMessage(field);
+}
+
+// Why a value within its range is not saved as it is; empty when it is.
+std::string NotHeld(const std::string& subject, const NumberField& field, double value) {
+  if (field.Holds(value)) return {};
+  if (!(value >= LowestHeld(field.Stored) && value <= HighestHeld(field.Stored)))
+    return OutOfRange(subject, field, value);
+  const int decimals = field.DecimalsHeld(value);
+  return subject + "の値 " + Number(value) +
+         (decimals == 0 ? std::string(" は整数しか保存できません。")
+                        : " は小数点以下 " + std::to_string(decimals) + " 桁までしか保存できません。");
+}
+
+// The range the readers check, then what the field keeps.
+std::string Refused(const std::string& subject, const NumberField& field, double value) {
+  return field.Accepts(value) ? NotHeld(subject, field, value) : OutOfRange(subject, field, value);
+}
+
+// Refused or NotHeld of a value named by subject(), which is only made for a
+// value refused.
+template <class Subject>
+std::string RefusedValue(bool readerChecksRange, const NumberField& field, double value, Subject subject) {
+  const bool inRange = !readerChecksRange || field.Accepts(value);
+  if (inRange && field.Holds(value)) return {};
+  return readerChecksRange ? Refused(subject(), field, value) : NotHeld(subject(), field, value);
 }
 
 // The first value of values outside field, as a message; empty when none.
 std::string FirstOutside(std::span<const double> values, const NumberField& field) {
   for (double v : values)
-    if (!field.Accepts(v)) return OutOfRange(field, v);
+    if (!field.Accepts(v)) return OutOfRange(Subject(field.Name), field, v);
   return {};
 }
 
+std::string TextNotHeld(const std::string& subject, std::u16string_view text, std::u16string_view stored,
+                        const TextField& field) {
+  if (stored == text) return {};
+  const std::string shown = subject + "「" + Utf16ToUtf8(text) + "」";
+  if (text.size() > static_cast<std::size_t>(field.Characters))
+    return shown + "は " + std::to_string(field.Characters) + " 文字までしか保存できません。";
+  if (text.substr(0, stored.size()) == stored &&
+      text.find_first_not_of(u' ', stored.size()) == std::u16string_view::npos)
+    return shown + "の末尾の空白は保存できません。";
+  return shown + "はこのままでは保存できません。";
+}
+
+std::string TextNotHeld(const std::string& subject, std::u16string_view text, const TextField& field) {
+  return TextNotHeld(subject, text, StoredText(text, field), field);
+}
+
+constexpr const char* kTableNames[] = {"土塗り壁", "筋かい", "面材"};
+
+// The stored rows of a wall-element table: the readers' bounds, then what the
+// fields of the current layout keep.
 template <class Row>
-std::string FirstOutsideInTable(std::span<const Row> rows) {
-  for (const Row& row : rows) {
-    std::string why = FirstOutside(std::initializer_list<double>{row.Strength, row.Stiffness},
-                                   FileNumberBounds.TableStrength);
-    if (why.empty())
-      why = FirstOutside(std::initializer_list<double>{row.WallFactor}, FileNumberBounds.TableWallFactor);
-    if (!why.empty()) return why;
+std::string FirstRefusedInTable(const char* table, std::span<const Row> rows) {
+  const NumberBounds& b = FileNumberBounds;
+  const TextBounds& t = FileTextBounds;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Row& row = rows[r];
+    const std::string at = std::string(table) + " No." + std::to_string(r + 1) + " ";
+    for (const auto& [value, name] : {std::pair{row.Strength, "耐力"}, std::pair{row.Stiffness, "剛性"}})
+      if (std::string why = b.TableStrength.Accepts(value)
+                                ? NotHeld(at + name + " ", b.TableStrengthHeld, value)
+                                : OutOfRange(at + name + " ", b.TableStrength, value);
+          !why.empty())
+        return why;
+    if (std::string why = b.TableWallFactor.Accepts(row.WallFactor)
+                              ? NotHeld(at + "壁倍率 ", b.TableWallFactorHeld, row.WallFactor)
+                              : OutOfRange(at + "壁倍率 ", b.TableWallFactor, row.WallFactor);
+        !why.empty())
+      return why;
+    const std::u16string_view symbol = FixedView(row.Symbol, std::size(row.Symbol));
+    if (std::string why = TextNotHeld(at + "記号", symbol, StoredTableSymbol(symbol), t.TableSymbol);
+        !why.empty())
+      return why;
+    if (std::string why = TextNotHeld(at + "名称", FixedView(row.Name, std::size(row.Name)), t.TableName);
+        !why.empty())
+      return why;
   }
+  return {};
+}
+
+std::string FirstRefusedInTables() {
+  const auto stored = [](const auto& table, int rows) {
+    return std::span(table, static_cast<std::size_t>(rows));
+  };
+  for (const std::string& why :
+       {FirstRefusedInTable<ElementSpecRow>(kTableNames[0], stored(MudWallTable, StoredMudWallRows)),
+        FirstRefusedInTable<ElementSpecRow>(kTableNames[1], stored(BraceTable, StoredBraceRows)),
+        FirstRefusedInTable<PanelSpecRow>(kTableNames[2], stored(PanelTable, StoredPanelRows))})
+    if (!why.empty()) return why;
+  const NumberField& factor = FileNumberBounds.FloorFactor;
+  for (const std::string& why :
+       {FirstOutside(FloorSpecTableFactor, factor), FirstOutside(HorizontalBraceTableFactor, factor)})
+    if (!why.empty()) return why;
+  // The user rows are stored.
+  for (int r = FirstFloorSpecUserRow; r < FloorSpecTableRows; ++r)
+    if (std::string why =
+            NotHeld("床仕様 No." + std::to_string(r) + " 床倍率 ", factor, FloorSpecTableFactor[r]);
+        !why.empty())
+      return why;
+  for (int r = FirstHorizontalBraceUserRow; r < HorizontalBraceTableRows; ++r)
+    if (std::string why =
+            NotHeld("火打ち No." + std::to_string(r) + " 床倍率 ", factor, HorizontalBraceTableFactor[r]);
+        !why.empty())
+      return why;
+  return {};
+}
+
+std::string FirstRefusedHardware() {
+  const TextBounds& t = FileTextBounds;
+  for (int r = 0; r < JointHardwareTableRows; ++r) {
+    const JointHardwareRow& row = JointHardwareTable[r];
+    const std::string at = "金物 No." + std::to_string(r + 1) + " ";
+    for (const std::string& why :
+         {NotHeld(at + "引張耐力 ", FileNumberBounds.HardwareTension, row.AllowableTension),
+          TextNotHeld(at + "名称", FixedView(row.Name, std::size(row.Name)), t.HardwareName),
+          TextNotHeld(at + "記号", FixedView(row.Symbol, std::size(row.Symbol)), t.HardwareSymbol)})
+      if (!why.empty()) return why;
+  }
+  return {};
+}
+
+// The numbers of a record kind that the project file writes, by name. The
+// readers take whatever their fields hold, but for the free lines' offsets.
+template <class Record>
+struct RecordNumber {
+  double Record::*Member;
+  const char* Name;
+  NumberField NumberBounds::*Field;
+};
+
+constexpr RecordNumber<WallRecord> kWallNumbers[] = {
+    {&WallRecord::Height, "壁の高さ", &NumberBounds::WallLength},
+    {&WallRecord::WingWallStart, "袖壁（始点側）", &NumberBounds::WallLength},
+    {&WallRecord::WingWallEnd, "袖壁（終点側）", &NumberBounds::WallLength},
+    {&WallRecord::Weight, "壁の重さ", &NumberBounds::WallWeight},
+    {&WallRecord::PanelLeftHeight, "左上面材の高さ", &NumberBounds::WallLength},
+    {&WallRecord::PanelRightHeight, "右下面材の高さ", &NumberBounds::WallLength},
+    {&WallRecord::MudWallHeight, "土壁の塗られている高さ", &NumberBounds::WallLength},
+    {&WallRecord::BraceHeight, "筋かい高さ", &NumberBounds::WallLength},
+};
+constexpr RecordNumber<GableWallRecord> kGableNumbers[] = {
+    {&GableWallRecord::Weight, "矢切壁の重さ", &NumberBounds::GableWeight},
+    {&GableWallRecord::Slope, "矢切壁の勾配", &NumberBounds::GableSlope},
+    {&GableWallRecord::Height, "矢切壁の高さ", &NumberBounds::GableHeight},
+};
+template <class Record>
+constexpr RecordNumber<Record> kAreaNumbers[] = {
+    {&Record::LiveLoad, "積載荷重", &NumberBounds::RecordNumber},
+    {&Record::DeadLoad, "個別荷重", &NumberBounds::RecordNumber},
+    {&Record::Slope, "勾配", &NumberBounds::RecordNumber},
+    {&Record::AddedLoad, "追加荷重", &NumberBounds::RecordNumber},
+};
+constexpr RecordNumber<FreeLineRecord> kFreeLineNumbers[] = {
+    {&FreeLineRecord::OffsetX1, "オフセット", &NumberBounds::FreeLineOffset},
+    {&FreeLineRecord::OffsetY1, "オフセット", &NumberBounds::FreeLineOffset},
+    {&FreeLineRecord::OffsetX2, "オフセット", &NumberBounds::FreeLineOffset},
+    {&FreeLineRecord::OffsetY2, "オフセット", &NumberBounds::FreeLineOffset},
+};
+
+template <class Record, int Max, std::size_t N>
+std::string FirstRefusedInRecords(const Record (&records)[ModelSlotCount][StoreyCount][Max],
+                                  const int32_t (&count)[ModelSlotCount][StoreyCount],
+                                  const RecordNumber<Record> (&numbers)[N], bool readerChecksRange = false) {
+  for (int v = 0; v < VariantCount; ++v)
+    for (int st = 0; st < StoreyCount; ++st)
+      for (int i = 0; i < std::clamp(count[v][st], 0, Max); ++i)
+        for (const RecordNumber<Record>& n : numbers)
+          if (std::string why =
+                  RefusedValue(readerChecksRange, FileNumberBounds.*n.Field, records[v][st][i].*n.Member,
+                               [&] { return Subject(n.Name, st, v); });
+              !why.empty())
+            return why;
+  return {};
+}
+
+std::string FirstRefusedLabel() {
+  for (int v = 0; v < VariantCount; ++v)
+    for (int st = 0; st < StoreyCount; ++st)
+      for (int i = 0; i < std::clamp(TextLabelCount[v][st], 0, MaxTextLabelsPerStorey); ++i) {
+        const TextLabelRecord& r = TextLabels[v][st][i];
+        if (std::string why = TextNotHeld(Subject("文字", st, v), FixedView(r.Text, TextLabelCapacity),
+                                          FileTextBounds.LabelText);
+            !why.empty())
+          return why;
+      }
+  return {};
+}
+
+std::string FirstRefusedInSettings(const ProjectSettingsData& s) {
+  for (const NumberSettingDescriptor& d : NumberSettingTable()) {
+    const std::span<const double> values = d.Values(s);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      int32_t variant = -1, storey = -1;
+      NumberSettingElement(d.Shape, static_cast<int32_t>(i), variant, storey);
+      if (std::string why =
+              RefusedValue(true, d.Field, values[i], [&] { return Subject(d.Field.Name, storey, variant); });
+          !why.empty())
+        return why;
+    }
+  }
+  for (const SettingDescriptor& d : SettingTable())
+    for (int32_t v = 0; v < SettingElementCount(d); ++v)
+      if (const int32_t value = SettingValue(s, d, v); !IsAcceptedSettingValue(d, value))
+        return Subject(*d.Caption ? d.Caption : d.Name, -1, d.PerVariant ? v : -1) + "の値 " +
+               std::to_string(value) + " はどの選択肢にも当たりません。";
+  for (const auto& row : s.LoadTakeOff)
+    for (double value : row)
+      if (std::string why =
+              NotHeld(Subject(FileNumberBounds.LoadTakeOff.Name), FileNumberBounds.LoadTakeOff, value);
+          !why.empty())
+        return why;
   return {};
 }
 
 }  // namespace
 
 std::string FirstRefusedValue() {
-  const ProjectSettingsData& s = ProjectSettings;
-  for (const NumberSettingDescriptor& d : NumberSettingTable())
-    if (std::string why = FirstOutside(d.Values(s), d.Field); !why.empty()) return why;
-  for (const SettingDescriptor& d : SettingTable())
-    for (int32_t v = 0; v < SettingElementCount(d); ++v)
-      if (const int32_t value = SettingValue(s, d, v); !IsAcceptedSettingValue(d, value))
-        return std::string(*d.Caption ? d.Caption : d.Name) + " の値 " + std::to_string(value) +
-               " はどの選択肢にも当たりません。";
   const NumberBounds& b = FileNumberBounds;
   for (const std::string& why :
-       {FirstOutside(GridAxisX, b.GridPosition), FirstOutside(GridAxisY, b.GridPosition),
-        FirstOutside(std::initializer_list<double>{GridModule}, b.GridModule),
-        FirstOutsideInTable<ElementSpecRow>(MudWallTable), FirstOutsideInTable<ElementSpecRow>(BraceTable),
-        FirstOutsideInTable<PanelSpecRow>(PanelTable), FirstOutside(FloorSpecTableFactor, b.FloorFactor),
-        FirstOutside(HorizontalBraceTableFactor, b.FloorFactor)})
+       {FirstRefusedInSettings(ProjectSettings), FirstOutside(GridAxisX, b.GridPosition),
+        FirstOutside(GridAxisY, b.GridPosition),
+        FirstOutside(std::initializer_list<double>{GridModule}, b.GridModule), FirstRefusedInTables(),
+        FirstRefusedHardware(), FirstRefusedInRecords(Walls, WallCount, kWallNumbers),
+        FirstRefusedInRecords(GableWalls, GableWallCount, kGableNumbers),
+        FirstRefusedInRecords(RoofFloorRects, RoofFloorRectCount, kAreaNumbers<RoofFloorRectRecord>),
+        FirstRefusedInRecords(RoofFloorTriangles, RoofFloorTriangleCount,
+                              kAreaNumbers<RoofFloorTriangleRecord>),
+        FirstRefusedInRecords(FreeLines, FreeLineCount, kFreeLineNumbers, true), FirstRefusedLabel()})
     if (!why.empty()) return why;
-  for (int slot = 0; slot < VariantCount; ++slot)
-    for (int st = 0; st < StoreyCount; ++st)
-      for (int i = 0; i < std::clamp(FreeLineCount[slot][st], 0, MaxFreeLinesPerStorey); ++i) {
-        const FreeLineRecord& r = FreeLines[slot][st][i];
-        std::string why = FirstOutside(
-            std::initializer_list<double>{r.OffsetX1, r.OffsetY1, r.OffsetX2, r.OffsetY2}, b.FreeLineOffset);
-        if (!why.empty()) return why;
-      }
   if (const char* why = nullptr; !IsModelConsistent(&why))
     return std::string("要素のデータが壊れています（") + why + "）。";
   return {};

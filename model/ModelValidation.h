@@ -13,7 +13,8 @@
 #include "model/NumberField.h"
 #include "model/ProjectSettings.h"
 
-// The ranges of the numbers (FileNumberBounds) are in model/NumberField.h.
+// The ranges and stored texts of the numbers (FileNumberBounds) and the
+// characters of the texts (FileTextBounds) are in model/NumberField.h.
 
 inline bool IsGridIndexX(int32_t i) { return i >= 0 && i < GridAxisCountX; }
 inline bool IsGridIndexY(int32_t i) { return i >= 0 && i < GridAxisCountY; }
@@ -58,5 +59,8 @@ bool AreValidSettings(const ProjectSettingsData& s);
 bool IsModelConsistent(const char** why = nullptr);
 
 // The first value of the model that the project file reader would refuse,
-// named for a message ("1階階高 (現況)"); empty when there is none.
+// or that a save and an open would not give back as it is (more decimals
+// than its field keeps, a number or a text too large for its field), as a
+// message that names it, with its storey and variant where it has them:
+// 「１階階高（現況）の値 2900 が範囲外です。」; empty when there is none.
 std::string FirstRefusedValue();

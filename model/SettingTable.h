@@ -549,6 +549,18 @@ struct SettingBinding {
 };
 SettingBinding FindSettingByComponent(std::string_view name);
 
+// How the elements of a real-number setting are laid out: one value, one per
+// variant, or one per variant and storey in either order.
+enum class NumberSettingShape : int32_t { Single, PerVariant, VariantStorey, StoreyVariant };
+
+// The variant and storey of element i of a row (-1 where the row has none).
+constexpr void NumberSettingElement(NumberSettingShape shape, int32_t i, int32_t& variant, int32_t& storey) {
+  variant = storey = -1;
+  if (shape == NumberSettingShape::PerVariant) variant = i;
+  if (shape == NumberSettingShape::VariantStorey) variant = i / StoreyCount, storey = i % StoreyCount;
+  if (shape == NumberSettingShape::StoreyVariant) storey = i / VariantCount, variant = i % VariantCount;
+}
+
 // One row for every real-number setting: the values it holds (all elements of
 // an array, in memory order) and their accepted range. The project readers
 // refuse a value outside the range; the outline dialog refuses to store one.
@@ -556,6 +568,7 @@ struct NumberSettingDescriptor {
   const char* Name;  // member name
   std::span<const double> (*Values)(const ProjectSettingsData&);
   NumberField Field;
+  NumberSettingShape Shape = NumberSettingShape::Single;
 };
 
 namespace setting_rows {
@@ -568,9 +581,9 @@ template <std::size_t M, std::size_t N>
 constexpr std::span<const double> All(const double (&a)[M][N]) {
   return {&a[0][0], M * N};
 }
-#define QUILMORA_NUMBER_ROW(member, field)                                    \
-  NumberSettingDescriptor {                                                   \
-#member, [](const P& s) { return All(s.member); }, FileNumberBounds.field \
+#define QUILMORA_NUMBER_ROW(member, field, shape)                                                        \
+  NumberSettingDescriptor {                                                                              \
+#member, [](const P& s) { return All(s.member); }, FileNumberBounds.field, NumberSettingShape::shape \
   }
 
 inline constexpr NumberSettingDescriptor NumberRows[] = {
@@ -578,15 +591,15 @@ inline constexpr NumberSettingDescriptor NumberRows[] = {
      FileNumberBounds.RegionFactorZ},
     {"SnowLoad", [](const P& s) { return std::span<const double>(&s.SnowLoad, 1); },
      FileNumberBounds.SnowLoad},
-    QUILMORA_NUMBER_ROW(StoreyHeight, StoreyHeight),
-    QUILMORA_NUMBER_ROW(BuildingArea, Area),
-    QUILMORA_NUMBER_ROW(LawFloorArea, Area),
-    QUILMORA_NUMBER_ROW(TotalFloorArea, Area),
-    QUILMORA_NUMBER_ROW(ManualFloorArea, Area),
-    QUILMORA_NUMBER_ROW(ManualZoneAreaA, Area),
-    QUILMORA_NUMBER_ROW(ManualZoneAreaB, Area),
-    QUILMORA_NUMBER_ROW(ManualZoneArea1, Area),
-    QUILMORA_NUMBER_ROW(ManualZoneArea2, Area),
+    QUILMORA_NUMBER_ROW(StoreyHeight, StoreyHeight, VariantStorey),
+    QUILMORA_NUMBER_ROW(BuildingArea, Area, PerVariant),
+    QUILMORA_NUMBER_ROW(LawFloorArea, Area, StoreyVariant),
+    QUILMORA_NUMBER_ROW(TotalFloorArea, Area, PerVariant),
+    QUILMORA_NUMBER_ROW(ManualFloorArea, Area, VariantStorey),
+    QUILMORA_NUMBER_ROW(ManualZoneAreaA, Area, VariantStorey),
+    QUILMORA_NUMBER_ROW(ManualZoneAreaB, Area, VariantStorey),
+    QUILMORA_NUMBER_ROW(ManualZoneArea1, Area, VariantStorey),
+    QUILMORA_NUMBER_ROW(ManualZoneArea2, Area, VariantStorey),
 };
 #undef QUILMORA_NUMBER_ROW
 

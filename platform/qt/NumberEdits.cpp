@@ -22,12 +22,6 @@ void BringForward(QWidget* w) {
 
 }  // namespace
 
-void RefuseNumber(const NumberField& field, std::string_view caption, QWidget* focus) {
-  const QString title = focus ? focus->window()->windowTitle() : QString();
-  RefuseValue(NumberFieldMessage(field, caption), title.isEmpty() ? "入力エラー" : title.toStdString(),
-              MB_OK | MB_ICONEXCLAMATION, focus);
-}
-
 void RefuseValue(std::string_view message, std::string_view caption, int flags, QWidget* focus) {
   if (focus) BringForward(focus);
   MessageBox(message, caption, flags);
@@ -38,10 +32,24 @@ void RefuseValue(std::string_view message, std::string_view caption, int flags, 
     combo->lineEdit()->selectAll();
 }
 
+void RefuseInput(const std::string& message, QWidget* focus) {
+  const QString title = focus ? focus->window()->windowTitle() : QString();
+  RefuseValue(message, title.isEmpty() ? "入力エラー" : title.toStdString(), MB_OK | MB_ICONEXCLAMATION,
+              focus);
+}
+
+void RefuseNumber(const NumberField& field, std::string_view caption, QWidget* focus) {
+  // The reason the text that focus shows is refused: its range or its decimals.
+  QString shown;
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) shown = edit->text();
+  if (auto* combo = qobject_cast<QComboBox*>(focus)) shown = combo->currentText();
+  RefuseInput(NumberRefusalMessage(field, caption, shown.toStdString()), focus);
+}
+
 bool TakeNumber(const QString& text, const FilledNumber& filled, const NumberField& field,
                 std::string_view caption, QWidget* focus, double& value) {
   if (ReadFilledNumber(filled, text.toStdString(), field, value)) return true;
-  RefuseNumber(field, caption, focus);
+  RefuseInput(NumberRefusalMessage(field, caption, text.toStdString()), focus);
   return false;
 }
 
@@ -52,7 +60,7 @@ bool FollowNumber(const QString& text, const FilledNumber& filled, const NumberF
     shown->setProperty(kNumberRefused, true);
     shown->setProperty(kOwnToolTip, shown->toolTip());
     shown->setStyleSheet(QStringLiteral("color: red;"));
-    shown->setToolTip(QString::fromStdString(NumberFieldMessage(field, caption)));
+    shown->setToolTip(QString::fromStdString(NumberRefusalMessage(field, caption, text.toStdString())));
   }
   if (accepted && shown) UnflagNumber(shown);
   return accepted;

@@ -1,9 +1,11 @@
 #pragma once
 // Number edits of the dialogs: what OK reads from them. A text that is not a
-// number, or a number outside its field's range, is refused with a message
-// that names the field and the range; the edit is brought forward and
+// number, a number outside its field's range or one with more decimals than
+// the project file keeps for it is refused with a message that names the
+// field and the range or the decimals; the edit is brought forward and
 // selected, so that the dialog stays open with nothing stored.
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "model/NumberField.h"
@@ -33,8 +35,12 @@ bool IsNumberRefused(const QWidget* shown);
 // shows an accepted value in shown.
 void UnflagNumber(QWidget* shown);
 
-// The message and the focus of a refused value, for checks made elsewhere.
+// The message and the focus of a refused value, for checks made elsewhere:
+// the range, or the decimals when the edit or combo box focus shows a number
+// inside the range that the field does not keep.
 void RefuseNumber(const NumberField& field, std::string_view caption, QWidget* focus);
 // The same for a refusal with a message of its own (MessageBox text, caption
 // and flags).
 void RefuseValue(std::string_view message, std::string_view caption, int flags, QWidget* focus);
+// The same for any refused input, under the window's title.
+void RefuseInput(const std::string& message, QWidget* focus);

@@ -133,9 +133,14 @@ TEST_F(SaveRefusalTest, AValueTheReaderRefusesIsNeverWritten) {
     void (*spoil)();
     const char* named;
   } cases[] = {
-      {"storey height in mm", [] { ProjectSettings.StoreyHeight[1][0] = 2900; },
-       "階高 の値 2900 が範囲外です。"},
-      {"negative area", [] { ProjectSettings.TotalFloorArea[2] = -1; }, "面積 の値 -1 が範囲外です。"},
+      {"storey height in mm", [] { ProjectSettings.StoreyHeight[0][0] = 2900; },
+       "１階階高（現況）の値 2900 が範囲外です。"},
+      {"storey height of a variant", [] { ProjectSettings.StoreyHeight[1][2] = 2900; },
+       "３階階高（改修案１）の値 2900 が範囲外です。"},
+      {"negative area", [] { ProjectSettings.TotalFloorArea[2] = -1; },
+       "面積（改修案２）の値 -1 が範囲外です。"},
+      {"floor area by storey and variant", [] { ProjectSettings.LawFloorArea[1][2] = -1; },
+       "２階面積（改修案２）の値 -1 が範囲外です。"},
       {"factor Z", [] { ProjectSettings.RegionFactorZ = 11; }, "地域係数Ｚ の値 11 が範囲外です。"},
       {"far axis", [] { GridAxisX[3] = 20000; }, "通り芯の位置 の値 20000 が範囲外です。"},
       {"table wall factor", [] { BraceTable[2].WallFactor = 1e4; }, "壁倍率 の値 10000 が範囲外です。"},
@@ -143,12 +148,14 @@ TEST_F(SaveRefusalTest, AValueTheReaderRefusesIsNeverWritten) {
        "床倍率 の値 -2000 が範囲外です。"},
       {"free line offset",
        [] {
-         FreeLineCount[0][0] = 1;
-         FreeLines[0][0][0] = FreeLineRecord{};
-         FreeLines[0][0][0].OffsetY2 = 1e5;
+         FreeLineCount[2][1] = 1;
+         FreeLines[2][1][0] = FreeLineRecord{};
+         FreeLines[2][1][0].OffsetY2 = 1e5;
        },
-       "オフセット の値 100000 が範囲外です。"},
+       "２階オフセット（改修案２）の値 100000 が範囲外です。"},
       {"method choice", [] { ProjectSettings.DiagnosisMethod = 9; }, "計算方法 の値 9"},
+      {"weight class of a variant", [] { ProjectSettings.WeightClass[2] = 7; },
+       "建物の重さの区分（改修案２）の値 7 はどの選択肢にも当たりません。"},
   };
   const fs::path file = dir_ / "家.tyc";
   const fs::path backup = dir_ / "家.BAK";
