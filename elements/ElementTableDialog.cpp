@@ -20,6 +20,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/NumberEdits.h"
 
 ElementTableSet EditedElementTables;
 
@@ -140,21 +141,45 @@ bool TakeColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int col
   return TakeEditNumber(edits[column], kColumns[column].format, value, field, caption, value);
 }
 
-// False, with the row's numbers as they were, when a number edit is refused.
+// A text column of a row as the project file keeps it: false after the
+// message naming the row and column when the file would not keep it.
+bool TakeTextColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column,
+                    const TextField& field, std::u16string& text) {
+  const std::u16string typed = edits[column]->text().toStdU16String();
+  const bool symbol = column == TDkabetsuikaDlg::ColSymbol;
+  text = symbol ? StoredTableSymbol(typed) : StoredText(typed, field);
+  // A symbol's trailing blanks are padding of its field: kept as the file keeps them.
+  const bool onlyBlanksDropped = typed.substr(0, text.size()) == text &&
+                                 typed.find_first_not_of(u' ', text.size()) == std::u16string::npos;
+  const bool fits = typed.size() <= static_cast<std::size_t>(field.Characters);
+  if (fits && (text == typed || (symbol && onlyBlanksDropped))) return true;
+  const std::string caption =
+      edits[TDkabetsuikaDlg::ColName]->text().trimmed().toStdString() + " " + kColumns[column].heading;
+  // The field drops a symbol's third character and what follows when it is a blank.
+  const bool blankThird = symbol && fits && typed.size() == 4 && typed[2] == u' ';
+  RefuseInput(blankThird ? caption + " は 3 文字目に空白を使えません。" : TextFieldMessage(field, caption),
+              edits[column]);
+  return false;
+}
+
+// False, with the row as it was, when an edit is refused.
 template <typename Row>
 bool ReadRow(Row& row, QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount]) {
   using D = TDkabetsuikaDlg;
   const NumberBounds& b = FileNumberBounds;
   double strength = row.Strength, stiffness = row.Stiffness, factor = row.WallFactor;
+  std::u16string name, symbol;
   if (!TakeColumn(edits, D::ColStrength, b.TableStrengthHeld, strength) ||
       !TakeColumn(edits, D::ColStiffness, b.TableStrengthHeld, stiffness) ||
-      !TakeColumn(edits, D::ColWallFactor, b.TableWallFactorHeld, factor))
+      !TakeColumn(edits, D::ColWallFactor, b.TableWallFactorHeld, factor) ||
+      !TakeTextColumn(edits, D::ColName, FileTextBounds.TableName, name) ||
+      !TakeTextColumn(edits, D::ColSymbol, FileTextBounds.TableSymbol, symbol))
     return false;
   row.Strength = strength;
   row.Stiffness = stiffness;
   row.WallFactor = factor;
-  CopyToFixed(row.Name, std::size(row.Name), edits[D::ColName]->text().toStdU16String());
-  CopyToFixed(row.Symbol, std::size(row.Symbol), edits[D::ColSymbol]->text().toStdU16String());
+  CopyToFixed(row.Name, std::size(row.Name), name);
+  CopyToFixed(row.Symbol, std::size(row.Symbol), symbol);
   row.DiagnosisOnly = std::min(IntOfEdit(edits[D::ColDiagnosis]), 1);
   if constexpr (requires { row.DisplayKind; }) row.DisplayKind = std::min(IntOfEdit(edits[D::ColDisplay]), 3);
   return true;
@@ -248,9 +273,9 @@ void TDkabetsuikaDlg::FillElementTableEdits() {
   for (int r = 0; r < BraceTableRows; ++r) FillRow(e.Braces[r], BraceEdits[r]);
   for (int r = 0; r < MudWallTableRows; ++r) FillRow(e.MudWalls[r], MudWallEdits[r]);
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    ShowWhole(FloorSpecEdits[i][0], FixedText(e.FloorSpecName[i], FloorFactorNameCapacity), 28);
+    ShowWhole(FloorSpecEdits[i][0], FixedText(e.FloorSpecName[i], LoadedFloorNameCapacity), 28);
     ShowWhole(FloorSpecEdits[i][1], NumberText("%5.2f", e.FloorSpecFactor[i]), 4);
-    ShowWhole(HorizontalBraceEdits[i][0], FixedText(e.HorizontalBraceName[i], FloorFactorNameCapacity), 28);
+    ShowWhole(HorizontalBraceEdits[i][0], FixedText(e.HorizontalBraceName[i], LoadedFloorNameCapacity), 28);
     ShowWhole(HorizontalBraceEdits[i][1], NumberText("%5.2f", e.HorizontalBraceFactor[i]), 4);
   }
 }
@@ -272,13 +297,25 @@ bool TDkabetsuikaDlg::ReadFloorEdits() {
     const std::string caption = edits[0]->text().trimmed().toStdString() + " 倍率";
     return TakeEditNumber(edits[1], "%5.2f", factor, FileNumberBounds.FloorFactor, caption, factor);
   };
-  for (int i = 0; i < FloorUserRowCount; ++i) {
-    if (!take(FloorSpecEdits[i], e.FloorSpecFactor[i]) ||
-        !take(HorizontalBraceEdits[i], e.HorizontalBraceFactor[i]))
+  // A floor row's name: what the table's row holds.
+  const TextField nameField{"名称", FloorFactorNameCapacity - 1};
+  const auto name = [&nameField](QLineEdit* const(&edits)[2], char16_t(&name)[LoadedFloorNameCapacity]) {
+    const std::u16string typed = edits[0]->text().toStdU16String();
+    if (StoredText(typed, nameField) != typed) {
+      RefuseInput(TextFieldMessage(nameField, edits[0]->text().trimmed().toStdString() + " 名称"), edits[0]);
       return false;
-    CopyToFixed(e.FloorSpecName[i], FloorFactorNameCapacity, FloorSpecEdits[i][0]->text().toStdU16String());
-    CopyToFixed(e.HorizontalBraceName[i], FloorFactorNameCapacity,
-                HorizontalBraceEdits[i][0]->text().toStdU16String());
+    }
+    CopyToFixed(name, LoadedFloorNameCapacity, typed);
+    return true;
+  };
+  for (int i = 0; i < FloorUserRowCount; ++i) {
+    double spec = e.FloorSpecFactor[i], brace = e.HorizontalBraceFactor[i];
+    if (!take(FloorSpecEdits[i], spec) || !take(HorizontalBraceEdits[i], brace) ||
+        !name(FloorSpecEdits[i], e.FloorSpecName[i]) ||
+        !name(HorizontalBraceEdits[i], e.HorizontalBraceName[i]))
+      return false;
+    e.FloorSpecFactor[i] = spec;
+    e.HorizontalBraceFactor[i] = brace;
   }
   return true;
 }
@@ -307,11 +344,10 @@ bool TDkabetsuikaDlg::OKBtnClick() {
 void TDkabetsuikaDlg::BloadClick() {
   const std::optional<std::string> path = AskDataFileToLoad(kDataFileFilter);
   if (!path) return;
-  ElementTableSet loaded = EditedElementTables;
-  if (!ReportDataFileRead(LoadElementDataFile(*path, loaded),
-                          "Brenvik2012の\n\nデータファイルではありません。"))
-    return;
-  TakeLoadedElementData(loaded, Cmc->isChecked(), Csc->isChecked(), Ctc->isChecked(), EditedElementTables);
+  std::vector<std::string> notKept;
+  const DataFileRead read = LoadElementDataInto(*path, Cmc->isChecked(), Csc->isChecked(), Ctc->isChecked(),
+                                                EditedElementTables, notKept);
+  if (!ReportDataFileRead(read, "Brenvik2012の\n\nデータファイルではありません。", notKept)) return;
   FillElementTableEdits();
 }
 

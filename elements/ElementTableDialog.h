@@ -3,7 +3,9 @@
 // tables and the user rows of the two floor tables, edited on a working copy
 // that OK writes back, and loaded from or saved to an element data file.
 // Predefined rows open only while their table's box is checked; the first
-// two rows of each table never do.
+// two rows of each table never do. OK and 保存 take only what the project
+// file keeps as it is (the decimals of each number's field, names and symbols
+// that fit theirs) and otherwise name the cell.
 #include <QDialog>
 
 #include "files/ElementDataFile.h"

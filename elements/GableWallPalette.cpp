@@ -110,10 +110,10 @@ void TDyagiriDlg::FormPaint() {
 }
 
 void TDyagiriDlg::ComosaChange() {
-  Follow(Comosa, FileNumberBounds.WallWeight, "矢切壁の重さ", GablePalette.Weight);
+  Follow(Comosa, FileNumberBounds.GableWeight, "矢切壁の重さ", GablePalette.Weight);
 }
 void TDyagiriDlg::CkoubaiChange() {
-  Follow(Ckoubai, FileNumberBounds.RecordNumber, "勾配", GablePalette.Slope);
+  Follow(Ckoubai, FileNumberBounds.GableSlope, "勾配", GablePalette.Slope);
 }
 void TDyagiriDlg::CtakasaChange() {
   Follow(Ctakasa, FileNumberBounds.GableHeight, "高さ", GablePalette.Height);

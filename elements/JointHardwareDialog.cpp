@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "elements/TableEdits.h"
 #include "files/JointHardwareFile.h"
@@ -18,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/NumberEdits.h"
 
 JointHardwareRow EditedJointHardwareTable[JointHardwareTableRows];
 
@@ -25,8 +29,21 @@ namespace {
 
 const char* const kDataFileFilter = "要素データファイル (*.yd2)|*.yd2|全てのファイル (*.*)|*.*";
 constexpr int kHalfRows = 15;
-constexpr int kNameTyped = JointHardwareNameCapacity - 1;
-constexpr int kSymbolTyped = JointHardwareSymbolCapacity - 1;
+// What a row holds and the project file keeps.
+constexpr int kNameTyped = std::min(JointHardwareNameCapacity - 1, FileTextBounds.HardwareName.Characters);
+constexpr int kSymbolTyped =
+    std::min(JointHardwareSymbolCapacity - 1, FileTextBounds.HardwareSymbol.Characters);
+constexpr TextField kNameField{"名称", kNameTyped};
+constexpr TextField kSymbolField{"記号", kSymbolTyped};
+
+// The text of a name or symbol edit when the project file keeps it whole;
+// false after the message naming the row and the column.
+bool TakeText(QLineEdit* edit, const TextField& field, const std::string& row, std::u16string& text) {
+  text = edit->text().toStdU16String();
+  if (StoredText(text, field) == text) return true;
+  RefuseInput(TextFieldMessage(field, row + " " + field.Name), edit);
+  return false;
+}
 constexpr int kTensionTyped = 8;
 
 }  // namespace
@@ -117,12 +134,15 @@ bool TsetsuDlg::ReadJointHardwareEdits() {
   const int first = Rsetsu0->isChecked() ? 0 : FirstJointHardwareUserRow;
   for (int r = first; r < JointHardwareTableRows; ++r) {
     JointHardwareRow& row = EditedJointHardwareTable[r];
-    const std::string caption = Em[r]->text().trimmed().toStdString() + " 引張耐力";
-    if (!TakeEditNumber(Et[r], "%5.2f", row.AllowableTension, FileNumberBounds.HardwareTension, caption,
-                        row.AllowableTension))
+    const std::string shownName = Em[r]->text().trimmed().toStdString();
+    std::u16string name, symbol;
+    if (!TakeEditNumber(Et[r], "%5.2f", row.AllowableTension, FileNumberBounds.HardwareTension,
+                        shownName + " 引張耐力", row.AllowableTension) ||
+        !TakeText(Em[r], kNameField, "No." + std::to_string(r + 1), name) ||
+        !TakeText(Ek[r], kSymbolField, shownName, symbol))
       return false;
-    CopyToFixed(row.Name, JointHardwareNameCapacity, Em[r]->text().toStdU16String());
-    CopyToFixed(row.Symbol, JointHardwareSymbolCapacity, Ek[r]->text().toStdU16String());
+    CopyToFixed(row.Name, JointHardwareNameCapacity, name);
+    CopyToFixed(row.Symbol, JointHardwareSymbolCapacity, symbol);
   }
   return true;
 }
@@ -150,9 +170,10 @@ bool TsetsuDlg::OKBtnClick() {
 
 void TsetsuDlg::BloadClick() {
   const std::optional<std::string> path = AskDataFileToLoad(kDataFileFilter);
-  if (!path || !ReportDataFileRead(LoadJointHardwareFile(*path, EditedJointHardwareTable),
-                                   "Brenvik2025の\n\n金物データファイルではありません。"))
-    return;
+  if (!path) return;
+  std::vector<std::string> notKept;
+  const DataFileRead read = LoadJointHardwareInto(*path, EditedJointHardwareTable, notKept);
+  if (!ReportDataFileRead(read, "Brenvik2025の\n\n金物データファイルではありません。", notKept)) return;
   FillJointHardwareEdits();
 }
 

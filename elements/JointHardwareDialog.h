@@ -2,7 +2,8 @@
 // The joint-hardware editor (柱頭・柱脚接合部金物の編集): the 30 rows of
 // JointHardwareTable edited on a working copy that OK writes back, loaded
 // from or saved to a joint-hardware data file. Rows 1 to 15 (the hardware of
-// the diagnosis method) open only under 全ての金物.
+// the diagnosis method) open only under 全ての金物. A name takes the 16
+// characters the project file keeps, a tension its thousandths.
 #include <QDialog>
 
 #include "mainwindow/FormKit.h"

@@ -79,13 +79,17 @@ std::optional<std::string> AskDataFileToLoad(const char* filter) {
   return AskFileName(request);
 }
 
-bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage) {
+bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
+                        const std::vector<std::string>& notKept) {
   switch (result) {
     case DataFileRead::WrongMagic:
       MessageBox(wrongMagicMessage, "読み込みエラー", MB_ICONINFORMATION);
       return false;
     case DataFileRead::Broken:
       MessageBox("データが異常です。\n\n読み込みを中止します。", "読み込みエラー", MB_ICONQUESTION);
+      return false;
+    case DataFileRead::NotKept:
+      MessageBox(NotKeptMessage(notKept), "読み込みエラー", MB_ICONEXCLAMATION);
       return false;
     case DataFileRead::Read:
       break;

@@ -174,6 +174,44 @@ TEST_F(ElementPaletteTest, TheGablePaletteKeepsTheLastAcceptedNumberAndFlagsTheC
   EXPECT_FALSE(IsNumberRefused(DyagiriDlg->Ctakasa));
 }
 
+// The gable wall's fields keep two decimals in seven characters: a number
+// with more is refused, its tool tip saying how many the field keeps at that
+// size, and the palette keeps the last number the field holds.
+TEST_F(ElementPaletteTest, TheGablePaletteTakesTheDecimalsItsFieldsKeep) {
+  QuilmoraForm->Rdodai->click();
+  ASSERT_TRUE(ProcessUntil([] { return DyagiriDlg->isVisible(); }));
+  const struct {
+    QComboBox* TDyagiriDlg::*combo;
+    double GableWallPaletteState::*value;
+    const char* refused;
+    const char* message;
+    const char* kept;
+    double keptValue;
+  } cases[] = {
+      // "%7.2f" of 1234.567 needs eight characters: "1234.57" is what fits.
+      {&TDyagiriDlg::Comosa, &GableWallPaletteState::Weight, "1234.567",
+       "矢切壁の重さ は小数点以下 2 桁までで入力してください。", "1234.57", 1234.57},
+      {&TDyagiriDlg::Comosa, &GableWallPaletteState::Weight, "12345.67",
+       "矢切壁の重さ は小数点以下 1 桁までで入力してください。", "12345.7", 12345.7},
+      {&TDyagiriDlg::Ckoubai, &GableWallPaletteState::Slope, "0.456",
+       "勾配 は小数点以下 2 桁までで入力してください。", "0.46", 0.46},
+      {&TDyagiriDlg::Ctakasa, &GableWallPaletteState::Height, "2.345",
+       "高さ は小数点以下 2 桁までで入力してください。", "2.35", 2.35},
+  };
+  for (const auto& c : cases) {
+    QComboBox* combo = DyagiriDlg->*c.combo;
+    SCOPED_TRACE(c.refused);
+    combo->setEditText(QStringLiteral("12"));
+    combo->setEditText(QString::fromUtf8(c.refused));
+    EXPECT_EQ(GablePalette.*c.value, 12);
+    EXPECT_TRUE(IsNumberRefused(combo));
+    EXPECT_EQ(combo->toolTip().toStdString(), c.message);
+    combo->setEditText(QString::fromUtf8(c.kept));
+    EXPECT_EQ(GablePalette.*c.value, c.keptValue);
+    EXPECT_FALSE(IsNumberRefused(combo));
+  }
+}
+
 TEST_F(ElementPaletteTest, ShowingTheGablePaletteChecksTheRadiosOfItsSettings) {
   QuilmoraForm->Rdodai->click();
   ASSERT_TRUE(ProcessUntil([] { return DyagiriDlg->isVisible(); }));

@@ -23,6 +23,7 @@
 #include "files/ProjectFile.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -344,6 +345,186 @@ TEST_F(TableEditorTest, NumbersOutsideTheReadersRangeAreRefused) {
   });
   EXPECT_EQ(JointHardwareTable[16].AllowableTension, 99999);
   EXPECT_EQ(std::u16string(JointHardwareTable[16].Name), u"金物");
+}
+
+}  // namespace
+
+namespace {
+
+// The project saved and opened again.
+void SaveAndReopen() {
+  const std::vector<unsigned char> saved = WriteProjectFile();
+  ASSERT_TRUE(ReadProjectFile(std::span(saved).subspan(4)));
+}
+
+// Every value typed into the element-table editor is either refused with a
+// message naming the row, the column and what the project file keeps, or
+// saved as it is: a wall factor with hundredths (the file keeps tenths), a
+// strength with four decimals (it keeps thousandths), a symbol whose blank
+// third character the file drops. A symbol's trailing blanks are padding and
+// are taken as the file keeps them.
+TEST_F(TableEditorTest, TypedValuesAreRefusedByNameOrSavedAsTheyAre) {
+  using D = TDkabetsuikaDlg;
+  const struct {
+    const char* what;
+    int column;
+    const char* typed;
+    const char* refusal;  // nullptr: taken
+  } cases[] = {
+      {"wall factor 2.55", D::ColWallFactor, "2.55", "合板 壁倍率 は小数点以下 1 桁までで入力してください。"},
+      {"wall factor 1.25", D::ColWallFactor, "1.25", "合板 壁倍率 は小数点以下 1 桁までで入力してください。"},
+      {"wall factor 2.5", D::ColWallFactor, "2.5", nullptr},
+      {"wall factor -500", D::ColWallFactor, "-500",
+       "合板 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
+      {"strength 2.5556", D::ColStrength, "2.5556", "合板 耐力 は小数点以下 3 桁までで入力してください。"},
+      {"strength 2.555", D::ColStrength, "2.555", nullptr},
+      {"stiffness -50000", D::ColStiffness, "-50000",
+       "合板 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
+      {"symbol with a blank third character", D::ColSymbol, "AB C",
+       "合板 記号 は 3 文字目に空白を使えません。"},
+      {"symbol with trailing blanks", D::ColSymbol, "AB  ", nullptr},
+      {"name", D::ColName, "構造用合板その他", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ElementTableSet before = Live();
+    if (c.refusal) boxes.Expect(IDOK);
+    EditElementTables([&](D& dlg) {
+      QLineEdit* edit = dlg.PanelEdits[35][c.column];
+      if (c.column != D::ColName) dlg.PanelEdits[35][D::ColName]->setText(QStringLiteral("合板"));
+      edit->setText(QString::fromUtf8(c.typed));
+      dlg.OKBtn->click();
+      if (c.refusal) {
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_FALSE(boxes.Calls().empty());
+        EXPECT_EQ(boxes.Calls().back().text, c.refusal);
+        dlg.CancelBtn->click();
+      }
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    if (c.refusal) {
+      EXPECT_TRUE(Live() == before);
+      continue;
+    }
+    const PanelSpecRow taken = PanelTable[35];
+    SaveAndReopen();
+    EXPECT_TRUE(PanelTable[35] == taken);
+  }
+  EXPECT_EQ(PanelTable[35].WallFactor, 2.5);
+  EXPECT_EQ(PanelTable[35].Strength, 2.555);
+  EXPECT_EQ(std::u16string(PanelTable[35].Symbol), u"AB");
+  EXPECT_EQ(std::u16string(PanelTable[35].Name), u"構造用合板その他");
+}
+
+// A name longer than the project file keeps, already in the model, is
+// refused when OK would store it: in the element tables' 32 characters and in
+// the joint hardware's 16. The hardware editor lets no more be typed.
+TEST_F(TableEditorTest, NamesLongerThanTheProjectFileKeepsAreRefused) {
+  CopyToFixed(PanelTable[36].Name, PanelNameCapacity, std::u16string(33, u'板'));
+  boxes.Expect(IDOK);
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    dlg.OKBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text,
+              QString(33, QChar(u'板')).toStdString() + " 名称 は 32 文字以内で入力してください。");
+    dlg.PanelEdits[36][TDkabetsuikaDlg::ColName]->setText(QString(32, QChar(u'板')));
+    dlg.OKBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  SaveAndReopen();
+  EXPECT_EQ(std::u16string(PanelTable[36].Name), std::u16string(32, u'板'));
+
+  CopyToFixed(JointHardwareTable[17].Name, JointHardwareNameCapacity, std::u16string(20, u'金'));
+  boxes.Expect(IDOK);
+  EditHardware([&](TsetsuDlg& dlg) {
+    dlg.OKBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text, "No.18 名称 は 16 文字以内で入力してください。");
+    dlg.Em[17]->setText(QString(10, QChar(u'金')));
+    EXPECT_EQ(dlg.Em[18]->maxLength(), 16);
+    dlg.Em[18]->setText(QString(31, QChar(u'柱')));  // as typed: the edit keeps 16
+    dlg.OKBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  SaveAndReopen();
+  EXPECT_EQ(std::u16string(JointHardwareTable[17].Name), std::u16string(10, u'金'));
+  EXPECT_EQ(std::u16string(JointHardwareTable[18].Name), std::u16string(16, u'柱'));
+}
+
+// The hardware editor's tension keeps thousandths, as the project file does.
+TEST_F(TableEditorTest, HardwareTensionsAreRefusedByNameOrSavedAsTheyAre) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+    double taken;
+  } cases[] = {
+      {"12.3456", "金物 引張耐力 は小数点以下 3 桁までで入力してください。", 0},
+      {"-5", "金物 引張耐力 は 0 ～ 99999 kN の範囲で入力してください。", 0},
+      {"7.125", nullptr, 7.125},
+      {"99999", nullptr, 99999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const double before = JointHardwareTable[20].AllowableTension;
+    if (c.refusal) boxes.Expect(IDOK);
+    EditHardware([&](TsetsuDlg& dlg) {
+      dlg.Em[20]->setText(QStringLiteral("金物"));
+      dlg.Et[20]->setText(QString::fromUtf8(c.typed));
+      dlg.OKBtn->click();
+      if (c.refusal) {
+        ASSERT_FALSE(boxes.Calls().empty());
+        EXPECT_EQ(boxes.Calls().back().text, c.refusal);
+        dlg.CancelBtn->click();
+      }
+    });
+    SaveAndReopen();
+    EXPECT_EQ(JointHardwareTable[20].AllowableTension, c.refusal ? before : c.taken);
+  }
+}
+
+// 読込 of a data file with values the project file would not keep: the
+// message names each, and the editor shows what it showed before.
+TEST_F(TableEditorTest, DataFilesWithValuesTheProjectWouldNotKeepAreRefused) {
+  ElementTableSet tables = Live();
+  tables.Panels[36].WallFactor = 2.555;
+  tables.Braces[9].Strength = -50000;
+  Write(folder / "odd.yd1", WriteElementDataFile(tables));
+  JointHardwareRow rows[JointHardwareTableRows];
+  std::copy(std::begin(JointHardwareTable), std::end(JointHardwareTable), rows);
+  rows[16].AllowableTension = -5;
+  rows[25].AllowableTension = 2e6;
+  Write(folder / "odd.yd2", WriteJointHardwareFile(rows));
+  const ElementTableSet before = Live();
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    boxes.Expect("読み込みエラー", IDOK);
+    files.Answer((folder / "odd.yd1").string());
+    dlg.Bload->click();
+    EXPECT_EQ(dlg.PanelEdits[36][TDkabetsuikaDlg::ColWallFactor]->text(), " 0.00");
+    dlg.OKBtn->click();
+  });
+  EditHardware([&](TsetsuDlg& dlg) {
+    boxes.Expect("読み込みエラー", IDOK);
+    files.Answer((folder / "odd.yd2").string());
+    dlg.Bload->click();
+    EXPECT_EQ(dlg.Et[16]->text(), " 0.00");
+    dlg.OKBtn->click();
+  });
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  const std::string head = "このファイルには、プロジェクトファイルにそのまま保存できない値があります。\n\n";
+  EXPECT_EQ(boxes.Calls()[0].text, head +
+                                       "面材 No.37 壁倍率 2.555：小数点以下 1 桁まで\n"
+                                       "筋かい No.10 耐力 -50000：-9999.999 ～ 99999.999 の範囲外\n"
+                                       "\n読み込みを中止します。");
+  EXPECT_EQ(boxes.Calls()[1].text, head +
+                                       "金物 No.17 引張耐力 -5：0 ～ 99999 kN の範囲外\n"
+                                       "金物 No.26 引張耐力 2000000：0 ～ 99999 kN の範囲外\n"
+                                       "\n読み込みを中止します。");
+  EXPECT_EQ(boxes.Calls()[1].flags, 48);
+  EXPECT_TRUE(Live() == before);
+  EXPECT_EQ(JointHardwareTable[16].AllowableTension, 0);
+  EXPECT_EQ(ModifiedFlag, 0);
 }
 
 }  // namespace

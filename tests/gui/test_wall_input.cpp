@@ -23,10 +23,12 @@
 #include "editing/WallInput.h"
 #include "elements/WallChangeDialog.h"
 #include "elements/WallPalette.h"
+#include "files/ProjectFile.h"
 #include "mainwindow/PlanScrollBox.h"
 #include "model/ElementLists.h"
 #include "model/FileState.h"
 #include "model/Grid.h"
+#include "model/ModelValidation.h"
 #include "model/ViewState.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
@@ -488,6 +490,35 @@ TEST_F(WallClickTest, TheChangeDialogRefusesNumbersOutsideTheirFieldAndStaysOpen
   ClickAt(gx + 2, gy);
   EXPECT_EQ(Walls[0][0][0].Height, 2.75);
   EXPECT_EQ(Walls[0][0][0].Weight, 123);
+}
+
+// A wall's heights keep three decimals in the project file: a height with
+// more is refused, naming the decimals, and the one taken is saved as it is.
+TEST_F(WallClickTest, TheChangeDialogTakesTheDecimalsTheFileKeeps) {
+  PutWall();
+  Repaint();
+  boxes.Expect("壁の変更", IDOK);
+  dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
+    auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
+    QLineEdit* edit = In<QLineEdit>(&dlg, "Esujitakasa");
+    edit->setText(QStringLiteral("2.8555"));
+    dlg.OKBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text, "筋かい高さ は小数点以下 3 桁までで入力してください。");
+    edit->setText(QStringLiteral("2.856"));
+    dlg.OKBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  ASSERT_EQ(Walls[0][0][0].BraceHeight, 2.856);
+  ASSERT_EQ(FirstRefusedValue(), "");
+  const WallRecord taken = Walls[0][0][0];
+  const std::vector<unsigned char> saved = WriteProjectFile();
+  ASSERT_TRUE(ReadProjectFile(std::span(saved).subspan(4)));
+  EXPECT_TRUE(Walls[0][0][0] == taken);
 }
 
 TEST_F(WallClickTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit) {
