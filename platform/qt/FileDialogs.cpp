@@ -22,7 +22,8 @@ QWidget* gParent = nullptr;
 
 // Qt's file list writes sizes and times in the system's locale, which need
 // not be the program's: these two columns are written again in the default
-// locale, sizes in the units of the Windows Explorer ("12 KB").
+// locale, sizes in the units of the Windows Explorer ("12 KB"). A folder's
+// type is a text of Qt's that its Japanese translation lacks ("Folder").
 constexpr int kSizeColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kTimeColumn = 3;
@@ -39,6 +40,7 @@ class FileListInDefaultLocale : public QIdentityProxyModel {
         return QLocale().formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
       if (index.column() == kTimeColumn)
         return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+      if (index.column() == kTypeColumn && files->isDir(source)) return QStringLiteral("フォルダー");
     }
     return QIdentityProxyModel::data(index, role);
   }

@@ -3,6 +3,7 @@
 // and the palette of the mode comes back once the last one closes. Qt's own
 // file dialog lists types, sizes and times in Japanese whatever the system's
 // locale, while the numbers the program reads keep their decimal point.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -137,6 +138,7 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(size, 'a'));
   }
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
   FileDialogRequest request;
   request.Filter = "すべてのファイル (*.*)|*.*";
   std::unique_ptr<QFileDialog> dialog(NewFileDialog(request, QuilmoraForm));
@@ -145,16 +147,19 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
   dialog->show();
   auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_TRUE(view);
-  ASSERT_TRUE(ProcessUntil([&] { return view->model()->rowCount(view->rootIndex()) == 2; }));
+  ASSERT_TRUE(ProcessUntil([&] { return view->model()->rowCount(view->rootIndex()) == 3; }));
 
   const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-  for (int row = 0; row < 2; ++row) {
+  // The folder first, then the files by name.
+  for (int row = 0; row < 3; ++row) {
     const auto text = [&](int column) {
       return view->model()->index(row, column, view->rootIndex()).data().toString();
     };
     const QFileInfo info(folder.filePath(text(0)));
     SCOPED_TRACE(info.fileName().toStdString());
-    EXPECT_EQ(text(1), japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat));
+    if (!info.isDir()) {
+      EXPECT_EQ(text(1), japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat));
+    }
     EXPECT_FALSE(text(1).contains(QStringLiteral("iB")) || text(1).contains(QStringLiteral("bytes")))
         << text(1).toStdString();
     EXPECT_EQ(text(3), japanese.toString(info.lastModified(), QLocale::ShortFormat));
@@ -169,8 +174,9 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
       EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text(column)))
           << column;
   }
-  EXPECT_EQ(view->model()->index(0, 1, view->rootIndex()).data().toString(), QStringLiteral("12 バイト"));
-  EXPECT_EQ(view->model()->index(1, 1, view->rootIndex()).data().toString(), QStringLiteral("2.9 KB"));
+  EXPECT_EQ(view->model()->index(0, 2, view->rootIndex()).data().toString(), QStringLiteral("フォルダー"));
+  EXPECT_EQ(view->model()->index(1, 1, view->rootIndex()).data().toString(), QStringLiteral("12 バイト"));
+  EXPECT_EQ(view->model()->index(2, 1, view->rootIndex()).data().toString(), QStringLiteral("2.9 KB"));
 }
 
 // Numbers typed in the dialogs never follow QLocale: a default locale with a
