@@ -49,9 +49,6 @@ char16_t Utf16LeAt(std::span<const unsigned char> f, std::size_t i) {
   return static_cast<char16_t>(f[i] | (f[i + 1] << 8));
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
 // The bytes of f before its first NUL, at most maxBytes of them.
 std::string_view BytesUpToNul(std::span<const unsigned char> f, std::size_t maxBytes) {
   const std::size_t limit = std::min(f.size(), maxBytes);
@@ -109,15 +106,6 @@ bool IsZeroPaddedText(std::span<const unsigned char> f, std::size_t unitBytes) {
     end += unitBytes;
   return end + unitBytes > f.size() || !std::any_of(f.begin() + static_cast<std::ptrdiff_t>(end), f.end(),
                                                     [](unsigned char b) { return b != 0; });
-}
-
-std::u16string ReadableText(std::u16string_view text, std::size_t maxChars) {
-  std::u16string kept(text.substr(0, std::min(text.size(), maxChars)));
-  if (!kept.empty() && IsHighSurrogate(kept.back()) && kept.size() < text.size() &&
-      IsLowSurrogate(text[kept.size()]))
-    kept.pop_back();
-  if (!kept.empty() && IsHighSurrogate(kept.back())) kept.back() = u'\uFFFD';
-  return kept;
 }
 
 std::u16string DecodeUtf16LeField(std::span<const unsigned char> f, std::size_t maxChars) {

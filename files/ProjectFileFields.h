@@ -84,12 +84,8 @@ bool IsZeroPaddedText(std::span<const unsigned char> field, std::size_t unitByte
 // (a writer writes exactly what a reader will give back, so that save, load
 // and save give the same bytes).
 //
-// The first maxChars units of text. A high surrogate left at the end loses
-// its partner: it is dropped when the partner was cut off, and a lone one
-// becomes U+FFFD (a NUL-terminated copy would drop it one load later).
-std::u16string ReadableText(std::u16string_view text, std::size_t maxChars);
 // The text of a UTF-16LE field up to its first zero unit, kept as
-// ReadableText keeps it; a last odd byte is padding.
+// ReadableText (platform/TextCodec.h) keeps it; a last odd byte is padding.
 std::u16string DecodeUtf16LeField(std::span<const unsigned char> field, std::size_t maxChars);
 // An element-table symbol ends at a blank fourth and then at a blank third
 // character (bytes in the 8-bit layouts).

@@ -7,13 +7,11 @@
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
 std::string Bound(double v) { return FormatA("%.10g", v); }
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The number of a fixed-point text.
 double ParsedFixed(const char* begin, const char* end) {
@@ -72,13 +70,7 @@ bool NumberField::Holds(double value) const {
 }
 
 std::u16string StoredText(std::u16string_view text, const TextField& field) {
-  const auto chars = static_cast<std::size_t>(field.Characters);
-  std::u16string kept(text.substr(0, std::min(text.size(), chars)));
-  if (!kept.empty() && IsHighSurrogate(kept.back()) && kept.size() < text.size() &&
-      IsLowSurrogate(text[kept.size()]))
-    kept.pop_back();
-  if (!kept.empty() && IsHighSurrogate(kept.back())) kept.back() = u'\uFFFD';
-  return kept;
+  return ReadableText(text, static_cast<std::size_t>(field.Characters));
 }
 
 std::u16string StoredTableSymbol(std::u16string_view symbol) {

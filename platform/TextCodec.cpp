@@ -227,3 +227,12 @@ std::u16string_view FixedView(const char16_t* buf, std::size_t capacity) {
   while (n < capacity && buf[n] != u'\0') ++n;
   return {buf, n};
 }
+
+std::u16string ReadableText(std::u16string_view text, std::size_t maxChars) {
+  std::u16string kept(text.substr(0, std::min(text.size(), maxChars)));
+  if (!kept.empty() && IsHighSurrogate(kept.back()) && kept.size() < text.size() &&
+      IsLowSurrogate(text[kept.size()]))
+    kept.pop_back();
+  if (!kept.empty() && IsHighSurrogate(kept.back())) kept.back() = u'\uFFFD';
+  return kept;
+}

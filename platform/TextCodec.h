@@ -24,3 +24,9 @@ void CopyToFixed(char16_t* dst, std::size_t capacity, std::u16string_view src);
 
 // The text stored in a fixed array: up to the first NUL, or the whole array.
 std::u16string_view FixedView(const char16_t* buf, std::size_t capacity);
+
+// The first maxChars units of text, as a fixed-size file field gives them
+// back. A high surrogate left at the end loses its partner: it is dropped
+// when the partner was cut off, and a lone one becomes U+FFFD (a
+// NUL-terminated copy would drop it one load later).
+std::u16string ReadableText(std::u16string_view text, std::size_t maxChars);
