@@ -5,7 +5,7 @@
 // the diagnosis method) open only under 全ての金物.
 #include <QDialog>
 
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 #include "model/ElementTables.h"
 
 class QLineEdit;
