@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <clocale>
 
-#include "mainwindow/Forms.h"
+#include "mainwindow/FormCreation.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/Translations.h"

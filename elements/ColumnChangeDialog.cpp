@@ -13,7 +13,7 @@
 #include "editing/SlotCopy.h"
 #include "elements/ColumnControls.h"
 #include "elements/JointHardwareDialog.h"
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "platform/qt/ModalDialogs.h"
 
 ThashiraChangeDlg::ThashiraChangeDlg(QWidget* parent)

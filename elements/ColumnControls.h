@@ -4,7 +4,7 @@
 // widget named as in the form so that tests find it by name.
 #include <QStringList>
 
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 // The 30 items of the hardware list: one per JointHardwareTable row, by
 // position; they do not follow edits of the table.

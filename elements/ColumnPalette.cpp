@@ -10,9 +10,9 @@
 
 #include "elements/ColumnControls.h"
 #include "elements/JointHardwareDialog.h"
-#include "mainwindow/Forms.h"
-#include "mainwindow/QuilmoraForm.h"
+#include "forms/Forms.h"
 #include "platform/qt/ModalDialogs.h"
+#include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
 #include "presentation/WindowState.h"
 
@@ -70,5 +70,5 @@ void TDhashiraDlg::FormActivate() {
 void TDhashiraDlg::BsetsuClick() {
   if (setsuDlg) RunModal(*setsuDlg);
   // The hardware table may have changed what the plan shows.
-  if (QuilmoraForm) QuilmoraForm->InvalidateSheet();
+  InvalidateSheet();
 }

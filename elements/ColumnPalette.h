@@ -4,7 +4,7 @@
 // new column. Every choice goes into NewColumnDefaults at once; the column
 // input reads it there.
 #include "elements/ColumnControls.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/ToolPalette.h"
 
 class TDhashiraDlg : public TToolPalette, public ColumnSettingControls {
   Q_OBJECT

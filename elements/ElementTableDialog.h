@@ -9,7 +9,7 @@
 #include <QDialog>
 
 #include "files/ElementDataFile.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -4,8 +4,8 @@
 // (FloorSpecPaletteSpec, FloorSpecPaletteBrace), the input shape
 // (TriangleInput), and the legends of the colours that the plan shows for
 // the floor check and the horizontal-member forces.
-#include "mainwindow/FormKit.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/FormKit.h"
+#include "forms/ToolPalette.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,8 +1,8 @@
 #pragma once
 // The tool palette of the foundation mode (基礎の設定): the class of the next
 // foundation segments.
-#include "mainwindow/FormKit.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/FormKit.h"
+#include "forms/ToolPalette.h"
 
 class TDkisoDlg : public TToolPalette {
   Q_OBJECT

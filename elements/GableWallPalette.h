@@ -1,8 +1,8 @@
 #pragma once
 // The tool palette of the gable mode (矢切壁の設定): weight class and weight,
 // shape, roof slope and height of the next gable walls.
-#include "mainwindow/FormKit.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/FormKit.h"
+#include "forms/ToolPalette.h"
 
 class TDyagiriDlg : public TToolPalette {
   Q_OBJECT

@@ -6,7 +6,7 @@
 // characters the project file keeps, a tension its thousandths.
 #include <QDialog>
 
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 #include "model/ElementTables.h"
 
 class QLineEdit;

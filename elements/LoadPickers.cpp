@@ -9,7 +9,7 @@
 
 #include "elements/RoofFloorChangeDialog.h"
 #include "elements/RoofFloorPalette.h"
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "platform/qt/NumberEdits.h"
 
 int32_t LoadPickerTarget = LoadPickerPalette;

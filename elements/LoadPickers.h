@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class QLabel;
 class QLineEdit;

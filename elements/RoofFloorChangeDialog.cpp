@@ -14,7 +14,7 @@
 #include "editing/AreaInput.h"
 #include "editing/SlotCopy.h"
 #include "elements/LoadPickers.h"
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "model/ElementLabels.h"
 #include "platform/Format.h"
 #include "platform/Numeric.h"

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class QCheckBox;
 class QComboBox;

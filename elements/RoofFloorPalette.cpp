@@ -12,7 +12,7 @@
 #include "editing/AreaInput.h"
 #include "editing/ClickInput.h"
 #include "elements/LoadPickers.h"
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "model/ElementLabels.h"
 #include "model/ViewState.h"
 #include "platform/Format.h"

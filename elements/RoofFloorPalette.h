@@ -3,7 +3,7 @@
 // loads, slope and flag of the next areas (RoofFloorPalette) and the input
 // shape (TriangleInput). A double click on a load edit opens its load picker.
 #include "elements/RoofFloorControls.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/ToolPalette.h"
 
 class TDyukaDlg : public TToolPalette, public RoofFloorControls {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "files/ProjectFile.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 #include "platform/FileAccess.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"

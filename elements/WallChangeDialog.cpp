@@ -17,7 +17,7 @@
 #include "analysis/WallStrength.h"
 #include "editing/SlotCopy.h"
 #include "elements/WallPalette.h"
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "model/ElementTables.h"
 #include "model/ModelAccess.h"
 #include "model/ViewState.h"

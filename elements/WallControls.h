@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editing/WallInput.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 #include "model/NumberField.h"
 
 class QLineEdit;

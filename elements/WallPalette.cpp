@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/PlanScrollBox.h"
-#include "mainwindow/QuilmoraForm.h"
+#include "forms/MainFormPort.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
 #include "presentation/WindowState.h"
@@ -166,9 +165,10 @@ void TDkabeDlg::SetExpanded(bool expanded) {
 }
 
 bool TDkabeDlg::PlanHasRoomFor(int width) const {
-  if (!QuilmoraForm) return true;
+  const MainFormPort* main = GetMainFormPort();
+  if (!main) return true;
   const int frame = frameGeometry().width() - this->width();
-  return width + frame <= QuilmoraForm->Gamen->width() - 2 * kPlanMargin;
+  return width + frame <= main->PlanOnScreen().width() - 2 * kPlanMargin;
 }
 
 void TDkabeDlg::PutBearingElementsInSecondRow(bool secondRow) {

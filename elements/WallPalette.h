@@ -9,7 +9,7 @@
 // it stays over the plan, and where the plan is too narrow for the widened
 // palette the bearing elements take a second row instead.
 #include "elements/WallControls.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/ToolPalette.h"
 
 class QHBoxLayout;
 

@@ -3,7 +3,7 @@
 // project (壁量計算, 新耐震検証法). Its OK stores the switches, marking the
 // project modified when one changes, and shows or hides their report menu
 // items; the close box changes nothing.
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TAboutBox : public QDialog {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // distance or width, and for a new axis whether it is a main axis or one
 // shown in the dimensions only. It is what the grid edits of the model show
 // as their prompt for as long as it exists.
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TaxisDlg : public TCancelableDialog, public OkCancelButtons {
   Q_OBJECT

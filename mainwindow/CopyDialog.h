@@ -3,7 +3,7 @@
 // current one, swaps storeys between them, or clears the current storey's
 // elements or its walls' bearing elements. The destination is always the
 // variant that was current when the dialog opened.
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TDcopyDlg : public TCancelableDialog, public OkCancelButtons {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // tallied afresh on every paint from the latest change marks and the unit
 // prices in its edits. The prices live only in the edits, for the whole run.
 #include "evaluation/RetrofitCost.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TShuukeiDlg : public QDialog {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // current state's checklist, its point totals and the factor D. The answers
 // are changed in the outline dialog only.
 #include "evaluation/DeteriorationFactor.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TDrekkadoDlg : public TCancelableDialog, public OkCancelButtons {
   Q_OBJECT

@@ -3,8 +3,8 @@
 // colour and the offset switch of the next lines, and the dialog (自由線　位置
 // の調整) that asks for the four offsets of a line while the switch is on. The
 // dialog installs itself as the free-line input's offsets dialog.
-#include "mainwindow/FormKit.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/FormKit.h"
+#include "forms/ToolPalette.h"
 
 class TDsenDlg : public TToolPalette {
   Q_OBJECT

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editing/ModelRotation.h"
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "mainwindow/ModuleDialog.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "model/Grid.h"

@@ -2,8 +2,8 @@
 // The tool palette of the grid mode (通り芯の設定): what a click on the plan
 // does to the grid, the module and its change, and the left turn of the
 // whole building.
-#include "mainwindow/FormKit.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/FormKit.h"
+#include "forms/ToolPalette.h"
 
 class TDtoorishinnDlg : public TToolPalette {
   Q_OBJECT

@@ -50,7 +50,8 @@ constexpr int ReportMenuItemCount = 14;
 extern const char* const ReportMenuItemNames[ReportMenuItemCount];
 
 // Shows the report preview on page kind `kind`, asking for page `wantedPage`
-// (the page last shown of that kind). The report side installs it; without
+// (the page last shown of that kind). CreateForms installs the preview's own
+// (mainwindow/FormCreation.h), a test may put another in its place; without
 // one the report items do nothing.
 using ReportPreviewOpener = std::function<void(int kind, int wantedPage)>;
 void SetReportPreviewOpener(ReportPreviewOpener opener);

@@ -1,7 +1,7 @@
 #pragma once
 // The module change (モジュールの変更): a new module and what becomes of the
 // intervals that are not one module wide; the grid is laid out again.
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TDmoduleDlg : public TCancelableDialog, public OkCancelButtons {
   Q_OBJECT

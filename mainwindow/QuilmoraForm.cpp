@@ -38,15 +38,15 @@
 #include "elements/ElementTableDialog.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "files/ProjectFile.h"
+#include "forms/ToolPalette.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/ControlPanel.h"
 #include "mainwindow/CopyDialog.h"
 #include "mainwindow/CostDialog.h"
 #include "mainwindow/DeteriorationDialog.h"
-#include "mainwindow/Forms.h"
+#include "mainwindow/FormCreation.h"
 #include "mainwindow/MainMenuCommands.h"
 #include "mainwindow/PlanScrollBox.h"
-#include "mainwindow/ToolPalette.h"
 #include "mainwindow/WallQuantityDialog.h"
 #include "model/ElementTables.h"
 #include "model/FileState.h"
@@ -93,6 +93,9 @@ int CentringScrollPosition(int32_t first, int32_t last, int view) {
   return static_cast<int>(std::clamp<int64_t>(position, 0, INT32_MAX));
 }
 
+// Where widget lies on the screen.
+QRect OnScreen(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
+
 }  // namespace
 
 TQuilmoraForm::TQuilmoraForm(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
@@ -128,6 +131,7 @@ TQuilmoraForm::TQuilmoraForm(const QStringList& arguments, QWidget* parent) : QM
   BuildMenus();
 
   SetMainWindowPort(this);
+  SetMainFormPort(this);
   SetFileDialogParent(this);
   // The palettes stay above every window: while a modal window is open they
   // are hidden, and the palette of the mode comes back after it.
@@ -137,6 +141,7 @@ TQuilmoraForm::TQuilmoraForm(const QStringList& arguments, QWidget* parent) : QM
 
 TQuilmoraForm::~TQuilmoraForm() {
   if (GetMainWindowPort() == this) SetMainWindowPort(nullptr);
+  if (GetMainFormPort() == this) SetMainFormPort(nullptr);
   SetModalDialogHooks(nullptr, nullptr);
   SetFileDialogParent(nullptr);
   if (QuilmoraForm == this) QuilmoraForm = nullptr;
@@ -361,6 +366,22 @@ void TQuilmoraForm::ShowPaletteOfMode() {
 }
 
 void TQuilmoraForm::InvalidateSheet() { Gamen->Invalidate(); }
+
+bool TQuilmoraForm::MainFormShown() const { return isVisible(); }
+QPoint TQuilmoraForm::MainFormPosition() const { return pos(); }
+int TQuilmoraForm::MainFormHeight() const { return height(); }
+
+QRect TQuilmoraForm::PlanOnScreen() const { return OnScreen(Gamen); }
+QRect TQuilmoraForm::ControlPanelOnScreen() const { return OnScreen(ScrollBox1); }
+QRect TQuilmoraForm::MenuBarOnScreen() const { return OnScreen(menuBar()); }
+
+void TQuilmoraForm::ShowStatusText(const QString& text) {
+  if (StatusBar) StatusBar->showMessage(text);
+}
+
+void TQuilmoraForm::ClearStatusText() {
+  if (StatusBar) StatusBar->clearMessage();
+}
 
 // The paint cycle.
 

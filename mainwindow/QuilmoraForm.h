@@ -10,7 +10,8 @@
 #include <array>
 #include <string>
 
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
+#include "forms/MainFormPort.h"
 #include "platform/qt/InstanceLock.h"
 #include "presentation/MainWindowPort.h"
 
@@ -30,7 +31,7 @@ class QVBoxLayout;
 class TPlanScrollBox;
 struct HoverUpdate;
 
-class TQuilmoraForm : public QMainWindow, public MainWindowPort {
+class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainFormPort {
   Q_OBJECT
 
  public:
@@ -52,6 +53,17 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort {
 
   // Asks for a full paint of the plan (invalidating Sheet).
   void InvalidateSheet() override;
+
+  // MainFormPort: the window itself, Gamen, ScrollBox1, the menu bar and the
+  // status bar.
+  bool MainFormShown() const override;
+  QPoint MainFormPosition() const override;
+  int MainFormHeight() const override;
+  QRect PlanOnScreen() const override;
+  QRect ControlPanelOnScreen() const override;
+  QRect MenuBarOnScreen() const override;
+  void ShowStatusText(const QString& text) override;
+  void ClearStatusText() override;
   // Rescales the plan after File > New, File > Open and the start-up load.
   void ApplyZoom();
   // Scrolls the plan so that the middle of the building (the used extent of

@@ -3,8 +3,8 @@
 // and clears the storey's labels, and the dialog (文字の変更) that asks for the
 // text of each new label. They install themselves as the text input's palette
 // listener and dialog for as long as they exist.
-#include "mainwindow/FormKit.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/FormKit.h"
+#include "forms/ToolPalette.h"
 
 class TDmojiDlg : public TToolPalette {
   Q_OBJECT

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "mainwindow/Forms.h"
+#include "forms/Forms.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "outline/OutlineDialog.h"
 #include "platform/MessageBox.h"

@@ -4,7 +4,7 @@
 // computed or entered by hand. Nothing is computed here; the next paint of
 // the plan recomputes with the stored areas.
 #include "evaluation/WallQuantitySheet.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 class TkaberyouDlg : public TCancelableDialog, public OkCancelButtons {
   Q_OBJECT

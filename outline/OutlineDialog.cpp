@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "mainwindow/QuilmoraForm.h"
 #include "model/FileState.h"
 #include "outline/OutlinePageKit.h"
 #include "platform/MessageBox.h"

@@ -6,7 +6,7 @@
 // OK button. What it shows and stores, and which method choices it offers,
 // is decided in the core (presentation/OutlineSheet.h, presentation/OutlineRules.h).
 #include "evaluation/WallQuantitySheet.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 #include "presentation/OutlineRules.h"
 #include "presentation/OutlineSheet.h"
 

@@ -2,11 +2,11 @@
 // the snow case, the display switches and the axis naming.
 #include <QTabWidget>
 
-#include "mainwindow/QuilmoraForm.h"
 #include "outline/OutlineDialog.h"
 #include "outline/OutlinePageKit.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/NumberEdits.h"
+#include "presentation/MainWindowPort.h"
 
 using namespace outline_page;
 
@@ -138,7 +138,7 @@ void TgaiyouDlg::CyukamenshuuseiClick() {
     FillAreas(true);
   else
     for (QLineEdit* edit : AreaEdit) edit->setReadOnly(false);
-  if (QuilmoraForm) QuilmoraForm->InvalidateSheet();
+  InvalidateSheet();
   update();
 }
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "evaluation/DeteriorationFactor.h"
-#include "mainwindow/QuilmoraForm.h"
+#include "forms/MainFormPort.h"
 #include "model/FileState.h"
 #include "model/FoundationClass.h"
 #include "outline/OutlineDialog.h"
@@ -45,7 +45,8 @@ void TgaiyouDlg::StoreRadios(const RadioRow& row, const OutlineRadioGroup& group
 void TgaiyouDlg::FormShow() {
   ProjectSettingsData& s = ProjectSettings;
   // 1. A main window lower than the dialog makes it as low (for good).
-  if (QuilmoraForm && QuilmoraForm->height() < kFullHeightWindow) setFixedHeight(QuilmoraForm->height());
+  if (const MainFormPort* main = GetMainFormPort(); main && main->MainFormHeight() < kFullHeightWindow)
+    setFixedHeight(main->MainFormHeight());
 
   // 2. The features offered.
   Rmode_shindan3->setVisible(s.VerificationFeature == SettingOn);

@@ -20,9 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/FormKit.h"
-#include "mainwindow/Forms.h"
-#include "mainwindow/MainMenuCommands.h"
+#include "forms/FormKit.h"
+#include "forms/Forms.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
@@ -178,11 +177,7 @@ TOhoukokushoDlg::TOhoukokushoDlg(QWidget* parent) : QDialog(parent) {
   PreviewZoom = PageWidthZoom(890);
   ApplyZoom(true);
   widthForTabs_ = width() - PageControl1->width() + PageControl1->tabBar()->sizeHint().width();
-
-  SetReportPreviewOpener([this](int kind, int wantedPage) { OpenOn(kind, wantedPage); });
 }
-
-TOhoukokushoDlg::~TOhoukokushoDlg() { SetReportPreviewOpener(nullptr); }
 
 void TOhoukokushoDlg::OpenOn(int kind, int wantedPage) {
   if (kind < 0 || kind >= ReportPageKindCount) return;

@@ -56,7 +56,6 @@ class TOhoukokushoDlg : public QDialog {
 
  public:
   explicit TOhoukokushoDlg(QWidget* parent);
-  ~TOhoukokushoDlg() override;
 
   // The report menu's command: the tab of kind, its page, the dialog modally.
   void OpenOn(int kind, int wantedPage);

@@ -24,8 +24,8 @@
 #include <memory>
 #include <string_view>
 
-#include "mainwindow/Forms.h"
-#include "mainwindow/QuilmoraForm.h"
+#include "forms/Forms.h"
+#include "forms/MainFormPort.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/MessageBox.h"
@@ -408,7 +408,7 @@ class PrintProgressDialog final : public PrintJobProgress {
 };
 
 void ShowStatus(const QString& text) {
-  if (QuilmoraForm && QuilmoraForm->StatusBar) QuilmoraForm->StatusBar->showMessage(text);
+  if (MainFormPort* main = GetMainFormPort()) main->ShowStatusText(text);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <functional>
 
-#include "mainwindow/Forms.h"
+#include "mainwindow/FormCreation.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "model/ElementTables.h"
 #include "model/ProjectSettings.h"

@@ -22,7 +22,7 @@
 #include "analysis/WallLines.h"
 #include "editing/SlotCopy.h"
 #include "files/ProjectFile.h"
-#include "mainwindow/ToolPalette.h"
+#include "forms/ToolPalette.h"
 #include "model/ElementLists.h"
 #include "model/FileState.h"
 #include "model/Grid.h"

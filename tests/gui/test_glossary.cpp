@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 namespace {
 

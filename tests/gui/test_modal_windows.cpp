@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "GuiFixture.h"
+#include "forms/ToolPalette.h"
 #include "mainwindow/MainMenuCommands.h"
-#include "mainwindow/ToolPalette.h"
 #include "model/FileState.h"
 #include "model/NumberField.h"
 #include "model/ViewState.h"

@@ -14,6 +14,8 @@
 #include "GuiFixture.h"
 #include "analysis/AnalysisResults.h"
 #include "files/ProjectFile.h"
+#include "forms/MainFormPort.h"
+#include "forms/ToolPalette.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/CostDialog.h"
 #include "mainwindow/PlanScrollBox.h"
@@ -24,6 +26,7 @@
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
 #include "platform/qt/InstanceLock.h"
+#include "presentation/MainWindowPort.h"
 #include "presentation/ResultsPanel.h"
 
 namespace {
@@ -148,6 +151,26 @@ TEST_F(StartupTest, ASecondStartAsksAndEndsOnNo) {
   boxes.Expect("終了", IDYES);
   ASSERT_TRUE(CreateForms({QStringLiteral("Quilmora2025")}));
   EXPECT_EQ(QuilmoraForm->windowTitle(), QStringLiteral("Quilmora2025 [無題]"));
+}
+
+// The main window stands behind both of its ports, the core's and the
+// forms', while it lives and behind neither after it: a palette shown later
+// leaves the ended window alone and stays where it was put.
+TEST_F(StartupTest, TheMainWindowHoldsItsPortsOnlyWhileItLives) {
+  EXPECT_EQ(GetMainFormPort(), nullptr);
+  EXPECT_EQ(GetMainWindowPort(), nullptr);
+  ASSERT_TRUE(CreateForms({QStringLiteral("Quilmora2025")}));
+  EXPECT_EQ(GetMainFormPort(), static_cast<MainFormPort*>(QuilmoraForm));
+  EXPECT_EQ(GetMainWindowPort(), static_cast<MainWindowPort*>(QuilmoraForm));
+
+  DestroyForms();
+  EXPECT_EQ(GetMainFormPort(), nullptr);
+  EXPECT_EQ(GetMainWindowPort(), nullptr);
+  TToolPalette palette("TDkabeDlg", "DkabeDlg", QStringLiteral("壁の設定"), PaletteDockWalls, nullptr);
+  palette.move(123, 45);
+  palette.show();
+  EXPECT_EQ(palette.pos(), QPoint(123, 45));
+  EXPECT_EQ(PaletteDocked[PaletteDockWalls], 0);
 }
 
 TEST_F(StartupTest, TheFirstProgramHoldsTheLockUntilItCloses) {

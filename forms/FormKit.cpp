@@ -1,4 +1,4 @@
-#include "mainwindow/FormKit.h"
+#include "forms/FormKit.h"
 
 #include <QApplication>
 #include <QBoxLayout>

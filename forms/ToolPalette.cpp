@@ -1,18 +1,14 @@
-#include "mainwindow/ToolPalette.h"
+#include "forms/ToolPalette.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QScrollArea>
-#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "mainwindow/PlanScrollBox.h"
-#include "mainwindow/QuilmoraForm.h"
+#include "forms/MainFormPort.h"
 #include "presentation/WindowState.h"
 
 TToolPalette::TToolPalette(const char* formClass, const char* instanceName, const QString& caption,
@@ -51,7 +47,7 @@ void TToolPalette::WatchControls() {
   if (watching_) return;
   watching_ = true;
   const auto clear = [] {
-    if (QuilmoraForm) QuilmoraForm->StatusBar->clearMessage();
+    if (MainFormPort* main = GetMainFormPort()) main->ClearStatusText();
   };
   // Signals of the user's own changes only: what the program sets in the
   // controls to show the palette's settings leaves the status bar.
@@ -67,22 +63,22 @@ bool TToolPalette::event(QEvent* event) {
 }
 
 void TToolPalette::FormActivate() {
-  if (dockEntry_ < 0 || dockEntry_ >= PaletteCount || PaletteDocked[dockEntry_] != 0 || !QuilmoraForm) return;
+  const MainFormPort* main = GetMainFormPort();
+  if (dockEntry_ < 0 || dockEntry_ >= PaletteCount || PaletteDocked[dockEntry_] != 0 || !main) return;
   // By the plan as it lies on the screen: below the title bar and the menu
   // bar, however tall the window manager and the font make them.
-  const QPoint main = QuilmoraForm->pos();
-  const TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-  move(main.x() + gamen->width() - width() - kDockMargin, gamen->mapToGlobal(QPoint(0, 0)).y() + kDockMargin);
+  const QRect plan = main->PlanOnScreen();
+  move(main->MainFormPosition().x() + plan.width() - width() - kDockMargin, plan.top() + kDockMargin);
   KeepOffTheControlPanel();
   raise();
   PaletteDocked[dockEntry_] = 1;
 }
 
 void TToolPalette::KeepOffTheControlPanel(bool withinThePlan) {
-  if (!QuilmoraForm || !QuilmoraForm->isVisible()) return;
-  const QWidget* panel = QuilmoraForm->ScrollBox1;
-  const QRect controls(panel->mapToGlobal(QPoint(0, 0)), panel->size());
-  const int planLeft = QuilmoraForm->Gamen->mapToGlobal(QPoint(0, 0)).x();
+  const MainFormPort* main = GetMainFormPort();
+  if (!main || !main->MainFormShown()) return;
+  const QRect controls = main->ControlPanelOnScreen();
+  const int planLeft = main->PlanOnScreen().left();
   const QRect frame = frameGeometry();
   int left = frame.left();
   // Over the plan, as far right as the panel lets it, but not beyond the
@@ -94,9 +90,9 @@ void TToolPalette::KeepOffTheControlPanel(bool withinThePlan) {
 }
 
 void TToolPalette::KeepOffTheMenuBar() {
-  if (!QuilmoraForm || !QuilmoraForm->isVisible()) return;
-  const QMenuBar* bar = QuilmoraForm->menuBar();
-  const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  const MainFormPort* main = GetMainFormPort();
+  if (!main || !main->MainFormShown()) return;
+  const QRect menus = main->MenuBarOnScreen();
   const QRect frame = frameGeometry();
   if (frame.intersects(menus)) move(frame.left(), menus.bottom() + 1);
 }

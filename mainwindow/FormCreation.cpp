@@ -1,4 +1,4 @@
-#include "mainwindow/Forms.h"
+#include "mainwindow/FormCreation.h"
 
 #include <type_traits>
 
@@ -14,6 +14,7 @@
 #include "elements/RoofFloorPalette.h"
 #include "elements/WallChangeDialog.h"
 #include "elements/WallPalette.h"
+#include "forms/ToolPalette.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/AxisDialog.h"
 #include "mainwindow/CopyDialog.h"
@@ -21,43 +22,14 @@
 #include "mainwindow/DeteriorationDialog.h"
 #include "mainwindow/FreeLineDialogs.h"
 #include "mainwindow/GridToolWindow.h"
+#include "mainwindow/MainMenuCommands.h"
 #include "mainwindow/ModuleDialog.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "mainwindow/TextLabelDialogs.h"
-#include "mainwindow/ToolPalette.h"
 #include "mainwindow/WallQuantityDialog.h"
 #include "outline/OutlineDialog.h"
 #include "presentation/WindowState.h"
 #include "report/qt/ReportDialogs.h"
-
-TOhoukokushoDlg* OhoukokushoDlg = nullptr;
-TDmojiChangeDlg* DmojiChangeDlg = nullptr;
-TDmojiDlg* DmojiDlg = nullptr;
-TDmoduleDlg* DmoduleDlg = nullptr;
-TDkisoDlg* DkisoDlg = nullptr;
-TDsenDlg* DsenDlg = nullptr;
-TDsekisaiDlg* DsekisaiDlg = nullptr;
-TDrekkadoDlg* DrekkadoDlg = nullptr;
-TDprintDlg* DprintDlg = nullptr;
-TDhashiraDlg* DhashiraDlg = nullptr;
-TDcopyDlg* DcopyDlg = nullptr;
-TaxisDlg* axisDlg = nullptr;
-TAboutBox* AboutBox = nullptr;
-TDkabetsuikaDlg* DkabetsuikaDlg = nullptr;
-TDkabeChangeDlg* DkabeChangeDlg = nullptr;
-TDkabeDlg* DkabeDlg = nullptr;
-ThashiraChangeDlg* hashiraChangeDlg = nullptr;
-TgaiyouDlg* gaiyouDlg = nullptr;
-TkaberyouDlg* kaberyouDlg = nullptr;
-TDyagiriDlg* DyagiriDlg = nullptr;
-TDtsuikaDlg* DtsuikaDlg = nullptr;
-TDtoorishinnDlg* DtoorishinnDlg = nullptr;
-TDsenoffDlg* DsenoffDlg = nullptr;
-TDyukashiyouDlg* DyukashiyouDlg = nullptr;
-TDyukachangeDlg* DyukachangeDlg = nullptr;
-TDyukaDlg* DyukaDlg = nullptr;
-TShuukeiDlg* ShuukeiDlg = nullptr;
-TsetsuDlg* setsuDlg = nullptr;
 
 namespace {
 
@@ -137,10 +109,15 @@ bool CreateForms(const QStringList& arguments) {
     return false;
   }
   for (const FormEntry& entry : kForms) entry.ops.Create(entry, main);
+  // The report menu items open the preview on their family's last page.
+  SetReportPreviewOpener([](int kind, int wantedPage) {
+    if (OhoukokushoDlg) OhoukokushoDlg->OpenOn(kind, wantedPage);
+  });
   return true;
 }
 
 void DestroyForms() {
+  SetReportPreviewOpener(nullptr);
   for (auto it = std::rbegin(kForms); it != std::rend(kForms); ++it) {
     delete it->ops.Get();
     it->ops.Clear();
