@@ -1,5 +1,8 @@
 # make run            - install what is missing, build, start the program
 # make test           - install what is missing, build, run every test
+# make build-release-core - build the core and its tests (no GUI, no benchmarks)
+#                       as a Release build, whose -O3 warns where the default
+#                       build does not
 # make test-sanitized - build the core and its tests with AddressSanitizer and
 #                       UndefinedBehaviorSanitizer (no GUI) and run them
 # make test-sanitized-gui - the same with the GUI and its tests
@@ -12,6 +15,7 @@
 # make format         - format every source with clang-format
 # make format-check   - fail on any source that clang-format would change
 BUILD_DIR ?= build
+RELEASE_CORE_BUILD_DIR ?= build-release-core
 SANITIZE_BUILD_DIR ?= build-sanitize
 SANITIZE_GUI_BUILD_DIR ?= build-sanitize-gui
 FUZZ_BUILD_DIR ?= build-fuzz
@@ -21,7 +25,7 @@ FUZZ_PACKAGES := clang libclang-rt-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps configure build run test test-sanitized test-sanitized-gui fuzz bench tidy format format-check clean
+.PHONY: all deps fuzz-deps configure build run test build-release-core test-sanitized test-sanitized-gui fuzz bench tidy format format-check clean
 
 all: build
 
@@ -55,6 +59,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Warnings are errors in every build type; GCC's -O3 sees code paths that
+# -O2 does not, so CI compiles the Qt-free part once that way.
+build-release-core: deps
+	@if [ ! -f $(RELEASE_CORE_BUILD_DIR)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(RELEASE_CORE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMORA_BUILD_GUI=OFF \
+	    -DQUILMORA_BUILD_BENCH=OFF; fi
+	cmake --build $(RELEASE_CORE_BUILD_DIR) -j $(JOBS)
 
 test-sanitized: deps
 	@if [ ! -f $(SANITIZE_BUILD_DIR)/CMakeCache.txt ]; then \
@@ -104,4 +116,4 @@ format-check: deps
 	$(SOURCES) | xargs -0 clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(SANITIZE_GUI_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_CORE_BUILD_DIR) $(SANITIZE_BUILD_DIR) $(SANITIZE_GUI_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -207,7 +207,11 @@ std::u16string VFormatW(const char16_t* fmt, std::va_list args) {
 
     std::string conversion = "%" + directive.flags;
     if (directive.width >= 0) conversion += std::to_string(directive.width);
-    if (directive.precision >= 0) conversion += "." + std::to_string(directive.precision);
+    if (directive.precision >= 0) {
+      // Appended piece by piece: "." + a temporary string trips GCC 12's false -Wrestrict at -O3.
+      conversion += '.';
+      conversion += std::to_string(directive.precision);
+    }
     const bool left = directive.flags.find('-') != std::string::npos;
 
     switch (conv) {

@@ -248,7 +248,9 @@ TEST_F(ProjectFileWriterTest, TooWideValuesLeaveTheFollowingFieldsIntact) {
 }
 
 TEST_F(ProjectFileWriterTest, SaveReportsAFileThatCannotBeWritten) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quilmora-save-test";
+  // A folder of this process's own: the same test may run in another process at the same time.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quilmora-save-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "project.tyc").string();
   std::string error;

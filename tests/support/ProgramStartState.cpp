@@ -1,0 +1,225 @@
+#include "tests/support/ProgramStartState.h"
+
+#include <clocale>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "analysis/AnalysisResults.h"
+#include "analysis/AreaWeights.h"
+#include "analysis/ArrangementReduction.h"
+#include "analysis/BuildingOutline.h"
+#include "analysis/FloorAreas.h"
+#include "analysis/FloorCheckShear.h"
+#include "analysis/GridAxisLabels.h"
+#include "analysis/GridPointMap.h"
+#include "analysis/PendingMessages.h"
+#include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
+#include "analysis/StoreyWeights.h"
+#include "analysis/WallLines.h"
+#include "editing/AreaInput.h"
+#include "editing/ClickInput.h"
+#include "editing/ColumnInput.h"
+#include "editing/FreeLineInput.h"
+#include "editing/GridAxisEditing.h"
+#include "editing/SlotCopy.h"
+#include "editing/TextLabelInput.h"
+#include "editing/WallInput.h"
+#include "evaluation/ColumnNValues.h"
+#include "evaluation/DeteriorationFactor.h"
+#include "evaluation/FloorCheck.h"
+#include "evaluation/Superstructure.h"
+#include "model/DeteriorationPoints.h"
+#include "model/ElementLists.h"
+#include "model/ElementTables.h"
+#include "model/FileState.h"
+#include "model/Grid.h"
+#include "model/ModelExtents.h"
+#include "model/ProjectSettings.h"
+#include "model/ReportPaging.h"
+#include "model/ViewState.h"
+#include "platform/FileAccess.h"
+#include "platform/MessageBox.h"
+#include "presentation/MainWindowPort.h"
+#include "presentation/PaletteState.h"
+#include "presentation/ResultsPanel.h"
+#include "presentation/WindowState.h"
+#include "rendering/PlanHover.h"
+#include "report/ReportPreview.h"
+#include "report/ReportPrinting.h"
+
+namespace {
+
+// Every byte 0: the first one, and each equal to the one before (memcmp
+// runs through the megabytes of result arrays far faster than a loop).
+bool AllZero(const std::byte* bytes, std::size_t size) {
+  return size == 0 || (bytes[0] == std::byte{0} && std::memcmp(bytes, bytes + 1, size - 1) == 0);
+}
+
+// The start value of each variable kept: plain data as bytes (none when they
+// are all zero, as most arrays start), anything else as a copy.
+class StartValues {
+ public:
+  template <class T>
+  void Keep(T& variable) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      const auto* bytes = reinterpret_cast<const std::byte*>(&variable);
+      KeptBytes kept{&variable, sizeof(T), {}};
+      if (!AllZero(bytes, sizeof(T))) kept.Bytes.assign(bytes, bytes + sizeof(T));
+      bytes_.push_back(std::move(kept));
+    } else {
+      copies_.emplace_back([&variable, start = variable] { variable = start; });
+    }
+  }
+
+  void Restore() const {
+    for (const KeptBytes& kept : bytes_) {
+      if (kept.Bytes.empty())
+        std::memset(kept.Address, 0, kept.Size);
+      else
+        std::memcpy(kept.Address, kept.Bytes.data(), kept.Size);
+    }
+    for (const auto& restore : copies_) restore();
+  }
+
+ private:
+  struct KeptBytes {
+    void* Address;
+    std::size_t Size;
+    std::vector<std::byte> Bytes;  // empty: all zero
+  };
+  std::vector<KeptBytes> bytes_;
+  std::vector<std::function<void()>> copies_;
+};
+
+StartValues& Kept() {
+  static StartValues values;
+  return values;
+}
+
+template <class... T>
+void Keep(T&... variables) {
+  (Kept().Keep(variables), ...);
+}
+
+// Every program-wide variable, header by header.
+void KeepEveryVariable() {
+  // model/
+#define QUILMORA_KEEP_ELEMENT_LIST(kind, Record, records, count, swapBlock, max) \
+  Keep(records, count, swapBlock);
+  QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_KEEP_ELEMENT_LIST)
+#undef QUILMORA_KEEP_ELEMENT_LIST
+  Keep(ExistencePoints, DeteriorationPoints, RetrofitExistencePoints, RetrofitDeteriorationPoints,
+       ExistencePointTotal, DeteriorationPointTotal, RetrofitExistencePointTotal,
+       RetrofitDeteriorationPointTotal);
+  Keep(PanelTable, BraceTable, MudWallTable, FloorSpecTableName, FloorSpecTableFactor,
+       HorizontalBraceTableName, HorizontalBraceTableFactor, JointHardwareTable);
+  Keep(ModifiedFlag, CurrentFilePath, WindowTitle);
+  Keep(GridAxisX, GridAxisY, GridAxisKindX, GridAxisKindY, GridModule, GridSpacingCheckPending);
+  Keep(UsedExtentMinX, UsedExtentMaxX, UsedExtentMinY, UsedExtentMaxY, ModelExtentMinX, ModelExtentMaxX,
+       ModelExtentMinY, ModelExtentMaxY, WallExtentMinX, WallExtentMaxX, WallExtentMinY, WallExtentMaxY);
+  Keep(ProjectSettings);
+  Keep(PreviewPage, PreviewPageCount);
+  Keep(CurrentVariant, CurrentStorey, CurrentEditMode, TriangleInput, GridEditMode, PendingPointCount,
+       ClickPoints, ClickPixels, PlanScaleDenominator, PixelsPerMetre);
+
+  // analysis/
+  Keep(WallResults, SnowWallResults, ColumnResults, ColumnSnowResults, LineStiffnessX, LineStiffnessY,
+       LineShearX, LineShearY);
+#define QUILMORA_KEEP_WITH_SNOW(Type, name) Keep(name, name##Snow);
+#define QUILMORA_KEEP_PLAIN(Type, name) Keep(name);
+  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_KEEP_WITH_SNOW, QUILMORA_KEEP_PLAIN)
+#undef QUILMORA_KEEP_WITH_SNOW
+#undef QUILMORA_KEEP_PLAIN
+  Keep(RectWeightArea, RectWeightedArea, RectCentroidX, RectCentroidY, RectMomentX, RectMomentY,
+       RectCalcMomentX, RectCalcMomentY, TriWeightArea, TriWeightedArea, TriCentroidX, TriCentroidY,
+       TriMomentX, TriMomentY, TriCalcMomentX, TriCalcMomentY, StoreyLoadWeight, StoreyLoadWeightSnow,
+       LoadMomentX, LoadMomentY, LoadMomentXSnow, LoadMomentYSnow, WeightAreaSum, WeightAreaMomentX,
+       WeightAreaMomentY, CalcAreaMomentX, CalcAreaMomentY, CalcAreaMomentXSnow, CalcAreaMomentYSnow,
+       CentreOfGravityX, CentreOfGravityY, CentreOfGravityXSnow, CentreOfGravityYSnow, AreaCentreOfGravityX,
+       AreaCentreOfGravityY);
+  Keep(OtherElementRatioX, OtherElementRatioY, FloorSpecRectArea, FloorSpecRectWeightedArea, FloorSpecTriArea,
+       FloorSpecTriWeightedArea, FloorSpecArea, FloorSpecWeightedArea, AverageFloorMagnification,
+       FloorLineCapacityX1, FloorLineCapacityX2, FloorLineCapacityY1, FloorLineCapacityY2, FloorSpecClass,
+       QuarterZoneRatioA, QuarterZoneRatioB, QuarterZoneRatio1, QuarterZoneRatio2, QuarterZoneRatioASnow,
+       QuarterZoneRatioBSnow, QuarterZoneRatio1Snow, QuarterZoneRatio2Snow);
+  Keep(AreaEdges, AreaEdgeCounts, OutlineWallPosition, OutlineWallIndex, OuterWallLength,
+       OuterSolidWallLength);
+  Keep(RectFloorArea, RectComputedFloorArea, RectCalcArea, TriFloorArea, TriComputedFloorArea, TriCalcArea,
+       StoreyGrossArea, ComputedFloorArea, StoreyCalcArea, StoreyCalcAreaSnow, RequiredStrengthArea,
+       RequiredStrengthAreaSnow, RoofWeightArea, WallWeightArea, FloorWeightArea, RoofWeightAreaSnow,
+       WallWeightAreaSnow, FloorWeightAreaSnow, FloorBandAreaX, FloorBandAreaY, QuarterZoneEdgeA,
+       QuarterZoneEdgeB, QuarterZoneEdge1, QuarterZoneEdge2, QuarterZoneBoundaryA, QuarterZoneBoundaryB,
+       QuarterZoneBoundary1, QuarterZoneBoundary2, MaxRectangleGiven, ShortSideLength, RequiredStrengthAreaA,
+       RequiredStrengthAreaB, RequiredStrengthArea1, RequiredStrengthArea2, ComputedZoneAreaA,
+       ComputedZoneAreaB, ComputedZoneArea1, ComputedZoneArea2);
+  Keep(FloorCheckRequired);
+  Keep(GridOriginAxisX, GridOriginAxisY, GridAxisNameX, GridAxisNameY);
+  Keep(GridPointMap, BraceEndMap, ColumnOrderX);
+  Keep(RequiredStrengthFactorsA, RequiredStrengthFactorsB, PlanShapeFactor, RequiredStrengthPerArea,
+       RequiredStrengthPerAreaSnow, RequiredStrengthPerAreaA, RequiredStrengthPerAreaB,
+       RequiredStrengthPerArea1, RequiredStrengthPerArea2, RequiredStrengthPerAreaASnow,
+       RequiredStrengthPerAreaBSnow, RequiredStrengthPerArea1Snow, RequiredStrengthPerArea2Snow,
+       RequiredWallLengthPerArea, RequiredWallLengthPerAreaA, RequiredWallLengthPerAreaB,
+       RequiredWallLengthPerArea1, RequiredWallLengthPerArea2, RequiredStrength, RequiredStrengthSnow,
+       RequiredStrengthZoneA, RequiredStrengthZoneB, RequiredStrengthZone1, RequiredStrengthZone2,
+       RequiredStrengthZoneASnow, RequiredStrengthZoneBSnow, RequiredStrengthZone1Snow,
+       RequiredStrengthZone2Snow, RequiredWallLength, RequiredWallLengthA, RequiredWallLengthB,
+       RequiredWallLength1, RequiredWallLength2, StoreyHeightFactor);
+  Keep(AxisUseX, AxisUseY, UsedAxisCountX, UsedAxisCountY, UsedAxesX, UsedAxesY);
+  Keep(StoreyWeight, StoreyWeightSnow, WeightRatioAlpha, WeightRatioAlphaSnow, BuildingHeight,
+       BuildingHeightSnow, NaturalPeriod, NaturalPeriodSnow, GroundPeriodTc, VibrationCharacteristicRt,
+       VibrationCharacteristicRtSnow, ShearDistributionAi, ShearDistributionAiSnow, SeismicShearCoefficient,
+       SeismicShearCoefficientSnow);
+  Keep(XWallOrder, XWallLineKey, XWallCount, YWallOrder, YWallLineKey, YWallCount);
+
+  // evaluation/
+  Keep(ColumnOrderY, AxialForceNgPosition, UpperHandDowns, TopHandDowns);
+  Keep(DeteriorationFactor, RetrofitDeteriorationFactor);
+  Keep(FloorUnitShear, FloorCheckRatio, FloorCheckOk, FloorCheckCase, FloorMoment, BeamStress);
+  Keep(Scores, SnowScores, GoverningCombinations, SnowGoverningCombinations, ShownScores, SnowShownScores,
+       SufficiencyRatioX, SufficiencyRatioY, QuarterSufficiencyA, QuarterSufficiencyB, QuarterSufficiency1,
+       QuarterSufficiency2, WallRatioRatioX, WallRatioRatioY);
+
+  // presentation/
+  Keep(MainWindow);
+  Keep(RoofFloorPalette, FloorSpecPaletteSpec, FloorSpecPaletteBrace, FoundationPaletteType,
+       FreeLinePaletteStyle, FreeLinePaletteColour, NotifiedEndColumns, NewColumnDefaults, GablePalette);
+  Keep(ResultsPanel);
+  Keep(CommandLineFile, CommandLineLoadPending, StartupDialogsPending, StartupDialogsShown,
+       OutlineConfirmationPending, SavedVertScrollPosition, SavedHorzScrollPosition, PaletteDocked);
+
+  // editing/
+  Keep(RoofFloorChangeBuffer);
+  Keep(HoverState, HoverIndex, HoverTriangleIndex, ClickSnapX, ClickSnapY, ClickInputRoutines);
+  Keep(ColumnChangeBuffer);
+  Keep(FreeLineOffsetSwitch, FreeLineOffsets, FreeLineKeepOffsets);
+  Keep(AxisPromptOldSpacing, AxisPromptValue, AxisPromptResult, LastGridEditMove);
+  Keep(UndoTop, UndoMarks, UndoRingVariant);
+  Keep(TextPaletteText);
+  Keep(NewWallDefaults, WallPaletteControls, WallChangeBuffer);
+
+  // rendering/ and report/
+  Keep(XorHighlightCoords, SnapAxisX, SnapAxisY);
+  Keep(PreviewTab, PreviewWantedPage, PreviewZoom, PreviewUnit, PreviewPageWidth, PreviewPageHeight);
+  Keep(PrintSelection, PrinterSetupDone, PrintScale);
+}
+
+}  // namespace
+
+void KeepProgramStartState() { KeepEveryVariable(); }
+
+void RestoreProgramStartState() {
+  Kept().Restore();
+  // What the sources keep to themselves, through the calls that reset it.
+  SetMessageBoxPort(nullptr);
+  SetMainWindowPort(nullptr);
+  SetSaveFailureHookForTests(nullptr);
+  ClearPendingMessages();
+  ForgetXorFigures();
+  std::setlocale(LC_ALL, "C");
+}
