@@ -3,8 +3,12 @@
 // page kind, the print order of the print dialog's check boxes, and the plan
 // renderer the plan-bearing families call.
 #include <cstdint>
+#include <iterator>
 
+#include "report/ReportCover.h"
+#include "report/ReportNValue.h"
 #include "report/ReportPage.h"
+#include "report/ReportScore.h"
 
 // Kind 1: per storey the plan with the legend of its symbols and elements.
 int32_t DrawPlanPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
@@ -31,17 +35,49 @@ int32_t DrawFloorStrengthCheckPages(PageSink& sink, double pixelsPerMm, int32_t 
 // Kind 13: the result sheet of the verification method; one page.
 int32_t DrawVerificationResultSheet(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
 
-// The page function of each kind; null for a family that has none yet.
-extern const ReportPageGenerator ReportPageFunctions[ReportPageKindCount];
+// The page function of each kind, in ReportPageKind order; nullptr for a
+// family that has none yet.
+inline constexpr ReportPageGenerator ReportPageFunctions[] = {
+    DrawCoverPage,                // PageCover
+    DrawPlanPages,                // PagePlan
+    DrawFoundationPlanPage,       // PageFoundation
+    DrawRequiredStrengthPages,    // PageRequiredStrength
+    DrawWallStrengthPages,        // PageWallStrength
+    DrawCentreOfGravityPages,     // PageCentreOfGravity
+    DrawRigidityPages,            // PageRigidity
+    DrawNValueTables,             // PageNValueTables
+    DrawNValueFrameDiagrams,      // PageNValueFrames
+    DrawFloorMagnificationPages,  // PageFloorMagnification
+    DrawFloorStrengthCheckPages,  // PageFloorStrengthCheck
+    DrawScorePage,                // PageScore
+    DrawWallQuantityReport,       // PageWallQuantity
+    DrawVerificationResultSheet,  // PageVerification
+};
+static_assert(std::size(ReportPageFunctions) == ReportPageKindCount,
+              "one entry (a page function or nullptr) per ReportPageKind");
 
 // Runs the page function of kind. A kind without one draws one white page in
 // the preview (result 0) and prints nothing.
 int32_t DrawReportPageKind(int32_t kind, PageSink& sink, double pixelsPerMm, int32_t wantedPage);
 
-// The families of the print dialog's twelve check boxes in print order: the
-// N-value frame diagrams come before the N-value tables.
-constexpr int PrintPositionCount = 12;
-extern const int32_t PrintPositionKinds[PrintPositionCount];
+// The families of the print dialog's check boxes, in print order: the
+// N-value frame diagrams come before the N-value tables. A family left out
+// is printed only from a button of its own in the print dialog.
+inline constexpr int32_t PrintPositionKinds[] = {
+    PageCover,
+    PagePlan,
+    PageFoundation,
+    PageRequiredStrength,
+    PageWallStrength,
+    PageCentreOfGravity,
+    PageRigidity,
+    PageNValueFrames,
+    PageNValueTables,
+    PageFloorMagnification,
+    PageFloorStrengthCheck,
+    PageScore,
+};
+constexpr int PrintPositionCount = static_cast<int>(std::size(PrintPositionKinds));
 
 // The plans drawn on report pages.
 enum ReportPlanKind : int32_t {
