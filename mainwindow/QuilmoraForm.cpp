@@ -333,9 +333,9 @@ void TQuilmoraForm::ShowModeToolDialog() {
 }
 
 void TQuilmoraForm::ShowPaletteOfMode() {
-  const bool shown = !ModalDialogOpen() && CurrentEditMode >= 0 && CurrentEditMode < 10;
+  const bool shown = !ModalDialogOpen() && CurrentEditMode >= 0 && CurrentEditMode < EditModeCount;
   const auto palettes = PalettesByEditMode();
-  for (int mode = 0; mode < 10; ++mode) {
+  for (int mode = 0; mode < EditModeCount; ++mode) {
     if (palettes[mode] && (mode != CurrentEditMode || !shown)) palettes[mode]->hide();
   }
   if (!shown) return;

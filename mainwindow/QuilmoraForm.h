@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mainwindow/FormKit.h"
+#include "model/ViewState.h"
 #include "platform/qt/InstanceLock.h"
 #include "presentation/MainWindowPort.h"
 
@@ -102,7 +103,7 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort {
 
   QGroupBox* G5 = nullptr;
   // By EditMode 0..9.
-  std::array<QRadioButton*, 10> ModeRadios{};
+  std::array<QRadioButton*, EditModeCount> ModeRadios{};
   QRadioButton* Rtoorishin = nullptr;
   QRadioButton* Rhashira = nullptr;
   QRadioButton* Rkabe = nullptr;

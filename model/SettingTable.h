@@ -544,7 +544,9 @@ SettingBinding FindSettingByComponent(std::string_view name);
 // One row for every real-number setting: the values it holds (all elements of
 // an array, in memory order) and their accepted range, an entry of
 // FileNumberBounds (model/NumberField.h). The project readers refuse a value
-// outside the range; the outline dialog refuses to store one.
+// outside the range; the outline dialog refuses to store one. The load
+// take-off table has no row: its five-character field bounds it, and the
+// writer clamps to FileNumberBounds.LoadTakeOff.
 struct NumberSettingDescriptor {
   const char* Name;  // member name
   std::span<const double> (*Values)(const ProjectSettingsData&);

@@ -89,7 +89,7 @@ class FarGridTest : public GuiTest {
     ASSERT_TRUE(ProcessUntil([&] { return Gamen()->FullPaintCount() > paints && !Gamen()->FullPaintDue(); }));
     EXPECT_FALSE(Gamen()->Image().isNull());
     QWidget* viewport = Gamen()->viewport();
-    for (int32_t mode = EditModeGrid; mode <= EditModeGable; ++mode) {
+    for (int32_t mode = EditModeGrid; mode < EditModeCount; ++mode) {
       CurrentEditMode = mode;
       for (const QPoint& at : {QPoint(1, 1), QPoint(viewport->width() / 2, viewport->height() / 2),
                                QPoint(viewport->width() - 2, viewport->height() - 2)})
