@@ -25,8 +25,9 @@ int32_t HoverIndex = 0;
 int32_t HoverTriangleIndex = 0;
 int32_t ClickSnapX = 0, ClickSnapY = 0;
 
-// Each element kind's routine is plugged in here.
-EditModeInput ClickInputRoutines[EditModeInputCount] = {
+// Each element kind's routine is plugged in here, one entry per EditMode (a
+// missing entry does not compile).
+std::array<EditModeInput, EditModeInputCount> ClickInputRoutines = std::to_array<EditModeInput>({
     /* EditModeGrid */ {},
     /* EditModeColumns */ {InputColumn, nullptr, nullptr},
     /* EditModeWalls */ {nullptr, InputWall, nullptr},
@@ -37,7 +38,7 @@ EditModeInput ClickInputRoutines[EditModeInputCount] = {
     /* EditModeFreeLine */ {nullptr, InputFreeLine, nullptr},
     /* EditModeBeam */ {},
     /* EditModeGable */ {nullptr, InputGableWall, nullptr},
-};
+});
 
 namespace {
 

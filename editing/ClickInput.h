@@ -6,6 +6,7 @@
 // its routine decides); in the grid mode a click edits the axes. The routines
 // change the model, push the undo snapshot and repaint; this part marks the
 // project modified and ends the click sequence.
+#include <array>
 #include <cstdint>
 
 #include "model/ViewState.h"
@@ -36,9 +37,9 @@ struct EditModeInput {
   TwoPointInput TwoPoints;
   ThreePointInput ThreePoints;
 };
-constexpr int EditModeInputCount = 10;  // EditMode 0..9
+constexpr int EditModeInputCount = EditModeCount;
 // By EditMode; the grid mode's entry is unused (its clicks edit the axes).
-extern EditModeInput ClickInputRoutines[EditModeInputCount];
+extern std::array<EditModeInput, EditModeInputCount> ClickInputRoutines;
 
 // The axis nearest to a position (m) among count increasing axes; on a tie
 // the lower index. Positions before the first axis snap to it, positions

@@ -159,11 +159,11 @@ void TQuilmoraForm::BuildModeBox(QVBoxLayout* column) {
              {"Rjiyu", "自由線", EditModeFreeLine, &Rjiyu, 3, 1},
              {"Rdodai", "矢切等", EditModeGable, &Rdodai, 4, 0},
              {"Rhari", "梁等", EditModeBeam, &Rhari, 4, 1}});
-  for (int mode = 0; mode < 10; ++mode) ModeRadios[mode] = Modes.Radio(mode);
+  for (int mode = 0; mode < EditModeCount; ++mode) ModeRadios[mode] = Modes.Radio(mode);
   Modes.OnChecked(this, [this](int mode) { EditModeClick(mode); });
   // File > Open leaves the edit mode but not the check mark: a click on the
   // checked radio, which changes no check, takes its mode up again.
-  for (int mode = 0; mode < 10; ++mode)
+  for (int mode = 0; mode < EditModeCount; ++mode)
     connect(ModeRadios[mode], &QRadioButton::clicked, this, [this, mode] {
       if (CurrentEditMode != mode && ModeRadios[mode]->isChecked()) EditModeClick(mode);
     });

@@ -125,7 +125,7 @@ void DestroyForms() {
   delete QuilmoraForm;
 }
 
-std::array<TToolPalette*, 10> PalettesByEditMode() {
+std::array<TToolPalette*, EditModeCount> PalettesByEditMode() {
   return {DtoorishinnDlg, DhashiraDlg, DkabeDlg, DyukaDlg, DyukashiyouDlg,
           DmojiDlg,       DkisoDlg,    DsenDlg,  nullptr,  DyagiriDlg};
 }

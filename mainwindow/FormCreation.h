@@ -17,6 +17,7 @@
 #include "elements/WallPalette.h"
 #include "mainwindow/FreeLineDialogs.h"
 #include "mainwindow/TextLabelDialogs.h"
+#include "model/ViewState.h"
 
 class QWidget;
 class TToolPalette;
@@ -29,8 +30,9 @@ bool CreateForms(const QStringList& arguments);
 // Deletes every form, the main window last.
 void DestroyForms();
 
-// The tool palette of each edit mode 0..9 (none for the beam mode).
-std::array<TToolPalette*, 10> PalettesByEditMode();
+// The tool palette of each edit mode, by EditMode; null for a mode without
+// one (the beam mode).
+std::array<TToolPalette*, EditModeCount> PalettesByEditMode();
 
 // The forms in the order of their creation.
 std::vector<QWidget*> AllForms();

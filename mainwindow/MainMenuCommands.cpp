@@ -29,9 +29,6 @@
 #include "presentation/MainWindowPort.h"
 #include "presentation/WindowState.h"
 
-const char* const ReportMenuItemNames[ReportMenuItemCount] = {
-    "CutItem", "CopyItem", "PasteItem", "H1", "U1", "W1", "S1", "N2", "J1", "F1", "Y1", "T1", "E1", "B1"};
-
 namespace {
 
 ReportPreviewOpener gReportOpener;

@@ -4,7 +4,10 @@
 // chosen tabs, help and the menu items that follow the project's feature
 // switches.
 #include <functional>
+#include <iterator>
 #include <string>
+
+#include "model/ReportPaging.h"
 
 struct FileStamp;
 class QMainWindow;
@@ -45,9 +48,23 @@ void SaveProjectAsCommand(TQuilmoraForm& form);
 // edit is lost.
 bool MayCloseProject();
 
-// The report menu items in menu order; item k opens report page kind k.
-constexpr int ReportMenuItemCount = 14;
-extern const char* const ReportMenuItemNames[ReportMenuItemCount];
+// The report menu's items in menu order, one per page family: item k opens
+// page kind k.
+struct ReportMenuItem {
+  const char* Name;
+  const char* Caption;  // UTF-8, with its accelerator
+};
+inline constexpr ReportMenuItem ReportMenuItems[] = {
+    {"CutItem", "報告書(&R)"},    {"CopyItem", "プランニングシート(&P)"},
+    {"PasteItem", "基礎(&K)"},    {"H1", "必要耐力(&H)"},
+    {"U1", "壁耐力剛性(&U)"},     {"W1", "重心(&W)"},
+    {"S1", "剛心(&S)"},           {"N2", "柱引抜力(&N)"},
+    {"J1", "柱引抜力軸組図(&J)"}, {"F1", "床耐力(&F)"},
+    {"Y1", "床耐力検定(&Y)"},     {"T1", "上部構造評点(&T)"},
+    {"E1", "壁量計算(&E)"},       {"B1", "検証法表紙(&I)"},
+};
+static_assert(std::size(ReportMenuItems) == ReportPageKindCount, "one report menu item per ReportPageKind");
+constexpr int ReportMenuItemCount = static_cast<int>(std::size(ReportMenuItems));
 
 // Shows the report preview on page kind `kind`, asking for page `wantedPage`
 // (the page last shown of that kind). CreateForms installs the preview's own

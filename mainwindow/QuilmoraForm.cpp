@@ -184,24 +184,10 @@ void TQuilmoraForm::BuildMenus() {
             {"FileExitItem", "終了(&X)", nullptr, &TQuilmoraForm::FileExit1Execute}});
 
   QMenu* report = menu->addMenu(QStringLiteral("報告書・印刷(&R)"));
-  addItems(report, {{"CutItem", "報告書(&R)", nullptr},
-                    {"CopyItem", "プランニングシート(&P)", nullptr},
-                    {"PasteItem", "基礎(&K)", nullptr},
-                    {"H1", "必要耐力(&H)", nullptr},
-                    {"U1", "壁耐力剛性(&U)", nullptr},
-                    {"W1", "重心(&W)", nullptr},
-                    {"S1", "剛心(&S)", nullptr},
-                    {"N2", "柱引抜力(&N)", nullptr},
-                    {"J1", "柱引抜力軸組図(&J)", nullptr},
-                    {"F1", "床耐力(&F)", nullptr},
-                    {"Y1", "床耐力検定(&Y)", nullptr},
-                    {"T1", "上部構造評点(&T)", nullptr},
-                    {"E1", "壁量計算(&E)", nullptr},
-                    {"B1", "検証法表紙(&I)", nullptr}});
   // No edit shortcuts on the report items: Ctrl+X, C and V stay with the edits.
   for (int kind = 0; kind < ReportMenuItemCount; ++kind) {
-    QAction* action = report->findChild<QAction*>(QString::fromLatin1(ReportMenuItemNames[kind]));
-    action->setEnabled(true);
+    QAction* action = report->addAction(QString::fromUtf8(ReportMenuItems[kind].Caption));
+    action->setObjectName(QString::fromLatin1(ReportMenuItems[kind].Name));
     connect(action, &QAction::triggered, this, [kind] { OpenReportFamily(kind); });
   }
   N3 = menu->addAction(QStringLiteral("概算(&G)"));
@@ -352,9 +338,9 @@ void TQuilmoraForm::ShowModeToolDialog() {
 }
 
 void TQuilmoraForm::ShowPaletteOfMode() {
-  const bool shown = !ModalDialogOpen() && CurrentEditMode >= 0 && CurrentEditMode < 10;
+  const bool shown = !ModalDialogOpen() && CurrentEditMode >= 0 && CurrentEditMode < EditModeCount;
   const auto palettes = PalettesByEditMode();
-  for (int mode = 0; mode < 10; ++mode) {
+  for (int mode = 0; mode < EditModeCount; ++mode) {
     if (palettes[mode] && (mode != CurrentEditMode || !shown)) palettes[mode]->hide();
   }
   if (!shown) return;

@@ -12,6 +12,7 @@
 
 #include "forms/FormKit.h"
 #include "forms/MainFormPort.h"
+#include "model/ViewState.h"
 #include "platform/qt/InstanceLock.h"
 #include "presentation/MainWindowPort.h"
 
@@ -114,7 +115,7 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
 
   QGroupBox* G5 = nullptr;
   // By EditMode 0..9.
-  std::array<QRadioButton*, 10> ModeRadios{};
+  std::array<QRadioButton*, EditModeCount> ModeRadios{};
   QRadioButton* Rtoorishin = nullptr;
   QRadioButton* Rhashira = nullptr;
   QRadioButton* Rkabe = nullptr;

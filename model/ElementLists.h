@@ -1,9 +1,10 @@
 #pragma once
-// The element lists of the building model: for each of the twelve element
-// kinds one record array [model slot][storey][record], one count array
-// [model slot][storey] and one scratch block used by the slot swap. Slots 0..2
-// are the three variants, slots 3..17 the undo ring. All of it is fixed-size
-// and program-wide; nothing is allocated per element.
+// The element lists of the building model: for each element kind (one per
+// element block of the project file) one record array [model slot][storey]
+// [record], one count array [model slot][storey] and one scratch block used
+// by the slot swap. Slots 0..2 are the three variants, slots 3..17 the undo
+// ring. All of it is fixed-size and program-wide; nothing is allocated per
+// element.
 #include <cstdint>
 
 #include "model/ElementRecords.h"

@@ -22,7 +22,7 @@ void ForEachPointOf(Record& record, F&& f) {
   }
 }
 
-// Calls f(record) for every record of all twelve kinds in the three variants
+// Calls f(record) for every record of every kind in the three variants
 // and all storeys (the undo snapshots are not visited).
 template <typename F>
 void ForEachVariantRecord(F&& f) {

@@ -1,7 +1,7 @@
 #pragma once
-// Record types of the twelve plan element kinds. Positions are grid-axis
-// indices (0..199), never metres. Field order is the order of the project file.
-// Records compare field by field.
+// Record types of the plan element kinds (ElementKind, ElementLists.h).
+// Positions are grid-axis indices (0..199), never metres. Field order is the
+// order of the project file. Records compare field by field.
 #include <cstdint>
 
 struct ColumnRecord {

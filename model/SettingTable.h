@@ -1,8 +1,9 @@
 #pragma once
 // One row for every integer project setting: which member holds it, the
-// outline-dialog component bound to it, its choices (value, radio, caption)
-// or its range, whether the project readers reject other values, and the
-// value it takes at program start and, for the reset subset, on File > New.
+// outline-dialog component bound to it, its choices (value, radio, caption),
+// whether the project readers reject other values, and the value it takes at
+// program start and, for the reset subset, on File > New. The real-number
+// settings have a table of their own below, each row with its accepted range.
 // The validation of the readers and the model reset read it; the outline
 // dialog and the report's outline texts look settings up by member or by
 // component name.
@@ -53,8 +54,7 @@ struct SettingDescriptor {
   bool PerVariant;        // elements are the variants
   const char* Component;  // group box, check box or combo box bound to it; "" where none
   const char* Caption;    // caption of that component; "" where none
-  std::span<const SettingChoice> Choices;  // empty for numbers and bit sets
-  int32_t Min, Max;                        // range of a number or bit set (documentation; not enforced)
+  std::span<const SettingChoice> Choices;  // empty for bit sets and spares, which keep any value
   SettingCheck Check;
   int32_t ResetValue;
   SettingReset Reset;
@@ -98,18 +98,13 @@ constexpr SettingDescriptor Row(const char* name, SettingMember member, const ch
                                 const char* caption, std::span<const SettingChoice> choices,
                                 SettingCheck check, int32_t resetValue, SettingReset reset, int32_t index = 0,
                                 bool perVariant = false) {
-  int32_t lo = choices.empty() ? 0 : choices[0].Value, hi = lo;
-  for (const SettingChoice& c : choices) {
-    lo = c.Value < lo ? c.Value : lo;
-    hi = c.Value > hi ? c.Value : hi;
-  }
-  return {name, member, index, perVariant, component, caption, choices, lo, hi, check, resetValue, reset};
+  return {name, member, index, perVariant, component, caption, choices, check, resetValue, reset};
 }
 
-constexpr SettingDescriptor NumberRow(const char* name, SettingMember member, const char* component,
-                                      const char* caption, int32_t lo, int32_t hi, int32_t resetValue,
-                                      SettingReset reset) {
-  return {name, member, 0, false, component, caption, {}, lo, hi, SettingCheck::Free, resetValue, reset};
+// A setting without choices (a bit set, a spare): the readers keep any value.
+constexpr SettingDescriptor FreeRow(const char* name, SettingMember member, const char* component,
+                                    const char* caption, int32_t resetValue, SettingReset reset) {
+  return {name, member, 0, false, component, caption, {}, SettingCheck::Free, resetValue, reset};
 }
 
 using P = ProjectSettingsData;
@@ -370,7 +365,7 @@ inline constexpr SettingDescriptor Rows[] = {
         JointHardwareChoices, Choices, HardwareByNValue, OnNew),
     Row("SnowCase", &P::SnowCase, "GroupBox177", "多雪区域の場合", SnowCaseChoices, Choices, SnowCaseWithout,
         OnNew),
-    NumberRow("SpareFlag", &P::SpareFlag, "", "", 0, 0, 0, OnNew),
+    FreeRow("SpareFlag", &P::SpareFlag, "", "", 0, OnNew),
     Row("WallQuantityFeature", &P::WallQuantityFeature, "Ckaberyou", "壁量計算", CheckBox, Free, SettingOn,
         OnNew),
     Row("VerificationFeature", &P::VerificationFeature, "Ckenshouhou", "新耐震検証法", CheckBox, Free,
@@ -481,9 +476,7 @@ inline constexpr SettingDescriptor Rows[] = {
         BraceDirectionChoices, Free, SettingOff, OnNew),
     Row("CountSteepDiagonalWalls", &P::CountSteepDiagonalWalls, "GroupBox66", "斜め壁の耐力・剛性",
         SteepDiagonalChoices, Free, SteepDiagonalDominantOnly, OnNew),
-    NumberRow("EccentricityOptions", &P::EccentricityOptions, "", "", 0,
-              EccentricityUnresistedIsLarge | EccentricityCeByTorsionFactor | EccentricityCeLimitMask,
-              EccentricityUnresistedIsLarge, OnNew),
+    FreeRow("EccentricityOptions", &P::EccentricityOptions, "", "", EccentricityUnresistedIsLarge, OnNew),
     Row("LeanToColumnsTopStorey", &P::LeanToColumnsTopStorey, "GroupBox176", "下屋柱の柱接合部による低減係数",
         LeanToChoices, Free, LeanToColumnsTopStoreyFactor, OnNew),
     Row("GravityCentreBySpec", &P::GravityCentreBySpec, "GroupBox68", "重心の算定", GravityCentreChoices,
@@ -505,8 +498,7 @@ inline constexpr SettingDescriptor Rows[] = {
         Method2ColumnLower, Kept),
     Row("VerificationDeterioration", &P::VerificationDeterioration, "Grekkado", "劣化度",
         VerificationDeteriorationChoices, Free, VerificationDeterioration100, OnNew),
-    NumberRow("AxisNumbering", &P::AxisNumbering, "GroupBox197", "通り芯名", 0,
-              AxisNumberingXFrom1 | AxisNumberingYFrom1, 0, Kept),
+    FreeRow("AxisNumbering", &P::AxisNumbering, "GroupBox197", "通り芯名", 0, Kept),
     Row("ShowRetrofitCaution", &P::ShowRetrofitCaution, "Cwkaishu", "改修注意", CheckBox, Free, SettingOn,
         OnNew),
     Row("ShowBeamStress", &P::ShowBeamStress, "Cwouka", "横架材応力", CheckBox, Free, SettingOn, OnNew),
@@ -562,8 +554,11 @@ constexpr void NumberSettingElement(NumberSettingShape shape, int32_t i, int32_t
 }
 
 // One row for every real-number setting: the values it holds (all elements of
-// an array, in memory order) and their accepted range. The project readers
-// refuse a value outside the range; the outline dialog refuses to store one.
+// an array, in memory order) and their accepted range, an entry of
+// FileNumberBounds (model/NumberField.h). The project readers refuse a value
+// outside the range; the outline dialog refuses to store one. The load
+// take-off table has no row: its five-character field bounds it, and the
+// writer clamps to FileNumberBounds.LoadTakeOff.
 struct NumberSettingDescriptor {
   const char* Name;  // member name
   std::span<const double> (*Values)(const ProjectSettingsData&);

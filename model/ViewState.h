@@ -4,6 +4,8 @@
 // of it, the model reset and the project readers the rest.
 #include <cstdint>
 
+// The edit modes, also the radios of the main window's 入力 box. A new mode
+// goes before EditModeCount, which counts them.
 enum EditMode : int32_t {
   EditModeNone = -1,
   EditModeGrid = 0,
@@ -16,6 +18,7 @@ enum EditMode : int32_t {
   EditModeFreeLine = 7,
   EditModeBeam = 8,
   EditModeGable = 9,
+  EditModeCount
 };
 
 enum GridEditAction : int32_t {

@@ -1,11 +1,13 @@
 #pragma once
 // The part of the main window that the core keeps up to date: undo and redo
 // buttons, variant and storey radios, the variant panel, edit-mode radios, the
-// method panel, the snow-case radios and the caption. The core writes
-// MainWindow and then calls RefreshMainWindow(); the GUI, through the
-// installed port, shows the state (and the eight display boxes from their
-// flags in ProjectSettings). Without a port (headless use, tests) only the
-// state is kept.
+// method panel, the snow-case radios, the caption and the column verdict. The
+// core writes MainWindow and then calls RefreshMainWindow(); the GUI, through
+// the installed port, shows the state (and the display boxes from their flags
+// in ProjectSettings). The column verdict is the exception: the chain writes
+// it on every full paint and the main window shows it after the paint, with
+// the results panel. Without a port (headless use, tests) only the state is
+// kept.
 #include <cstdint>
 
 // A caption of the method panel (Panel3).
@@ -40,7 +42,8 @@ struct MainWindowState {
   bool Rseki1Enabled = true;
   // Lnflag, right of the caption "柱軸力：": the column axial-force verdict
   // ("OK" or "NG [X..]-[Y..]", UTF-8) and its font colour, written on every
-  // recalculation by ComputeColumnNValues.
+  // recalculation by ShowColumnVerdict (presentation/ResultsPanel.h), the
+  // chain's step after ComputeColumnNValues.
   char LnflagText[48] = "";
   int32_t LnflagColour = 0;
 };

@@ -20,5 +20,5 @@ std::u16string CoverJointClasses(int32_t v);
 // The wooden braces of variant v: with or without hardware, or none found.
 std::u16string CoverBraceSummary(int32_t v);
 
-// Kind 0: one page, two under the general method.
+// PageCover: one page, two under the general method.
 int32_t DrawCoverPage(PageSink& sink, double pixelsPerMm, int32_t wantedPage);

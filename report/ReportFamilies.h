@@ -3,45 +3,81 @@
 // page kind, the print order of the print dialog's check boxes, and the plan
 // renderer the plan-bearing families call.
 #include <cstdint>
+#include <iterator>
 
+#include "report/ReportCover.h"
+#include "report/ReportNValue.h"
 #include "report/ReportPage.h"
+#include "report/ReportScore.h"
 
-// Kind 1: per storey the plan with the legend of its symbols and elements.
+// PagePlan: per storey the plan with the legend of its symbols and elements.
 int32_t DrawPlanPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 2: the first storey's plan with its foundations and the list of the
+// PageFoundation: the first storey's plan with its foundations and the list of the
 // six foundation kinds; one page.
 int32_t DrawFoundationPlanPage(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 3: how the required strength of every storey was obtained; a page per
+// PageRequiredStrength: how the required strength of every storey was obtained; a page per
 // storey with its tables, then a summary page per snow case.
 int32_t DrawRequiredStrengthPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 5: per storey the plan, the area tables and the centre of gravity.
+// PageCentreOfGravity: per storey the plan, the area tables and the centre of gravity.
 int32_t DrawCentreOfGravityPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 4: per storey the bearing walls with their make-up, strength and
+// PageWallStrength: per storey the bearing walls with their make-up, strength and
 // stiffness by line, subtotals and totals; again with snow when set.
 int32_t DrawWallStrengthPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 6: per storey the plan and the per-line stiffness tables behind the
+// PageRigidity: per storey the plan and the per-line stiffness tables behind the
 // centre of rigidity and the eccentricity ratios; again with snow when set.
 int32_t DrawRigidityPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 12: the wall-quantity report of the building standard law.
+// PageWallQuantity: the wall-quantity report of the building standard law.
 int32_t DrawWallQuantityReport(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 9: each storey's floor-type areas and its average floor magnification.
+// PageFloorMagnification: each storey's floor-type areas and its average floor magnification.
 int32_t DrawFloorMagnificationPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 10: the floor diaphragm check of every axis interval, storey by storey.
+// PageFloorStrengthCheck: the floor diaphragm check of every axis interval, storey by storey.
 int32_t DrawFloorStrengthCheckPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
-// Kind 13: the result sheet of the verification method; one page.
+// PageVerification: the result sheet of the verification method; one page.
 int32_t DrawVerificationResultSheet(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
 
-// The page function of each kind; null for a family that has none yet.
-extern const ReportPageGenerator ReportPageFunctions[ReportPageKindCount];
+// The page function of each kind, in ReportPageKind order; nullptr for a
+// family that has none yet.
+inline constexpr ReportPageGenerator ReportPageFunctions[] = {
+    DrawCoverPage,                // PageCover
+    DrawPlanPages,                // PagePlan
+    DrawFoundationPlanPage,       // PageFoundation
+    DrawRequiredStrengthPages,    // PageRequiredStrength
+    DrawWallStrengthPages,        // PageWallStrength
+    DrawCentreOfGravityPages,     // PageCentreOfGravity
+    DrawRigidityPages,            // PageRigidity
+    DrawNValueTables,             // PageNValueTables
+    DrawNValueFrameDiagrams,      // PageNValueFrames
+    DrawFloorMagnificationPages,  // PageFloorMagnification
+    DrawFloorStrengthCheckPages,  // PageFloorStrengthCheck
+    DrawScorePage,                // PageScore
+    DrawWallQuantityReport,       // PageWallQuantity
+    DrawVerificationResultSheet,  // PageVerification
+};
+static_assert(std::size(ReportPageFunctions) == ReportPageKindCount,
+              "one entry (a page function or nullptr) per ReportPageKind");
 
 // Runs the page function of kind. A kind without one draws one white page in
 // the preview (result 0) and prints nothing.
 int32_t DrawReportPageKind(int32_t kind, PageSink& sink, double pixelsPerMm, int32_t wantedPage);
 
-// The families of the print dialog's twelve check boxes in print order: the
-// N-value frame diagrams come before the N-value tables.
-constexpr int PrintPositionCount = 12;
-extern const int32_t PrintPositionKinds[PrintPositionCount];
+// The families of the print dialog's check boxes, in print order: the
+// N-value frame diagrams come before the N-value tables. A family left out
+// is printed only from a button of its own in the print dialog.
+inline constexpr int32_t PrintPositionKinds[] = {
+    PageCover,
+    PagePlan,
+    PageFoundation,
+    PageRequiredStrength,
+    PageWallStrength,
+    PageCentreOfGravity,
+    PageRigidity,
+    PageNValueFrames,
+    PageNValueTables,
+    PageFloorMagnification,
+    PageFloorStrengthCheck,
+    PageScore,
+};
+constexpr int PrintPositionCount = static_cast<int>(std::size(PrintPositionKinds));
 
 // The plans drawn on report pages.
 enum ReportPlanKind : int32_t {

@@ -7,11 +7,11 @@
 
 #include "report/ReportPage.h"
 
-// Kind 7: per storey of CurrentVariant, every column's N-value (or pull-out
+// PageNValueTables: per storey of CurrentVariant, every column's N-value (or pull-out
 // force) with its terms and the hardware class it calls for.
 int32_t DrawNValueTables(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
 
-// Kind 8: per used axis line an elevation of walls, braces and columns
+// PageNValueFrames: per used axis line an elevation of walls, braces and columns
 // coloured by what each joint needs.
 int32_t DrawNValueFrameDiagrams(PageSink& sink, double pixelsPerMm, int32_t wantedPage);
 

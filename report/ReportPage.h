@@ -1,33 +1,16 @@
 #pragma once
-// The frame every report page family draws on: the fourteen families, the
-// page sink that takes the finished pages (the printer or the preview), the
-// millimetre geometry, the page frame with its wanted-page countdown, the
-// page header and the millimetre helpers. Qt-free; the printer and preview
-// sinks live in report/qt.
+// The frame every report page family draws on: the page sink that takes the
+// finished pages (the printer or the preview), the millimetre geometry, the
+// page frame with its wanted-page countdown, the page header and the
+// millimetre helpers. The families themselves (ReportPageKind) are listed in
+// model/ReportPaging.h. Qt-free; the printer and preview sinks live in
+// report/qt.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "model/ReportPaging.h"
 #include "rendering/Canvas.h"
-
-// The page families, also the tabs of the preview in this order.
-enum ReportPageKind : int32_t {
-  PageCover = 0,
-  PagePlan = 1,
-  PageFoundation = 2,
-  PageRequiredStrength = 3,
-  PageWallStrength = 4,
-  PageCentreOfGravity = 5,
-  PageRigidity = 6,
-  PageNValueTables = 7,
-  PageNValueFrames = 8,
-  PageFloorMagnification = 9,
-  PageFloorStrengthCheck = 10,
-  PageScore = 11,
-  PageWallQuantity = 12,
-  PageVerification = 13,
-};
 
 // Title prefixes by CurrentVariant.
 extern const char16_t* const VariantTitlePrefixes[3];

@@ -42,5 +42,5 @@ double BuildingDiagnosisScore(int32_t v, bool* snowGoverns = nullptr);
 // building score, and with snow that of the snow pass too.
 std::u16string ScoreCombinationNote(int32_t v, bool snow);
 
-// Kind 11: the reduction factors, held strengths and scores; one page.
+// PageScore: the reduction factors, held strengths and scores; one page.
 int32_t DrawScorePage(PageSink& sink, double pixelsPerMm, int32_t wantedPage);

@@ -3,28 +3,23 @@
 # a bare number in the production folders: `ProjectSettings.X == 2`,
 # `1 != s.X[v]` and numeric `case` labels of `switch (ProjectSettings.X)`.
 # Such a setting is compared with its enumerators (model/SettingChoices.h);
-# only the setting table spells the numbers.
-# Usage: check_setting_comparisons.sh <source dir>
+# only the setting table spells the numbers. The names of the choice-valued
+# settings come from the setting table itself, printed by the program
+# choice_setting_names (tests/choice_setting_names.cpp).
+# Usage: check_setting_comparisons.sh <source dir> <choice_setting_names program>
 set -eu
 root=${1:?source directory}
+lister=${2:?the program that prints the choice-valued settings}
+names=$("$lister")
+[ -n "$names" ] || { echo "$lister printed no setting names" >&2; exit 2; }
+export SETTING_NAMES="$names"
 cd "$root"
 
 exec perl -e '
 use strict;
 use warnings;
 
-my @names = qw(
-  Revision DiagnosisMethod RequiredStrengthMethod BalanceMethod OtherElementsMethod OpeningWallBasis
-  JointHardwareMethod SnowCase WallQuantityFeature VerificationFeature TopStorey AtticStorage WeightClass
-  PartWeightClass GroundClass VerySoftGround MixedStructure StructureType BuildingUse Garage Basement
-  FoundationType FoundationCracks FoundationTieBeams FoundationClass CrackCause UniformFoundation
-  FloorMaterial HorizontalBraces Atrium UniformFloorSpec BuildDateUnknown RenovationDone AppendTei
-  NotDwellingOnly DeteriorationAnswer RetrofitDeteriorationRule DistinguishBraceDirection
-  CountSteepDiagonalWalls LeanToColumnsTopStorey GravityCentreBySpec JointIIIRule WallStrengthStandard
-  NValueWallFactor UnratedOpeningWallStrength LowStrengthWallReduction UnratedSolidWallRule
-  Method2ColumnRule VerificationDeterioration ShowRetrofitCaution ShowBeamStress ShowWallElements
-  ShowWallStrength ShowReducedStrength ShowColumnNValue ShowRetrofitPlaces ShowOtherStoreyWalls
-  ManualFloorAreas);
+my @names = split(/\s+/, $ENV{SETTING_NAMES});
 
 # The settings are reached as ProjectSettings.X, or through a local reference
 # to it (s, ps, p, settings) or an outline block (d.Settings).

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "forms/FormKit.h"
 #include "forms/Forms.h"
@@ -32,30 +33,42 @@
 
 namespace {
 
+// A family's preview tab (caption, tab sheet, scroll box and image) and, for
+// a family with a print position, the name of its print check box, whose
+// caption is the tab's.
 struct PreviewTabNames {
   const char* Caption;
   const char* Sheet;
   const char* Scroll;
   const char* Image;
+  const char* PrintCheck;  // "" for a family without a print position
 };
 
 // By page kind.
-constexpr PreviewTabNames PreviewTabs[ReportPageKindCount] = {
-    {"表紙", "TabSheet10", "Shoukoku", "Ihoukoku"},
-    {"平面図", "TabSheet11", "Splan", "Iplan"},
-    {"基礎", "TabSheet12", "Skiso", "Ikiso"},
-    {"必要耐力", "TabSheet1", "Shitsuyou", "Ihitsuyou"},
-    {"壁耐力剛性", "TabSheet2", "Skabe", "Ikabe"},
-    {"重心", "TabSheet3", "Sjushin", "Ijushin"},
-    {"剛心･偏心率", "TabSheet4", "Sgoushin", "Igoushin"},
-    {"柱引抜力", "TabSheet6", "Shikinuki", "Ihikinuki"},
-    {"柱引抜軸組図", "TabSheet14", "Sjikugumi", "Ijikugumi"},
-    {"床耐力", "TabSheet7", "Syukatai", "Iyukatai"},
-    {"床耐力検定", "TabSheet8", "Syukaken", "Iyukaken"},
-    {"上部構造評点", "TabSheet9", "Shyouten", "Ihyouten"},
-    {"壁量計算", "TabSheet13", "Skaberyou", "Ikaberyou"},
-    {"検証法表紙", "TabSheet5", "Skensho", "Ikensho"},
+constexpr PreviewTabNames PreviewTabs[] = {
+    {"表紙", "TabSheet10", "Shoukoku", "Ihoukoku", "Choukoku"},
+    {"平面図", "TabSheet11", "Splan", "Iplan", "Cplan"},
+    {"基礎", "TabSheet12", "Skiso", "Ikiso", "Ckiso"},
+    {"必要耐力", "TabSheet1", "Shitsuyou", "Ihitsuyou", "Chitsuyou"},
+    {"壁耐力剛性", "TabSheet2", "Skabe", "Ikabe", "Ckabe"},
+    {"重心", "TabSheet3", "Sjushin", "Ijushin", "Cjushin"},
+    {"剛心･偏心率", "TabSheet4", "Sgoushin", "Igoushin", "Cgoushin"},
+    {"柱引抜力", "TabSheet6", "Shikinuki", "Ihikinuki", "Chikinuki"},
+    {"柱引抜軸組図", "TabSheet14", "Sjikugumi", "Ijikugumi", "Cjikugumi"},
+    {"床耐力", "TabSheet7", "Syukatai", "Iyukatai", "Cyukatai"},
+    {"床耐力検定", "TabSheet8", "Syukaken", "Iyukaken", "Cyukaken"},
+    {"上部構造評点", "TabSheet9", "Shyouten", "Ihyouten", "Chyouten"},
+    {"壁量計算", "TabSheet13", "Skaberyou", "Ikaberyou", ""},
+    {"検証法表紙", "TabSheet5", "Skensho", "Ikensho", ""},
 };
+static_assert(std::size(PreviewTabs) == ReportPageKindCount, "one preview tab per ReportPageKind");
+
+constexpr bool EveryPrintPositionHasACheckBox() {
+  for (const int32_t kind : PrintPositionKinds)
+    if (PreviewTabs[kind].PrintCheck[0] == '\0') return false;
+  return true;
+}
+static_assert(EveryPrintPositionHasACheckBox(), "a family with a print position names its check box");
 
 // The scroll step of one wheel notch, in pixels.
 constexpr int WheelStep = 30;
@@ -334,21 +347,18 @@ void TOhoukokushoDlg::BprintClick() {
 
 namespace {
 
-struct PrintCheck {
-  const char* Name;
-  const char* Caption;
-  int X, Y;
-};
+// The check boxes stand in two columns in the order of the preview's tabs
+// (not in print order), a row every 23 pixels from y = 62.
+constexpr int PrintCheckTop = 62;
+constexpr int PrintCheckStep = 23;
+constexpr int PrintCheckRows = (PrintPositionCount + 1) / 2;
 
-// By print position.
-constexpr PrintCheck PrintChecks[PrintPositionCount] = {
-    {"Choukoku", "表紙", 16, 62},         {"Cplan", "平面図", 16, 85},
-    {"Ckiso", "基礎", 16, 108},           {"Chitsuyou", "必要耐力", 16, 131},
-    {"Ckabe", "壁耐力剛性", 16, 154},     {"Cjushin", "重心", 16, 177},
-    {"Cgoushin", "剛心･偏心率", 135, 62}, {"Cjikugumi", "柱引抜軸組図", 135, 108},
-    {"Chikinuki", "柱引抜力", 135, 85},   {"Cyukatai", "床耐力", 135, 131},
-    {"Cyukaken", "床耐力検定", 135, 154}, {"Chyouten", "上部構造評点", 135, 177},
-};
+// The place of the check box of print position p in its group box.
+QPoint PrintCheckPlace(int p) {
+  int slot = 0;
+  for (const int32_t kind : PrintPositionKinds) slot += kind < PrintPositionKinds[p] ? 1 : 0;
+  return {slot < PrintCheckRows ? 16 : 135, PrintCheckTop + PrintCheckStep * (slot % PrintCheckRows)};
+}
 
 }  // namespace
 
@@ -356,10 +366,12 @@ TDprintDlg::TDprintDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DprintDlg"));
   setProperty("formClass", QStringLiteral("TDprintDlg"));
   setWindowTitle(QStringLiteral("印刷"));
-  setFixedSize(428, 215);
+  // As high as the rows of check boxes need.
+  const int checksHeight = PrintCheckTop + PrintCheckStep * PrintCheckRows + 1;
+  setFixedSize(428, 6 + checksHeight + 8);
 
   GroupBox2 = NewGroupBox(this, "GroupBox2", "計算書");
-  GroupBox2->setGeometry(8, 6, 329, 201);
+  GroupBox2->setGeometry(8, 6, 329, checksHeight);
   GroupBox3 = NewGroupBox(GroupBox2, "GroupBox3", "印刷対象 （ここでは変更出来ません）");
   GroupBox3->setGeometry(8, 14, 226, 42);
   R1 = Named(new QRadioButton(QStringLiteral("現況"), GroupBox3), "R1");
@@ -372,8 +384,9 @@ TDprintDlg::TDprintDlg(QWidget* parent) : QDialog(parent) {
     x += 72;
   }
   for (int p = 0; p < PrintPositionCount; ++p) {
-    Checks[p] = NewCheckBox(GroupBox2, PrintChecks[p].Name, PrintChecks[p].Caption);
-    Checks[p]->setGeometry(PrintChecks[p].X, PrintChecks[p].Y, 112, 20);
+    const PreviewTabNames& family = PreviewTabs[PrintPositionKinds[p]];
+    Checks[p] = NewCheckBox(GroupBox2, family.PrintCheck, family.Caption);
+    Checks[p]->setGeometry(QRect(PrintCheckPlace(p), QSize(112, 20)));
   }
   CancelBtn = NewButton(GroupBox2, "CancelBtn", "キャンセル");
   Button1 = NewButton(GroupBox2, "Button1", "全て選択");

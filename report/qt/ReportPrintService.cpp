@@ -353,10 +353,7 @@ int32_t PrintReportToPdf(const QString& path) {
   UseA4Portrait(printer);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  std::vector<int32_t> kinds(std::begin(PrintPositionKinds), std::end(PrintPositionKinds));
-  kinds.push_back(PageWallQuantity);
-  kinds.push_back(PageVerification);
-  return PrintReportJob(printer, kinds);
+  return PrintReportJob(printer, WholeReportKinds());
 }
 
 int32_t PrintProgressDelay = 500;

@@ -132,7 +132,7 @@ extern int32_t PrintProgressDelay;
 // the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);
 
-// For tests and measurements: every family that has pages, in print order
-// and then the two families printed alone, into one PDF file through the
-// printer sink. Returns the number of sheets.
+// For tests and measurements: the whole report (WholeReportKinds(), the
+// families without pages left out) into one PDF file through the printer
+// sink. Returns the number of sheets.
 int32_t PrintReportToPdf(const QString& path);

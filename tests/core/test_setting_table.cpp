@@ -18,8 +18,10 @@ namespace {
 
 using P = ProjectSettingsData;
 
+// The largest choice of a row; for a row without choices a value far beyond
+// any that the program writes, which the row keeps all the same.
 int32_t LargestChoice(const SettingDescriptor& d) {
-  int32_t largest = d.Choices.empty() ? d.Max : d.Choices[0].Value;
+  int32_t largest = d.Choices.empty() ? 1 << 20 : d.Choices[0].Value;
   for (const SettingChoice& c : d.Choices) largest = c.Value > largest ? c.Value : largest;
   return largest;
 }

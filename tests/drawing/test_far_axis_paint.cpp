@@ -169,7 +169,7 @@ TEST_F(FarAxisPaint, AModelFarBeyondTheBoundsPaintsAndHoversClipped) {
     EXPECT_GT(canvas.Calls().size(), 0u);
     EXPECT_LT(LargestCoordinate(canvas), int64_t{1} << 29);
 
-    for (int32_t mode = EditModeGrid; mode <= EditModeGable; ++mode) {
+    for (int32_t mode = EditModeGrid; mode < EditModeCount; ++mode) {
       SCOPED_TRACE(mode);
       CurrentEditMode = mode;
       ForgetXorFigures();

@@ -89,7 +89,7 @@ class FarGridTest : public GuiTest {
     ASSERT_TRUE(ProcessUntil([&] { return Gamen()->FullPaintCount() > paints && !Gamen()->FullPaintDue(); }));
     EXPECT_FALSE(Gamen()->Image().isNull());
     QWidget* viewport = Gamen()->viewport();
-    for (int32_t mode = EditModeGrid; mode <= EditModeGable; ++mode) {
+    for (int32_t mode = EditModeGrid; mode < EditModeCount; ++mode) {
       CurrentEditMode = mode;
       for (const QPoint& at : {QPoint(1, 1), QPoint(viewport->width() / 2, viewport->height() / 2),
                                QPoint(viewport->width() - 2, viewport->height() - 2)})
@@ -138,7 +138,7 @@ TEST_F(FarGridTest, EveryTabOfThePreviewDrawsItsPages) {
   ASSERT_TRUE(previewItem);
   previewItem->trigger();
   EXPECT_EQ(dialogs.Pending(), 0u);
-  EXPECT_GE(tabsSeen, 12);  // the twelve families
+  EXPECT_GE(tabsSeen, PrintPositionCount);  // every family of the print dialog at least
 }
 
 TEST_F(FarGridTest, TheWholeReportPrintsToPdf) {
@@ -155,7 +155,7 @@ TEST_F(FarGridTest, TheWholeReportPrintsToPdf) {
   });
   RunModal(*DprintDlg);
   EXPECT_EQ(dialogs.Pending(), 0u);
-  EXPECT_GE(PdfPageCount(pdf), 12);  // a page at least for each family
+  EXPECT_GE(PdfPageCount(pdf), PrintPositionCount);  // a page at least for each family
 }
 
 }  // namespace

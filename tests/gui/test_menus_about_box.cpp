@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,26 +56,42 @@ class MenuTest : public GuiTest {
   }
 };
 
+// The report menu holds one item per page family, in the order of the
+// preview's tabs; each opens its family on the page last shown there.
 TEST_F(MenuTest, EachReportItemOpensItsPageKindOnItsLastPage) {
-  const struct {
-    const char* item;
-    int kind;
-  } items[] = {{"CutItem", 0}, {"CopyItem", 1}, {"PasteItem", 2}, {"H1", 3}, {"U1", 4},
-               {"W1", 5},      {"S1", 6},       {"N2", 7},        {"J1", 8}, {"F1", 9},
-               {"Y1", 10},     {"T1", 11},      {"E1", 12},       {"B1", 13}};
   std::vector<std::pair<int, int>> opened;
   SetReportPreviewOpener([&](int kind, int page) { opened.emplace_back(kind, page); });
-  for (int k = 0; k < ReportPageKindCount; ++k) PreviewPage[k] = 1;
-  PreviewPage[9] = 3;  // 床耐力 was last on its third page
-  PreviewPage[13] = 2;
-  for (const auto& i : items) {
+  // Each family was last on a page of its own.
+  for (int k = 0; k < ReportPageKindCount; ++k) PreviewPage[k] = 1 + k;
+  QAction* first = Item("CutItem");
+  ASSERT_NE(first, nullptr);
+  auto* menu = qobject_cast<QMenu*>(first->parent());
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> items = menu->actions();
+  ASSERT_EQ(items.size(), ReportPageKindCount);
+  for (int k = 0; k < ReportPageKindCount; ++k) {
+    const std::string name = items[k]->objectName().toStdString();
     opened.clear();
-    Trigger(i.item);
-    ASSERT_EQ(opened.size(), 1u) << i.item;
-    EXPECT_EQ(opened[0].first, i.kind) << i.item;
-    EXPECT_EQ(opened[0].second, i.kind == 9 ? 3 : i.kind == 13 ? 2 : 1) << i.item;
+    Trigger(name.c_str());
+    ASSERT_EQ(opened.size(), 1u) << name;
+    EXPECT_EQ(opened[0].first, k) << name;
+    EXPECT_EQ(opened[0].second, 1 + k) << name;
     // The edit shortcuts are not taken by the report items.
-    EXPECT_TRUE(Item(i.item)->shortcut().isEmpty()) << i.item;
+    EXPECT_TRUE(items[k]->shortcut().isEmpty()) << name;
+  }
+  // The items by their kept names.
+  const struct {
+    const char* item;
+    ReportPageKind kind;
+  } named[] = {{"CutItem", PageCover},   {"PasteItem", PageFoundation},
+               {"N2", PageNValueTables}, {"J1", PageNValueFrames},
+               {"T1", PageScore},        {"E1", PageWallQuantity},
+               {"B1", PageVerification}};
+  for (const auto& n : named) {
+    opened.clear();
+    Trigger(n.item);
+    ASSERT_EQ(opened.size(), 1u) << n.item;
+    EXPECT_EQ(opened[0].first, n.kind) << n.item;
   }
 }
 

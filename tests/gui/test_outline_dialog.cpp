@@ -902,7 +902,7 @@ TEST_F(OutlineDialogTest, TheUsersSnowCaseSurvivesARefreshAndNoSnowEndsIt) {
   EXPECT_FALSE(QuilmoraForm->Rseki1->isEnabled());
 }
 
-// Each of the eight display boxes of the main window follows its twin at OK
+// Each display box of the main window follows its twin at OK
 // and still switches its flag when the user clicks it.
 TEST_F(OutlineDialogTest, EveryDisplayBoxFollowsItsTwin) {
   OpenAndOk([](TgaiyouDlg& d) {

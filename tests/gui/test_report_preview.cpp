@@ -26,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "GuiFixture.h"
 #include "ReportPdf.h"
@@ -243,6 +246,35 @@ TEST_F(ReportPreviewTest, PrintDialogPrintsTheCheckedFamiliesIntoOneJob) {
   });
 }
 
+// Every print position has its check box, captioned as its family's tab,
+// inside the group box, below the variant radios and clear of the others, in
+// two columns in the order of the tabs; the dialog is as high as they need.
+TEST_F(ReportPreviewTest, ThePrintDialogHoldsACheckBoxForEveryPrintPosition) {
+  TDprintDlg& print = *DprintDlg;
+  const QRect group = print.GroupBox2->geometry();
+  EXPECT_TRUE(print.rect().contains(group));
+  std::vector<std::pair<int32_t, QRect>> byKind;
+  for (int p = 0; p < PrintPositionCount; ++p) {
+    const QCheckBox* box = print.Checks[p];
+    ASSERT_TRUE(box) << p;
+    const int32_t kind = PrintPositionKinds[p];
+    EXPECT_EQ(box->text(), ReportFamilyCaption(kind)) << p;
+    EXPECT_EQ(box->parentWidget(), print.GroupBox2) << p;
+    const QRect place = box->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), group.size()).contains(place)) << p;
+    EXPECT_FALSE(place.intersects(print.GroupBox3->geometry())) << p;
+    for (int q = 0; q < p; ++q) EXPECT_FALSE(place.intersects(print.Checks[q]->geometry())) << p << " " << q;
+    byKind.emplace_back(kind, place);
+  }
+  std::sort(byKind.begin(), byKind.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < byKind.size(); ++i) {
+    const QRect& before = byKind[i - 1].second;
+    const QRect& after = byKind[i].second;
+    EXPECT_TRUE(after.left() > before.left() || (after.left() == before.left() && after.top() > before.top()))
+        << "kind " << byKind[i].first;
+  }
+}
+
 TEST_F(ReportPreviewTest, TheVerificationSheetPrintsAloneWithoutTheSetUp) {
   const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
   ReportPrinter().setOutputFileName(pdf);
@@ -306,10 +338,7 @@ TEST_F(ReportPreviewTest, TheWholeReportGoesIntoOnePdfWithTheSinksPageCount) {
   // and the verification sheet: as many sheets as their page functions
   // hand over when printing.
   int32_t expected = 0;
-  std::vector<int32_t> kinds(std::begin(PrintPositionKinds), std::end(PrintPositionKinds));
-  kinds.push_back(PageWallQuantity);
-  kinds.push_back(PageVerification);
-  for (int32_t kind : kinds) {
+  for (int32_t kind : WholeReportKinds()) {
     if (!ReportPageFunctions[kind]) continue;
     RecordingPageSink count;
     DrawReportPageKind(kind, count, PreviewPixelsPerMm, 0);

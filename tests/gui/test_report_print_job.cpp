@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -135,14 +136,21 @@ TEST_F(PrintJobTest, TheWholeReportShowsItsProgressAndEndsWithTheStatusLine) {
   EXPECT_TRUE(!progress || !progress->isVisible());
 
   const int pages = PdfPageCount(pdf);
-  EXPECT_GE(pages, 12);  // a page at least for each of the twelve families
+  EXPECT_GE(pages, PrintPositionCount);  // a page at least for each family checked
   EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(pdf).arg(pages));
   EXPECT_EQ(Files(), QStringList{QStringLiteral("報告書.pdf")});
 
-  // The title: the project (untitled) and the twelve families in print order.
-  EXPECT_EQ(PdfTitle(pdf),
-            QStringLiteral("無題 報告書（表紙、平面図、基礎、必要耐力、壁耐力剛性、重心、剛心･偏心率、"
-                           "柱引抜軸組図、柱引抜力、床耐力、床耐力検定、上部構造評点）"));
+  // The title: the project (untitled) and every family checked, in print
+  // order under the captions of their tabs...
+  QStringList families;
+  for (const int32_t kind : PrintPositionKinds) families << ReportFamilyCaption(kind);
+  const QString title = PdfTitle(pdf);
+  EXPECT_EQ(title, QStringLiteral("無題 報告書（%1）").arg(families.join(QStringLiteral("、"))));
+  // ...as the user reads them: the cover first, the frame diagrams before the N-value tables.
+  EXPECT_TRUE(title.startsWith(QStringLiteral("無題 報告書（表紙、平面図、基礎、必要耐力、")))
+      << title.toStdString();
+  EXPECT_TRUE(title.contains(QStringLiteral("、剛心･偏心率、柱引抜軸組図、柱引抜力、床耐力、")))
+      << title.toStdString();
 }
 
 TEST_F(PrintJobTest, CancelStopsTheJobAndKeepsTheFileThatWasThere) {

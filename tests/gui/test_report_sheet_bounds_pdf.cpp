@@ -330,10 +330,7 @@ TEST_P(SheetBoundsTest, EveryWordOfTheWholeReportStandsOnTheSheetAndAlone) {
   const QString pdf = ReportArtifactPath(QStringLiteral("sheet_%1.pdf").arg(QString::fromLatin1(c.Name)));
   QPrinter printer(QPrinter::HighResolution);
   UseA4PdfFile(printer, pdf);
-  std::vector<int32_t> kinds(std::begin(PrintPositionKinds), std::end(PrintPositionKinds));
-  kinds.push_back(PageWallQuantity);
-  kinds.push_back(PageVerification);
-  const int32_t sheets = PrintReportJob(printer, kinds);
+  const int32_t sheets = PrintReportJob(printer, WholeReportKinds());
   ASSERT_GT(sheets, 0);
   const std::vector<Page> pages = WordsOf(pdf);
   ASSERT_EQ(static_cast<int32_t>(pages.size()), sheets);

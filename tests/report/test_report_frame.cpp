@@ -5,7 +5,10 @@
 // and the preview's page bookkeeping and zoom texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "ReportTestHelpers.h"
 #include "model/SettingChoices.h"
@@ -123,13 +126,30 @@ TEST_F(ReportTest, FamiliesOfOneJobGetOneNewSheetBetweenThemAndRunningPageNumber
 TEST_F(ReportTest, TheSelectedPositionsPrintInPrintOrder) {
   for (int32_t& p : PrintSelection) p = 1;
   const std::vector<int32_t> kinds = SelectedPrintKinds();
-  ASSERT_EQ(kinds.size(), 12u);
-  // The frame diagrams come before the N-value tables.
-  EXPECT_EQ(kinds[7], PageNValueFrames);
-  EXPECT_EQ(kinds[8], PageNValueTables);
+  EXPECT_EQ(kinds, std::vector<int32_t>(std::begin(PrintPositionKinds), std::end(PrintPositionKinds)));
+  // The frame diagrams come right before the N-value tables.
+  const auto frames = std::find(kinds.begin(), kinds.end(), PageNValueFrames);
+  ASSERT_NE(frames, kinds.end());
+  ASSERT_NE(frames + 1, kinds.end());
+  EXPECT_EQ(frames[1], PageNValueTables);
   for (int32_t& p : PrintSelection) p = 0;
   PrintSelection[2] = PrintSelection[11] = 1;
   EXPECT_EQ(SelectedPrintKinds(), (std::vector<int32_t>{PageFoundation, PageScore}));
+}
+
+// The whole report holds every family once: the print positions in print
+// order, then the families printed only from a button of their own (the
+// wall-quantity report, the verification sheet) in the order of the tabs.
+TEST_F(ReportTest, TheWholeReportHoldsEveryFamilyOnceThePrintPositionsFirst) {
+  const std::vector<int32_t> kinds = WholeReportKinds();
+  ASSERT_EQ(kinds.size(), static_cast<std::size_t>(ReportPageKindCount));
+  for (int32_t kind = 0; kind < ReportPageKindCount; ++kind)
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), kind), 1) << kind;
+  const auto rest = kinds.begin() + PrintPositionCount;
+  EXPECT_TRUE(std::equal(kinds.begin(), rest, std::begin(PrintPositionKinds), std::end(PrintPositionKinds)));
+  EXPECT_TRUE(std::is_sorted(rest, kinds.end()));
+  EXPECT_NE(std::find(rest, kinds.end(), PageWallQuantity), kinds.end());
+  EXPECT_NE(std::find(rest, kinds.end(), PageVerification), kinds.end());
 }
 
 TEST_F(ReportTest, TheHeaderCarriesNamePageAndTimeAndEnds500DotsFromTheRightEdge) {
