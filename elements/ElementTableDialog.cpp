@@ -309,12 +309,12 @@ bool TDkabetsuikaDlg::ReadFloorEdits() {
     return true;
   };
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    double spec = e.FloorSpecFactor[i], brace = e.HorizontalBraceFactor[i];
-    if (!take(FloorSpecEdits[i], spec) || !take(HorizontalBraceEdits[i], brace) ||
+    double floorType = e.FloorSpecFactor[i], brace = e.HorizontalBraceFactor[i];
+    if (!take(FloorSpecEdits[i], floorType) || !take(HorizontalBraceEdits[i], brace) ||
         !name(FloorSpecEdits[i], e.FloorSpecName[i]) ||
         !name(HorizontalBraceEdits[i], e.HorizontalBraceName[i]))
       return false;
-    e.FloorSpecFactor[i] = spec;
+    e.FloorSpecFactor[i] = floorType;
     e.HorizontalBraceFactor[i] = brace;
   }
   return true;

@@ -336,10 +336,11 @@ std::vector<std::string> ElementDataNotKept(const ElementTableSet& loaded, bool 
       RowNotKept("土塗り壁", r, StoredMudWallRows, loaded.MudWalls[r], working.MudWalls[r], lines);
   const NumberField& factor = FileNumberBounds.FloorFactor;
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    const std::string spec = "床仕様 No." + std::to_string(FirstFloorSpecUserRow + i);
+    const std::string floorType = "床仕様 No." + std::to_string(FirstFloorSpecUserRow + i);
     const std::string brace = "火打ち No." + std::to_string(FirstHorizontalBraceUserRow + i);
-    FloorNameNotKept(spec, loaded.FloorSpecName[i], lines);
-    if (std::string line = NumberNotKept(spec + " 床倍率", factor, loaded.FloorSpecFactor[i]); !line.empty())
+    FloorNameNotKept(floorType, loaded.FloorSpecName[i], lines);
+    if (std::string line = NumberNotKept(floorType + " 床倍率", factor, loaded.FloorSpecFactor[i]);
+        !line.empty())
       lines.push_back(line);
     FloorNameNotKept(brace, loaded.HorizontalBraceName[i], lines);
     if (std::string line = NumberNotKept(brace + " 床倍率", factor, loaded.HorizontalBraceFactor[i]);
