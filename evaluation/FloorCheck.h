@@ -43,8 +43,13 @@ constexpr int DiaphragmMemberCount = 8;
 
 // kN per metre of floor per unit floor factor.
 constexpr double FloorShearCapacityPerMetre = 1.96;
-// Accumulated shears smaller than this in magnitude, kN, are not judged.
-constexpr double SmallestJudgedFloorShear = 1e-15;
+// Accumulated shears smaller than this in magnitude, kN, are not judged: half
+// the last digit that the floor-check page prints, so that every shear it
+// shows as 0.000 goes unjudged and every one it shows as 0.001 or more is
+// judged. An edge where the floor's load and the walls' shears balance is
+// left with the rounding residue of the sums (about 1e-13 kN for storey
+// shears of some hundred kN), which must not fail for want of capacity.
+constexpr double SmallestJudgedFloorShear = 0.0005;
 
 // FloorCheckOk values.
 constexpr int32_t FloorCheckFails = 0;

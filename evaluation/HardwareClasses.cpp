@@ -65,18 +65,31 @@ HardwareClass ClassifyByMethod(int32_t method, double t, double n, const DemandS
 
 }  // namespace
 
+bool NValueBeyondLastClass(double n) { return n > NValueClassLimits[NValueClassLimitCount - 1]; }
+
+bool TensionBeyondLastClass(double t) { return t > TensionClassLimits[TensionClassLimitCount - 1]; }
+
 HardwareClass ClassifyTableNValue(double n) {
-  // The tables stop at (ぬ+): the last limit belongs to the frames only.
+  // The tables count the limits up to (ぬ+) in their own sense; beyond the
+  // last class they say what the frames say, so that no table offers
+  // hardware for a joint that its frame diagram marks (×).
+  if (NValueBeyondLastClass(n)) return HardwareClassBeyondScale;
   return CountLimitsReached(NValueClassLimits, NValueClassLimitCount - 1, n);
 }
 
 HardwareClass ClassifyTablePullOut(double t) {
+  if (TensionBeyondLastClass(t)) return HardwareClassBeyondScale;
   return CountLimitsPassed(PullOutClassLimits, PullOutClassLimitCount, t);
 }
 
 HardwareClass ClassifyJointDemand(int32_t method, double t, double n) {
-  return ClassifyByMethod(method, t, n, {NValueClassLimits, NValueClassLimitCount, false},
-                          {TensionClassLimits, TensionClassLimitCount, false});
+  if (method == HardwareByNValue)
+    return NValueBeyondLastClass(n) ? HardwareClassBeyondScale
+                                    : CountLimitsPassed(NValueClassLimits, NValueClassLimitCount - 1, n);
+  if (method == HardwareByConvertedNValue)
+    return TensionBeyondLastClass(t) ? HardwareClassBeyondScale
+                                     : CountLimitsPassed(TensionClassLimits, TensionClassLimitCount - 1, t);
+  return 0;
 }
 
 HardwareClass ClassifyColumnFill(int32_t method, double t, double n) {

@@ -26,14 +26,24 @@ extern const double PullOutClassLimits[PullOutClassLimitCount];
 // Tensions, kN (frame diagrams): the allowable tensions of the hardware rows (い) to (ぬ+).
 extern const double TensionClassLimits[TensionClassLimitCount];
 
-// N-value tables: how many of the first ten N-value limits N reaches (0..10).
+// Beyond the last class, (ぬ+): no hardware of the table carries the joint.
+// The one decision that the tables and the frame diagrams share: an N-value
+// past the last N-value limit (7.500001) or a tension past the last tension
+// limit (40 kN). A NaN is not beyond.
+bool NValueBeyondLastClass(double n);
+bool TensionBeyondLastClass(double t);
+
+// N-value tables: how many of the first ten N-value limits N reaches (0..10),
+// or HardwareClassBeyondScale when N is beyond the last class.
 HardwareClass ClassifyTableNValue(double n);
 
-// N-value tables, converted N-value method: how many pull-out limits T passes (0..10).
+// N-value tables, converted N-value method: how many pull-out limits T passes
+// (0..10), or HardwareClassBeyondScale when T is beyond the last class.
 HardwareClass ClassifyTablePullOut(double t);
 
 // Frame diagrams: what the joint needs. Method is ProjectSettings.JointHardwareMethod:
-// 1 classifies the tension T, 0 the N-value N (limits passed, 0..11); any other method gives 0.
+// 1 classifies the tension T, 0 the N-value N (limits passed, 0..10, and
+// HardwareClassBeyondScale beyond the last class); any other method gives 0.
 HardwareClass ClassifyJointDemand(int32_t method, double t, double n);
 
 // Plan column fill: method 1 counts the pull-out limits that T passes, method

@@ -3,7 +3,9 @@
 // interval with its NG marks (kind 10). Both only print what the
 // recalculation left, apart from the unit magnification of an area (floor
 // board plus horizontal bracing), the floor strength 1.96 x magnification sum
-// and an interval's shear, its area x the unit storey shear.
+// and an interval's shear, its area x the unit storey shear. Each edge of the
+// check prints the shear of the loading case that governs its verdict, beside
+// that verdict's ratio and mark.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -218,12 +220,19 @@ CheckDirection YCheck(int32_t v, int32_t s) {
           FloorCheckYFromRightNear};
 }
 
-// The shear that goes with an edge's verdict: that of the loading case whose
-// ratio governs it (case 0 where no case judged the edge).
+// A value that shows as zero with three decimals, printed without a minus sign.
+double WithoutMinusZero(double value) { return std::fabs(value) < 0.0005 ? 0.0 : value; }
+
+// The shear printed beside an edge's ratio and verdict: that of the loading
+// case whose ratio governs the verdict (FloorCheckCase), so that shear, ratio
+// and NG mark on a row belong together; case 0 where no case judged the edge.
+// The page never judges an edge itself: the marks are FloorCheckOk's, as on
+// the plan and in the results panel, and a shear that prints as 0.000 was not
+// judged.
 double GoverningShear(int32_t member, int32_t v, int32_t s, int32_t l) {
   int32_t c = FloorCheckCase[member][v][s][l];
   if (c < 0 || c >= StoreyLoadingCaseCount) c = 0;
-  return FloorCheckRequired[member][v][s][l][c];
+  return WithoutMinusZero(FloorCheckRequired[member][v][s][l][c]);
 }
 
 // A ratio as printed: within -999.999 .. 999.999, and a ratio that shows as
@@ -231,8 +240,7 @@ double GoverningShear(int32_t member, int32_t v, int32_t s, int32_t l) {
 double PrintedRatio(double ratio) {
   if (ratio > 999.999) return 999.999;
   if (ratio < -999.999) return -999.999;
-  if (std::fabs(ratio) < 0.0005) return 0.0;
-  return ratio;
+  return WithoutMinusZero(ratio);
 }
 
 // One edge of an interval, judged from both sides: the floor's strength and

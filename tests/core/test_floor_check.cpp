@@ -18,6 +18,7 @@
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
+#include "presentation/ResultsPanel.h"
 
 namespace {
 
@@ -294,8 +295,14 @@ TEST_F(FloorCheckTest, JudgementOfAnEdge) {
       {"no capacity against 3 kN fails with ratio 0", 0.0, 3.0, 0.0, kFails, 0},
       {"capacity equal to the shear passes", 5.0, 1.96 * 5.0, 1.0, kPasses, 0},
       {"capacity equal and opposite passes", 5.0, -1.96 * 5.0, -1.0, kPasses, 0},
-      {"shear below 1e-15 kN is not judged", 5.0, 0.9e-15, 0.0, kPasses, kNotJudged},
-      {"shear of 1e-15 kN is judged", 5.0, 1e-15, 9.8e15, kPasses, 0},
+      // A shear that the page prints as 0.000 (below 0.0005 kN) is not judged, even without
+      // capacity; one that it prints as 0.001 or more is.
+      {"no capacity against a residue of the sums", 0.0, 1.8e-15, 0.0, kPasses, kNotJudged},
+      {"no capacity against -0.0004999 kN", 0.0, -0.0004999, 0.0, kPasses, kNotJudged},
+      {"no capacity against 0.0005 kN (prints 0.001)", 0.0, 0.0005, 0.0, kFails, 0},
+      {"no capacity against -0.001 kN", 0.0, -0.001, 0.0, kFails, 0},
+      {"5.0 against 0.0005 kN passes", 5.0, 0.0005, 19600.0, kPasses, 0},  // 9.8 / 0.0005
+      {"5.0 against 10 kN fails", 5.0, 10.0, 0.98, kFails, 0},             // 9.8 / 10
       {"no capacity and no shear is not judged", 0.0, 0.0, 0.0, kPasses, kNotJudged},
   };
   const Side x = XSide();
@@ -314,6 +321,60 @@ TEST_F(FloorCheckTest, JudgementOfAnEdge) {
       EXPECT_EQ(Ok(member, 0, 0), c.ok);
       EXPECT_EQ(Case(member, 0, 0), c.governing);
     }
+  }
+}
+
+// Where the floor load and the walls balance, the sums leave a rounding residue: one storey on Y
+// axes 0, 1, 2, Qr 10 kN over 3 m² (q = 10 / 3 = 3.3333333333333335 kN/m²), intervals of 0.3
+// and 2.7 m² (loads q x A = 1.0 and 9.000000000000002 kN in doubles), line shears 4, 6 and
+// 0 kN, no floor beyond axis 1 (capacity 0 at the far edge of interval 1), 5.0 elsewhere (9.8 kN).
+// From below: 4 (9.8 / 4 = 2.45), 4 - 1 = 3 (3.2667), 3 + 6 = 9 (1.0889), and at the far edge of
+// interval 1 9 - 9.000000000000002, a residue of about -1.8e-15 kN that prints as 0.000: not
+// judged, though nothing carries it. From above: the far edge of interval 1 takes line 2's shear.
+// With 0 kN there it is not judged either; with 0.001 kN it prints 0.001 and fails for want of
+// capacity. The results panel reads the same verdicts.
+TEST_F(FloorCheckTest, ARoundingResidueOfTheSumsIsNotJudged) {
+  const Side x = XSide();
+  CurrentStorey = 0;
+  SetExtent(x, 0, 0, 2);
+  SetExtent(YSide(), 0, 0, 0);
+  RequiredStrength[kVariant][0] = 10.0;
+  RequiredStrengthArea[kVariant][0] = 3.0;
+  x.Band[kVariant][0][0] = 0.3;
+  x.Band[kVariant][0][1] = 2.7;
+  SetShear(x, 0, 0, 4.0);
+  SetShear(x, 0, 1, 6.0);
+  SetCapacity(x, 0, 0, 5.0, 5.0);
+  SetCapacity(x, 0, 1, 5.0, 0.0);
+
+  const struct {
+    double lastLine;  // shear of line 2, kN
+    int32_t fromAboveFar;
+    const char* panel;
+  } cases[] = {{0.0, kPasses, "OK"}, {0.001, kFails, "NG "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastLine);
+    SetShear(x, 0, 2, c.lastLine);
+    CheckFloorDiaphragms();
+    FillResultsPanel();
+
+    const double residue = Required(FloorCheckXFromBelowFar, 0, 1);
+    EXPECT_NE(residue, 0.0);
+    EXPECT_LT(std::fabs(residue), 1e-12);
+    EXPECT_EQ(Ok(FloorCheckXFromBelowFar, 0, 1), kPasses);
+    EXPECT_EQ(Ratio(FloorCheckXFromBelowFar, 0, 1), 0.0);
+    EXPECT_EQ(Case(FloorCheckXFromBelowFar, 0, 1), kNotJudged);
+    // The other edges carry real shears and pass.
+    EXPECT_NEAR(Ratio(FloorCheckXFromBelowNear, 0, 0), 2.45, kTol);       // 9.8 / 4
+    EXPECT_NEAR(Ratio(FloorCheckXFromBelowNear, 0, 1), 9.8 / 9.0, kTol);  // 1.0889
+    EXPECT_NEAR(Ratio(FloorCheckXFromAboveNear, 0, 0), 9.8 / (c.lastLine - 4.0),
+                1e-9);  // lastLine - 9 + 6 - 1
+
+    EXPECT_EQ(Required(FloorCheckXFromAboveFar, 0, 1), c.lastLine);
+    EXPECT_EQ(Ok(FloorCheckXFromAboveFar, 0, 1), c.fromAboveFar);
+    EXPECT_EQ(ResultsPanel.Lqflag.Caption, c.panel);
+    EXPECT_EQ(ResultsPanel.Lqflag2.Caption, c.fromAboveFar == kFails ? "1FX" : "");
+    EXPECT_EQ(ResultsPanel.Pkoumen.Caption, c.fromAboveFar == kFails ? "柔床" : "剛床");
   }
 }
 

@@ -3,6 +3,7 @@
 // capacity of the hardware rows, the column colours and the two text tables.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "ModelFixture.h"
@@ -38,8 +39,9 @@ TEST(HardwareClasses, TableNValueCountsLimitsReached) {
       {5.6, 9},        // below 5.600001
       {5.600001, 10},  // the tenth and last limit of the tables
       {6.0, 10},
-      {7.500001, 10},  // the eleventh limit belongs to the frames only
-      {8.0, 10},
+      {7.5, 10},
+      {7.500001, 10},  // reaches the eleventh limit but does not pass it
+      {8.0, 11},       // beyond (ぬ+): 不可, as the frames say
   };
   // clang-format on
   for (const ValueCase& c : cases) EXPECT_EQ(ClassifyTableNValue(c.value), c.expected) << c.value;
@@ -61,10 +63,51 @@ TEST(HardwareClasses, TablePullOutCountsLimitsPassed) {
       {9.54, 6},
       {29.64, 9},
       {29.65, 10},  // passes all ten
-      {50.0, 10},   // the tables stop at (ぬ+)
+      {40.0, 10},   // the frames' last tension limit, not passed
+      {50.0, 11},   // beyond it: 不可, as the frames say
   };
   // clang-format on
   for (const ValueCase& c : cases) EXPECT_EQ(ClassifyTablePullOut(c.value), c.expected) << c.value;
+}
+
+// Around the last limits the tables and the frame diagrams say the same:
+// the tables print 「不可」 exactly where the frames print (×), and
+// (ぬ+)Ｓ－ＨＤ２０×２ only where the frames print (ぬ+). Below the last class
+// each keeps its own limits (the tables' pull-out limits end at 29.64 kN).
+TEST(HardwareClasses, TablesAndFramesAgreeBeyondTheLastClass) {
+  struct Case {
+    int32_t method;
+    double value;  // N for method 0, the tension T for method 1
+    HardwareClass table, frame;
+  } cases[] = {
+      {0, 5.6, 9, 9},          // below 5.600001 in both senses
+      {0, 7.0, 10, 10},        // past 5.600001, below 7.500001
+      {0, 7.5, 10, 10},        // the N-value of the last hardware row
+      {0, 7.500001, 10, 10},   // the last limit itself is not passed
+      {0, 7.5000011, 11, 11},  // just past it
+      {0, 14.347, 11, 11},     // the corner column of the rich house
+      {1, 29.64, 9, 9},        // the tables' last pull-out limit, not passed; frames: 25 < T <= 30
+      {1, 35.0, 10, 10},       // tables past 29.64; frames 30 < T <= 40
+      {1, 40.0, 10, 10},       // the last tension limit, not passed
+      {1, 40.000001, 11, 11},  // just past it
+      {1, 55.188, 11, 11},     // the corner column of the load take-off house
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " value " << c.value);
+    const HardwareClass table = c.method == 0 ? ClassifyTableNValue(c.value) : ClassifyTablePullOut(c.value);
+    const HardwareClass frame = ClassifyJointDemand(c.method, c.value, c.value);
+    EXPECT_EQ(table, c.table);
+    EXPECT_EQ(frame, c.frame);
+    const bool beyond = c.method == 0 ? NValueBeyondLastClass(c.value) : TensionBeyondLastClass(c.value);
+    EXPECT_EQ(beyond, c.frame == HardwareClassBeyondScale);
+    EXPECT_EQ(U8(HardwareClassLabels[table]) == "不可", U8(HardwareClassSymbols[frame]) == "(\u00d7)");
+  }
+  // A value that is not a number is nothing beyond: class 0 everywhere.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ClassifyTableNValue(nan), 0);
+  EXPECT_EQ(ClassifyTablePullOut(nan), 0);
+  EXPECT_EQ(ClassifyJointDemand(0, nan, nan), 0);
+  EXPECT_EQ(ClassifyJointDemand(1, nan, nan), 0);
 }
 
 TEST(HardwareClasses, JointDemandByMethod) {

@@ -2,7 +2,8 @@
 // and for the maximal model (tests/support/MaximalModel.h) under every method of the
 // required strength (the load take-off included), with and without snow, in
 // the current state and the retrofit plans, and read back with `pdftotext
-// -bbox`: every word stands on the sheet and no two words of a page overlap.
+// -bbox`: every word stands on the sheet and no two words of a page overlap,
+// and every NG mark of the floor check stands beside a shear that fails.
 // The PDFs are kept as tests/artifacts/sheet_<case>.pdf for a person to look
 // at page by page.
 //
@@ -189,6 +190,39 @@ int CheckPages(const std::vector<Page>& pages, const SheetGeometry& g) {
   return faults;
 }
 
+// Every floor-check row marked "<-- NG" shows why on one side at least: a
+// shear other than 0.000 beside a ratio that prints between -1 and 1 (the row reads
+// strength, (magnification), shear, ratio, shear, ratio). Returns the number
+// of faults found.
+int CheckFloorMarks(const std::vector<Page>& pages) {
+  static const QRegularExpression number(QStringLiteral(R"(-?\d+\.\d{3})"));
+  int faults = 0;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    for (const Word& mark : pages[p]) {
+      if (mark.Text != QStringLiteral("NG")) continue;
+      std::vector<const Word*> line;
+      for (const Word& w : pages[p])
+        if (std::abs(w.Y0 - mark.Y0) < SamePlaceMm && w.X0 < mark.X0) line.push_back(&w);
+      std::sort(line.begin(), line.end(), [](const Word* a, const Word* b) { return a->X0 < b->X0; });
+      if (line.empty() || line.back()->Text != QStringLiteral("<--")) continue;
+      QString text;
+      for (const Word* w : line) text += w->Text + QLatin1Char(' ');
+      std::vector<QString> values;
+      for (auto it = number.globalMatch(text); it.hasNext();) values.push_back(it.next().captured());
+      bool explained = false;
+      for (std::size_t k = 2; k + 1 < values.size(); k += 2)
+        explained =
+            explained || (values[k] != QStringLiteral("0.000") && values[k] != QStringLiteral("-0.000") &&
+                          std::abs(values[k + 1].toDouble()) <= 1.0);
+      if (values.size() != 6 || !explained) {
+        ++faults;
+        ADD_FAILURE() << "page " << p + 1 << ": NG without a failing shear: " << text.toStdString();
+      }
+    }
+  }
+  return faults;
+}
+
 // --- The rich house -------------------------------------------------------
 
 // The typical house of the benchmarks (two storeys, walls of every element
@@ -336,6 +370,7 @@ TEST_P(SheetBoundsTest, EveryWordOfTheWholeReportStandsOnTheSheetAndAlone) {
   ASSERT_EQ(static_cast<int32_t>(pages.size()), sheets);
   const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
   EXPECT_EQ(CheckPages(pages, {printable.left(), printable.top(), PrintScale}), 0);
+  EXPECT_EQ(CheckFloorMarks(pages), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, SheetBoundsTest, ::testing::ValuesIn(Cases),

@@ -402,6 +402,18 @@ TEST_F(FloorPagesTest, AnEdgePrintsTheShearOfItsGoverningCaseAndItsRatioInsideTh
     ASSERT_TRUE(text) << c.what;
     EXPECT_EQ(Utf8(text->Text.substr(19)), c.expected) << c.what;
   }
+
+  // A residue of the sums, left unjudged by the check: it prints as zero
+  // without a minus sign and without a mark, whichever its sign.
+  for (double residue : {-1.8e-15, 3e-14, -0.0004999}) {
+    for (int32_t member : {FloorCheckXFromBelowNear, FloorCheckXFromAboveNear}) {
+      set(member, FloorCheckNotJudged, 0.0, 0.0, FloorCheckPassesOrNotJudged);
+      FloorCheckRequired[member][0][0][l][0] = residue;
+    }
+    const auto* text = TextAt(Printed(PageFloorStrengthCheck)[0], 815, 349);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(Utf8(text->Text.substr(19)), "      0.000     0.000         0.000     0.000") << residue;
+  }
 }
 
 // One storey whose used extent spans Y axes 10 to 10 + intervals and X axes

@@ -211,6 +211,49 @@ TEST_F(NValueTablesTest, TheLongestLabelKeepsEveryLineInsideThePrintableWidth) {
   }
 }
 
+// A joint beyond the last class is labelled 「不可」 (2 x 2 cells and 14
+// blanks to fill the field of 18), on the main and the snow line, by either
+// method, where the frame diagram prints (×); (ぬ+) stays up to the last limit.
+TEST_F(NValueTablesTest, AJointBeyondTheLastClassIsLabelledNotPossible) {
+  const std::string notPossible = "不可" + std::string(14, ' ');
+  const std::string heaviest = "(ぬ+)Ｓ－ＨＤ２０×２";  // 21 cells, no padding
+  const struct {
+    int32_t method;
+    double x, y, snowX;
+    std::string row, snow;
+  } cases[] = {
+      // N 14.347 passes 7.500001; the snow pair 13.507 too.
+      {0, 14.347, 13.204, 13.507, "   1.000   14.347  13.204 " + notPossible,
+       "(  1.840   13.507  13.204 " + notPossible + ")"},
+      // N 7.5 is the last hardware row's own N-value: (ぬ+); snow 7.500002 passes the limit.
+      {0, 7.5, 1.0, 7.500002, "   1.000    7.500   1.000 " + heaviest,
+       "(  1.840    7.500   1.000 " + notPossible + ")"},
+      // T 55.188 kN passes 40 kN; 40.0 itself stays (ぬ+) (past the pull-out limit 29.64).
+      {1, 55.188, 27.972, 40.0, "   1.000   55.188  27.972 " + notPossible,
+       "(  1.840   40.000  27.972 " + heaviest + ")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    SetUp();
+    ProjectSettings.JointHardwareMethod = c.method;
+    ProjectSettings.SnowLoad = 0.26;
+    ColumnResult& r = AddColumn(0, 0, 1, 3);
+    r.B1 = 0.8, r.L = 1.0;
+    (c.method == 0 ? r.NX : r.ToX) = c.x;
+    (c.method == 0 ? r.NY : r.ToY) = c.y;
+    ColumnSnowResult& snow = ColumnSnowResults[0][0][0];
+    snow = ColumnSnowResult{};
+    snow.L = 1.84;  // 1.0 + 0.84, as set
+    (c.method == 0 ? snow.NX : snow.ToX) = c.snowX;
+    (c.method == 0 ? snow.NY : snow.ToY) = c.y;
+    const RecordedPage page = Preview();
+    const auto texts = TextsOf(page);
+    ASSERT_EQ(texts.size(), 6u);  // title, note, headers, main and snow line
+    EXPECT_EQ(Utf8(texts[4]->Text), "  1   2     D        0.000   0.000  0.800" + c.row);
+    EXPECT_EQ(Utf8(texts[5]->Text), Utf8(Blanks(41)) + c.snow);
+  }
+}
+
 TEST_F(NValueTablesTest, TwoUpEntryZeroWithoutUpperEntriesIsPrintedOnce) {
   ProjectSettings.TopStorey[0] = 2;
   ColumnResult& r = AddColumn(0, 0, 0, 0);
