@@ -40,8 +40,8 @@ class CupsPrintSpooler final : public PrintSpooler {
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(wanted.size()), nullptr, wanted.data());
     // cupsDoRequest takes the request and frees it.
-    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
-                                                                &ippDelete);
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
+        cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), &ippDelete);
     const ipp_status_t status = cupsLastError();
     if (status == IPP_STATUS_ERROR_NOT_FOUND) {
       answer.known = false;
@@ -59,7 +59,8 @@ class CupsPrintSpooler final : public PrintSpooler {
       const char* text = ippGetString(message, 0, nullptr);
       answer.stateMessage = text ? text : "";
     }
-    if (ipp_attribute_t* reasons = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
+    if (ipp_attribute_t* reasons =
+            ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
       for (int i = 0; i < ippGetCount(reasons); ++i) {
         const char* reason = ippGetString(reasons, i, nullptr);
         if (!reason || std::string_view(reason) == "none") continue;
@@ -85,8 +86,8 @@ class CupsPrintSpooler final : public PrintSpooler {
       result.error = FromUtf8(LastCupsError());
       return result;
     }
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(), CUPS_FORMAT_PDF,
-                                  1) == HTTP_STATUS_CONTINUE;
+    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(),
+                                  CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
     if (sent)
       sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(pdf.data()), pdf.size()) ==
              HTTP_STATUS_CONTINUE;
@@ -130,9 +131,11 @@ QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {
       return QString();
     case Verdict::Unreachable:
       return withDetail(
-          QStringLiteral("印刷の受付（CUPS）に接続できないため、プリンタ %1 に送れませんでした。").arg(printer));
+          QStringLiteral("印刷の受付（CUPS）に接続できないため、プリンタ %1 に送れませんでした。")
+              .arg(printer));
     case Verdict::Unknown:
-      return QStringLiteral("プリンタ %1 が見つかりません。「プリンタの設定」で選び直してください。").arg(printer);
+      return QStringLiteral("プリンタ %1 が見つかりません。「プリンタの設定」で選び直してください。")
+          .arg(printer);
     case Verdict::NotAccepting:
       return withDetail(QStringLiteral("プリンタ %1 が印刷を受け付けませんでした。").arg(printer));
   }
@@ -142,7 +145,8 @@ QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {
 PrintSpooler::~PrintSpooler() = default;
 
 QString PrintSpooler::PrinterOf(const QPrinter& printer) const {
-  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return QString();
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+    return QString();
   return printer.printerName();
 }
 
@@ -182,6 +186,7 @@ SpoolerOptions SpoolerOptionsOf(QPrinter& printer) {
   // print engine as name, value, name, value...
   constexpr auto CupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
   const QStringList own = printer.printEngine()->property(CupsOptionsKey).toStringList();
-  for (qsizetype i = 0; i + 1 < own.size(); i += 2) options.emplace_back(own[i].toUtf8(), own[i + 1].toUtf8());
+  for (qsizetype i = 0; i + 1 < own.size(); i += 2)
+    options.emplace_back(own[i].toUtf8(), own[i + 1].toUtf8());
   return options;
 }

@@ -63,8 +63,8 @@ class PrintSpooler {
   virtual SpoolerPrinterAttributes AskPrinter(const QString& printer) = 0;
   // Hands pdf over as one job with title and options; only a job the
   // spooler queued has an id.
-  virtual SpoolerSubmission Submit(const QString& printer, const QString& title, std::span<const unsigned char> pdf,
-                                   const SpoolerOptions& options) = 0;
+  virtual SpoolerSubmission Submit(const QString& printer, const QString& title,
+                                   std::span<const unsigned char> pdf, const SpoolerOptions& options) = 0;
 };
 
 // The spooler jobs go to: the one installed, else CUPS.

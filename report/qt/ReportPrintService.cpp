@@ -263,8 +263,8 @@ class MemoryFile {
 };
 
 void SayPrintingFailed(const QString& reason) {
-  const QString text =
-      reason.isEmpty() ? QStringLiteral("印刷できませんでした。") : QStringLiteral("印刷できませんでした。\n") + reason;
+  const QString text = reason.isEmpty() ? QStringLiteral("印刷できませんでした。")
+                                        : QStringLiteral("印刷できませんでした。\n") + reason;
   MessageBox(text.toStdString(), "印刷", 16);
 }
 
@@ -339,7 +339,8 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
     std::string reason;
     if (!CanReplaceFile(target.toStdString(), &reason)) return fail(QString::fromStdString(reason));
   } else if (queue.isEmpty()) {
-    return fail(QStringLiteral("使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力を選べます。"));
+    return fail(QStringLiteral(
+        "使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力を選べます。"));
   } else {
     const QString refusal = PrinterRefusalText(queue, CheckOfPrinterAttributes(spooler.AskPrinter(queue)));
     if (!refusal.isEmpty()) return fail(refusal);
@@ -349,7 +350,8 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   // spooler only once it is whole.
   const MemoryFile document;
   if (document.Error() != 0) return fail(QString::fromLocal8Bit(std::strerror(document.Error())));
-  const QPageRanges pages = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  const QPageRanges pages =
+      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
   printer.setOutputFileName(document.Name());
   QPainter painter;
   PrinterPageSink sink(painter, printer, pages);
@@ -473,8 +475,9 @@ QString StatusOfJob(const PrintJobResult& job) {
     case PrintOutcome::Sent:
       return QStringLiteral("報告書をプリンタ %1 に送りました（%2 ページ）。").arg(job.place).arg(job.sheets);
     case PrintOutcome::Cancelled:
-      return job.toPrinter ? QStringLiteral("印刷を中止しました。プリンタ %1 には何も送っていません。").arg(job.place)
-                           : QStringLiteral("印刷を中止しました。%1 は書き出していません。").arg(job.place);
+      return job.toPrinter
+                 ? QStringLiteral("印刷を中止しました。プリンタ %1 には何も送っていません。").arg(job.place)
+                 : QStringLiteral("印刷を中止しました。%1 は書き出していません。").arg(job.place);
     case PrintOutcome::Failed: {
       QString reason = job.reason;
       reason.replace(QLatin1Char('\n'), QString());

@@ -73,9 +73,9 @@ class FakeSpooler final : public PrintSpooler {
   }
   SpoolerSubmission Submit(const QString& printer, const QString& title, std::span<const unsigned char> pdf,
                            const SpoolerOptions& options) override {
-    jobs.push_back(
-        {printer, title, QByteArray(reinterpret_cast<const char*>(pdf.data()), static_cast<qsizetype>(pdf.size())),
-         options});
+    jobs.push_back({printer, title,
+                    QByteArray(reinterpret_cast<const char*>(pdf.data()), static_cast<qsizetype>(pdf.size())),
+                    options});
     return submission;
   }
 
@@ -430,8 +430,8 @@ TEST_F(PrintJobTest, APrinterJobGoesToTheSpoolerWhole) {
   EXPECT_TRUE(IsCompletePdf({bytes, static_cast<std::size_t>(job.pdf.size())}));
   EXPECT_EQ(PdfPages(job.pdf), 2);  // the foundation page and the score page
   const auto has = [&](const char* name, const char* value) {
-    return std::find(job.options.begin(), job.options.end(), std::pair<QByteArray, QByteArray>(name, value)) !=
-           job.options.end();
+    return std::find(job.options.begin(), job.options.end(),
+                     std::pair<QByteArray, QByteArray>(name, value)) != job.options.end();
   };
   EXPECT_TRUE(has("copies", "2"));
   EXPECT_TRUE(has("Collate", "True"));
@@ -462,14 +462,26 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
     bool handedOver;
     const char* reason;
   } cases[] = {
-      {"the spooler not reached", unreachable, {17, {}}, false,
+      {"the spooler not reached",
+       unreachable,
+       {17, {}},
+       false,
        "印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（Connection refused）"},
-      {"a printer the spooler does not know", unknown, {17, {}}, false,
+      {"a printer the spooler does not know",
+       unknown,
+       {17, {}},
+       false,
        "プリンタ 事務所 が見つかりません。「プリンタの設定」で選び直してください。"},
-      {"a printer rejecting jobs", rejecting, {17, {}}, false,
+      {"a printer rejecting jobs",
+       rejecting,
+       {17, {}},
+       false,
        "プリンタ 事務所 が印刷を受け付けませんでした。\n（点検中のため受け付けていません）"},
-      {"a job the spooler did not queue", accepting, {0, QStringLiteral("Destination \"事務所\" is not accepting jobs.")},
-       true, "プリンタ 事務所 が印刷を受け付けませんでした。\n（Destination \"事務所\" is not accepting jobs.）"},
+      {"a job the spooler did not queue",
+       accepting,
+       {0, QStringLiteral("Destination \"事務所\" is not accepting jobs.")},
+       true,
+       "プリンタ 事務所 が印刷を受け付けませんでした。\n（Destination \"事務所\" is not accepting jobs.）"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -477,7 +489,8 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
     spooler.answer = c.answer;
     spooler.submission = c.submission;
     seen = ProgressSeen();
-    QuilmoraForm->StatusBar->showMessage(QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。"));
+    QuilmoraForm->StatusBar->showMessage(
+        QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。"));
     boxes.Expect("印刷", IDOK);
     Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
     ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -488,7 +501,8 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
     if (!c.handedOver) {
       EXPECT_FALSE(seen.visible) << "a progress dialog for a job that never began";
     }
-    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + QString::fromUtf8(c.reason).remove(u'\n').toStdString());
+    EXPECT_EQ(Status().toStdString(),
+              "印刷できませんでした。" + QString::fromUtf8(c.reason).remove(u'\n').toStdString());
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   }
@@ -501,7 +515,8 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
   Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].text,
-            "印刷できませんでした。\n使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力を選べます。");
+            "印刷できませんでした。\n使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力"
+            "を選べます。");
   EXPECT_TRUE(spooler.asked.isEmpty());
   EXPECT_EQ(watch.overProgress, 0);
   EXPECT_TRUE(Status().startsWith(QStringLiteral("印刷できませんでした。使えるプリンタがありません。")));
@@ -576,7 +591,8 @@ TEST_F(PrintJobTest, TheSetUpsPageRangePrintsThoseSheetsOfTheJobOnce) {
                              .arg(n + 1)
                              .arg(n + 3)
                              .arg(n);
-  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text), QStringLiteral("印刷できませんでした。\n") + reason);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
+            QStringLiteral("印刷できませんでした。\n") + reason);
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(Status(), QStringLiteral("印刷できませんでした。") + reason);
   EXPECT_EQ(watch.overProgress, 0);
@@ -687,14 +703,15 @@ TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
       {"stopped, still queueing", answer(true, true, "true", "Paused", "paused"), Verdict::Accepts, ""},
       {"rejecting with a message", answer(true, true, "false", " 紙詰まり ", "media-jam-error"),
        Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（紙詰まり）"},
-      {"rejecting, reasons only", answer(true, true, "false", "", "paused,media-empty"), Verdict::NotAccepting,
-       "プリンタ PDF が印刷を受け付けませんでした。\n（paused,media-empty）"},
+      {"rejecting, reasons only", answer(true, true, "false", "", "paused,media-empty"),
+       Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（paused,media-empty）"},
       {"rejecting, nothing said", answer(true, true, "false", "", ""), Verdict::NotAccepting,
        "プリンタ PDF が印刷を受け付けませんでした。"},
       {"unknown", answer(true, false, "", "", ""), Verdict::Unknown,
        "プリンタ PDF が見つかりません。「プリンタの設定」で選び直してください。"},
       {"no spooler", answer(false, true, "", "", ""), Verdict::Unreachable,
-       "印刷の受付（CUPS）に接続できないため、プリンタ PDF に送れませんでした。\n（No such file or directory）"},
+       "印刷の受付（CUPS）に接続できないため、プリンタ PDF に送れませんでした。\n（No such file or "
+       "directory）"},
   };
   for (const auto& c : cases) {
     const PrinterCheck check = CheckOfPrinterAttributes(c.attributes);
@@ -717,9 +734,16 @@ TEST_F(GuiTest, ThePrinterSettingsBecomeTheJobsOptions) {
   } cases[] = {
       {"one copy", 1, true, QPageLayout::Portrait, {{"media", "A4"}, {"sides", "one-sided"}}},
       {"copies", 3, false, QPageLayout::Portrait, {{"media", "A4"}, {"copies", "3"}, {"sides", "one-sided"}}},
-      {"collated copies", 2, true, QPageLayout::Portrait,
+      {"collated copies",
+       2,
+       true,
+       QPageLayout::Portrait,
        {{"media", "A4"}, {"copies", "2"}, {"Collate", "True"}, {"sides", "one-sided"}}},
-      {"landscape", 1, false, QPageLayout::Landscape, {{"media", "A4"}, {"sides", "one-sided"}, {"landscape", ""}}},
+      {"landscape",
+       1,
+       false,
+       QPageLayout::Landscape,
+       {{"media", "A4"}, {"sides", "one-sided"}, {"landscape", ""}}},
   };
   for (const auto& c : cases) {
     QPrinter printer(QPrinter::HighResolution);
