@@ -33,6 +33,7 @@
 #include "report/ReportFamilies.h"
 #include "report/ReportPreview.h"
 #include "report/ReportPrinting.h"
+#include "report/qt/PrintSpooler.h"
 #include "report/qt/ReportDialogs.h"
 
 namespace {
@@ -51,19 +52,28 @@ void UseA4Portrait(QPrinter& printer) {
 
 }  // namespace
 
-PrinterPageSink::PrinterPageSink(QPainter& painter, QPrinter& printer)
-    : painter_(painter), printer_(printer) {}
+PrinterPageSink::PrinterPageSink(QPainter& painter, QPrinter& printer, QPageRanges pages)
+    : painter_(painter), printer_(printer), pages_(std::move(pages)) {}
 
 Canvas& PrinterPageSink::BeginPage() {
+  drawing_ = !failed_ && (pages_.isEmpty() || pages_.contains(pageNumber_));
+  if (drawing_) {
+    if (!painter_.isActive()) {
+      if (!painter_.begin(&printer_)) failed_ = true;
+    } else if (printed_ > 0) {
+      printer_.newPage();
+    }
+    drawing_ = !failed_;
+  }
+  if (!drawing_) return skipped_;
   canvas_.Begin(&painter_, QPoint(0, 0));
   return canvas_;
 }
 
-void PrinterPageSink::HandOverPage() { canvas_.End(); }
-
-void PrinterPageSink::NewPage() {
-  printer_.newPage();
-  ++pageNumber_;
+void PrinterPageSink::HandOverPage() {
+  if (!drawing_) return;
+  canvas_.End();
+  ++printed_;
 }
 
 int32_t PrinterPageSink::PrintableWidth() const {
@@ -183,21 +193,35 @@ int32_t RestoreReportCharactersInPdf(std::vector<unsigned char>& pdf) {
 
 namespace {
 
-// Tells progress of the job and remembers whether it stopped the job.
+// Tells progress of the job once a sheet of it is on paper (nothing before:
+// a job may still fail to begin, or its range begin later), and remembers
+// whether it stopped the job.
 class StopRecorder final : public PrintJobProgress {
  public:
-  explicit StopRecorder(PrintJobProgress* progress) : progress_(progress) {}
+  StopRecorder(PrintJobProgress* progress, const PrinterPageSink& sink) : progress_(progress), sink_(sink) {}
   void FamilyBegins(int32_t index, int32_t count, int32_t kind) override {
-    if (progress_) progress_->FamilyBegins(index, count, kind);
+    index_ = index;
+    count_ = count;
+    kind_ = kind;
+    told_ = false;
   }
-  bool SheetPrinted(int32_t sheets) override {
-    if (progress_ && !progress_->SheetPrinted(sheets)) stopped_ = true;
+  bool SheetPrinted(int32_t) override {
+    if (progress_ && sink_.SheetsPrinted() > 0) {
+      if (!told_) progress_->FamilyBegins(index_, count_, kind_);
+      told_ = true;
+      if (!progress_->SheetPrinted(sink_.SheetsPrinted())) stopped_ = true;
+    }
     return !stopped_;
   }
   bool Stopped() const { return stopped_; }
 
  private:
   PrintJobProgress* progress_;
+  const PrinterPageSink& sink_;
+  int32_t index_ = 0;
+  int32_t count_ = 0;
+  int32_t kind_ = 0;
+  bool told_ = false;
   bool stopped_ = false;
 };
 
@@ -238,8 +262,10 @@ class MemoryFile {
   int error_;
 };
 
-void SayPrintingFailed(const std::string& reason = {}) {
-  MessageBox(reason.empty() ? "印刷できませんでした。" : "印刷できませんでした。\n" + reason, "印刷", 16);
+void SayPrintingFailed(const QString& reason) {
+  const QString text = reason.isEmpty() ? QStringLiteral("印刷できませんでした。")
+                                        : QStringLiteral("印刷できませんでした。\n") + reason;
+  MessageBox(text.toStdString(), "印刷", 16);
 }
 
 // The reason given when the PDF writer stopped before the end of its document.
@@ -293,59 +319,82 @@ bool IsCompletePdf(std::span<const unsigned char> pdf) {
   }
 }
 
-int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobProgress* progress) {
-  if (std::none_of(kinds.begin(), kinds.end(), PrintsPages)) return 0;
+PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobProgress* progress) {
+  PrintJobResult result;
+  if (std::none_of(kinds.begin(), kinds.end(), PrintsPages)) return result;
   printer.setDocName(ReportDocumentTitle(kinds));
-  // A file is written in memory and put in its place when the job is done.
   const QString target = printer.outputFileName();
-  std::unique_ptr<MemoryFile> document;
+  PrintSpooler& spooler = ReportSpooler();
+  const QString queue = target.isEmpty() ? spooler.PrinterOf(printer) : QString();
+  result.toPrinter = target.isEmpty();
+  result.place = target.isEmpty() ? queue : QDir::toNativeSeparators(target);
+  const auto fail = [&](const QString& reason) {
+    result.outcome = PrintOutcome::Failed;
+    result.reason = reason;
+    return result;
+  };
+
+  // What would refuse the job is told before it begins.
   if (!target.isEmpty()) {
-    // What would refuse the file is told before the job runs.
     std::string reason;
-    if (!CanReplaceFile(target.toStdString(), &reason)) {
-      SayPrintingFailed(reason);
-      return 0;
-    }
-    document = std::make_unique<MemoryFile>();
-    if (document->Error() != 0) {
-      SayPrintingFailed(std::strerror(document->Error()));
-      return 0;
-    }
-    printer.setOutputFileName(document->Name());
+    if (!CanReplaceFile(target.toStdString(), &reason)) return fail(QString::fromStdString(reason));
+  } else if (queue.isEmpty()) {
+    return fail(QStringLiteral(
+        "使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力を選べます。"));
+  } else {
+    const QString refusal = PrinterRefusalText(queue, CheckOfPrinterAttributes(spooler.AskPrinter(queue)));
+    if (!refusal.isEmpty()) return fail(refusal);
   }
+
+  // The document is written in memory; it goes to its file or to the
+  // spooler only once it is whole.
+  const MemoryFile document;
+  if (document.Error() != 0) return fail(QString::fromLocal8Bit(std::strerror(document.Error())));
+  const QPageRanges pages =
+      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  printer.setOutputFileName(document.Name());
   QPainter painter;
-  if (!painter.begin(&printer)) {
-    printer.setOutputFileName(target);
-    SayPrintingFailed();
-    return 0;
-  }
-  PrinterPageSink sink(painter, printer);
-  StopRecorder watch(progress);
+  PrinterPageSink sink(painter, printer, pages);
+  StopRecorder watch(progress, sink);
   PrintReportFamilies(sink, kinds, &watch);
-  const bool ended = painter.end();
+  const bool ended = !painter.isActive() || painter.end();
   printer.setOutputFileName(target);
-  if (!ended) {
-    SayPrintingFailed();
-    return 0;
+  result.sheets = sink.SheetsPrinted();
+  if (sink.Failed() || !ended) return fail(QString());
+  if (watch.Stopped()) {
+    result.outcome = PrintOutcome::Cancelled;
+    return result;
   }
-  const int32_t sheets = sink.JobPageNumber();
-  if (document && !watch.Stopped()) {
-    std::vector<unsigned char> pdf;
-    if (!document->Read(pdf) || !IsCompletePdf(pdf)) {
-      SayPrintingFailed(kPdfUnfinished);
-      return 0;
-    }
-    RestoreReportCharactersInPdf(pdf);
+  if (result.sheets == 0)
+    return fail(QStringLiteral("ページ %1 は報告書にありません（この印刷は %2 ページです）。")
+                    .arg(pages.toString())
+                    .arg(sink.JobPageNumber()));
+  std::vector<unsigned char> pdf;
+  if (!document.Read(pdf) || !IsCompletePdf(pdf)) return fail(QString::fromUtf8(kPdfUnfinished));
+  RestoreReportCharactersInPdf(pdf);
+
+  if (!target.isEmpty()) {
     // Written beside the file and renamed over it once it is whole on the
     // disk; a link there keeps pointing where it did, and the file it names
     // is replaced.
     std::string reason;
-    if (!ReplaceFileSafely(target.toStdString(), pdf.data(), pdf.size(), std::string(), &reason)) {
-      SayPrintingFailed(reason);
-      return 0;
-    }
+    if (!ReplaceFileSafely(target.toStdString(), pdf.data(), pdf.size(), std::string(), &reason))
+      return fail(QString::fromStdString(reason));
+    result.outcome = PrintOutcome::Written;
+    return result;
   }
-  return sheets;
+  const SpoolerSubmission job = spooler.Submit(queue, printer.docName(), pdf, SpoolerOptionsOf(printer));
+  if (job.jobId <= 0)
+    return fail(PrinterRefusalText(queue, {PrinterCheck::Verdict::NotAccepting, job.error}));
+  result.outcome = PrintOutcome::Sent;
+  return result;
+}
+
+int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobProgress* progress) {
+  const PrintJobResult result = PrintReport(printer, kinds, progress);
+  if (result.outcome != PrintOutcome::Failed) return result.sheets;
+  SayPrintingFailed(result.reason);
+  return 0;
 }
 
 int32_t PrintReportToPdf(const QString& path) {
@@ -360,52 +409,82 @@ int32_t PrintProgressDelay = 500;
 
 namespace {
 
-// The progress dialog of a print job: hidden until the job has run for
-// PrintProgressDelay, then the family being printed and the sheets done,
-// with キャンセル to stop the job after the sheet being drawn.
+// The progress dialog of a print job: none until the job has run for
+// PrintProgressDelay (the job tells of its progress only once it has
+// begun), then the family being printed and the sheets done, with
+// キャンセル to stop the job after the sheet being drawn. The dialog is
+// made only when it shows: a progress dialog that exists shows itself
+// after its own delay, even over a message that the job was refused.
 class PrintProgressDialog final : public PrintJobProgress {
  public:
-  explicit PrintProgressDialog(QWidget* parent)
-      : dialog_(QString(), QStringLiteral("キャンセル"), 0, 1, parent) {
-    dialog_.setObjectName(QStringLiteral("PrintProgress"));
-    dialog_.setWindowTitle(QStringLiteral("印刷"));
-    dialog_.setWindowModality(Qt::ApplicationModal);
-    dialog_.setMinimumDuration(PrintProgressDelay);
-    dialog_.setAutoClose(false);
-    dialog_.setAutoReset(false);
-    dialog_.setMinimumWidth(320);
-    clock_.start();
-  }
+  explicit PrintProgressDialog(QWidget* parent) : parent_(parent) { clock_.start(); }
   void FamilyBegins(int32_t index, int32_t count, int32_t kind) override {
     family_ = ReportFamilyCaption(kind);
-    dialog_.setMaximum(count);
-    dialog_.setValue(index);
+    index_ = index;
+    count_ = count;
     Show();
   }
   bool SheetPrinted(int32_t sheets) override {
     sheets_ = sheets;
     Show();
-    return !dialog_.wasCanceled();
+    return !Cancelled();
   }
-  bool Cancelled() const { return dialog_.wasCanceled(); }
-  void Close() { dialog_.close(); }
+  bool Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
+  void Close() { dialog_.reset(); }
 
  private:
   void Show() {
-    dialog_.setLabelText(QStringLiteral("印刷しています：%1\n印刷済み %2 ページ").arg(family_).arg(sheets_));
-    if (!dialog_.isVisible() && clock_.elapsed() >= dialog_.minimumDuration()) dialog_.show();
+    if (!dialog_) {
+      if (clock_.elapsed() < PrintProgressDelay) return;
+      dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("キャンセル"), 0, 1, parent_);
+      dialog_->setObjectName(QStringLiteral("PrintProgress"));
+      dialog_->setWindowTitle(QStringLiteral("印刷"));
+      dialog_->setWindowModality(Qt::ApplicationModal);
+      dialog_->setAutoClose(false);
+      dialog_->setAutoReset(false);
+      dialog_->setMinimumWidth(320);
+    }
+    dialog_->setMaximum(count_);
+    dialog_->setValue(index_);
+    dialog_->setLabelText(QStringLiteral("印刷しています：%1\n印刷済み %2 ページ").arg(family_).arg(sheets_));
+    if (!dialog_->isVisible()) dialog_->show();
     // The dialog keeps its window drawn and its キャンセル button alive.
-    if (dialog_.isVisible()) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
   }
 
-  QProgressDialog dialog_;
+  QWidget* parent_;
+  std::unique_ptr<QProgressDialog> dialog_;
   QElapsedTimer clock_;
   QString family_;
+  int32_t index_ = 0;
+  int32_t count_ = 1;
   int32_t sheets_ = 0;
 };
 
 void ShowStatus(const QString& text) {
   if (MainFormPort* main = GetMainFormPort()) main->ShowStatusText(text);
+}
+
+// The status line of a job's end.
+QString StatusOfJob(const PrintJobResult& job) {
+  switch (job.outcome) {
+    case PrintOutcome::Nothing:
+      return QString();
+    case PrintOutcome::Written:
+      return QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(job.place).arg(job.sheets);
+    case PrintOutcome::Sent:
+      return QStringLiteral("報告書をプリンタ %1 に送りました（%2 ページ）。").arg(job.place).arg(job.sheets);
+    case PrintOutcome::Cancelled:
+      return job.toPrinter
+                 ? QStringLiteral("印刷を中止しました。プリンタ %1 には何も送っていません。").arg(job.place)
+                 : QStringLiteral("印刷を中止しました。%1 は書き出していません。").arg(job.place);
+    case PrintOutcome::Failed: {
+      QString reason = job.reason;
+      reason.replace(QLatin1Char('\n'), QString());
+      return QStringLiteral("印刷できませんでした。") + reason;
+    }
+  }
+  return QString();
 }
 
 }  // namespace
@@ -426,18 +505,15 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
     }
   }
   PrintProgressDialog progress(parent);
-  const int32_t sheets = PrintReportJob(printer, kinds, &progress);
-  const bool cancelled = progress.Cancelled();
+  const PrintJobResult job = PrintReport(printer, kinds, &progress);
+  // The progress is gone before a failure is told.
   progress.Close();
-  const QString place = target.isEmpty() ? printer.printerName() : QDir::toNativeSeparators(target);
-  if (cancelled)
-    ShowStatus(target.isEmpty() ? QStringLiteral("印刷を中止しました（%1 ページを送りました）。").arg(sheets)
-                                : QStringLiteral("印刷を中止しました。%1 は書き出していません。").arg(place));
-  else if (sheets > 0)
-    ShowStatus(target.isEmpty()
-                   ? QStringLiteral("報告書を %1 に印刷しました（%2 ページ）。").arg(place).arg(sheets)
-                   : QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(place).arg(sheets));
-  else
-    ShowStatus(QString());  // nothing printed: no earlier job's line stays as if it told of this one
-  return sheets;
+  if (job.outcome == PrintOutcome::Failed) SayPrintingFailed(job.reason);
+  if (job.outcome == PrintOutcome::Written || job.outcome == PrintOutcome::Sent) {
+    // The range chosen for this job; the next prints every page.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
+  }
+  ShowStatus(StatusOfJob(job));
+  return job.outcome == PrintOutcome::Failed ? 0 : job.sheets;
 }

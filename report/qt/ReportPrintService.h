@@ -2,6 +2,7 @@
 // The Qt side of printing and previewing report pages: the page sinks on a
 // printer's painter and into the preview's recorded pages, the one printer of the program
 // with its set-up dialog, and the print job.
+#include <QPageRanges>
 #include <QPainter>
 #include <QString>
 #include <cstdint>
@@ -20,24 +21,39 @@ class TPageImage;
 class PrintJobProgress;
 
 // Draws each page straight on the sheet of the job whose painter it is given
-// (one drawing unit to one printer dot); counts the job's sheets.
+// (one drawing unit to one printer dot), and only the sheets of pages (by
+// their number in the job; all when empty): the others are paged through
+// on a canvas that keeps nothing. A painter not yet active is begun on the
+// printer at the first sheet to print, so a job whose range holds no sheet
+// is never begun; one that cannot begin stops the job (Cancelled, Failed).
 class PrinterPageSink final : public PageSink {
  public:
-  PrinterPageSink(QPainter& painter, QPrinter& printer);
+  PrinterPageSink(QPainter& painter, QPrinter& printer, QPageRanges pages = {});
   Canvas& BeginPage() override;
   void HandOverPage() override;
-  void NewPage() override;
+  void NewPage() override { ++pageNumber_; }
   int32_t JobPageNumber() const override { return pageNumber_; }
   int32_t PrintableWidth() const override;
   int32_t PrintableHeight() const override;
   int32_t Resolution() const override;
   LocalTime Now() const override;
+  bool Cancelled() const override { return failed_; }
+
+  // The sheets put on paper so far.
+  int32_t SheetsPrinted() const { return printed_; }
+  // The painter could not begin the job.
+  bool Failed() const { return failed_; }
 
  private:
   QPainter& painter_;
   QPrinter& printer_;
+  QPageRanges pages_;
   QtCanvas canvas_;
+  SkippedPageCanvas skipped_;
   int32_t pageNumber_ = 1;
+  int32_t printed_ = 0;
+  bool drawing_ = false;
+  bool failed_ = false;
 };
 
 // Records each page as the calls that draw it and gives it to a preview
@@ -86,20 +102,49 @@ QPrinter& ReportPrinter();
 // that exists asks there whether to replace it.
 int32_t RunPrinterSetupDialog();
 
-// One print job of the families of kinds, in that order, on printer. Nothing
-// is begun when none of them has pages; a printer that cannot begin the job,
-// or whose job does not end well, prints nothing and says so
-// (「印刷できませんでした。」 and the reason where there is one). The job's
-// document carries ReportDocumentTitle.
-// A PDF file is first checked that it can be written (a folder that is
-// read-only or missing, a read-only file: refused with the system's reason
-// before the job runs), then written in memory; only a document that the
-// writer finished (IsCompletePdf) is written beside its place, flushed to
-// the disk and renamed over it (ReplaceFileSafely). A job stopped through
-// progress, or one that fails at any point (a disk that fills up), leaves
-// the file that was there as it was and no part of the new one. Returns the
-// number of sheets printed (those before the stop for a stopped job), 0 for
-// a job that failed.
+// How a print job ended.
+enum class PrintOutcome {
+  Nothing,    // no family of the job has pages: nothing was begun
+  Written,    // the PDF file is in its place
+  Sent,       // the spooler queued the job for the printer
+  Cancelled,  // stopped by the user: nothing was written or sent
+  Failed,     // refused before it began, or failed: nothing was written or sent
+};
+
+struct PrintJobResult {
+  PrintOutcome outcome = PrintOutcome::Nothing;
+  // The sheets written or sent (for a stopped job, those drawn before the stop).
+  int32_t sheets = 0;
+  // Where the job went: a printer's queue (else a file), and its name or path.
+  bool toPrinter = false;
+  QString place;
+  // Failed: the reason told to the user (may be empty).
+  QString reason;
+};
+
+// One print job of the families of kinds, in that order, on printer: into
+// the PDF file it names, else to its printer through ReportSpooler(). Only
+// the sheets of the page range set on printer are printed, counted in the
+// job's order (the others are only paged through); a range without a sheet
+// of the job prints nothing and says so. The job's document carries
+// ReportDocumentTitle.
+// What would refuse the job is asked before it begins, and refuses it with
+// the reason: a PDF file that cannot be written (a folder that is read-only
+// or missing, a read-only file), a printer object with no printer, a printer
+// that the spooler cannot be asked about, does not know, or that takes no
+// jobs. The document is then drawn in memory, and only one that the PDF
+// writer finished (IsCompletePdf) is written beside its file, flushed to the
+// disk and renamed over it (ReplaceFileSafely), or handed to the spooler,
+// which must queue it as a job. A job stopped through progress, or one that
+// fails at any point (a disk that fills up, a spooler that refuses the job),
+// leaves the file that was there as it was and sends nothing. It tells the
+// user nothing itself.
+PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
+                           PrintJobProgress* progress = nullptr);
+
+// PrintReport, for its sheets: those written or sent, those before the stop
+// for a stopped job, 0 for a job that failed, which says so
+// (「印刷できませんでした。」 and the reason where there is one).
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
                        PrintJobProgress* progress = nullptr);
 
@@ -125,11 +170,13 @@ extern int32_t PrintProgressDelay;
 
 // The print command of the print dialog's buttons: printing into a PDF file
 // that exists asks before replacing it (not when the printer set-up that
-// has just been accepted asked already); the job shows a progress dialog
-// with キャンセル once it runs longer than PrintProgressDelay, and its end
-// (the file written or the printer, and the pages) is told on the main
-// window's status bar; a job that failed leaves the status bar empty. Returns
-// the sheets printed.
+// has just been accepted asked already); once the job has begun and runs
+// longer than PrintProgressDelay it shows a progress dialog with キャンセル
+// (never for a job refused before it begins), and its end is told on the
+// main window's status bar: the file written, the job sent to the printer
+// (with its pages), the job stopped, or that it failed and why. A page
+// range chosen in the printer set-up serves the one job that printed it;
+// the next prints every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);
 
 // For tests and measurements: the whole report (WholeReportKinds(), the

@@ -1,13 +1,16 @@
 // The print command as a user meets it: a job that runs longer than the
 // progress delay shows a progress dialog with キャンセル, and its end is told
 // on the main window's status bar; キャンセル stops the job and leaves the
-// output file as it was; printing onto a PDF file that exists asks first
-// (not when the printer set-up of the same command has just asked); a job
-// that cannot write its file (a disk that fills up, a read-only folder, a
-// folder the user may not write) says why, keeps the file that was there and
-// tells of no pages written; the PDF carries the project's name and the
-// families as its title, and its text gives back the half-width middle dot
-// the titles are written with.
+// output file as it was, or sends nothing to the printer; printing onto a
+// PDF file that exists asks first (not when the printer set-up of the same
+// command has just asked); a job that cannot write its file (a disk that
+// fills up, a read-only folder, a folder the user may not write) or that a
+// printer refuses says why, shows no progress, keeps the file that was there
+// and tells of no pages printed; a printer job goes to the spooler as one
+// whole document with the copies set up; the page range of the set-up
+// prints those sheets of the job, once; the PDF carries the project's name
+// and the families as its title, and its text gives back the half-width
+// middle dot the titles are written with.
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -17,15 +20,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "GuiFixture.h"
@@ -35,6 +42,7 @@
 #include "platform/FileAccess.h"
 #include "report/ReportFamilies.h"
 #include "report/ReportPrinting.h"
+#include "report/qt/PrintSpooler.h"
 #include "report/qt/ReportDialogs.h"
 #include "report/qt/ReportPrintService.h"
 
@@ -44,6 +52,54 @@ namespace {
 struct ProgressSeen {
   bool visible = false;
   QString title, label, cancel;
+};
+
+// The spooler of a printer named 事務所 (for a printer object that writes no
+// file): it answers what the test sets and keeps the documents handed over.
+class FakeSpooler final : public PrintSpooler {
+ public:
+  struct Job {
+    QString printer, title;
+    QByteArray pdf;
+    SpoolerOptions options;
+  };
+
+  QString PrinterOf(const QPrinter& printer) const override {
+    return printer.outputFileName().isEmpty() && !noPrinter ? QStringLiteral("事務所") : QString();
+  }
+  SpoolerPrinterAttributes AskPrinter(const QString& printer) override {
+    asked << printer;
+    return answer;
+  }
+  SpoolerSubmission Submit(const QString& printer, const QString& title, std::span<const unsigned char> pdf,
+                           const SpoolerOptions& options) override {
+    jobs.push_back({printer, title,
+                    QByteArray(reinterpret_cast<const char*>(pdf.data()), static_cast<qsizetype>(pdf.size())),
+                    options});
+    return submission;
+  }
+
+  bool noPrinter = false;
+  SpoolerPrinterAttributes answer;
+  SpoolerSubmission submission{17, QString()};
+  QStringList asked;
+  std::vector<Job> jobs;
+};
+
+// Notes, for each message box, whether a print progress dialog existed
+// while it was shown, and lets the script answer it.
+class ProgressAtBoxes final : public MessageBoxPort {
+ public:
+  explicit ProgressAtBoxes(ScriptedMessageBox& boxes) : boxes_(boxes) {}
+  int Show(std::string_view text, std::string_view caption, int flags) override {
+    for (QWidget* widget : QApplication::allWidgets())
+      if (qobject_cast<QProgressDialog*>(widget)) ++overProgress;
+    return boxes_.Show(text, caption, flags);
+  }
+  int overProgress = 0;
+
+ private:
+  ScriptedMessageBox& boxes_;
 };
 
 class PrintJobTest : public GuiTest {
@@ -58,8 +114,13 @@ class PrintJobTest : public GuiTest {
     pdf = folder.filePath(QStringLiteral("報告書.pdf"));
     ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
     ReportPrinter().setOutputFileName(pdf);
+    ReportPrinter().setPrintRange(QPrinter::AllPages);
+    ReportPrinter().setPageRanges(QPageRanges());
+    ReportPrinter().setCopyCount(1);
+    SetReportSpooler(&spooler);
   }
   void TearDown() override {
+    SetReportSpooler(nullptr);
     PrintProgressDelay = 500;
     GuiTest::TearDown();
   }
@@ -114,9 +175,31 @@ class PrintJobTest : public GuiTest {
     return QDir(path.isEmpty() ? folder.path() : path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
 
+  // The pages of a PDF document in memory.
+  int PdfPages(const QByteArray& document) {
+    const QString path = folder.filePath(QStringLiteral("handed-over.pdf"));
+    Write(path, document);
+    const int pages = PdfPageCount(path);
+    QFile::remove(path);
+    return pages;
+  }
+  // The text of each page of a PDF file, without the time of the page header.
+  static QStringList PageTexts(const QString& path) {
+    QString text = QString::fromUtf8(
+        RunPopplerTool(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+    text.remove(QRegularExpression(QStringLiteral("\\d{4}/ *\\d+/ *\\d+ +\\d+: *\\d+: *\\d+")));
+    QStringList pages = text.split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+  }
+
   QTemporaryDir folder;
   QString pdf;
   ProgressSeen seen;
+  FakeSpooler spooler;
+  ProgressAtBoxes watch{boxes};
+  ScopedMessageBoxPort watchPort{&watch};
 };
 
 // With QUILMORA_SHOT set, the progress dialog and the main window after the
@@ -208,9 +291,10 @@ TEST_F(PrintJobTest, PrintingOntoAnExistingFileAsksFirst) {
 }
 
 // Over an existing PDF the user agreed to replace, on file systems mounted
-// for the test: the job says why it failed, the old file is byte for byte
-// what it was, no part of the new one is left, and the status bar does not
-// keep an earlier job's line as if it told of this one.
+// for the test: the job says why it failed (with no progress dialog, which
+// would cover the message), the old file is byte for byte what it was, no
+// part of the new one is left, and the status bar says that it failed
+// rather than keep an earlier job's line.
 TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasThere) {
   QTemporaryDir base;
   ASSERT_TRUE(base.isValid());
@@ -306,7 +390,8 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     EXPECT_EQ(boxes.Calls()[1].flags, 16);
     EXPECT_EQ(Contents(target), earlier);
     EXPECT_EQ(Files(c.folder), c.files) << "a part of the new file was left";
-    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + std::string(std::strerror(c.error)));
+    EXPECT_EQ(watch.overProgress, 0) << "a progress dialog behind the refusal";
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   }
@@ -322,6 +407,195 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
   EXPECT_EQ(PdfPageCount(roomy), 1);
   EXPECT_GT(Contents(roomy).size(), 8 * 1024) << "the job must not fit on the small disk";
   EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（1 ページ）。").arg(roomy));
+}
+
+// A job for a printer: the spooler is asked about the printer first, then
+// gets the whole document once, with the title and the copies set up; the
+// status line says the job was sent, not printed.
+TEST_F(PrintJobTest, APrinterJobGoesToTheSpoolerWhole) {
+  ReportPrinter().setOutputFileName(QString());
+  ReportPrinter().setCopyCount(2);
+  ReportPrinter().setCollateCopies(true);
+  Print([](TDprintDlg& print) {
+    print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+    print.findChild<QCheckBox*>(QStringLiteral("Chyouten"))->setChecked(true);
+    QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(spooler.asked, QStringList{QStringLiteral("事務所")});
+  ASSERT_EQ(spooler.jobs.size(), 1u);
+  const FakeSpooler::Job& job = spooler.jobs[0];
+  EXPECT_EQ(job.printer, QStringLiteral("事務所"));
+  EXPECT_EQ(job.title, QStringLiteral("無題 報告書（基礎、上部構造評点）"));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(job.pdf.constData());
+  EXPECT_TRUE(IsCompletePdf({bytes, static_cast<std::size_t>(job.pdf.size())}));
+  EXPECT_EQ(PdfPages(job.pdf), 2);  // the foundation page and the score page
+  const auto has = [&](const char* name, const char* value) {
+    return std::find(job.options.begin(), job.options.end(),
+                     std::pair<QByteArray, QByteArray>(name, value)) != job.options.end();
+  };
+  EXPECT_TRUE(has("copies", "2"));
+  EXPECT_TRUE(has("Collate", "True"));
+  EXPECT_TRUE(has("media", "A4"));
+  EXPECT_TRUE(seen.visible);
+  EXPECT_EQ(Status(), QStringLiteral("報告書をプリンタ 事務所 に送りました（2 ページ）。"));
+  EXPECT_TRUE(Files().isEmpty());  // nothing written beside the job
+}
+
+// Refused before the job begins (the spooler not reached, the printer not
+// known or taking no jobs, no printer at all) or when the document is handed
+// over: the reason alone, no progress dialog, nothing queued, and a status
+// line that says the print failed.
+TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
+  ProjectSettings.VerificationFeature = 1;
+  ReportPrinter().setOutputFileName(QString());
+  SpoolerPrinterAttributes unreachable, unknown, rejecting, accepting;
+  unreachable.reached = false;
+  unreachable.error = "Connection refused";
+  unknown.known = false;
+  rejecting.acceptingJobs = "false";
+  rejecting.stateMessage = "点検中のため受け付けていません";
+  accepting.acceptingJobs = "true";
+  const struct {
+    const char* what;
+    SpoolerPrinterAttributes answer;
+    SpoolerSubmission submission;
+    bool handedOver;
+    const char* reason;
+  } cases[] = {
+      {"the spooler not reached",
+       unreachable,
+       {17, {}},
+       false,
+       "印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（Connection refused）"},
+      {"a printer the spooler does not know",
+       unknown,
+       {17, {}},
+       false,
+       "プリンタ 事務所 が見つかりません。「プリンタの設定」で選び直してください。"},
+      {"a printer rejecting jobs",
+       rejecting,
+       {17, {}},
+       false,
+       "プリンタ 事務所 が印刷を受け付けませんでした。\n（点検中のため受け付けていません）"},
+      {"a job the spooler did not queue",
+       accepting,
+       {0, QStringLiteral("Destination \"事務所\" is not accepting jobs.")},
+       true,
+       "プリンタ 事務所 が印刷を受け付けませんでした。\n（Destination \"事務所\" is not accepting jobs.）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    spooler = FakeSpooler();
+    spooler.answer = c.answer;
+    spooler.submission = c.submission;
+    seen = ProgressSeen();
+    QuilmoraForm->StatusBar->showMessage(
+        QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。"));
+    boxes.Expect("印刷", IDOK);
+    Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, std::string("印刷できませんでした。\n") + c.reason);
+    EXPECT_EQ(boxes.Calls()[0].flags, 16);
+    EXPECT_EQ(watch.overProgress, 0) << "a progress dialog over the refusal";
+    EXPECT_EQ(spooler.jobs.size(), c.handedOver ? 1u : 0u);
+    if (!c.handedOver) {
+      EXPECT_FALSE(seen.visible) << "a progress dialog for a job that never began";
+    }
+    EXPECT_EQ(Status().toStdString(),
+              "印刷できませんでした。" + QString::fromUtf8(c.reason).remove(u'\n').toStdString());
+    boxes = ScriptedMessageBox();
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+  }
+
+  // No printer at all (none set up, no file): the verification sheet's
+  // button says so instead of failing without a word.
+  spooler = FakeSpooler();
+  spooler.noPrinter = true;
+  boxes.Expect("印刷", IDOK);
+  Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].text,
+            "印刷できませんでした。\n使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力"
+            "を選べます。");
+  EXPECT_TRUE(spooler.asked.isEmpty());
+  EXPECT_EQ(watch.overProgress, 0);
+  EXPECT_TRUE(Status().startsWith(QStringLiteral("印刷できませんでした。使えるプリンタがありません。")));
+}
+
+TEST_F(PrintJobTest, CancelSendsNothingToThePrinter) {
+  ReportPrinter().setOutputFileName(QString());
+  Print(ClickAllAndPrint, [](QProgressDialog& progress) {
+    QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(seen.visible);
+  EXPECT_EQ(spooler.asked, QStringList{QStringLiteral("事務所")});
+  EXPECT_TRUE(spooler.jobs.empty()) << "the sheets drawn before キャンセル were sent";
+  EXPECT_EQ(Status(), QStringLiteral("印刷を中止しました。プリンタ 事務所 には何も送っていません。"));
+}
+
+// The range of pages set up in the printer set-up's own fields prints those
+// sheets of the job, in the job's numbering (the page header's too), for
+// that job only; a range past the job's end prints nothing and says so.
+TEST_F(PrintJobTest, TheSetUpsPageRangePrintsThoseSheetsOfTheJobOnce) {
+  Print(ClickAllAndPrint);
+  const QStringList whole = PageTexts(pdf);
+  const int n = static_cast<int>(whole.size());
+  ASSERT_GE(n, 5);
+  ASSERT_EQ(PdfPageCount(pdf), n);
+  ASSERT_TRUE(whole[1].contains(QStringLiteral("P. 2 ]"))) << whole[1].toStdString();
+
+  const auto setUpRange = [this](int from, int to) {
+    return [this, from, to](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+      dialog.findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+      dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(from);
+      dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(to);
+      dialog.accept();
+    };
+  };
+  const struct {
+    const char* what;
+    int from, to;
+    int first, pages;  // the sheets of the whole job printed
+  } cases[] = {
+      {"pages 2 to 3", 2, 3, 2, 2},
+      {"the first page", 1, 1, 1, 1},
+      {"a range beyond the end", n - 1, n + 5, n - 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(pdf);
+    PrinterSetupDone = 0;
+    Print([&](TDprintDlg& print) {
+      dialogs.Expect("PrinterSetupDialog1", setUpRange(c.from, c.to));
+      ClickAllAndPrint(print);
+    });
+    EXPECT_EQ(PageTexts(pdf), whole.mid(c.first - 1, c.pages));
+    EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(pdf).arg(c.pages));
+    // The next job prints every page.
+    QFile::remove(pdf);
+    Print(ClickAllAndPrint);
+    EXPECT_EQ(PdfPageCount(pdf), n);
+  }
+
+  // No sheet of the job in the range: nothing written, and why.
+  QFile::remove(pdf);
+  PrinterSetupDone = 0;
+  boxes.Expect("印刷", IDOK);
+  Print([&](TDprintDlg& print) {
+    dialogs.Expect("PrinterSetupDialog1", setUpRange(n + 1, n + 3));
+    ClickAllAndPrint(print);
+  });
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  const QString reason = QStringLiteral("ページ %1-%2 は報告書にありません（この印刷は %3 ページです）。")
+                             .arg(n + 1)
+                             .arg(n + 3)
+                             .arg(n);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
+            QStringLiteral("印刷できませんでした。\n") + reason);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(Status(), QStringLiteral("印刷できませんでした。") + reason);
+  EXPECT_EQ(watch.overProgress, 0);
 }
 
 // The check that the PDF writer finished its document, on a real one and on
@@ -400,6 +674,84 @@ TEST(PdfTextMap, OnlyWholeGlyphEntriesOfTheDotAreMappedBack) {
     std::vector<unsigned char> bytes(c.in, c.in + std::strlen(c.in));
     EXPECT_EQ(RestoreReportCharactersInPdf(bytes), c.changed) << c.in;
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.out);
+  }
+}
+
+// The spooler's answer about a printer decides whether a job goes to it,
+// and what the user is told when not.
+TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
+  using Verdict = PrinterCheck::Verdict;
+  const auto answer = [](bool reached, bool known, const char* accepting, const char* message,
+                         const char* reasons) {
+    SpoolerPrinterAttributes a;
+    a.reached = reached;
+    a.known = known;
+    a.error = reached ? "" : "No such file or directory";
+    a.acceptingJobs = accepting;
+    a.stateMessage = message;
+    a.stateReasons = reasons;
+    return a;
+  };
+  const struct {
+    const char* what;
+    SpoolerPrinterAttributes attributes;
+    Verdict verdict;
+    const char* text;
+  } cases[] = {
+      {"accepting", answer(true, true, "true", "", ""), Verdict::Accepts, ""},
+      {"not told", answer(true, true, "", "", ""), Verdict::Accepts, ""},
+      {"stopped, still queueing", answer(true, true, "true", "Paused", "paused"), Verdict::Accepts, ""},
+      {"rejecting with a message", answer(true, true, "false", " 紙詰まり ", "media-jam-error"),
+       Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（紙詰まり）"},
+      {"rejecting, reasons only", answer(true, true, "false", "", "paused,media-empty"),
+       Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（paused,media-empty）"},
+      {"rejecting, nothing said", answer(true, true, "false", "", ""), Verdict::NotAccepting,
+       "プリンタ PDF が印刷を受け付けませんでした。"},
+      {"unknown", answer(true, false, "", "", ""), Verdict::Unknown,
+       "プリンタ PDF が見つかりません。「プリンタの設定」で選び直してください。"},
+      {"no spooler", answer(false, true, "", "", ""), Verdict::Unreachable,
+       "印刷の受付（CUPS）に接続できないため、プリンタ PDF に送れませんでした。\n（No such file or "
+       "directory）"},
+  };
+  for (const auto& c : cases) {
+    const PrinterCheck check = CheckOfPrinterAttributes(c.attributes);
+    EXPECT_EQ(check.verdict, c.verdict) << c.what;
+    EXPECT_EQ(PrinterRefusalText(QStringLiteral("PDF"), check).toStdString(), c.text) << c.what;
+  }
+}
+
+// What the user set on the printer reaches the spooler as its options.
+// (Both-sided printing is a printer's own setting: a printer object of this
+// machine, which has no printer, keeps it off.)
+TEST_F(GuiTest, ThePrinterSettingsBecomeTheJobsOptions) {
+  using Options = std::vector<std::pair<QByteArray, QByteArray>>;
+  const struct {
+    const char* what;
+    int copies;
+    bool collate;
+    QPageLayout::Orientation orientation;
+    Options options;
+  } cases[] = {
+      {"one copy", 1, true, QPageLayout::Portrait, {{"media", "A4"}, {"sides", "one-sided"}}},
+      {"copies", 3, false, QPageLayout::Portrait, {{"media", "A4"}, {"copies", "3"}, {"sides", "one-sided"}}},
+      {"collated copies",
+       2,
+       true,
+       QPageLayout::Portrait,
+       {{"media", "A4"}, {"copies", "2"}, {"Collate", "True"}, {"sides", "one-sided"}}},
+      {"landscape",
+       1,
+       false,
+       QPageLayout::Landscape,
+       {{"media", "A4"}, {"sides", "one-sided"}, {"landscape", ""}}},
+  };
+  for (const auto& c : cases) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(c.orientation);
+    printer.setCopyCount(c.copies);
+    printer.setCollateCopies(c.collate);
+    EXPECT_EQ(SpoolerOptionsOf(printer), c.options) << c.what;
   }
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+// The print spooler as a print job meets it: which printer a printer object
+// prints on, whether the spooler knows that printer and takes jobs for it,
+// and the handing over of the job's finished document. The program's
+// spooler is CUPS; a test installs one of its own.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QPrinter;
+
+// The job options given with a document, as name and value.
+using SpoolerOptions = std::vector<std::pair<QByteArray, QByteArray>>;
+
+// What the spooler said of a printer.
+struct SpoolerPrinterAttributes {
+  // The spooler answered at all; when not, error holds its reason.
+  bool reached = true;
+  // It knows the printer.
+  bool known = true;
+  std::string error;
+  // "printer-is-accepting-jobs": "true", "false", or empty when not told.
+  std::string acceptingJobs;
+  // "printer-state-message" and "printer-state-reasons" (keywords, comma-separated).
+  std::string stateMessage;
+  std::string stateReasons;
+};
+
+// Whether a job may go to a printer, and why not.
+struct PrinterCheck {
+  enum class Verdict { Accepts, Unreachable, Unknown, NotAccepting };
+  Verdict verdict = Verdict::Accepts;
+  // The spooler's own words on it (its error, the printer's state message or
+  // reasons); may be empty.
+  QString detail;
+};
+
+// The decision on the spooler's answer: a printer takes jobs unless the
+// spooler could not be asked, does not know it, or says it accepts none. A
+// printer that is only stopped still takes jobs into its queue.
+PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes);
+
+// The reason a job for printer is refused, for the user: empty for Accepts.
+QString PrinterRefusalText(const QString& printer, const PrinterCheck& check);
+
+// The outcome of handing a document over: the job's id, or 0 and the reason.
+struct SpoolerSubmission {
+  int32_t jobId = 0;
+  QString error;
+};
+
+class PrintSpooler {
+ public:
+  virtual ~PrintSpooler();
+  // The printer that printer prints on: its name, empty when it has none
+  // (a printer object without a file that no printer is chosen for).
+  virtual QString PrinterOf(const QPrinter& printer) const;
+  // Asks the spooler about printer.
+  virtual SpoolerPrinterAttributes AskPrinter(const QString& printer) = 0;
+  // Hands pdf over as one job with title and options; only a job the
+  // spooler queued has an id.
+  virtual SpoolerSubmission Submit(const QString& printer, const QString& title,
+                                   std::span<const unsigned char> pdf, const SpoolerOptions& options) = 0;
+};
+
+// The spooler jobs go to: the one installed, else CUPS.
+PrintSpooler& ReportSpooler();
+// Installs spooler for the jobs that follow; nullptr brings CUPS back.
+void SetReportSpooler(PrintSpooler* spooler);
+
+// The job options of what the user set on printer (its paper, copies,
+// collation, sides, orientation and the printer's own options from the
+// set-up's properties), as the spooler takes them.
+SpoolerOptions SpoolerOptionsOf(QPrinter& printer);
