@@ -3,10 +3,8 @@
 #include <QPushButton>
 #include <iterator>
 
-#include "evaluation/DeteriorationFactor.h"
 #include "forms/MainFormPort.h"
 #include "model/FileState.h"
-#include "model/FoundationClass.h"
 #include "outline/OutlineDialog.h"
 #include "outline/OutlinePageKit.h"
 #include "platform/MessageBox.h"
@@ -184,9 +182,10 @@ void TgaiyouDlg::StorePages() {
       StoreRadios(partWeight_[v][part], PartWeightGroup(part), v);
   }
   StoreFoundationAndDeterioration();
-  // The retrofit rule, then the deterioration factors.
+  // The retrofit rule, then the foundation class and the deterioration
+  // factors from the answers now stored.
   StoreRadios(conditions_[kRetrofitRule], kConditionGroups[kRetrofitRule]);
-  CalcDeteriorationFactor();
+  DeriveFromOutlineAnswers();
   // The other conditions and the axis naming.
   for (int g = 0; g < ConditionGroupCount; ++g)
     if (g != kRetrofitRule) StoreRadios(conditions_[g], kConditionGroups[g]);
@@ -221,14 +220,14 @@ void TgaiyouDlg::StorePages() {
 // Foundation, floor and ground, then the deterioration answers and texts.
 void TgaiyouDlg::StoreFoundationAndDeterioration() {
   ProjectSettingsData& s = ProjectSettings;
-  // Foundation; the calculation reads the class its answers give. The
+  // Foundation; the calculation reads the class its answers give (derived
+  // with the deterioration factors once the retrofit rule is stored). The
   // crack and tie-beam radios store their value even while disabled.
   StoreRadios(foundation_, FoundationTypeGroup);
   StoreRadios(cracks_, CracksGroup);
   StoreRadios(tieBeams_, TieBeamsGroup);
   StoreOutlineText(OutlineFoundationTexts[0], s, TextOf(Ekisomemo));
   StoreOutlineText(OutlineFoundationTexts[1], s, TextOf(Ehibikasho));
-  DeriveFoundationClass();
   for (int i = 0; i < 3; ++i) s.CrackCause[i] = CheckedValue(Ehibigen[i]);
   StoreOutlineText(OutlineFoundationTexts[2], s, TextOf(Ehibigeng));
   s.UniformFoundation = CheckedValue(Ckisokobetsu);

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "evaluation/DeteriorationFactor.h"
+#include "model/FoundationClass.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "presentation/MainWindowPort.h"
@@ -22,6 +24,11 @@ void WriteMethodCaption(int32_t label, int32_t checked) {
 }
 
 }  // namespace
+
+void DeriveFromOutlineAnswers() {
+  DeriveFoundationClass();
+  CalcDeteriorationFactor();
+}
 
 void ShowOutlineOnMainWindow(const OutlineAcceptChecks& checks) {
   ProjectSettingsData& s = ProjectSettings;

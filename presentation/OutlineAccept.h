@@ -4,6 +4,8 @@
 // snow-case radios, the variant colours and panel, the foundation and
 // floor-type edit modes and the storey controls. Writes MainWindow (and the
 // snow case), then refreshes the main window and asks for one full repaint.
+// Also what the OK works out from the stored answers, the one step with which
+// every way to a model (start-up, File > New, File > Open) ends.
 #include <cstdint>
 
 #include "presentation/OutlineRules.h"
@@ -17,6 +19,13 @@ struct OutlineAcceptChecks {
   int32_t SnowDepthIndex = 0;    // Csekiset; 0 is 無し（1.0ｍ未満）
   int32_t CheckedSnowCase = -1;  // the dialog's Rseki0 (0) or Rseki1 (1); -1 neither
 };
+
+// What the OK derives from the answers it has stored: the foundation class
+// (ProjectSettings.FoundationClass, from the foundation type, cracks and tie
+// beams) and the deterioration point tables and factors (from the
+// deterioration answers and ProjectSettings.RetrofitDeteriorationRule).
+// Reads nothing else, so it may run once all pages are stored.
+void DeriveFromOutlineAnswers();
 
 // In order:
 //  - each method caption whose group has a checked radio with a caption

@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the GUI tests: scripted message boxes, modal dialogs and
 // file dialogs that fail the test on anything unexpected, and the
-// program-wide window state back at its start values.
+// program-wide window state back at its start values, with what the
+// outline's OK derives from them (the program shows no model before that OK).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include "platform/ScriptedMessageBox.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/ModalDialogs.h"
+#include "presentation/OutlineAccept.h"
 #include "presentation/WindowState.h"
 
 // Lets events run until done() holds or two seconds pass.
@@ -37,6 +39,7 @@ class GuiTest : public ::testing::Test {
     dialogs.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
     RestoreProjectSettingsStartValues();
     RestoreElementTableStartValues();
+    DeriveFromOutlineAnswers();
     CommandLineFile.clear();
     CommandLineLoadPending = 0;
     StartupDialogsPending = 1;

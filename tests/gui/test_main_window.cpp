@@ -16,6 +16,7 @@
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
 #include "platform/ScriptedMessageBox.h"
+#include "presentation/OutlineAccept.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class MainWindowTest : public ::testing::Test {
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << "unexpected message box: " << what; };
     RestoreProjectSettingsStartValues();
     RestoreElementTableStartValues();
+    DeriveFromOutlineAnswers();  // as the start-up outline's OK leaves them
     form = std::make_unique<TQuilmoraForm>();
     form->show();
   }

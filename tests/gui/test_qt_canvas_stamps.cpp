@@ -17,6 +17,7 @@
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
+#include "presentation/OutlineAccept.h"
 #include "rendering/PlanPaint.h"
 #include "rendering/PlanView.h"
 #include "rendering/qt/QtCanvas.h"
@@ -217,6 +218,7 @@ void BuildBusyPlan() {
       ColumnResults[0][s][k].NX = 0.1 * k;
     }
   }
+  DeriveFromOutlineAnswers();
 }
 
 class PlanPaintStampsTest : public GuiTest {};

@@ -10,9 +10,12 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "GuiFixture.h"
 #include "analysis/AnalysisResults.h"
+#include "evaluation/DeteriorationFactor.h"
 #include "files/ProjectFile.h"
 #include "forms/MainFormPort.h"
 #include "forms/ToolPalette.h"
@@ -23,6 +26,7 @@
 #include "model/FileState.h"
 #include "model/Grid.h"
 #include "model/ProjectSettings.h"
+#include "model/SettingChoices.h"
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
 #include "platform/qt/InstanceLock.h"
@@ -110,6 +114,41 @@ TEST_F(StartupTest, ShowsTheAboutBoxAndTheOutlineOnceAfterTheFirstFullPaint) {
   QTest::qWait(50);
   EXPECT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// What the start-up outline's OK works out from the answers.
+struct DerivedFromAnswers {
+  int32_t FoundationClass = ProjectSettings.FoundationClass;
+  double Factor = DeteriorationFactor, RetrofitFactor = RetrofitDeteriorationFactor;
+  std::vector<int32_t> Points{std::begin(ExistencePoints), std::end(ExistencePoints)};
+  std::vector<int32_t> Deteriorated{std::begin(DeteriorationPoints), std::end(DeteriorationPoints)};
+  std::vector<int32_t> RetrofitPoints{std::begin(RetrofitExistencePoints), std::end(RetrofitExistencePoints)};
+  std::vector<int32_t> RetrofitDeteriorated{std::begin(RetrofitDeteriorationPoints),
+                                            std::end(RetrofitDeteriorationPoints)};
+  int32_t Totals[4] = {ExistencePointTotal, DeteriorationPointTotal, RetrofitExistencePointTotal,
+                       RetrofitDeteriorationPointTotal};
+};
+
+// The tests that do not start the program begin where its start leaves it.
+TEST_F(StartupTest, TheTestsStartWhereTheStartupOutlinesOkLeavesTheProgram) {
+  const DerivedFromAnswers before;
+  // 無筋コンクリート without cracks; 19 points exist (no exposed frame, no
+  // balcony), none deteriorated: D = 1.0 for both.
+  EXPECT_EQ(before.FoundationClass, FoundationClassII);
+  EXPECT_EQ(before.Factor, 1.0);
+  EXPECT_EQ(before.RetrofitFactor, 1.0);
+  EXPECT_EQ(before.Totals[0], 19);
+  EXPECT_EQ(before.Totals[2], 19);
+  StartProgram();
+  const DerivedFromAnswers after;
+  EXPECT_EQ(after.FoundationClass, before.FoundationClass);
+  EXPECT_EQ(after.Factor, before.Factor);
+  EXPECT_EQ(after.RetrofitFactor, before.RetrofitFactor);
+  EXPECT_EQ(after.Points, before.Points);
+  EXPECT_EQ(after.Deteriorated, before.Deteriorated);
+  EXPECT_EQ(after.RetrofitPoints, before.RetrofitPoints);
+  EXPECT_EQ(after.RetrofitDeteriorated, before.RetrofitDeteriorated);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(after.Totals[i], before.Totals[i]) << i;
 }
 
 TEST_F(StartupTest, TheStartupOutlineCanOnlyBeLeftWithOk) {

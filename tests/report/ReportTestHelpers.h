@@ -13,6 +13,7 @@
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
+#include "presentation/OutlineAccept.h"
 #include "report/RecordingPageSink.h"
 
 using RecordedPage = std::vector<RecordingCanvas::Call>;
@@ -68,12 +69,15 @@ class ReportTest : public ::testing::Test {
  protected:
   // Every test starts from the program's start-up state, whatever ran before
   // it in the same process: settings, element tables, grid module, an empty
-  // model and the results of recalculating it.
+  // model, what the start-up outline's OK derives from the settings (the
+  // foundation class and the deterioration factors) and the results of
+  // recalculating it.
   void SetUp() override {
     RestoreProjectSettingsStartValues();
     RestoreElementTableStartValues();
     GridModule = DefaultGridModule;
     ResetModel(ResetForStartUp);
+    DeriveFromOutlineAnswers();
     CurrentVariant = 0;
     UpdateUsedExtents();
     RunRecalculationChain();

@@ -30,6 +30,7 @@
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
+#include "presentation/OutlineAccept.h"
 
 namespace wallquantityhouse {
 
@@ -71,7 +72,9 @@ inline void ColumnsAtWallEnds(int s) {
     }
 }
 
-// Builds the house (without painting it).
+// Builds the house (without painting it), ending as the outline's OK ends
+// every way to a model: the foundation class and the deterioration factors
+// derived from the answers.
 inline void BuildHouse() {
   RestoreProjectSettingsStartValues();
   RestoreElementTableStartValues();
@@ -110,6 +113,7 @@ inline void BuildHouse() {
   Wall(1, 10, 10, 10, 16, PanelP1);
   Wall(1, 16, 10, 16, 16, PanelP1);
   ColumnsAtWallEnds(1);
+  DeriveFromOutlineAnswers();
 }
 
 // One full paint's calculation: the used extents (from which the axes are

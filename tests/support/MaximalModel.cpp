@@ -11,6 +11,7 @@
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
+#include "presentation/OutlineAccept.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ void StartAfresh() {
   RestoreElementTableStartValues();
   ResetModel(ResetForStartUp);
 }
+
+// Every way the program reaches a model (start-up, File > New, File > Open)
+// is closed by the outline's OK, which works out the foundation class and
+// the deterioration factors from the answers: a model built here ends the
+// same way, so that walls on no foundation record take the class the cover
+// prints.
+void FinishAsTheOutlineOkDoes() { DeriveFromOutlineAnswers(); }
 
 void AddColumn(int v, int s, int x, int y, int type, int hardware) {
   ColumnRecord& c = Columns[v][s][ColumnCount[v][s]++];
@@ -222,6 +230,7 @@ void BuildMaximalModel() {
   }
   static_assert(kFirst == MaximalModelFirstAxis && kFirst + kStep * (kNx - 1) == MaximalModelLastAxisX &&
                 kFirst + kStep * (kNy - 1) == MaximalModelLastAxisY);
+  FinishAsTheOutlineOkDoes();
 }
 
 void BuildStackedDuplicatesModel() {
@@ -232,6 +241,7 @@ void BuildStackedDuplicatesModel() {
     for (int n = 0; n < MaxColumnsPerStorey; ++n) AddColumn(v, 0, 10, 10, 1, 1);
     AddArea(v, 0, 10, 8, 14, 12, 3);
   }
+  FinishAsTheOutlineOkDoes();
 }
 
 // 10.92 m x 7.28 m (12 x 8 modules) on the first storey, the second storey
@@ -281,4 +291,5 @@ void BuildTypicalHouse() {
   FloorSpecRects[v][1][FloorSpecRectCount[v][1]++] = FloorSpecRectRecord{0, x0, y0, x0 + 8, y0 + 8, 13};
   Foundations[v][0][FoundationCount[v][0]++] = FoundationRecord{0, x0, y0, x0 + 12, y0, 0};
   Foundations[v][0][FoundationCount[v][0]++] = FoundationRecord{0, x0, y0 + 8, x0 + 12, y0 + 8, 0};
+  FinishAsTheOutlineOkDoes();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Models built in code, shared by the tests and the benchmarks (the library
 // quilmora_test_support): the largest model, the stacked duplicates and a
-// typical house.
+// typical house. Each ends as the outline's OK ends every way to a model: the
+// foundation class (基礎Ⅱ for the start answers) and the deterioration factors
+// (1.0) derived from the answers (DeriveFromOutlineAnswers).
 
 // The largest model the lists hold: three variants of three storeys, each
 // storey with every element list at its maximum (300 columns, 300 walls, 50
