@@ -30,6 +30,7 @@
 #include "files/ProjectFile.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 
 namespace fs = std::filesystem;
 
@@ -132,7 +133,7 @@ TEST_F(SaveTest, AFailedSaveAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   SetSaveFailureHookForTests(FailingHook);
   std::string reason;
   EXPECT_FALSE(SaveProjectFileWithBackup(file.string(), &reason));
-  EXPECT_EQ(reason, std::strerror(ENOSPC));
+  EXPECT_EQ(reason, FileErrorReason(ENOSPC));
 }
 
 TEST_F(SaveTest, SuccessfulSavesKeepThePreviousVersionAsTheBackup) {
@@ -168,7 +169,7 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedNotReplaced) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   std::string reason;
   EXPECT_FALSE(SaveProjectFileWithBackup(file.string(), &reason));
-  EXPECT_EQ(reason, std::strerror(EACCES));
+  EXPECT_EQ(reason, FileErrorReason(EACCES));
   EXPECT_EQ(Contents(file), "protected");
   EXPECT_EQ(Contents(dir_ / "plan.BAK"), "older backup");
 }
@@ -200,7 +201,7 @@ TEST_F(SaveTest, TheNewFileKeepsThePermissionsOfTheOneItReplaces) {
 TEST_F(SaveTest, AMissingFolderIsReportedWithTheSystemsReason) {
   std::string reason;
   EXPECT_FALSE(SaveProjectFileWithBackup((dir_ / "absent" / "plan.tyc").string(), &reason));
-  EXPECT_EQ(reason, std::strerror(ENOENT));
+  EXPECT_EQ(reason, FileErrorReason(ENOENT));
   EXPECT_EQ(Names(dir_), std::vector<std::string>{});
 }
 
@@ -229,7 +230,7 @@ TEST_F(SaveTest, ANameTheFileSystemTakesCanBeSavedAndReopened) {
     for (int save = 0; save < 2; ++save)
       EXPECT_EQ(SaveProjectFileWithBackup(file.string(), &reason), c.fits) << reason;
     if (!c.fits) {
-      EXPECT_EQ(reason, std::strerror(ENAMETOOLONG));
+      EXPECT_EQ(reason, FileErrorReason(ENAMETOOLONG));
       EXPECT_EQ(Names(dir_), std::vector<std::string>{}) << "a temporary file was left";
       continue;
     }

@@ -127,9 +127,10 @@ TEST_F(TableEditorTest, SaveAndLoadElementData) {
     dlg.Bsave->click();
     dlg.CancelBtn->click();
   });
-  // The backup stays beside the file, not in the current folder.
-  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "house.BAK"));
-  EXPECT_FALSE(fs::exists(folder / "house.BAK"));
+  // The backup stays beside the file, not in the current folder, under a
+  // name of its own kind.
+  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "house.BAK.yd1"));
+  EXPECT_FALSE(fs::exists(folder / "house.BAK.yd1"));
 
   // A file with other user rows: Load and then Cancel leaves all five tables.
   ElementTableSet other = Live();
@@ -211,7 +212,7 @@ TEST_F(TableEditorTest, AFifoOrAShiftedHardwareFileIsRefusedAtOnce) {
 TEST_F(TableEditorTest, AFailedSaveIsReportedAndKeepsTheOldFileAndItsBackup) {
   const fs::path file = folder / "house.yd1";
   Write(file, {'o', 'l', 'd'});
-  Write(folder / "house.BAK", {'b', 'a', 'k'});
+  Write(folder / "house.BAK.yd1", {'b', 'a', 'k'});
   // The disk fills up while the new file is written.
   SetSaveFailureHookForTests([](SaveStep step, std::size_t) { return step == SaveStep::Write ? ENOSPC : 0; });
   EditElementTables([&](TDkabetsuikaDlg& dlg) {
@@ -223,10 +224,10 @@ TEST_F(TableEditorTest, AFailedSaveIsReportedAndKeepsTheOldFileAndItsBackup) {
   SetSaveFailureHookForTests(nullptr);
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].text,
-            "保存できませんでした。\n" + std::string(std::strerror(ENOSPC)) + "\n\n" + file.string());
+            "保存できませんでした。\n容量不足です（ディスクに空きがありません）。\n\n" + file.string());
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
   EXPECT_EQ(Bytes(file), (std::vector<unsigned char>{'o', 'l', 'd'}));
-  EXPECT_EQ(Bytes(folder / "house.BAK"), (std::vector<unsigned char>{'b', 'a', 'k'}));
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), (std::vector<unsigned char>{'b', 'a', 'k'}));
 }
 
 TEST_F(TableEditorTest, HardwareEditorLocksThePredefinedRowsButLoadReplacesThem) {
@@ -269,8 +270,8 @@ TEST_F(TableEditorTest, HardwareEditsSaveAndRefusals) {
   ASSERT_EQ(saved.size(), 3034u);
   EXPECT_EQ(std::string(saved.begin() + 4 + 15 * 101 + 85, saved.begin() + 4 + 15 * 101 + 101),
             std::string(12, ' ') + "7500");
-  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "hw.BAK"));
-  EXPECT_FALSE(fs::exists(folder / "hw.BAK"));
+  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "hw.BAK.yd2"));
+  EXPECT_FALSE(fs::exists(folder / "hw.BAK.yd2"));
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].text, "Brenvik2025の\n\n金物データファイルではありません。");
   EXPECT_EQ(boxes.Calls()[0].flags, 64);
@@ -299,13 +300,13 @@ TEST_F(TableEditorTest, NumbersOutsideTheReadersRangeAreRefused) {
        "合板 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
       {"strength with a comma", [](D& d) { return d.PanelEdits[34][D::ColStrength]; },
        [] { return &PanelTable[34].Strength; }, "2,5", "２．５", 2.5,
-       "合板 耐力 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
+       "合板 耐力 は数値で入力してください（-9999.999 ～ 99999.999、数字と小数点のみ）。"},
       {"stiffness", [](D& d) { return d.PanelEdits[34][D::ColStiffness]; },
        [] { return &PanelTable[34].Stiffness; }, "-10000", "-9999", -9999,
        "合板 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
       {"floor factor", [](D& d) { return d.FloorSpecEdits[1][1]; },
        [] { return &FloorSpecTableFactor[FirstFloorSpecUserRow + 1]; }, "abc", "-999", -999,
-       "床B 倍率 は -1000 ～ 1000 の範囲で入力してください。"},
+       "床B 倍率 は数値で入力してください（-1000 ～ 1000、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -244,8 +244,11 @@ TEST_F(TextFreeLineTest, OffsetsThatAreNoNumberWithinTheFieldKeepTheDialogOpen) 
   int row = 0;
   for (const auto& c : combos) {
     SCOPED_TRACE(c.caption);
-    const std::string message = std::string(c.caption) + " は -10000 ～ 10000 m の範囲で入力してください。";
+    const std::string outside = std::string(c.caption) + " は -10000 ～ 10000 m の範囲で入力してください。";
+    const std::string notNumber =
+        std::string(c.caption) + " は数値で入力してください（-10000 ～ 10000 m、数字と小数点のみ）。";
     for (const char* bad : {"abc", "2,5", "10000.001"}) {
+      const std::string& message = bad == std::string_view("10000.001") ? outside : notNumber;
       boxes.Expect("自由線　位置の調整", IDOK);
       dialogs.Expect("DsenoffDlg", [&](QDialog& dialog) {
         QComboBox* combo = DsenoffDlg->*c.combo;
