@@ -174,32 +174,45 @@ void FloorNameNotKept(const std::string& at, const char16_t (&name)[LoadedFloorN
 std::string Number(double value) { return FormatA("%.10g", value); }
 
 // The first character among those of text that a field of maxBytes keeps
-// which code page 932 does not give back as it is; empty when there is none.
-std::u16string FirstCharacterNotInCp932(std::u16string_view text, std::size_t maxBytes) {
+// which code page 932 does not give back as it is (character), and what it
+// gives back instead (becomes: "?" for one it lacks); false when there is none.
+bool FirstCharacterNotInCp932(std::u16string_view text, std::size_t maxBytes, std::u16string& character,
+                              std::u16string& becomes) {
   std::size_t bytes = 0;
   for (std::size_t i = 0; i < text.size();) {
     const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF &&
                       text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    const std::u16string_view character = text.substr(i, pair ? 2 : 1);
-    const std::string encoded = Utf16ToCp932(character);
+    const std::u16string_view one = text.substr(i, pair ? 2 : 1);
+    const std::string encoded = Utf16ToCp932(one);
     bytes += encoded.size();
     if (bytes > maxBytes) break;
-    if (Cp932ToUtf16(encoded) != character) return std::u16string(character);
-    i += character.size();
+    if (std::u16string back = Cp932ToUtf16(encoded); back != one) {
+      character = one;
+      becomes = std::move(back);
+      return true;
+    }
+    i += one.size();
   }
-  return {};
+  return false;
+}
+
+// The code point of a character of one or two UTF-16 units.
+char32_t CodePoint(std::u16string_view character) {
+  if (character.size() == 2)
+    return 0x10000 + ((char32_t(character[0]) - 0xD800) << 10) + (char32_t(character[1]) - 0xDC00);
+  return character.empty() ? 0 : char32_t(character[0]);
 }
 
 void TextNotWritable(const std::string& what, const char16_t* text, std::size_t capacity,
                      std::size_t maxBytes, std::vector<std::string>& lines) {
   const std::u16string_view shown = FixedView(text, capacity);
-  const std::u16string character = FirstCharacterNotInCp932(shown, maxBytes);
-  if (character.empty()) return;
-  const char32_t code = character.size() == 2 ? 0x10000 + ((char32_t(character[0]) - 0xD800) << 10) +
-                                                    (char32_t(character[1]) - 0xDC00)
-                                              : char32_t(character[0]);
-  lines.push_back(what + "「" + Utf16ToUtf8(shown) + "」：「" + Utf16ToUtf8(character) + "」" +
-                  FormatA("(U+%04X)", static_cast<unsigned>(code)));
+  std::u16string character, becomes;
+  if (!FirstCharacterNotInCp932(shown, maxBytes, character, becomes)) return;
+  std::string line = what + "「" + Utf16ToUtf8(shown) + "」：「" + Utf16ToUtf8(character) + "」" +
+                     FormatA("(U+%04X)", static_cast<unsigned>(CodePoint(character)));
+  line +=
+      becomes == u"?" ? std::string(" は保存できません") : " は「" + Utf16ToUtf8(becomes) + "」になります";
+  lines.push_back(line);
 }
 
 template <typename Row>
@@ -462,6 +475,6 @@ std::string NotKeptMessage(const std::vector<std::string>& notKept) {
 }
 
 std::string NotWritableMessage(const std::vector<std::string>& notWritable) {
-  return "データファイルの文字コード（シフトJIS）にない文字は保存できません。\n\n" +
+  return "データファイル（文字コード シフトJIS）にそのまま保存できない文字があります。\n\n" +
          ListedLines(notWritable) + "\n保存を中止します。";
 }

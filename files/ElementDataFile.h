@@ -99,11 +99,13 @@ DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, b
                                  std::vector<std::string>& notKept);
 
 // The texts of set that the element data file would not give back as they
-// are, one line each (「面材 No.35 名称「柱😀壁」：「😀」(U+1F600)」): a
-// character that code page 932 lacks (it would be written as "?") or gives
-// back as another one, among the characters that the field's bytes keep (a
-// name keeps 32 bytes, a symbol 4; what lies beyond is cut by the layout).
-// Empty when the file would give back every text it holds.
+// are, one line each, naming the row, the text and its first such
+// character: one that code page 932 lacks, which would be written as "?"
+// (「面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません」), or one it
+// gives back as another (「…：「〜」(U+301C) は「～」になります」). Only the
+// characters that the field's bytes keep count (a name keeps 32 bytes, a
+// symbol 4; the layout cuts what lies beyond). Empty when the file would
+// give back every text it holds.
 std::vector<std::string> ElementDataNotWritable(const ElementTableSet& set);
 // The message of an export refused for such texts: the lines (the first
 // twelve, and how many more), then 「保存を中止します。」.

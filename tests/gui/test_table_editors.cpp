@@ -3,7 +3,9 @@
 // edits changes nothing (three decimals kept), edits reach the live tables
 // and mark the project, Cancel after a Load keeps every live table, bad files
 // are refused with a message, and saves write the exact layouts with the
-// backup beside the file, reporting a failure that loses nothing.
+// backup beside the file under a name of its own (house.BAK.yd1), reporting
+// a failure that loses nothing; an export that would change a character is
+// refused naming it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +230,65 @@ TEST_F(TableEditorTest, AFailedSaveIsReportedAndKeepsTheOldFileAndItsBackup) {
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
   EXPECT_EQ(Bytes(file), (std::vector<unsigned char>{'o', 'l', 'd'}));
   EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), (std::vector<unsigned char>{'b', 'a', 'k'}));
+}
+
+// The data files saved beside a project (house.yd1 and house.yd2 beside
+// house.tyc) keep backups of their own: the project's house.BAK, which holds
+// the project's previous version, stays byte for byte, and a save of the
+// project leaves the data files' backups alone.
+TEST_F(TableEditorTest, DataFilesBesideAProjectNeverReplaceItsBackup) {
+  const fs::path project = folder / "house.tyc";
+  Write(project, {'y', 't', 'c', 0, '2'});
+  Write(folder / "house.BAK", {'y', 't', 'c', 0, '1'});
+  Write(folder / "house.yd1", {'o', 'l', 'd', '1'});
+  Write(folder / "house.yd2", {'o', 'l', 'd', '2'});
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    for (int save = 0; save < 2; ++save) {
+      files.Answer((folder / "house.yd1").string());
+      dlg.Bsave->click();
+    }
+    dlg.CancelBtn->click();
+  });
+  EditHardware([&](TsetsuDlg& dlg) {
+    for (int save = 0; save < 2; ++save) {
+      files.Answer((folder / "house.yd2").string());
+      dlg.Bsave->click();
+    }
+    dlg.CancelBtn->click();
+  });
+  EXPECT_TRUE(boxes.Calls().empty());
+  EXPECT_EQ(Bytes(folder / "house.BAK"), (std::vector<unsigned char>{'y', 't', 'c', 0, '1'}));
+  EXPECT_EQ(Bytes(folder / "house.yd1"), WriteElementDataFile(Live()));
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), WriteElementDataFile(Live()));  // the first save's
+  EXPECT_EQ(Bytes(folder / "house.yd2"), WriteJointHardwareFile(JointHardwareTable));
+
+  // Twice, so that the project's backup is replaced in turn.
+  std::string reason;
+  for (int save = 0; save < 2; ++save)
+    ASSERT_TRUE(SaveProjectFileWithBackup(project.string(), &reason)) << reason;
+  EXPECT_EQ(Bytes(folder / "house.BAK"), WriteProjectFile());
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), WriteElementDataFile(Live()));
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd2"), WriteJointHardwareFile(JointHardwareTable));
+}
+
+// A text that the element data file would not give back as it is (a
+// character that code page 932 lacks) refuses the export before the file
+// dialog, naming the row and the character; nothing is written.
+TEST_F(TableEditorTest, AnExportThatWouldChangeACharacterIsRefusedNamingIt) {
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    dlg.PanelEdits[34][TDkabetsuikaDlg::ColName]->setText(QStringLiteral("柱😀壁"));
+    boxes.Expect("保存エラー", IDOK);
+    dlg.Bsave->click();
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.CancelBtn->click();
+  });
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].text,
+            "データファイル（文字コード シフトJIS）にそのまま保存できない文字があります。\n\n"
+            "面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません\n\n保存を中止します。");
+  EXPECT_EQ(boxes.Calls()[0].flags, 48);
+  EXPECT_TRUE(files.Requests().empty()) << "no file dialog";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "only elsewhere/";
 }
 
 TEST_F(TableEditorTest, HardwareEditorLocksThePredefinedRowsButLoadReplacesThem) {
