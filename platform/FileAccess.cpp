@@ -284,7 +284,9 @@ void MakeRandomEnding(std::string& name, std::size_t count) {
 // taken where it can be (another save may hold the same file). 0 or the
 // errno of the failure.
 int KeepSecondName(const std::string& path, std::string& second, FileDescriptor& lock) {
-  for (int attempt = 0; attempt < 16; ++attempt) {
+  struct stat st;
+  const bool regular = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  for (int attempt = 0; regular && attempt < 16; ++attempt) {
     second = TemporaryPathBeside(path);
     MakeRandomEnding(second, kTemporaryRandomChars);
     if (::link(path.c_str(), second.c_str()) != 0) {
@@ -292,6 +294,8 @@ int KeepSecondName(const std::string& path, std::string& second, FileDescriptor&
       break;
     }
     lock.Reset(::open(second.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // A file this process may not read is kept by its name alone.
+    if (lock.Get() < 0 && errno != ENOENT) return 0;
     if (lock.Get() >= 0) (void)::flock(lock.Get(), LOCK_EX | LOCK_NB);
     struct stat opened, named;
     if (lock.Get() >= 0 && ::fstat(lock.Get(), &opened) == 0 && ::lstat(second.c_str(), &named) == 0 &&
@@ -300,6 +304,7 @@ int KeepSecondName(const std::string& path, std::string& second, FileDescriptor&
     // Another save's clean-up took it in the moment before the lock.
     lock.Reset(-1);
   }
+  // A copy beside it, also of what a link at path points to.
   return CopyToTemporary(path, path, second, lock, nullptr);
 }
 
