@@ -14,8 +14,11 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "elements/TableEdits.h"
+#include "files/ElementDataFile.h"
 #include "model/FileState.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
@@ -353,6 +356,13 @@ void TDkabetsuikaDlg::BloadClick() {
 
 void TDkabetsuikaDlg::BsaveClick() {
   if (!ReadElementTableEdits()) return;
+  // Nothing is written that would come back changed ("?" for a character
+  // that the file's code page lacks).
+  if (const std::vector<std::string> notWritable = ElementDataNotWritable(EditedElementTables);
+      !notWritable.empty()) {
+    MessageBox(NotWritableMessage(notWritable), "保存エラー", MB_ICONEXCLAMATION);
+    return;
+  }
   const std::optional<std::string> path = AskDataFileToSave(kDataFileFilter, "yd1");
-  if (path) SaveDataFile(*path, WriteElementDataFile(EditedElementTables));
+  if (path) SaveDataFile(*path, WriteElementDataFile(EditedElementTables), "yd1");
 }

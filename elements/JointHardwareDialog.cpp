@@ -180,5 +180,5 @@ void TsetsuDlg::BloadClick() {
 void TsetsuDlg::BsaveClick() {
   if (!ReadJointHardwareEdits()) return;
   const std::optional<std::string> path = AskDataFileToSave(kDataFileFilter, "yd2");
-  if (path) SaveDataFile(*path, WriteJointHardwareFile(EditedJointHardwareTable));
+  if (path) SaveDataFile(*path, WriteJointHardwareFile(EditedJointHardwareTable), "yd2");
 }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "files/ProjectFile.h"
 #include "forms/FormKit.h"
 #include "platform/FileAccess.h"
 #include "platform/Format.h"
@@ -107,9 +106,11 @@ std::optional<std::string> AskDataFileToSave(const char* filter, const char* ext
   return *path + "." + extension;
 }
 
-bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::string reason;
-  if (ReplaceFileSafely(path, bytes.data(), bytes.size(), BackupPathOf(path), &reason)) return true;
-  MessageBox("保存できませんでした。\n" + reason + "\n\n" + path, "保存エラー", MB_ICONSTOP);
+bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension) {
+  std::string reason, failedPath = path;
+  if (ReplaceFileSafely(path, bytes.data(), bytes.size(),
+                        DataFileBackupPathOf(path, std::string(".") + extension), &reason, &failedPath))
+    return true;
+  MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
   return false;
 }

@@ -63,6 +63,7 @@ bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
 // the user cancels.
 std::optional<std::string> AskDataFileToSave(const char* filter, const char* extension);
 
-// Writes a data file, keeping the file it replaces as <base>.BAK in its
-// folder; a failure is reported and leaves both files as they were.
-bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes);
+// Writes a data file, keeping the file it replaces as its backup beside it
+// (DataFileBackupPathOf with extension, such as "yd1"); a failure is
+// reported, naming the file it concerns, and leaves both files as they were.
+bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -172,6 +173,55 @@ void FloorNameNotKept(const std::string& at, const char16_t (&name)[LoadedFloorN
 
 std::string Number(double value) { return FormatA("%.10g", value); }
 
+// The first character among those of text that a field of maxBytes keeps
+// which code page 932 does not give back as it is (character), and what it
+// gives back instead (becomes: "?" for one it lacks); false when there is none.
+bool FirstCharacterNotInCp932(std::u16string_view text, std::size_t maxBytes, std::u16string& character,
+                              std::u16string& becomes) {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const std::u16string_view one = text.substr(i, pair ? 2 : 1);
+    const std::string encoded = Utf16ToCp932(one);
+    bytes += encoded.size();
+    if (bytes > maxBytes) break;
+    if (std::u16string back = Cp932ToUtf16(encoded); back != one) {
+      character = one;
+      becomes = std::move(back);
+      return true;
+    }
+    i += one.size();
+  }
+  return false;
+}
+
+// The code point of a character of one or two UTF-16 units.
+char32_t CodePoint(std::u16string_view character) {
+  if (character.size() == 2)
+    return 0x10000 + ((char32_t(character[0]) - 0xD800) << 10) + (char32_t(character[1]) - 0xDC00);
+  return character.empty() ? 0 : char32_t(character[0]);
+}
+
+void TextNotWritable(const std::string& what, const char16_t* text, std::size_t capacity,
+                     std::size_t maxBytes, std::vector<std::string>& lines) {
+  const std::u16string_view shown = FixedView(text, capacity);
+  std::u16string character, becomes;
+  if (!FirstCharacterNotInCp932(shown, maxBytes, character, becomes)) return;
+  std::string line = what + "「" + Utf16ToUtf8(shown) + "」：「" + Utf16ToUtf8(character) + "」" +
+                     FormatA("(U+%04X)", static_cast<unsigned>(CodePoint(character)));
+  line +=
+      becomes == u"?" ? std::string(" は保存できません") : " は「" + Utf16ToUtf8(becomes) + "」になります";
+  lines.push_back(line);
+}
+
+template <typename Row>
+void RowNotWritable(const char* table, int r, const Row& row, std::vector<std::string>& lines) {
+  const std::string at = std::string(table) + " No." + std::to_string(r + 1);
+  TextNotWritable(at + " 記号", row.Symbol, std::size(row.Symbol), SymbolBytesRead, lines);
+  TextNotWritable(at + " 名称", row.Name, std::size(row.Name), NameFieldBytes, lines);
+}
+
 bool AcceptsMagic(std::span<const unsigned char> prefix, std::string_view magic) {
   return prefix.size() >= 4 && std::memcmp(prefix.data(), magic.data(), 4) == 0;
 }
@@ -195,6 +245,13 @@ bool ReadRow(RowReader& in, Row& row, bool withDisplayKind) {
 }
 
 }  // namespace
+
+std::string DataFileBackupPathOf(const std::string& path, const std::string& extension) {
+  const std::filesystem::path file(path);
+  const std::string own = file.extension().string();
+  const std::filesystem::path withoutExtension = std::filesystem::path(file).replace_extension();
+  return PathWithSuffixThatFits(withoutExtension.string(), ".BAK" + (own.empty() ? extension : own));
+}
 
 int32_t MilliOfValue(double value) {
   const double milli = std::round(value * 1000);
@@ -362,6 +419,20 @@ DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, b
   return DataFileRead::Read;
 }
 
+std::vector<std::string> ElementDataNotWritable(const ElementTableSet& set) {
+  std::vector<std::string> lines;
+  for (int r = 0; r < PanelTableRows; ++r) RowNotWritable("面材", r, set.Panels[r], lines);
+  for (int r = 0; r < BraceTableRows; ++r) RowNotWritable("筋かい", r, set.Braces[r], lines);
+  for (int r = 0; r < MudWallTableRows; ++r) RowNotWritable("土塗り壁", r, set.MudWalls[r], lines);
+  for (int i = 0; i < FloorUserRowCount; ++i) {
+    TextNotWritable("床仕様 No." + std::to_string(FirstFloorSpecUserRow + i) + " 名称", set.FloorSpecName[i],
+                    LoadedFloorNameCapacity, NameFieldBytes, lines);
+    TextNotWritable("火打ち No." + std::to_string(FirstHorizontalBraceUserRow + i) + " 名称",
+                    set.HorizontalBraceName[i], LoadedFloorNameCapacity, NameFieldBytes, lines);
+  }
+  return lines;
+}
+
 std::string NumberNotKept(const std::string& what, const NumberField& field, double value) {
   if (field.Takes(value)) return {};
   const std::string at = what + " " + Number(value) + "：";
@@ -385,10 +456,25 @@ std::string TextNotKept(const std::string& what, std::u16string_view text, std::
   return at + "このままでは保存されません";
 }
 
-std::string NotKeptMessage(const std::vector<std::string>& notKept) {
+namespace {
+
+// The first twelve lines, and how many more.
+std::string ListedLines(const std::vector<std::string>& lines) {
   constexpr std::size_t kShown = 12;
-  std::string text = "このファイルには、プロジェクトファイルにそのまま保存できない値があります。\n\n";
-  for (std::size_t i = 0; i < notKept.size() && i < kShown; ++i) text += notKept[i] + "\n";
-  if (notKept.size() > kShown) text += "ほか " + std::to_string(notKept.size() - kShown) + " 件\n";
-  return text + "\n読み込みを中止します。";
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += lines[i] + "\n";
+  if (lines.size() > kShown) text += "ほか " + std::to_string(lines.size() - kShown) + " 件\n";
+  return text;
+}
+
+}  // namespace
+
+std::string NotKeptMessage(const std::vector<std::string>& notKept) {
+  return "このファイルには、プロジェクトファイルにそのまま保存できない値があります。\n\n" +
+         ListedLines(notKept) + "\n読み込みを中止します。";
+}
+
+std::string NotWritableMessage(const std::vector<std::string>& notWritable) {
+  return "データファイル（文字コード シフトJIS）にそのまま保存できない文字があります。\n\n" +
+         ListedLines(notWritable) + "\n保存を中止します。";
 }

@@ -98,6 +98,19 @@ DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, b
                                  bool mudWallsUnlocked, ElementTableSet& working,
                                  std::vector<std::string>& notKept);
 
+// The texts of set that the element data file would not give back as they
+// are, one line each, naming the row, the text and its first such
+// character: one that code page 932 lacks, which would be written as "?"
+// (「面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません」), or one it
+// gives back as another (「…：「〜」(U+301C) は「～」になります」). Only the
+// characters that the field's bytes keep count (a name keeps 32 bytes, a
+// symbol 4; the layout cuts what lies beyond). Empty when the file would
+// give back every text it holds.
+std::vector<std::string> ElementDataNotWritable(const ElementTableSet& set);
+// The message of an export refused for such texts: the lines (the first
+// twelve, and how many more), then 「保存を中止します。」.
+std::string NotWritableMessage(const std::vector<std::string>& notWritable);
+
 // Shared by both data files' checks. A line naming a number that field does
 // not take (outside its range, or with more decimals than the project file
 // keeps): 「<what> <value>：<min> ～ <max> <unit> の範囲外」 or 「…：小数点
@@ -111,6 +124,14 @@ std::string TextNotKept(const std::string& what, std::u16string_view text, std::
 // The message of an import refused for such values: the lines (the first
 // twelve, and how many more), then 「読み込みを中止します。」.
 std::string NotKeptMessage(const std::vector<std::string>& notKept);
+
+// Shared by both data files: the backup that a save over path keeps of the
+// file it replaces, beside it: the base name, ".BAK" and the extension
+// (house.yd1 -> house.BAK.yd1; extension, such as ".yd1", where path has
+// none), so that it never takes the name of a project's backup (house.BAK)
+// nor a project's backup its name, and the load dialog's filter still shows
+// it. A base name too long for the folder is cut to fit.
+std::string DataFileBackupPathOf(const std::string& path, const std::string& extension);
 
 // Shared by both data files: v x 1000 rounded half away from zero and kept
 // within 32 bits, and the text of a "%16li" field read back as v.

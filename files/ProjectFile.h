@@ -25,17 +25,19 @@ std::vector<unsigned char> WriteProjectFile();
 
 // Writes the project to path in the current layout, through a temporary
 // file that replaces path only once it is complete on the disk
-// (ReplaceFileSafely). False, with *error set to the system's reason, when
-// the file could not be written, or to the value named by FirstRefusedValue
+// (ReplaceFileSafely). False, with *error set to the reason
+// (FileErrorReason), when the file could not be written, or to the value named by FirstRefusedValue
 // when the model holds one the reader would refuse (nothing is written);
 // the file at path is then as it was.
 bool SaveProjectFile(const std::string& path, std::string* error);
 
 // The backup that a save over path keeps of the file it replaces: the same
-// folder and base name with the extension ".BAK" (one backup per base name).
-// A base name too long for the folder with ".BAK" after it (a name of 255
-// bytes whose extension is shorter than ".BAK") is cut to fit, so that every
-// name that can be saved can be saved again.
+// folder and base name with the extension ".BAK" (one backup per base name:
+// plan.tyc and plan.ty3 share plan.BAK). A base name too long for the
+// folder with ".BAK" after it (a name of 255 bytes whose extension is
+// shorter than ".BAK") is cut to fit, so that every name that can be saved
+// can be saved again. The data files' backups are named otherwise
+// (DataFileBackupPathOf), so that neither kind replaces the other's.
 std::string BackupPathOf(const std::string& path);
 
 // The path that Overwrite writes: path with its extension replaced by ".tyc"
@@ -43,10 +45,12 @@ std::string BackupPathOf(const std::string& path);
 std::string OverwritePathOf(const std::string& path);
 
 // Saves like SaveProjectFile; the file that was at path becomes its backup
-// once the new file is in place. A failed save leaves both the file and the
-// backup as they were. Saving onto the backup's own name replaces it (there
-// is then no backup of it).
-bool SaveProjectFileWithBackup(const std::string& path, std::string* error);
+// (ReplaceFileSafely: never older than the version replaced). A failed save
+// leaves both the file and the backup as they were; *failedPath, when given,
+// names the file the failure concerns (path, or the backup). Saving onto the
+// backup's own name replaces it (there is then no backup of it).
+bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
+                               std::string* failedPath = nullptr);
 
 bool ReadProjectFile(std::span<const unsigned char> afterMagic);
 bool ReadYtbFile(std::span<const unsigned char> afterMagic);

@@ -64,8 +64,9 @@ std::string OverwritePathOf(const std::string& path) {
   return result.string();
 }
 
-bool SaveProjectFileWithBackup(const std::string& path, std::string* error) {
+bool SaveProjectFileWithBackup(const std::string& path, std::string* error, std::string* failedPath) {
+  if (failedPath) *failedPath = path;
   if (!IsSavable(error)) return false;
   const std::vector<unsigned char> bytes = WriteProjectFile();
-  return ReplaceFileSafely(path, bytes.data(), bytes.size(), BackupPathOf(path), error);
+  return ReplaceFileSafely(path, bytes.data(), bytes.size(), BackupPathOf(path), error, failedPath);
 }

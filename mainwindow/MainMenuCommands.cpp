@@ -42,11 +42,15 @@ const char* const kNewQuestion =
 const char* const kOpenQuestion =
     "別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄して読み込む　　　　　　　　　　はい\n\n保"
     "存するので読み込みを中止する　　　いいえ";
-// Overwrite, when the file to be written is not the version that the project
-// saw (both texts follow the file's path).
+// Before a save replaces a file that is not the version the project saw
+// (both texts follow the file's path).
 const char* const kChangedOnDiskQuestion = " は開いた後に他のプログラムで変更されています。上書きしますか？";
 const char* const kOtherFileQuestion =
     " は既にありますが、編集中のデータのファイルではありません。上書きしますか？";
+// Overwrite of a name that ".tyc" makes too long for its folder (follows the path).
+const char* const kOverwriteNameTooLong =
+    "\n\n拡張子を .tyc に替えるとファイル名が長すぎるため、上書き保存できません。\n\n"
+    "名前を短くして「名前を付けて保存」で保存しますか？";
 const char* const kOpenFilter =
     "改修ファイル (*.tyc)|*.tyc|2012年診断ファイル (*.tyb)|*.tyb|2004診断ファイル (*.ty0)|*.ty0|"
     "2012年版改修ファイル(*.ty3)|*.ty3|2004年版改修ファイル(*.ty2)|*.ty2|すべてのファイル (*.*)|*.*";
@@ -61,41 +65,55 @@ struct SeenFile {
 };
 SeenFile gSeenFile;
 
-// Whether Overwrite may write path: asks when path holds a version of the
-// project's own file that the project has not seen, or another existing
-// file (see OverwriteProjectCommand).
-bool MayOverwrite(const std::string& path) {
+// How a save came to its path: Overwrite's own, or the one chosen in the
+// save dialog (which has asked already whether to replace a file that is there).
+enum class SaveTarget { Overwrite, Chosen };
+
+// The one check of every save that replaces a file (上書, 保存, the save at
+// closing): asks when path holds a version of the project's own file (the
+// one it was opened from or last saved to, under that name or another) that
+// the project has not seen, and, for Overwrite, when it is another existing
+// file. False when the user says いいえ: nothing is to be written.
+bool MayReplace(const std::string& path, SaveTarget target, const char* caption) {
   const FileStamp now = StampOfFile(path);
   if (!now.Exists) return true;
   const bool seen = gSeenFile.Path == CurrentFilePath && gSeenFile.Stamp.Exists;
   const char* question = nullptr;
-  if (seen && (path == CurrentFilePath || IsSameFile(now, gSeenFile.Stamp))) {
+  if (seen && (path == gSeenFile.Path || IsSameFile(now, gSeenFile.Stamp))) {
     if (now != gSeenFile.Stamp) question = kChangedOnDiskQuestion;
-  } else if (path != CurrentFilePath) {
+  } else if (target == SaveTarget::Overwrite && path != CurrentFilePath) {
     question = kOtherFileQuestion;
   }
-  return !question || MessageBox(path + question, "上書き保存", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return !question || MessageBox(path + question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 // Writes the project to path, keeping the file it replaces as the backup.
-// A failure (the folder, the disk, the rights) is told to the user with the
-// system's reason; the file, its backup and the edits in memory stay as
-// they were.
+// A failure (the folder, the disk, the rights, a folder in the backup's
+// place) is told to the user with its reason and the file it concerns; the
+// file, its backup and the edits in memory stay as they were.
 bool SaveOrReport(const std::string& path) {
-  std::string reason;
-  if (SaveProjectFileWithBackup(path, &reason)) return true;
-  MessageBox("保存できませんでした。\n" + reason + "\n\n" + path, "保存エラー", MB_ICONSTOP);
+  std::string reason, failedPath;
+  if (SaveProjectFileWithBackup(path, &reason, &failedPath)) return true;
+  MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
   return false;
 }
 
-// The file dialog of 名前を付けて保存, on the current file when it has one.
-std::optional<std::string> AskPathToSave() {
+// The file dialog of 名前を付けて保存 on name, then the check of a save that
+// replaces a file; nothing when the user cancels or says いいえ.
+std::optional<std::string> AskPathToSave(const std::string& name) {
   FileDialogRequest request;
   request.Filter = kSaveFilter;
   request.DefaultSuffix = "tyc";
-  request.FileName = CurrentFilePath == UntitledFilePath ? std::string() : CurrentFilePath;
+  request.FileName = name;
   request.Save = true;
-  return AskFileName(request);
+  std::optional<std::string> path = AskFileName(request);
+  if (path && !MayReplace(*path, SaveTarget::Chosen, "名前を付けて保存")) return std::nullopt;
+  return path;
+}
+
+// The name the save dialog starts from: the current file's, if it has one.
+std::string CurrentFileName() {
+  return CurrentFilePath == UntitledFilePath ? std::string() : CurrentFilePath;
 }
 
 // The project saved as the file commands save it, then the window titled by
@@ -109,6 +127,11 @@ bool SaveProject(TQuilmoraForm& form, const std::string& path) {
   ModifiedFlag = 0;
   form.InvalidateSheet();
   return true;
+}
+
+// 名前を付けて保存, the dialog on name.
+void SaveProjectAs(TQuilmoraForm& form, const std::string& name) {
+  if (const std::optional<std::string> path = AskPathToSave(name)) SaveProject(form, *path);
 }
 
 }  // namespace
@@ -149,21 +172,27 @@ void OverwriteProjectCommand(TQuilmoraForm& form) {
     return;
   }
   const std::string path = OverwritePathOf(CurrentFilePath);
-  if (!MayOverwrite(path) || !SaveProject(form, path)) return;
+  // A name that ".tyc" makes longer than its folder takes can never be
+  // written: 名前を付けて保存 is offered with the name cut to fit.
+  if (const std::string fits = PathThatFitsItsFolder(path); fits != path) {
+    if (MessageBox(CurrentFilePath + kOverwriteNameTooLong, "上書き保存", MB_YESNO | MB_ICONQUESTION) ==
+        IDYES)
+      SaveProjectAs(form, fits);
+    return;
+  }
+  if (!MayReplace(path, SaveTarget::Overwrite, "上書き保存") || !SaveProject(form, path)) return;
   MessageBox("同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
              "上書き保存", MB_ICONINFORMATION);
 }
 
-void SaveProjectAsCommand(TQuilmoraForm& form) {
-  if (const std::optional<std::string> path = AskPathToSave()) SaveProject(form, *path);
-}
+void SaveProjectAsCommand(TQuilmoraForm& form) { SaveProjectAs(form, CurrentFileName()); }
 
 bool MayCloseProject() {
   if (ModifiedFlag != 1) return true;
   const int answer = MessageBox(kCloseQuestion, "終了", MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer != IDYES) return true;
-  const std::optional<std::string> path = AskPathToSave();
+  const std::optional<std::string> path = AskPathToSave(CurrentFileName());
   if (!path || !SaveOrReport(*path)) return false;
   RememberProjectFile(*path, StampOfFile(*path));
   CurrentFilePath = *path;

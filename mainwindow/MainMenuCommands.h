@@ -15,7 +15,8 @@ class QWidget;
 class TQuilmoraForm;
 
 // The file commands. Those that would drop unsaved edits ask first; a save
-// that fails is reported with the system's reason and changes nothing (the
+// that fails is reported with its reason (FileErrorReason) and the file it
+// concerns (the project file, or its backup), and changes nothing (the
 // file, its backup, the path, the title and the edits stay as they were).
 //
 // File > 新規作成: the model reset for a new project and rescaled, then the
@@ -26,26 +27,32 @@ void NewProjectCommand(TQuilmoraForm& form);
 // that stays is settled as after a load. Either way the outline dialog
 // follows, unless the file could not be read at all.
 void OpenProjectCommand(TQuilmoraForm& form);
+// Nobody's version is replaced unasked, by any save: when the file a save
+// is about to replace is the project's own file (the one it was opened from
+// or last saved to, under that name or another) and it is no longer the
+// version seen then (another file in its place, another size or time of
+// modification), 上書, 保存 and the save at closing ask whether to
+// overwrite it (「… は開いた後に他のプログラムで変更されています。上書き
+// しますか？」); いいえ writes nothing.
+//
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
 // file replaced kept as the backup; an untitled project is told to use
-// 名前を付けて保存. Nobody's version is replaced unasked: when the file to
-// be written is the project's own file (the one it was opened from or last
-// saved to) and it is no longer the version seen then (another file in its
-// place, another size or time of modification), the user is asked whether
-// to overwrite it; when it is another file that exists (plan.tyc beside the
-// plan.tyb that was opened), whether to replace it. いいえ writes nothing.
+// 名前を付けて保存. When the ".tyc" file is another file that exists
+// (plan.tyc beside the plan.tyb that was opened), asks whether to replace
+// it. A name that ".tyc" makes too long for its folder is told so, and
+// 名前を付けて保存 offered with the name cut to fit.
 void OverwriteProjectCommand(TQuilmoraForm& form);
 // Notes the project's own file and its stamp as the file commands saw it
-// when they read it (taken before the read) or wrote it; Overwrite compares
-// the file with it.
+// when they read it (taken before the read) or wrote it; every save that
+// replaces a file compares the file with it.
 void RememberProjectFile(const std::string& path, const FileStamp& seen);
 // 保存 and File > 名前を付けて保存: saves under the path the user chooses.
 void SaveProjectAsCommand(TQuilmoraForm& form);
 // When the window closes with unsaved edits: asks whether to save first,
 // and saves where the user chooses (the title stays as it is since the
 // window closes). False when the window is to stay open: the user
-// cancelled the question or the file dialog, or the save failed, so that no
-// edit is lost.
+// cancelled the question or the file dialog, declined to overwrite a file
+// changed on disk, or the save failed, so that no edit is lost.
 bool MayCloseProject();
 
 // The report menu's items in menu order, one per page family: item k opens

@@ -10,6 +10,7 @@
 
 #include "editing/TextLabelInput.h"
 #include "platform/qt/ModalDialogs.h"
+#include "platform/qt/TextEdits.h"
 #include "presentation/WindowState.h"
 
 namespace {
@@ -88,6 +89,7 @@ TDmojiChangeDlg::TDmojiChangeDlg(QWidget* parent)
   name->setInsertPolicy(QComboBox::NoInsert);
   name->setMaxVisibleItems(20);
   name->lineEdit()->setMaxLength(TextLabelMaxLength);
+  KeepWholeCharacters(name->lineEdit());
   name->addItem(QString());
   for (const char* item :
        {"居間",         "台所",  "食堂",  "ＬＤＫ", "ＤＫ",   "玄関", "ホール", "廊下",   "和室",

@@ -369,12 +369,19 @@ std::string FirstRefusedInSettings(const ProjectSettingsData& s) {
       if (const int32_t value = SettingValue(s, d, v); !IsAcceptedSettingValue(d, value))
         return Subject(*d.Caption ? d.Caption : d.Name, -1, d.PerVariant ? v : -1) + "の値 " +
                std::to_string(value) + " はどの選択肢にも当たりません。";
-  for (const auto& row : s.LoadTakeOff)
-    for (double value : row)
-      if (std::string why =
-              NotHeld(Subject(FileNumberBounds.LoadTakeOff.Name), FileNumberBounds.LoadTakeOff, value);
+  // A cell written as 0 reopens as its start value (0 only for the cells
+  // of no weight class), so a value written as 0 lies outside the range.
+  const NumberField& loadTakeOff = FileNumberBounds.LoadTakeOff;
+  for (int r = 0; r < LoadTakeOffRows; ++r)
+    for (int c = 0; c < LoadTakeOffClasses; ++c) {
+      const double value = s.LoadTakeOff[r][c];
+      const bool reopensAsStart =
+          loadTakeOff.StoredValue(value) == 0 && ProjectSettingsStartValues.LoadTakeOff[r][c] != 0;
+      if (std::string why = reopensAsStart ? OutOfRange(Subject(loadTakeOff.Name), loadTakeOff, value)
+                                           : NotHeld(Subject(loadTakeOff.Name), loadTakeOff, value);
           !why.empty())
         return why;
+    }
   return {};
 }
 

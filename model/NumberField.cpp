@@ -87,10 +87,17 @@ std::string NumberFieldMessage(const NumberField& field, std::string_view captio
   return text + " の範囲で入力してください。";
 }
 
+std::string NumberFormatMessage(const NumberField& field, std::string_view caption) {
+  std::string text(caption.empty() ? std::string_view(field.Name) : caption);
+  text += " は数値で入力してください（" + Bound(field.Min) + " ～ " + Bound(field.Max);
+  if (*field.Unit) text += std::string(" ") + field.Unit;
+  return text + "、数字と小数点のみ）。";
+}
+
 std::string NumberRefusalMessage(const NumberField& field, std::string_view caption, std::string_view text) {
   double typed = 0.0;
-  if (!ParseNumberText(text, typed) || !field.Accepts(typed) || field.Holds(typed))
-    return NumberFieldMessage(field, caption);
+  if (!ParseNumberText(text, typed)) return NumberFormatMessage(field, caption);
+  if (!field.Accepts(typed) || field.Holds(typed)) return NumberFieldMessage(field, caption);
   std::string message(caption.empty() ? std::string_view(field.Name) : caption);
   const int decimals = field.DecimalsHeld(typed);
   if (decimals == 0) return message + " は整数で入力してください。";

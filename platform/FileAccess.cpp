@@ -11,8 +11,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string_view>
 #include <utility>
+
+#include "platform/FileErrorReason.h"
 
 namespace {
 
@@ -182,12 +185,13 @@ int MakeHeldTemporary(const std::string& finalPath, std::string& temporary) {
   return -1;
 }
 
-// Writes all bytes to fd, asking the failure hook before every block.
-int WriteAll(int fd, const unsigned char* data, std::size_t size) {
+// Writes all bytes to fd, asking the failure hook before every block when
+// injectable.
+int WriteAll(int fd, const unsigned char* data, std::size_t size, bool injectable) {
   constexpr std::size_t kBlock = 1 << 16;
   std::size_t done = 0;
   while (done < size) {
-    if (const int injected = InjectedFailure(SaveStep::Write, done)) return injected;
+    if (const int injected = injectable ? InjectedFailure(SaveStep::Write, done) : 0) return injected;
     const ssize_t w = ::write(fd, data + done, std::min(kBlock, size - done));
     if (w < 0 && errno == EINTR) continue;
     if (w < 0) return errno;
@@ -206,20 +210,33 @@ mode_t NewFileMode(const struct stat* replaced) {
   return 0666 & ~mask;
 }
 
+// How a temporary file is written: its permissions, the time of last
+// modification it keeps (null: now), and whether the failure hook is asked
+// at its write and its flush (the file that a save puts in place).
+struct TemporaryFileMode {
+  mode_t Permissions = 0;
+  const struct timespec* Modified = nullptr;
+  bool Injectable = false;
+};
+
 // Writes bytes to a new temporary file beside finalPath, flushed to the disk
 // and checked to hold size bytes; lock keeps the file's lock until the
 // caller is done with it. Returns 0 and the temporary file's path, or the
 // errno of the failure (the temporary file is then gone).
-int WriteTemporaryFile(const std::string& finalPath, const unsigned char* data, std::size_t size, mode_t mode,
-                       std::string& temporary, FileDescriptor& lock) {
+int WriteTemporaryFile(const std::string& finalPath, const unsigned char* data, std::size_t size,
+                       const TemporaryFileMode& mode, std::string& temporary, FileDescriptor& lock) {
   FileDescriptor fd(MakeHeldTemporary(finalPath, temporary));
   if (fd.Get() < 0) {
     temporary.clear();
     return errno;
   }
-  int err = WriteAll(fd.Get(), data, size);
-  if (err == 0 && ::fchmod(fd.Get(), mode) != 0) err = errno;
-  if (err == 0) err = InjectedFailure(SaveStep::Sync);
+  int err = WriteAll(fd.Get(), data, size, mode.Injectable);
+  if (err == 0 && ::fchmod(fd.Get(), mode.Permissions) != 0) err = errno;
+  if (err == 0 && mode.Modified) {
+    const struct timespec times[2] = {{0, UTIME_OMIT}, *mode.Modified};
+    if (::futimens(fd.Get(), times) != 0) err = errno;
+  }
+  if (err == 0 && mode.Injectable) err = InjectedFailure(SaveStep::Sync);
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
   struct stat written;
   if (err == 0 && ::fstat(fd.Get(), &written) != 0) err = errno;
@@ -236,25 +253,59 @@ int WriteTemporaryFile(const std::string& finalPath, const unsigned char* data, 
   return err;
 }
 
-// A second name for the file at path, beside backupPath: a hard link, or a
-// copy where the file system has none. 0 or the errno of the failure.
-int KeepPreviousVersion(const std::string& path, const struct stat& st, const std::string& backupPath,
-                        std::string& kept, FileDescriptor& lock) {
-  if (const int injected = InjectedFailure(SaveStep::Backup)) return injected;
-  const std::string folder = FolderOf(backupPath);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    kept = folder + "/.previous-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    if (::link(path.c_str(), kept.c_str()) == 0) return 0;
-    if (errno != EEXIST) break;
-  }
+// A copy of the file at path (its bytes, permissions and time of last
+// modification) in a new temporary file beside copyBeside, flushed to the
+// disk and held. 0 or the errno of the failure; *readFailed, when given,
+// tells whether it was the file at path that could not be read.
+int CopyToTemporary(const std::string& path, const std::string& copyBeside, std::string& copy,
+                    FileDescriptor& lock, bool* readFailed) {
+  struct stat st;
   std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(path, bytes, nullptr)) {
-    kept.clear();
-    return errno ? errno : EIO;
+  errno = 0;
+  const bool read = ::stat(path.c_str(), &st) == 0 && ReadWholeFile(path, bytes, nullptr);
+  if (readFailed) *readFailed = !read;
+  if (!read) return errno ? errno : EIO;
+  return WriteTemporaryFile(copyBeside, bytes.data(), bytes.size(), {st.st_mode & 07777, &st.st_mtim, false},
+                            copy, lock);
+}
+
+// name with its last count characters made random, in the characters that
+// mkstemp uses.
+void MakeRandomEnding(std::string& name, std::size_t count) {
+  static constexpr char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kCharacters - 2);
+  for (std::size_t i = name.size() - count; i < name.size(); ++i) name[i] = kCharacters[pick(generator)];
+}
+
+// A second name for the existing file at path, named and held like a
+// temporary file of path's saves, so that the file can be put back under its
+// name: a hard link, or a copy where the file system has none. The lock is
+// taken where it can be (another save may hold the same file). 0 or the
+// errno of the failure.
+int KeepSecondName(const std::string& path, std::string& second, FileDescriptor& lock) {
+  struct stat st;
+  const bool regular = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  for (int attempt = 0; regular && attempt < 16; ++attempt) {
+    second = TemporaryPathBeside(path);
+    MakeRandomEnding(second, kTemporaryRandomChars);
+    if (::link(path.c_str(), second.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    lock.Reset(::open(second.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // A file this process may not read is kept by its name alone.
+    if (lock.Get() < 0 && errno != ENOENT) return 0;
+    if (lock.Get() >= 0) (void)::flock(lock.Get(), LOCK_EX | LOCK_NB);
+    struct stat opened, named;
+    if (lock.Get() >= 0 && ::fstat(lock.Get(), &opened) == 0 && ::lstat(second.c_str(), &named) == 0 &&
+        SameInode(opened, named))
+      return 0;
+    // Another save's clean-up took it in the moment before the lock.
+    lock.Reset(-1);
   }
-  const int err = WriteTemporaryFile(backupPath, bytes.data(), bytes.size(), st.st_mode & 07777, kept, lock);
-  if (err != 0) kept.clear();
-  return err;
+  // A copy beside it, also of what a link at path points to.
+  return CopyToTemporary(path, path, second, lock, nullptr);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -268,8 +319,14 @@ int Rename(SaveStep step, const std::string& from, const std::string& to) {
 }
 
 bool Refuse(std::string* reason, int err) {
-  if (reason) *reason = std::strerror(err);
+  if (reason) *reason = FileErrorReason(err);
   return false;
+}
+
+// The same, naming the file the failure concerns.
+bool Refuse(std::string* reason, std::string* failedPath, int err, const std::string& concerned) {
+  if (failedPath) *failedPath = concerned;
+  return Refuse(reason, err);
 }
 
 // What ReplaceFileSafely refuses before it writes anything, for the file
@@ -284,6 +341,17 @@ int RefusalToReplace(const std::string& target, struct stat* st, bool* exists) {
   // through), for this user, or on a read-only file system.
   if (*exists && (st->st_mode & 0222) == 0) return EACCES;
   if (*exists && ::access(target.c_str(), W_OK) != 0) return errno;
+  return 0;
+}
+
+// What keeps a backup from taking the place of what is at backupPath: a
+// folder, or anything else that is neither a file nor a link. 0 when there
+// is nothing there, a file or a link.
+int RefusalOfBackup(const std::string& backupPath) {
+  struct stat st;
+  if (::lstat(backupPath.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return EINVAL;
   return 0;
 }
 
@@ -357,48 +425,63 @@ bool ReadBoundedFile(
 }
 
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size,
-                       const std::string& backupPath, std::string* reason) {
+                       const std::string& backupPath, std::string* reason, std::string* failedPath) {
   const std::string target = FollowLinks(path);
   struct stat st;
   bool exists = false;
-  if (const int refusal = RefusalToReplace(target, &st, &exists)) return Refuse(reason, refusal);
+  if (const int refusal = RefusalToReplace(target, &st, &exists))
+    return Refuse(reason, failedPath, refusal, path);
   const bool keepBackup = exists && !backupPath.empty() && FollowLinks(backupPath) != target;
+  if (keepBackup)
+    if (const int refusal = RefusalOfBackup(backupPath))
+      return Refuse(reason, failedPath, refusal, backupPath);
   RemoveStaleTemporaries(target);
   if (keepBackup) RemoveStaleTemporaries(backupPath);
 
   std::string temporary;
   FileDescriptor temporaryLock(-1);
-  int err = WriteTemporaryFile(target, static_cast<const unsigned char*>(data), size,
-                               NewFileMode(exists ? &st : nullptr), temporary, temporaryLock);
-  if (err != 0) return Refuse(reason, err);
+  int err =
+      WriteTemporaryFile(target, static_cast<const unsigned char*>(data), size,
+                         {NewFileMode(exists ? &st : nullptr), nullptr, true}, temporary, temporaryLock);
+  if (err != 0) return Refuse(reason, failedPath, err, path);
 
-  // The previous version gets a second name before the new file replaces it;
-  // the old backup stays until the new file is in place.
-  std::string previous;
-  FileDescriptor previousLock(-1);
+  // The backup becomes the version about to be replaced before the new file
+  // takes its place, so that no moment leaves the backup older than that
+  // version: a copy of it, made beside the backup, replaces the backup at
+  // once. The backup it replaces keeps a second name until the new file is
+  // in place, so that a failure can put it back.
+  std::string older;
+  FileDescriptor olderLock(-1);
   if (keepBackup) {
-    err = KeepPreviousVersion(target, st, backupPath, previous, previousLock);
+    std::string previous;
+    FileDescriptor previousLock(-1);
+    bool readFailed = false;
+    err = InjectedFailure(SaveStep::Backup);
+    if (err == 0) err = CopyToTemporary(target, backupPath, previous, previousLock, &readFailed);
+    if (err == 0 && FileExists(backupPath)) err = KeepSecondName(backupPath, older, olderLock);
+    if (err == 0) err = Rename(SaveStep::BackupRename, previous, backupPath);
     if (err != 0) {
       ::unlink(temporary.c_str());
-      return Refuse(reason, err);
+      if (!previous.empty()) ::unlink(previous.c_str());
+      if (!older.empty()) ::unlink(older.c_str());
+      return Refuse(reason, failedPath, err, readFailed ? path : backupPath);
     }
+    SyncFolder(FolderOf(backupPath));
   }
   err = Rename(SaveStep::Rename, temporary, target);
   if (err != 0) {
     ::unlink(temporary.c_str());
-    if (!previous.empty()) ::unlink(previous.c_str());
-    return Refuse(reason, err);
-  }
-  if (keepBackup) {
-    err = Rename(SaveStep::BackupRename, previous, backupPath);
-    if (err != 0) {
-      // Put the previous version back, so that nothing has changed.
-      if (::rename(previous.c_str(), target.c_str()) != 0) ::unlink(previous.c_str());
-      SyncFolder(FolderOf(target));
-      return Refuse(reason, err);
+    if (keepBackup) {
+      // The backup as it was: the one that was there, or none.
+      if (older.empty())
+        ::unlink(backupPath.c_str());
+      else if (::rename(older.c_str(), backupPath.c_str()) != 0)
+        ::unlink(older.c_str());
+      SyncFolder(FolderOf(backupPath));
     }
-    SyncFolder(FolderOf(backupPath));
+    return Refuse(reason, failedPath, err, path);
   }
+  if (!older.empty()) ::unlink(older.c_str());
   SyncFolder(FolderOf(target));
   return true;
 }
@@ -417,7 +500,7 @@ bool CanReplaceFile(const std::string& path, std::string* reason) {
 
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error) {
   std::string reason;
-  if (ReplaceFileSafely(path, data, size, std::string(), &reason)) return true;
+  if (ReplaceFileSafely(path, data, size, std::string(), &reason, nullptr)) return true;
   if (error) *error = "Cannot write \"" + path + "\": " + reason;
   return false;
 }
@@ -439,17 +522,22 @@ bool IsSameFile(const FileStamp& a, const FileStamp& b) {
   return a.Exists && b.Exists && a.Device == b.Device && a.Inode == b.Inode;
 }
 
+std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix) {
+  const std::size_t slash = pathWithoutSuffix.rfind('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t limit = NameLengthLimit(FolderOf(pathWithoutSuffix));
+  const std::string base = pathWithoutSuffix.substr(start);
+  if (base.size() + suffix.size() <= limit || suffix.size() >= limit) return pathWithoutSuffix + suffix;
+  return pathWithoutSuffix.substr(0, start) + CutUtf8(base, limit - suffix.size()) + suffix;
+}
+
 std::string PathThatFitsItsFolder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::string name = path.substr(start);
-  const std::size_t limit = NameLengthLimit(FolderOf(path));
-  if (name.size() <= limit) return path;
-  const std::size_t dot = name.rfind('.');
-  const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
-  if (extension.size() >= limit) return path;
-  return path.substr(0, start) +
-         CutUtf8(name.substr(0, dot == 0 ? name.size() : dot), limit - extension.size()) + extension;
+  const std::size_t dot = path.rfind('.');
+  // A leading dot begins the name, not an extension.
+  if (dot == std::string::npos || dot <= start) return PathWithSuffixThatFits(path, std::string());
+  return PathWithSuffixThatFits(path.substr(0, dot), path.substr(dot));
 }
 
 bool FileExists(const std::string& path) {

@@ -38,34 +38,41 @@ bool ReadBoundedFile(
 //   file, shortened where the folder's limit on name length needs it), which
 //   is flushed to the disk (fsync) and checked to hold exactly size bytes
 //   before anything else changes;
-// - with a backupPath (not the file's own name), the file that was at path
-//   becomes the backup, replacing an older one only once the new file is in
-//   place;
+// - with a backupPath (not the file's own name), the version at path becomes
+//   the backup before the new file takes its place: a copy of it (bytes,
+//   permissions, time of last modification), flushed beside the backup,
+//   replaces the backup in one rename, so that the backup is never older
+//   than the version replaced, also when the process is killed between two
+//   steps; the backup it replaced keeps a second name until the new file is
+//   in place;
 // - the temporary file is renamed over path and the folder flushed.
 // On any failure the temporary files are removed and the file at path and
 // the backup are exactly as they were. A symbolic link at path keeps
-// pointing where it pointed and its target is replaced. A read-only file, or
-// something at path that is not a regular file, is refused. *reason then
-// receives the system's reason for the failure (the strerror text).
+// pointing where it pointed and its target is replaced. A read-only file,
+// something at path that is not a regular file, and a folder (or anything
+// else that is not a file) at backupPath are refused. *reason then receives
+// the reason for the failure (FileErrorReason) and *failedPath the file it
+// concerns: path, or backupPath where the backup could not be made.
 //
 // Temporary files left behind. A save holds an exclusive lock (flock) on its
-// temporary file from the moment it makes it until the file is renamed into
+// temporary files from the moment it makes them until they are renamed into
 // place or removed; the lock ends with the process, also when it is killed.
-// Each save first removes the temporaries of its file (and of its backup)
-// that no process holds: ".<name>.saving-" and six characters, regular
-// files only, each removed while this save holds its lock. A temporary that
-// a save running now (in this or another instance) holds is left alone; a
-// save whose fresh temporary is taken away in the moment before it locks it
-// makes another. Where the file system has no such locks nothing is removed.
-// Two names that shorten to the same temporary name share their leftovers.
+// Each save first removes the temporaries of its file and of its backup
+// (the copy of a killed save, the second name of a backup) that no process
+// holds: ".<name>.saving-" and six characters, regular files only, each
+// removed while this save holds its lock. A temporary that a save running
+// now (in this or another instance) holds is left alone; a save whose fresh
+// temporary is taken away in the moment before it locks it makes another.
+// Where the file system has no such locks nothing is removed. Two names that
+// shorten to the same temporary name share their leftovers.
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size,
-                       const std::string& backupPath, std::string* reason);
+                       const std::string& backupPath, std::string* reason, std::string* failedPath = nullptr);
 
 // Whether ReplaceFileSafely could begin to replace path: what it refuses at
 // once (a read-only file, a directory, something else that is not a regular
 // file) is refused here too, and a temporary file can be made beside the
-// file (it is removed again). *reason receives the system's reason. A disk
-// that fills up later is not foreseen.
+// file (it is removed again). *reason receives the reason (FileErrorReason).
+// A disk that fills up later is not foreseen.
 bool CanReplaceFile(const std::string& path, std::string* reason);
 
 // ReplaceFileSafely without a backup; *error names the path and the cause.
@@ -97,6 +104,9 @@ bool IsSameFile(const FileStamp& a, const FileStamp& b);
 // character) so that the name, its extension kept, is no longer than its
 // folder takes; path itself when it fits.
 std::string PathThatFitsItsFolder(const std::string& path);
+// pathWithoutSuffix followed by suffix, the base of the file name shortened
+// as above so that the name, the whole suffix kept, fits its folder.
+std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix);
 
 // True for an existing file that is not a directory.
 bool FileExists(const std::string& path);

@@ -56,10 +56,13 @@ bool TakeNumber(const QString& text, const FilledNumber& filled, const NumberFie
 bool FollowNumber(const QString& text, const FilledNumber& filled, const NumberField& field,
                   std::string_view caption, QWidget* shown, double& value) {
   const bool accepted = ReadFilledNumber(filled, text.toStdString(), field, value);
-  if (!accepted && shown && !IsNumberRefused(shown)) {
-    shown->setProperty(kNumberRefused, true);
-    shown->setProperty(kOwnToolTip, shown->toolTip());
-    shown->setStyleSheet(QStringLiteral("color: red;"));
+  if (!accepted && shown) {
+    if (!IsNumberRefused(shown)) {
+      shown->setProperty(kNumberRefused, true);
+      shown->setProperty(kOwnToolTip, shown->toolTip());
+      shown->setStyleSheet(QStringLiteral("color: red;"));
+    }
+    // Why the text shown now is refused (its form, its range or its decimals).
     shown->setToolTip(QString::fromStdString(NumberRefusalMessage(field, caption, text.toStdString())));
   }
   if (accepted && shown) UnflagNumber(shown);

@@ -125,6 +125,44 @@ TEST(ElementDataFile, SymbolsAndNamesAsTheFileHoldsThem) {
   EXPECT_EQ(set.Panels[35].Name, u"x" + std::u16string(15, u'板'));
 }
 
+// A text is written only as it reads back: a character that code page 932
+// lacks (it would become "?") or gives back as another one is named with
+// its row, among the characters that the field's bytes keep.
+TEST(ElementDataFile, TextsThatWouldNotReadBackTheSameAreNamed) {
+  ElementTableSet set = LiveSet();
+  EXPECT_TRUE(ElementDataNotWritable(set).empty()) << "the start tables are written as they are";
+  CopyToFixed(set.Panels[34].Name, PanelNameCapacity, u"柱😀壁");
+  CopyToFixed(set.Braces[9].Symbol, ElementSymbolCapacity, u"𠮷");          // 𠮷, beyond code page 932
+  CopyToFixed(set.MudWalls[2].Name, ElementNameCapacity, u"荒壁〜中塗り");  // the wave dash reads back as ～
+  CopyToFixed(set.HorizontalBraceName[1], LoadedFloorNameCapacity, u"火打😀");
+  // Beyond the 32 bytes that a name keeps: cut by the layout, not a changed character.
+  CopyToFixed(set.Panels[36].Name, PanelNameCapacity, std::u16string(16, u'板') + u"😀");
+  // In code page 932 as they are: "?", ～, half-width kana.
+  CopyToFixed(set.Panels[37].Name, PanelNameCapacity, u"?～ｶﾅ");
+  const std::vector<std::string> expected = {
+      "面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません",
+      "筋かい No.10 記号「𠮷」：「𠮷」(U+20BB7) は保存できません",
+      "土塗り壁 No.3 名称「荒壁〜中塗り」：「〜」(U+301C) は「～」になります",
+      "火打ち No.11 名称「火打😀」：「😀」(U+1F600) は保存できません",
+  };
+  EXPECT_EQ(ElementDataNotWritable(set), expected);
+  EXPECT_EQ(NotWritableMessage(expected),
+            "データファイル（文字コード シフトJIS）にそのまま保存できない文字があります。\n\n" + expected[0] +
+                "\n" + expected[1] + "\n" + expected[2] + "\n" + expected[3] + "\n\n保存を中止します。");
+}
+
+// The joint-hardware file holds UTF-16: any character comes back.
+TEST(JointHardwareFile, AnyCharacterComesBack) {
+  JointHardwareRow rows[JointHardwareTableRows];
+  for (int r = 0; r < JointHardwareTableRows; ++r) rows[r] = JointHardwareTable[r];
+  CopyToFixed(rows[15].Name, JointHardwareNameCapacity, u"柱😀壁〜");
+  CopyToFixed(rows[15].Symbol, JointHardwareSymbolCapacity, u"𠮷");
+  JointHardwareRow back[JointHardwareTableRows] = {};
+  ASSERT_EQ(ReadJointHardwareFile(WriteJointHardwareFile(rows), back), DataFileRead::Read);
+  EXPECT_EQ(std::u16string(back[15].Name), u"柱😀壁〜");
+  EXPECT_EQ(std::u16string(back[15].Symbol), u"𠮷");
+}
+
 TEST(ElementDataFile, RefusedFilesChangeNothing) {
   const std::vector<unsigned char> good = WriteElementDataFile(LiveSet());
   ElementTableSet untouched = LiveSet();
@@ -470,19 +508,19 @@ class ReplaceFileTest : public testing::Test {
     return std::string(bytes.begin(), bytes.end());
   }
   bool Save(const std::string& text, std::string* error = nullptr) {
-    return ReplaceFileSafely((folder_ / "house.yd1").string(), text.data(), text.size(),
-                             (folder_ / "house.BAK").string(), error);
+    const std::string path = (folder_ / "house.yd1").string();
+    return ReplaceFileSafely(path, text.data(), text.size(), DataFileBackupPathOf(path, ".yd1"), error);
   }
   std::filesystem::path folder_;
 };
 
 TEST_F(ReplaceFileTest, KeepsTheReplacedFileAsBackupBesideIt) {
   ASSERT_TRUE(Save("one"));
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "house.BAK"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "house.BAK.yd1"));
   ASSERT_TRUE(Save("two"));
   ASSERT_TRUE(Save("three"));
   EXPECT_EQ(Contents(folder_ / "house.yd1"), "three");
-  EXPECT_EQ(Contents(folder_ / "house.BAK"), "two");
+  EXPECT_EQ(Contents(folder_ / "house.BAK.yd1"), "two");
   // Nothing else is left in the folder.
   EXPECT_EQ(
       std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 2);
@@ -498,7 +536,25 @@ TEST_F(ReplaceFileTest, AFailedSaveLeavesTheFileAndItsBackup) {
   SetSaveFailureHookForTests(nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Contents(folder_ / "house.yd1"), "two");
-  EXPECT_EQ(Contents(folder_ / "house.BAK"), "one");
+  EXPECT_EQ(Contents(folder_ / "house.BAK.yd1"), "one");
+}
+
+// A data file's backup has a name of its own kind, never a project's backup
+// (house.BAK beside house.tyc), and keeps its extension so that the load
+// dialog's filter shows it.
+TEST(DataFileBackups, TheBackupKeepsTheExtensionAfterBAK) {
+  const struct {
+    const char* path;
+    const char* extension;
+    const char* backup;
+  } cases[] = {
+      {"/p/house.yd1", ".yd1", "/p/house.BAK.yd1"},
+      {"/p/house.yd2", ".yd2", "/p/house.BAK.yd2"},
+      {"/p/a.b.yd1", ".yd1", "/p/a.b.BAK.yd1"},
+      {"/p/house.dat", ".yd1", "/p/house.BAK.dat"},  // the file's own extension
+      {"/p/house", ".yd2", "/p/house.BAK.yd2"},      // none: the kind's
+  };
+  for (const auto& c : cases) EXPECT_EQ(DataFileBackupPathOf(c.path, c.extension), c.backup) << c.path;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +114,53 @@ TEST(FileAccessFullDisk, WritingToAFullDeviceIsAFailure) {
     EXPECT_FALSE(WriteWholeFile("/dev/full", data.data(), data.size(), &error)) << size << " bytes";
     EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
   }
+}
+
+// The reason a save's message gives: the common causes in Japanese, any
+// other as the system words it.
+TEST(FileErrorReasons, CommonCausesAreGivenInJapaneseOthersAsTheSystemGivesThem) {
+  const struct {
+    int error;
+    const char* reason;
+  } cases[] = {
+      {ENOSPC, "容量不足です（ディスクに空きがありません）。"},
+      {EACCES, "書き込み権限がありません。"},
+      {EPERM, "書き込み権限がありません。"},
+      {EROFS, "読み取り専用のドライブです。"},
+      {ENAMETOOLONG, "ファイル名が長すぎます。"},
+      {EISDIR, "同じ名前のフォルダがあります。"},
+      {ENOENT, "フォルダまたはファイルが見つかりません。"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileErrorReason(c.error), c.reason) << c.error;
+  EXPECT_EQ(FileErrorReason(EXDEV), std::strerror(EXDEV));
+}
+
+// What a save replaces refused at once, with the Japanese reason: a
+// read-only file, a full device.
+TEST_F(FileAccessTest, ARefusedReplacementGivesItsReasonInJapanese) {
+  const std::string readOnly = Path("ro.tyc");
+  WriteWithStreams(readOnly, "kept");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  std::string reason;
+  EXPECT_FALSE(ReplaceFileSafely(readOnly, "new", 3, std::string(), &reason));
+  EXPECT_EQ(reason, "書き込み権限がありません。");
+  EXPECT_EQ(ReadWithStreams(readOnly), "kept");
+  EXPECT_FALSE(CanReplaceFile(dir_, &reason));  // a folder
+  EXPECT_EQ(reason, "同じ名前のフォルダがあります。");
+}
+
+// The name of a file with a suffix kept whole: the base is cut (never inside
+// a UTF-8 character) where the folder's limit needs it.
+TEST_F(FileAccessTest, ANameWithItsSuffixIsCutToItsFolder) {
+  std::string kanji84;
+  for (int i = 0; i < 84; ++i) kanji84 += "耐";  // 252 bytes
+  EXPECT_EQ(PathWithSuffixThatFits(Path("house"), ".BAK.yd1"), Path("house.BAK.yd1"));
+  EXPECT_EQ(PathWithSuffixThatFits(Path(std::string(251, 'a')), ".BAK.yd1"),
+            Path(std::string(247, 'a') + ".BAK.yd1"));
+  // 247 bytes would end inside the 83rd kanji: 82 kanji stay.
+  EXPECT_EQ(PathWithSuffixThatFits(Path(kanji84), ".BAK.yd1"), Path(kanji84.substr(0, 246) + ".BAK.yd1"));
+  EXPECT_EQ(PathThatFitsItsFolder(Path(std::string(252, 'b') + ".tyc")),
+            Path(std::string(251, 'b') + ".tyc"));
 }
 
 TEST_F(FileAccessTest, FileExistsOnlyForFiles) {

@@ -3,8 +3,9 @@
 // up, a failed flush or rename) leave the file and its backup byte for byte
 // as they were, also after a second failed save; a read-only file is
 // refused; a symbolic link survives; every name the file system takes can
-// be saved again and again; the temporary files of a killed save go at the
-// next save, those of a save still running stay; a FIFO, /dev/zero and a
+// be saved again and again; a killed save never leaves the backup older
+// than the version replaced, and its temporary files go at the next save,
+// those of a save still running stay; a FIFO, /dev/zero and a
 // huge file are refused at once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "files/ProjectFile.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 
 namespace fs = std::filesystem;
 
@@ -132,7 +134,7 @@ TEST_F(SaveTest, AFailedSaveAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   SetSaveFailureHookForTests(FailingHook);
   std::string reason;
   EXPECT_FALSE(SaveProjectFileWithBackup(file.string(), &reason));
-  EXPECT_EQ(reason, std::strerror(ENOSPC));
+  EXPECT_EQ(reason, FileErrorReason(ENOSPC));
 }
 
 TEST_F(SaveTest, SuccessfulSavesKeepThePreviousVersionAsTheBackup) {
@@ -168,7 +170,7 @@ TEST_F(SaveTest, AReadOnlyFileIsRefusedNotReplaced) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   std::string reason;
   EXPECT_FALSE(SaveProjectFileWithBackup(file.string(), &reason));
-  EXPECT_EQ(reason, std::strerror(EACCES));
+  EXPECT_EQ(reason, FileErrorReason(EACCES));
   EXPECT_EQ(Contents(file), "protected");
   EXPECT_EQ(Contents(dir_ / "plan.BAK"), "older backup");
 }
@@ -200,7 +202,7 @@ TEST_F(SaveTest, TheNewFileKeepsThePermissionsOfTheOneItReplaces) {
 TEST_F(SaveTest, AMissingFolderIsReportedWithTheSystemsReason) {
   std::string reason;
   EXPECT_FALSE(SaveProjectFileWithBackup((dir_ / "absent" / "plan.tyc").string(), &reason));
-  EXPECT_EQ(reason, std::strerror(ENOENT));
+  EXPECT_EQ(reason, FileErrorReason(ENOENT));
   EXPECT_EQ(Names(dir_), std::vector<std::string>{});
 }
 
@@ -229,7 +231,7 @@ TEST_F(SaveTest, ANameTheFileSystemTakesCanBeSavedAndReopened) {
     for (int save = 0; save < 2; ++save)
       EXPECT_EQ(SaveProjectFileWithBackup(file.string(), &reason), c.fits) << reason;
     if (!c.fits) {
-      EXPECT_EQ(reason, std::strerror(ENAMETOOLONG));
+      EXPECT_EQ(reason, FileErrorReason(ENAMETOOLONG));
       EXPECT_EQ(Names(dir_), std::vector<std::string>{}) << "a temporary file was left";
       continue;
     }
@@ -402,6 +404,73 @@ TEST_F(SaveTest, TheTemporariesOfAKilledSaveGoAtTheNextSaveButNotThoseOfASaveSti
   EXPECT_EQ(Contents(dir_ / "plan.BAK"), std::string(bytes.begin(), bytes.end()));  // this save's file
   EXPECT_FALSE(fs::exists(dir_ / held[0]));
   for (int fd : {toTest[0], toTest[1], toChild[0], toChild[1]}) ::close(fd);
+}
+
+// A save killed at any of its steps never leaves the backup older than the
+// version the file holds: the backup takes the version about to be
+// replaced before the new file takes its place. Whatever the killed save
+// left behind goes at the next save, which keeps the version it replaces.
+// (A save once killed between its two renames left the new file in place,
+// the backup one version older and the version replaced in a hidden file
+// that no later save removed.)
+SaveStep killedAt = SaveStep::Write;
+int KillAtStep(SaveStep step, std::size_t) {
+  if (step == killedAt) ::raise(SIGKILL);
+  return 0;
+}
+
+TEST_F(SaveTest, AKilledSaveNeverLeavesTheBackupOlderThanTheVersionReplacedNorLeftoversAfterTheNextSave) {
+  MakeProject();
+  const std::vector<unsigned char> bytes = WriteProjectFile();
+  const std::string project(bytes.begin(), bytes.end());
+  const fs::path file = dir_ / "plan.tyc";
+  const fs::path backup = dir_ / "plan.BAK";
+  const struct {
+    const char* what;
+    SaveStep step;
+    const char* backupAfter;  // the file itself stays "previous version" at every step
+  } cases[] = {
+      {"writing the new file", SaveStep::Write, "older backup"},
+      {"flushing it", SaveStep::Sync, "older backup"},
+      {"copying the version to be replaced", SaveStep::Backup, "older backup"},
+      {"putting the copy in the backup's place", SaveStep::BackupRename, "older backup"},
+      {"putting the new file in place", SaveStep::Rename, "previous version"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(file, "previous version");
+    Put(backup, "older backup");
+    killedAt = c.step;
+    const pid_t killed = SaveInChild(file, KillAtStep);
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Contents(file), "previous version");
+    EXPECT_EQ(Contents(backup), c.backupAfter);
+
+    std::string reason;
+    ASSERT_TRUE(SaveProjectFileWithBackup(file.string(), &reason)) << reason;
+    EXPECT_EQ(Contents(file), project);
+    EXPECT_EQ(Contents(backup), "previous version");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"})) << "a leftover stayed";
+  }
+}
+
+// A folder named as the backup: the save is refused before anything is
+// written, and the reason names the backup, not the project file.
+TEST_F(SaveTest, AFolderInTheBackupsPlaceIsNamedAndNothingChanges) {
+  const fs::path file = dir_ / "p.tyc";
+  const fs::path backup = dir_ / "p.BAK";
+  Put(file, "previous version");
+  fs::create_directory(backup);
+  Put(backup / "inside", "kept");
+  std::string reason, failedPath;
+  EXPECT_FALSE(SaveProjectFileWithBackup(file.string(), &reason, &failedPath));
+  EXPECT_EQ(reason, "同じ名前のフォルダがあります。");
+  EXPECT_EQ(failedPath, backup.string());
+  EXPECT_EQ(Contents(file), "previous version");
+  EXPECT_EQ(Contents(backup / "inside"), "kept");
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"p.BAK", "p.tyc"}));
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(ProjectFileWriterTest, SaveReportsAFileThatCannotBeWritten) {
   EXPECT_EQ(saved, WriteProjectFile());
 
   EXPECT_FALSE(SaveProjectFile((folder / "missing" / "project.tyc").string(), &error));
-  EXPECT_EQ(error, std::strerror(ENOENT));  // the system's reason
+  EXPECT_EQ(error, FileErrorReason(ENOENT));  // the reason of the system's error
   if (std::filesystem::exists("/dev/full")) {
     EXPECT_FALSE(SaveProjectFile("/dev/full", &error));  // a full disk
   }

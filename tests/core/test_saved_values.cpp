@@ -102,7 +102,8 @@ TEST(StoredNumbers, EveryRangeFitsItsText) {
 }
 
 // Typed numbers: what the field does not keep is refused, and the message
-// says why: the range, or the decimals the field keeps at that size.
+// says why: the form of a number, the range, or the decimals the field keeps
+// at that size.
 TEST(StoredNumbers, TypedNumbersKeepTheFieldsDecimals) {
   const NumberBounds& b = FileNumberBounds;
   const struct {
@@ -119,7 +120,13 @@ TEST(StoredNumbers, TypedNumbersKeepTheFieldsDecimals) {
       {b.RecordNumber, "123.456", true, 123.456, nullptr},
       {b.LoadTakeOff, "600.5", false, 0, "合板 壁倍率 は整数で入力してください。"},
       {b.LoadTakeOff, "600", true, 600, nullptr},
-      {b.HardwareTension, "abc", false, 0, "合板 壁倍率 は 0 ～ 99999 kN の範囲で入力してください。"},
+      // A text that is not a plain number is told the form, whatever its value.
+      {b.HardwareTension, "abc", false, 0,
+       "合板 壁倍率 は数値で入力してください（0 ～ 99999 kN、数字と小数点のみ）。"},
+      {b.TableWallFactorHeld, "2.5e0", false, 0,
+       "合板 壁倍率 は数値で入力してください（-99.9 ～ 999.9、数字と小数点のみ）。"},
+      {b.TableWallFactorHeld, "", false, 0,
+       "合板 壁倍率 は数値で入力してください（-99.9 ～ 999.9、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -287,6 +294,9 @@ TEST_F(SavedValueTest, TheSaveRefusesWhatItWouldChangeAndKeepsTheRest) {
        "１階個別荷重（改修案２）の値 1234.5678 は小数点以下 2 桁までしか保存できません。"},
       {"load take-off", [](bool r) { ProjectSettings.LoadTakeOff[1][1] = r ? 600.5 : 601; },
        "荷重 の値 600.5 は整数しか保存できません。"},
+      // Written as 0, which reopens as the cell's start value, 600.
+      {"load take-off of 0", [](bool r) { ProjectSettings.LoadTakeOff[1][1] = r ? 0 : 1; },
+       "荷重 の値 0 が範囲外です。\n荷重 は 1 ～ 99999 N/㎡ の範囲で入力してください。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

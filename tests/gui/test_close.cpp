@@ -96,4 +96,40 @@ TEST_F(CloseTest, YesSavesTheProjectKeepingTheReplacedFileAsBackup) {
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
 }
 
+// The save offered at closing checks, as every save that replaces a file
+// does, whether the project's own file is still the version it read:
+// いいえ writes nothing and keeps the window open with the edits.
+TEST_F(CloseTest, TheSaveAtClosingAsksBeforeReplacingAVersionAnotherProgramWrote) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("家.tyc")).toStdString();
+  const std::vector<unsigned char> opened = WriteProjectFile();
+  ASSERT_TRUE(WriteWholeFile(path, opened.data(), opened.size(), nullptr));
+  ASSERT_TRUE(QuilmoraForm->OpenProject(path));
+  ASSERT_TRUE(WriteWholeFile(path, "ytc theirs", 10, nullptr));  // another instance's save
+  WallCount[0][0] = 1;
+  Walls[0][0][0] = WallRecord{};
+  Walls[0][0][0].X1 = 90, Walls[0][0][0].Y1 = 90, Walls[0][0][0].X2 = 92, Walls[0][0][0].Y2 = 90;
+  const char* const changed = " は開いた後に他のプログラムで変更されています。上書きしますか？";
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    ModifiedFlag = 1;
+    const std::size_t calls = boxes.Calls().size();
+    boxes.Expect("終了", IDYES).Expect("名前を付けて保存", answer);
+    files.Answer(path);
+    EXPECT_EQ(QuilmoraForm->close(), answer == IDYES);
+    ASSERT_EQ(boxes.Calls().size(), calls + 2);
+    EXPECT_EQ(boxes.Calls().back().text, path + changed);
+    EXPECT_EQ(boxes.Calls().back().flags, 36);
+    std::vector<unsigned char> there;
+    ASSERT_TRUE(ReadWholeFile(path, there, nullptr));
+    if (answer == IDNO) {
+      EXPECT_EQ(std::string(there.begin(), there.end()), "ytc theirs");
+      EXPECT_TRUE(QuilmoraForm->isVisible());
+      EXPECT_EQ(ModifiedFlag, 1);
+    } else {
+      EXPECT_EQ(there, WriteProjectFile());
+    }
+  }
+}
+
 }  // namespace

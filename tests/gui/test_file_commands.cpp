@@ -674,18 +674,29 @@ TEST_F(FileCommandsTest, SaveAsksForTheNameAndKeepsTheReplacedFileAsBak) {
   ASSERT_TRUE(ProcessUntil([] { return !QuilmoraForm->Buwagaki->isEnabled(); }));
 }
 
+// The message names the reason and the file it concerns: the project file,
+// or the backup when that is what could not be made (a folder named p.BAK
+// beside p.tyc).
 TEST_F(FileCommandsTest, AFailedSaveIsReportedAndTheProjectStaysModified) {
   const std::string missing = PathOf("no such folder/plan.tyc");
+  const std::string project = Put("p.tyc", std::string_view("ytc project"));
+  ASSERT_EQ(::mkdir(PathOf("p.BAK").c_str(), 0755), 0);
+  const std::string missingFolder =
+      "保存できませんでした。\nフォルダまたはファイルが見つかりません。\n\n" + missing;
   const struct {
     const char* what;
     const char* item;
     std::string currentPath;
     std::optional<std::string> dialogAnswer;
+    std::string message;
   } cases[] = {
-      {"save", "FileSaveAsItem", "無題", missing},
-      {"overwrite", "FileSaveItem", PathOf("no such folder/plan.ty3"), std::nullopt},
+      {"save", "FileSaveAsItem", "無題", missing, missingFolder},
+      {"overwrite", "FileSaveItem", PathOf("no such folder/plan.ty3"), std::nullopt, missingFolder},
+      {"a folder in the backup's place", "FileSaveItem", project, std::nullopt,
+       "保存できませんでした。\n同じ名前のフォルダがあります。\n\n" + PathOf("p.BAK")},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     CurrentFilePath = c.currentPath;
     UpdateWindowTitle();
     RefreshMainWindow();
@@ -694,12 +705,101 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndTheProjectStaysModified) {
     if (c.dialogAnswer) files.Answer(*c.dialogAnswer);
     boxes.Expect("保存エラー", IDOK);
     Trigger(c.item);
-    EXPECT_EQ(boxes.Calls().back().flags, 16) << c.what;
-    EXPECT_EQ(boxes.Calls().back().text, "保存できませんでした。\nNo such file or directory\n\n" + missing)
-        << c.what;
-    EXPECT_EQ(ModifiedFlag, 1) << c.what;
-    EXPECT_EQ(CurrentFilePath, c.currentPath) << c.what;
-    EXPECT_EQ(Title(), title) << c.what;
+    EXPECT_EQ(boxes.Calls().back().flags, 16);
+    EXPECT_EQ(boxes.Calls().back().text, c.message);
+    EXPECT_EQ(ModifiedFlag, 1);
+    EXPECT_EQ(CurrentFilePath, c.currentPath);
+    EXPECT_EQ(Title(), title);
+  }
+  EXPECT_EQ(Text(project), "ytc project");
+}
+
+// 上書 of a name that ".tyc" makes longer than the folder takes (a name of
+// 255 bytes ending in ".ty") could never succeed: it says why and offers
+// 名前を付けて保存 on the longest name that fits.
+TEST_F(FileCommandsTest, OverwriteOfANameThatTycMakesTooLongOffersSaveAsOnANameThatFits) {
+  const std::string name = std::string(252, 'a') + ".ty";  // 255 bytes; with ".tyc" 256
+  const std::string path = Put(name.c_str(), std::string_view("ytc project"));
+  const std::string fits = PathOf((std::string(251, 'a') + ".tyc").c_str());
+  PutColumn(0, 0, 99, 99);
+  const char* const question =
+      "\n\n拡張子を .tyc に替えるとファイル名が長すぎるため、上書き保存できません。\n\n"
+      "名前を短くして「名前を付けて保存」で保存しますか？";
+  // いいえ: nothing more; はい: the save dialog on the name that fits.
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    CurrentFilePath = path;
+    ModifiedFlag = 1;
+    const std::size_t requests = files.Requests().size();
+    boxes.Expect("上書き保存", answer);
+    if (answer == IDYES) files.Answer(fits);
+    Trigger("FileSaveItem");
+    EXPECT_EQ(boxes.Calls().back().text, path + question);
+    EXPECT_EQ(boxes.Calls().back().flags, 36);
+    ASSERT_EQ(files.Requests().size(), requests + (answer == IDYES ? 1 : 0));
+    if (answer == IDNO) {
+      EXPECT_EQ(ModifiedFlag, 1);
+      EXPECT_EQ(Text(fits), "<none>");
+      continue;
+    }
+    EXPECT_EQ(files.Requests().back().FileName, fits);
+    EXPECT_TRUE(files.Requests().back().Save);
+    const std::vector<unsigned char> saved = WriteProjectFile();
+    EXPECT_EQ(Text(fits), std::string(saved.begin(), saved.end()));
+    EXPECT_EQ(CurrentFilePath, fits);
+    EXPECT_EQ(ModifiedFlag, 0);
+  }
+  EXPECT_EQ(Text(path), "ytc project");
+}
+
+// Save As onto the project's own file checks, as Overwrite does, whether it
+// is still the version the project read: with the same project open in two
+// instances, the second one's 上書 and then the first one's 保存 onto the
+// same file asks before the second one's version is replaced.
+TEST_F(FileCommandsTest, SaveAsOntoTheProjectsOwnFileAsksWhenAnotherInstanceSavedItMeanwhile) {
+  const std::vector<unsigned char> opened = ProjectWithColumnAt(98, 100);
+  const std::vector<unsigned char> theirs = ProjectWithColumnAt(97, 100);
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    const std::string path = Put("p2.tyc", opened);
+    ::unlink(PathOf("p2.BAK").c_str());
+    ModifiedFlag = 0;
+    files.Answer(path);
+    ExpectOutlineOk();
+    Trigger("FileOpenItem");
+    ASSERT_EQ(CurrentFilePath, path);
+    PutColumn(0, 0, 99, 99);  // this instance's edit
+    ModifiedFlag = 1;
+    // Saved onto itself while nobody else wrote it: only the save dialog asks.
+    files.Answer(path);
+    Trigger("FileSaveAsItem");
+    ASSERT_TRUE(boxes.Calls().empty());
+    const std::vector<unsigned char> mine = WriteProjectFile();
+    ASSERT_EQ(Text(path), std::string(mine.begin(), mine.end()));
+    // The other instance's 上書.
+    std::string reason;
+    ASSERT_TRUE(ReplaceFileSafely(path, theirs.data(), theirs.size(), BackupPathOf(path), &reason)) << reason;
+    PutColumn(0, 0, 99, 98);
+    ModifiedFlag = 1;
+    files.Answer(path);
+    boxes.Expect("名前を付けて保存", answer);
+    Trigger("FileSaveAsItem");
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, path + kChangedOnDisk);
+    EXPECT_EQ(boxes.Calls()[0].flags, 36);
+    if (answer == IDNO) {
+      // Nothing written: their version and its backup stay, so does the edit.
+      EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
+      EXPECT_EQ(Text(PathOf("p2.BAK")), std::string(mine.begin(), mine.end()));
+      EXPECT_EQ(ModifiedFlag, 1);
+    } else {
+      const std::vector<unsigned char> saved = WriteProjectFile();
+      EXPECT_EQ(Text(path), std::string(saved.begin(), saved.end()));
+      EXPECT_EQ(Text(PathOf("p2.BAK")), std::string(theirs.begin(), theirs.end()));
+      EXPECT_EQ(ModifiedFlag, 0);
+    }
+    boxes = ScriptedMessageBox();
+    ColumnCount[0][0] = 0;
   }
 }
 

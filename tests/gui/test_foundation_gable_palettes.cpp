@@ -143,14 +143,18 @@ TEST_F(ElementPaletteTest, TheGablePaletteKeepsTheLastAcceptedNumberAndFlagsTheC
     const char* max;  // just inside
     double maxValue;
     const char* outside;
-    const char* message;
+    const char* message;    // for a number outside the range
+    const char* notNumber;  // for a text that is not a plain number
   } cases[] = {
       {&TDyagiriDlg::Comosa, &GableWallPaletteState::Weight, "9999999", 9999999, "-1",
-       "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。"},
+       "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。",
+       "矢切壁の重さ は数値で入力してください（0 ～ 9999999 N/㎡、数字と小数点のみ）。"},
       {&TDyagiriDlg::Ckoubai, &GableWallPaletteState::Slope, "-999999", -999999, "10000000",
-       "勾配 は -999999 ～ 9999999 の範囲で入力してください。"},
+       "勾配 は -999999 ～ 9999999 の範囲で入力してください。",
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
       {&TDyagiriDlg::Ctakasa, &GableWallPaletteState::Height, "9999.99", 9999.99, "10000",
-       "高さ は 0 ～ 9999.99 m の範囲で入力してください。"},
+       "高さ は 0 ～ 9999.99 m の範囲で入力してください。",
+       "高さ は数値で入力してください（0 ～ 9999.99 m、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     QComboBox* combo = DyagiriDlg->*c.combo;
@@ -161,7 +165,7 @@ TEST_F(ElementPaletteTest, TheGablePaletteKeepsTheLastAcceptedNumberAndFlagsTheC
       combo->setEditText(QString::fromUtf8(bad));
       EXPECT_EQ(GablePalette.*c.value, 12) << bad;
       EXPECT_TRUE(IsNumberRefused(combo)) << bad;
-      EXPECT_EQ(combo->toolTip().toStdString(), c.message);
+      EXPECT_EQ(combo->toolTip().toStdString(), bad == c.outside ? c.message : c.notNumber);
     }
     combo->setEditText(QString::fromUtf8(c.max));
     EXPECT_EQ(GablePalette.*c.value, c.maxValue);

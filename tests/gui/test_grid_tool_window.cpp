@@ -280,17 +280,23 @@ TEST_F(GridToolWindowTest, GridEditsAskForTheirDistanceThroughThePrompt) {
 
 TEST_F(GridToolWindowTest, TheSpacingPromptRefusesWhatIsNoNumberWithinTheFieldAndStaysOpen) {
   DtoorishinnDlg->Rxchange->click();
-  const char* refused[] = {"abc", "2,5", "1.2m", "10000.001", "-10000.001", ""};
+  const char* const notNumber = "軸間距離 は数値で入力してください（-10000 ～ 10000 m、数字と小数点のみ）。";
+  const char* const outside = "軸間距離 は -10000 ～ 10000 m の範囲で入力してください。";
+  const struct {
+    const char* text;
+    const char* message;
+  } refused[] = {{"abc", notNumber},     {"2,5", notNumber},      {"1.2m", notNumber}, {"1.2e0", notNumber},
+                 {"10000.001", outside}, {"-10000.001", outside}, {"", notNumber}};
   for (std::size_t i = 0; i < std::size(refused); ++i) boxes.Expect("Ｘ座標変更", IDOK);
   dialogs.Expect("axisDlg", [&](QDialog& d) {
     auto& dlg = static_cast<TaxisDlg&>(d);
-    for (const char* text : refused) {
-      SCOPED_TRACE(text);
-      dlg.newnum->setEditText(QString::fromUtf8(text));
+    for (const auto& r : refused) {
+      SCOPED_TRACE(r.text);
+      dlg.newnum->setEditText(QString::fromUtf8(r.text));
       dlg.OKBtn->click();
       EXPECT_TRUE(dlg.isVisible());
       ASSERT_FALSE(boxes.Calls().empty());
-      EXPECT_EQ(boxes.Calls().back().text, "軸間距離 は -10000 ～ 10000 m の範囲で入力してください。");
+      EXPECT_EQ(boxes.Calls().back().text, r.message);
     }
     dlg.newnum->setEditText(QStringLiteral("１．２"));  // full-width, as an input method types it
     dlg.OKBtn->click();

@@ -37,6 +37,7 @@
 #include "mainwindow/MainMenuCommands.h"
 #include "model/ReportPaging.h"
 #include "model/ViewState.h"
+#include "platform/FileErrorReason.h"
 #include "report/RecordingPageSink.h"
 #include "report/ReportFamilies.h"
 #include "report/ReportPreview.h"
@@ -295,7 +296,7 @@ TEST_F(ReportPreviewTest, APrinterThatCannotBeginSaysSoAndPrintsNothing) {
   boxes.Expect("印刷", IDOK);
   EXPECT_EQ(PrintReportJob(ReportPrinter(), {PageFoundation}), 0);
   ASSERT_EQ(boxes.Calls().size(), 1u);
-  EXPECT_EQ(boxes.Calls()[0].text, "印刷できませんでした。\nNo such file or directory");  // with the reason
+  EXPECT_EQ(boxes.Calls()[0].text, "印刷できませんでした。\n" + FileErrorReason(ENOENT));  // with the reason
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
 }
 

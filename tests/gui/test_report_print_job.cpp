@@ -40,6 +40,7 @@
 #include "ReportPdf.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 #include "report/ReportFamilies.h"
 #include "report/ReportPrinting.h"
 #include "report/qt/PrintSpooler.h"
@@ -386,7 +387,7 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].text,
               QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(target).toStdString());
-    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + std::string(std::strerror(c.error)));
+    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + FileErrorReason(c.error));
     EXPECT_EQ(boxes.Calls()[1].flags, 16);
     EXPECT_EQ(Contents(target), earlier);
     EXPECT_EQ(Files(c.folder), c.files) << "a part of the new file was left";

@@ -139,7 +139,8 @@ TEST_F(RoofFloorPaletteTest, ADoubleClickOnTheLoadOffersTheStandardLoads) {
     picker.Etsuika->setText(QStringLiteral("250abc"));
     picker.OKBtn->click();  // refused, the picker stays open
     EXPECT_TRUE(picker.isVisible());
-    EXPECT_EQ(boxes.Calls().back().text, "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。");
+    EXPECT_EQ(boxes.Calls().back().text,
+              "追加荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。");
     picker.Etsuika->setText(QStringLiteral("２５０"));
     picker.OKBtn->click();
   });
@@ -251,11 +252,11 @@ TEST_F(RoofFloorPaletteTest, TheChangeDialogRefusesWhatIsNotANumber) {
     const char* message;
   } cases[] = {
       {"live load", [](TDyukachangeDlg& d, const QString& t) { d.Ekaju->setText(t); }, "2,5",
-       "積載荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
+       "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
       {"added load", [](TDyukachangeDlg& d, const QString& t) { d.Etsuika->setText(t); }, "10000000",
        "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
       {"slope", [](TDyukachangeDlg& d, const QString& t) { d.Ckoubai->setEditText(t); }, "abc",
-       "勾配 は -999999 ～ 9999999 の範囲で入力してください。"},
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -288,28 +289,35 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
     QWidget* (*widget)();
     void (*type)(const QString&);
     double RoofFloorPaletteState::*value;
-    const char* message;
+    const char* message;    // for a number outside the range
+    const char* notNumber;  // for a text that is not a plain number
   } cases[] = {
       {[]() -> QWidget* { return DyukaDlg->Ekaju; }, [](const QString& t) { DyukaDlg->Ekaju->setText(t); },
-       &RoofFloorPaletteState::LiveLoad, "積載荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
+       &RoofFloorPaletteState::LiveLoad, "積載荷重 は -999999 ～ 9999999 の範囲で入力してください。",
+       "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
       {[]() -> QWidget* { return DyukaDlg->Etsuika; },
        [](const QString& t) { DyukaDlg->Etsuika->setText(t); }, &RoofFloorPaletteState::AddedLoad,
-       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
+       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。",
+       "追加荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
       {[]() -> QWidget* { return DyukaDlg->Eomosa; }, [](const QString& t) { DyukaDlg->Eomosa->setText(t); },
-       &RoofFloorPaletteState::DeadLoad, "個別荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
+       &RoofFloorPaletteState::DeadLoad, "個別荷重 は -999999 ～ 9999999 の範囲で入力してください。",
+       "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
       {[]() -> QWidget* { return DyukaDlg->Ckoubai; },
        [](const QString& t) { DyukaDlg->Ckoubai->setEditText(t); }, &RoofFloorPaletteState::Slope,
-       "勾配 は -999999 ～ 9999999 の範囲で入力してください。"},
+       "勾配 は -999999 ～ 9999999 の範囲で入力してください。",
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     c.type(QStringLiteral("１２３"));
     EXPECT_EQ(RoofFloorPalette.*c.value, 123);
-    for (const char* bad : {"abc", "2,5", "10000000", "-1000000"}) {
+    const std::pair<const char*, bool> refused[] = {
+        {"abc", false}, {"2,5", false}, {"10000000", true}, {"-1000000", true}};  // text, a number?
+    for (const auto& [bad, number] : refused) {
       c.type(QString::fromUtf8(bad));
       EXPECT_EQ(RoofFloorPalette.*c.value, 123) << bad;
       EXPECT_TRUE(IsNumberRefused(c.widget())) << bad;
-      EXPECT_EQ(c.widget()->toolTip().toStdString(), c.message);
+      EXPECT_EQ(c.widget()->toolTip().toStdString(), number ? c.message : c.notNumber);
     }
   }
   // An area placed meanwhile takes the last accepted load.

@@ -3,7 +3,9 @@
 // edits changes nothing (three decimals kept), edits reach the live tables
 // and mark the project, Cancel after a Load keeps every live table, bad files
 // are refused with a message, and saves write the exact layouts with the
-// backup beside the file, reporting a failure that loses nothing.
+// backup beside the file under a name of its own (house.BAK.yd1), reporting
+// a failure that loses nothing; an export that would change a character is
+// refused naming it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,9 +129,10 @@ TEST_F(TableEditorTest, SaveAndLoadElementData) {
     dlg.Bsave->click();
     dlg.CancelBtn->click();
   });
-  // The backup stays beside the file, not in the current folder.
-  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "house.BAK"));
-  EXPECT_FALSE(fs::exists(folder / "house.BAK"));
+  // The backup stays beside the file, not in the current folder, under a
+  // name of its own kind.
+  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "house.BAK.yd1"));
+  EXPECT_FALSE(fs::exists(folder / "house.BAK.yd1"));
 
   // A file with other user rows: Load and then Cancel leaves all five tables.
   ElementTableSet other = Live();
@@ -211,7 +214,7 @@ TEST_F(TableEditorTest, AFifoOrAShiftedHardwareFileIsRefusedAtOnce) {
 TEST_F(TableEditorTest, AFailedSaveIsReportedAndKeepsTheOldFileAndItsBackup) {
   const fs::path file = folder / "house.yd1";
   Write(file, {'o', 'l', 'd'});
-  Write(folder / "house.BAK", {'b', 'a', 'k'});
+  Write(folder / "house.BAK.yd1", {'b', 'a', 'k'});
   // The disk fills up while the new file is written.
   SetSaveFailureHookForTests([](SaveStep step, std::size_t) { return step == SaveStep::Write ? ENOSPC : 0; });
   EditElementTables([&](TDkabetsuikaDlg& dlg) {
@@ -223,10 +226,69 @@ TEST_F(TableEditorTest, AFailedSaveIsReportedAndKeepsTheOldFileAndItsBackup) {
   SetSaveFailureHookForTests(nullptr);
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].text,
-            "保存できませんでした。\n" + std::string(std::strerror(ENOSPC)) + "\n\n" + file.string());
+            "保存できませんでした。\n容量不足です（ディスクに空きがありません）。\n\n" + file.string());
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
   EXPECT_EQ(Bytes(file), (std::vector<unsigned char>{'o', 'l', 'd'}));
-  EXPECT_EQ(Bytes(folder / "house.BAK"), (std::vector<unsigned char>{'b', 'a', 'k'}));
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), (std::vector<unsigned char>{'b', 'a', 'k'}));
+}
+
+// The data files saved beside a project (house.yd1 and house.yd2 beside
+// house.tyc) keep backups of their own: the project's house.BAK, which holds
+// the project's previous version, stays byte for byte, and a save of the
+// project leaves the data files' backups alone.
+TEST_F(TableEditorTest, DataFilesBesideAProjectNeverReplaceItsBackup) {
+  const fs::path project = folder / "house.tyc";
+  Write(project, {'y', 't', 'c', 0, '2'});
+  Write(folder / "house.BAK", {'y', 't', 'c', 0, '1'});
+  Write(folder / "house.yd1", {'o', 'l', 'd', '1'});
+  Write(folder / "house.yd2", {'o', 'l', 'd', '2'});
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    for (int save = 0; save < 2; ++save) {
+      files.Answer((folder / "house.yd1").string());
+      dlg.Bsave->click();
+    }
+    dlg.CancelBtn->click();
+  });
+  EditHardware([&](TsetsuDlg& dlg) {
+    for (int save = 0; save < 2; ++save) {
+      files.Answer((folder / "house.yd2").string());
+      dlg.Bsave->click();
+    }
+    dlg.CancelBtn->click();
+  });
+  EXPECT_TRUE(boxes.Calls().empty());
+  EXPECT_EQ(Bytes(folder / "house.BAK"), (std::vector<unsigned char>{'y', 't', 'c', 0, '1'}));
+  EXPECT_EQ(Bytes(folder / "house.yd1"), WriteElementDataFile(Live()));
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), WriteElementDataFile(Live()));  // the first save's
+  EXPECT_EQ(Bytes(folder / "house.yd2"), WriteJointHardwareFile(JointHardwareTable));
+
+  // Twice, so that the project's backup is replaced in turn.
+  std::string reason;
+  for (int save = 0; save < 2; ++save)
+    ASSERT_TRUE(SaveProjectFileWithBackup(project.string(), &reason)) << reason;
+  EXPECT_EQ(Bytes(folder / "house.BAK"), WriteProjectFile());
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), WriteElementDataFile(Live()));
+  EXPECT_EQ(Bytes(folder / "house.BAK.yd2"), WriteJointHardwareFile(JointHardwareTable));
+}
+
+// A text that the element data file would not give back as it is (a
+// character that code page 932 lacks) refuses the export before the file
+// dialog, naming the row and the character; nothing is written.
+TEST_F(TableEditorTest, AnExportThatWouldChangeACharacterIsRefusedNamingIt) {
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    dlg.PanelEdits[34][TDkabetsuikaDlg::ColName]->setText(QStringLiteral("柱😀壁"));
+    boxes.Expect("保存エラー", IDOK);
+    dlg.Bsave->click();
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.CancelBtn->click();
+  });
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].text,
+            "データファイル（文字コード シフトJIS）にそのまま保存できない文字があります。\n\n"
+            "面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません\n\n保存を中止します。");
+  EXPECT_EQ(boxes.Calls()[0].flags, 48);
+  EXPECT_TRUE(files.Requests().empty()) << "no file dialog";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "only elsewhere/";
 }
 
 TEST_F(TableEditorTest, HardwareEditorLocksThePredefinedRowsButLoadReplacesThem) {
@@ -269,8 +331,8 @@ TEST_F(TableEditorTest, HardwareEditsSaveAndRefusals) {
   ASSERT_EQ(saved.size(), 3034u);
   EXPECT_EQ(std::string(saved.begin() + 4 + 15 * 101 + 85, saved.begin() + 4 + 15 * 101 + 101),
             std::string(12, ' ') + "7500");
-  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "hw.BAK"));
-  EXPECT_FALSE(fs::exists(folder / "hw.BAK"));
+  EXPECT_TRUE(fs::exists(folder / "elsewhere" / "hw.BAK.yd2"));
+  EXPECT_FALSE(fs::exists(folder / "hw.BAK.yd2"));
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(boxes.Calls()[0].text, "Brenvik2025の\n\n金物データファイルではありません。");
   EXPECT_EQ(boxes.Calls()[0].flags, 64);
@@ -299,13 +361,13 @@ TEST_F(TableEditorTest, NumbersOutsideTheReadersRangeAreRefused) {
        "合板 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
       {"strength with a comma", [](D& d) { return d.PanelEdits[34][D::ColStrength]; },
        [] { return &PanelTable[34].Strength; }, "2,5", "２．５", 2.5,
-       "合板 耐力 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
+       "合板 耐力 は数値で入力してください（-9999.999 ～ 99999.999、数字と小数点のみ）。"},
       {"stiffness", [](D& d) { return d.PanelEdits[34][D::ColStiffness]; },
        [] { return &PanelTable[34].Stiffness; }, "-10000", "-9999", -9999,
        "合板 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
       {"floor factor", [](D& d) { return d.FloorSpecEdits[1][1]; },
        [] { return &FloorSpecTableFactor[FirstFloorSpecUserRow + 1]; }, "abc", "-999", -999,
-       "床B 倍率 は -1000 ～ 1000 の範囲で入力してください。"},
+       "床B 倍率 は数値で入力してください（-1000 ～ 1000、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,11 +4,14 @@
 // style, the colour and the switch.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <string>
 
 #include "GuiFixture.h"
@@ -166,6 +169,52 @@ TEST_F(TextFreeLineTest, TextLengthsStopAtTheirLimits) {
   EXPECT_EQ(DmojiDlg->name->text().size(), 40);  // what a label keeps
 }
 
+// The dialog keeps 40 UTF-16 units. A character of two (an emoji) that
+// would be cut in half at the limit is not taken at all, so the dialog never
+// shows half a character, and the label keeps what the dialog showed.
+TEST_F(TextFreeLineTest, ACharacterThatTheLimitWouldCutInHalfIsNotTaken) {
+  EnterMode(QuilmoraForm->Rshitsumei, DmojiDlg);
+  const QString emoji = QString::fromUtf8("😀");
+  const auto commit = [](QLineEdit* edit, const QString& text) {  // as an input method gives it
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &event);
+  };
+  const auto paste = [](QLineEdit* edit, const QString& text) { edit->insert(text); };
+  const struct {
+    const char* what;
+    QString before;  // typed first
+    std::function<void(QLineEdit*, const QString&)> enter;
+    QString entered;
+    QString shown;
+  } cases[] = {
+      {"39 characters and an emoji", QString(39, u'字'), commit, emoji, QString(39, u'字')},
+      {"38 characters and an emoji", QString(38, u'字'), commit, emoji, QString(38, u'字') + emoji},
+      {"a paste cut inside a pair", QString(37, u'字'), paste, "ab" + emoji + "cd",
+       QString(37, u'字') + "ab"},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString shown;
+    dialogs.Expect("DmojiChangeDlg", [&](QDialog&) {
+      QLineEdit* edit = DmojiChangeDlg->name->lineEdit();
+      edit->setFocus();
+      DmojiChangeDlg->name->setEditText(c.before);
+      edit->end(false);
+      c.enter(edit, c.entered);
+      shown = edit->text();
+      DmojiChangeDlg->OKBtn->click();
+    });
+    ClickTwo(gx, gy + row, gx + 2, gy + row);
+    ++row;
+    EXPECT_EQ(shown, c.shown);
+    ASSERT_EQ(TextLabelCount[0][0], row);
+    EXPECT_EQ(TextOf(TextLabels[0][0][row - 1]), c.shown.toStdU16String());
+  }
+  EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(TextFreeLineTest, FreeLineTakesStyleAndScriptedColour) {
   EnterMode(QuilmoraForm->Rjiyu, DsenDlg);
   DsenDlg->Cshurui->setCurrentIndex(1);  // 太線
@@ -244,8 +293,11 @@ TEST_F(TextFreeLineTest, OffsetsThatAreNoNumberWithinTheFieldKeepTheDialogOpen) 
   int row = 0;
   for (const auto& c : combos) {
     SCOPED_TRACE(c.caption);
-    const std::string message = std::string(c.caption) + " は -10000 ～ 10000 m の範囲で入力してください。";
+    const std::string outside = std::string(c.caption) + " は -10000 ～ 10000 m の範囲で入力してください。";
+    const std::string notNumber =
+        std::string(c.caption) + " は数値で入力してください（-10000 ～ 10000 m、数字と小数点のみ）。";
     for (const char* bad : {"abc", "2,5", "10000.001"}) {
+      const std::string& message = bad == std::string_view("10000.001") ? outside : notNumber;
       boxes.Expect("自由線　位置の調整", IDOK);
       dialogs.Expect("DsenoffDlg", [&](QDialog& dialog) {
         QComboBox* combo = DsenoffDlg->*c.combo;

@@ -441,6 +441,15 @@ std::string WallRangeMessage(const WallEditCase& c) {
   return std::string(c.caption) + " は 0 ～ " + max + " " + c.unit + " の範囲で入力してください。";
 }
 
+// The message of a refused text: the range for a plain number (digits, a
+// point, a sign), the form of a number for anything else ("abc", "1e3").
+std::string WallRefusalMessage(const WallEditCase& c, std::string_view text) {
+  if (text.find_first_not_of("-.0123456789") == std::string_view::npos) return WallRangeMessage(c);
+  const char* max = std::strcmp(c.unit, "m") == 0 ? "999.999" : "9999999";
+  return std::string(c.caption) + " は数値で入力してください（0 ～ " + max + " " + c.unit +
+         "、数字と小数点のみ）。";
+}
+
 }  // namespace
 
 TEST_F(WallClickTest, TheChangeDialogRefusesNumbersOutsideTheirFieldAndStaysOpen) {
@@ -458,7 +467,7 @@ TEST_F(WallClickTest, TheChangeDialogRefusesNumbersOutsideTheirFieldAndStaysOpen
         dlg.OKBtn->click();
         EXPECT_TRUE(dlg.isVisible()) << bad;
         ASSERT_FALSE(boxes.Calls().empty());
-        EXPECT_EQ(boxes.Calls().back().text, WallRangeMessage(c)) << bad;
+        EXPECT_EQ(boxes.Calls().back().text, WallRefusalMessage(c, bad)) << bad;
         EXPECT_TRUE(edit->hasSelectedText());
         dlg.Bget->click();  // 要素の取得 refuses it too
         EXPECT_TRUE(dlg.isVisible());
@@ -535,7 +544,7 @@ TEST_F(WallClickTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit) {
     for (const char* bad : {"abc", "2,5", c.outside}) {
       edit->setText(QString::fromUtf8(bad));
       EXPECT_TRUE(IsNumberRefused(edit)) << bad;
-      EXPECT_EQ(edit->toolTip().toStdString(), WallRangeMessage(c));
+      EXPECT_EQ(edit->toolTip().toStdString(), WallRefusalMessage(c, bad));
       EXPECT_EQ(WallPaletteControls.*c.setting, 12) << bad;
       if (!weight) {
         EXPECT_EQ(NewWallDefaults.*c.setting, 12) << bad;
