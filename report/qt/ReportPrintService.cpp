@@ -28,6 +28,7 @@
 #include "forms/MainFormPort.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ModalDialogs.h"
 #include "report/ReportFamilies.h"
@@ -349,7 +350,7 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   // The document is written in memory; it goes to its file or to the
   // spooler only once it is whole.
   const MemoryFile document;
-  if (document.Error() != 0) return fail(QString::fromLocal8Bit(std::strerror(document.Error())));
+  if (document.Error() != 0) return fail(QString::fromStdString(FileErrorReason(document.Error())));
   const QPageRanges pages =
       printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
   printer.setOutputFileName(document.Name());

@@ -391,7 +391,7 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     EXPECT_EQ(boxes.Calls()[1].flags, 16);
     EXPECT_EQ(Contents(target), earlier);
     EXPECT_EQ(Files(c.folder), c.files) << "a part of the new file was left";
-    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + std::string(std::strerror(c.error)));
+    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + FileErrorReason(c.error));
     EXPECT_EQ(watch.overProgress, 0) << "a progress dialog behind the refusal";
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
