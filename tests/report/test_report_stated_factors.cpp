@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ReportTestHelpers.h"
 #include "evaluation/DeteriorationFactor.h"
@@ -29,13 +30,14 @@ std::vector<RecordedPage> AllPages(ReportPageGenerator generator) {
 
 int32_t U(double mm) { return MmToUnits(mm, PreviewPixelsPerMm); }
 
-// The current state's points as the outline computes them: 19 existence
-// points, 6 of them deteriorated; a retrofit plan has 2 left.
+// The totals and factors as the outline's deterioration step leaves them: 19
+// existence points, 6 of them deteriorated in the current state, 2 left in
+// the retrofit plans.
 void SetPoints() {
   ExistencePointTotal = RetrofitExistencePointTotal = 19;
   DeteriorationPointTotal = 6;
   RetrofitDeteriorationPointTotal = 2;
-  DeteriorationFactor = 0.7;                 // 1 - 6 / 19 = 0.684, raised to 0.7
+  DeteriorationFactor = 0.7;                  // 1 - 6 / 19 = 0.684, raised to 0.7
   RetrofitDeteriorationFactor = 1 - 2 / 19.;  // 0.8947
   for (int i = 0; i < DeteriorationItemCount; ++i) ExistencePoints[i] = DeteriorationPoints[i] = 0;
 }
@@ -67,7 +69,9 @@ TEST_F(StatedFactorsTest, EachFactorAndUnitIsStatedOnItsLine) {
          ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
          SetPoints();
        },
-       DrawCoverPage, {0, 70, 117, 1}, u"存在点数: 19　劣化点数:  6　Ｄ＝1.0 -   6/ 19 ＝ 0.700（0.7未満は0.7）"},
+       DrawCoverPage,
+       {0, 70, 117, 1},
+       u"存在点数: 19　劣化点数:  6　Ｄ＝1.0 -   6/ 19 ＝ 0.700（0.7未満は0.7）"},
       // A retrofit plan: 1 - 2 / 19 = 0.8947 -> 0.895.
       {"cover, retrofit plan",
        [] {
@@ -75,18 +79,26 @@ TEST_F(StatedFactorsTest, EachFactorAndUnitIsStatedOnItsLine) {
          SetPoints();
          CurrentVariant = RetrofitPlan1;
        },
-       DrawCoverPage, {0, 70, 117, 1}, u"存在点数: 19　劣化点数:  2　Ｄ＝1.0 -   2/ 19 ＝ 0.895（0.7未満は0.7）"},
+       DrawCoverPage,
+       {0, 70, 117, 1},
+       u"存在点数: 19　劣化点数:  2　Ｄ＝1.0 -   2/ 19 ＝ 0.895（0.7未満は0.7）"},
       // The checklist page: the bound in the formula, the factor at 160 mm as before.
-      {"checklist", [] {
+      {"checklist",
+       [] {
          ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
          SetPoints();
        },
-       DrawCoverPage, {1, 20, 168, 1}, u"劣化度による低減係数　" + blanks19 + u"Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7）＝"},
-      {"checklist factor", [] {
+       DrawCoverPage,
+       {1, 20, 168, 1},
+       u"劣化度による低減係数　" + blanks19 + u"Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7）＝"},
+      {"checklist factor",
+       [] {
          ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
          SetPoints();
        },
-       DrawCoverPage, {1, 160, 168, 1}, u"0.700"},
+       DrawCoverPage,
+       {1, 160, 168, 1},
+       u"0.700"},
       // The score page of the verification method, two storeys: Pd = P x Fe
       // x D, so D = 1 - 4 / 19 = 0.78947 stands in all four columns.
       {"score page, verification method",
@@ -97,8 +109,9 @@ TEST_F(StatedFactorsTest, EachFactorAndUnitIsStatedOnItsLine) {
          DeteriorationFactor = 1 - 4 / 19.;
        },
        DrawScorePage, Anywhere, u"劣化度　　              0.789      0.789       0.789      0.789"},
-      // With snow the snow pass has the row too (the same label), and the
-      // fixed percentage of the verification method is the factor; one storey.
+      // With snow the snow pass has the row too (the same label); the fixed
+      // percentage of the verification method is the factor, whatever the
+      // computed one (0.7 here); one storey.
       {"score page, verification method, fixed, snow",
        [] {
          ProjectSettings.DiagnosisMethod = DiagnosisVerification;
@@ -107,7 +120,9 @@ TEST_F(StatedFactorsTest, EachFactorAndUnitIsStatedOnItsLine) {
          ProjectSettings.SnowLoad = 0.26;
          DeteriorationFactor = 0.7;
        },
-       DrawScorePage, {-1, 0, 0, 2}, u"劣化度　　              0.850       0.850"},
+       DrawScorePage,
+       {-1, 0, 0, 2},
+       u"劣化度　　              0.850       0.850"},
       // The required wall length per floor area (0.15 and the like) is m/㎡,
       // also under floor areas entered by hand and in the end zones.
       {"required wall length, whole building, manual areas",
@@ -116,8 +131,8 @@ TEST_F(StatedFactorsTest, EachFactorAndUnitIsStatedOnItsLine) {
       {"required wall length, zones", [] {}, DrawWallQuantityReport, Anywhere,
        u"階 方向 領域　 Ａ(㎡)　 (ｍ/㎡)　　　　 α 　　　　(ｍ)"},
       // The Qr table of the weight methods heads the soft-ground factor α.
-      {"Qr table of the weight table",
-       [] { ProjectSettings.RequiredStrengthMethod = RequiredByWeightTable; }, DrawRequiredStrengthPages, Anywhere,
+      {"Qr table of the weight table", [] { ProjectSettings.RequiredStrengthMethod = RequiredByWeightTable; },
+       DrawRequiredStrengthPages, Anywhere,
        u"階  　 kＮ　      Ｚ　　　   Ｒt　　　Ａi　　　　　 Ｃ0×0.2 　　　 α　　   Ｑr"},
   };
   for (const Case& c : cases) {
