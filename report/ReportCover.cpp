@@ -193,8 +193,11 @@ void DrawUpperHalf(Cover& c, int32_t v) {
          FormatW(u"%-24s", p.Atrium == SettingOn ? u"４ｍ以上の吹抜け 有り" : u"４ｍ以上の吹抜け 無し"));
 
   c.Text(25, 117, u"劣化度低減係数");
+  // The factor with its lower bound, as the required-strength page states
+  // Rf's; "Ｄ" (the result table's head) stands for the row's label so that
+  // the line keeps its length inside the frame.
   static constexpr char16_t PointsFormat[] =
-      u"存在点数:%3i　劣化点数:%3i　(1.0 - %3i/%3i ＝)　劣化度低減係数＝%6.3f";
+      u"存在点数:%3i　劣化点数:%3i　Ｄ＝1.0 - %3i/%3i ＝%6.3f（0.7未満は0.7）";
   switch (CoverDeteriorationCase()) {
     case DeteriorationCase::NotConsidered:
       c.Text(70, 117, u"一般診断法による劣化度（建物全体）は考慮しない");
@@ -499,8 +502,10 @@ void DrawChecklistPage(PageFrame& frame, int32_t v) {
     DrawLineMm(canvas, ppm, line.from, y + 4.5, line.to, y + 4.5);
   }
   y += 8;
+  // The factor's lower bound stands in the formula, in the blanks before it,
+  // so that the factor keeps its place and the line its length.
   DrawTextMm(canvas, ppm, 20, y,
-             u"劣化度による低減係数　                                   Ｄ＝１－（劣化点数／存在点数）＝");
+             u"劣化度による低減係数　                   Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7）＝");
   DrawTextMm(canvas, ppm, 160, y,
              plan ? FormatW(u"%5.3f (%5.3f)", DeteriorationFactor, RetrofitDeteriorationFactor)
                   : FormatW(u"%5.3f", DeteriorationFactor));

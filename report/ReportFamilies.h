@@ -91,12 +91,19 @@ enum ReportPlanKind : int32_t {
   PlanOnWallQuantityPage = 7,
 };
 
+// Whose centres of gravity and rigidity a plan marks: those the project
+// shows (the snow case's when it has a snow load and the snow case is
+// chosen), or those of one case, for a page that prints that case's results.
+enum class PlanCentreCase { Shown, Plain, Snow };
+
 // Draws the plan of storey (0..2) of CurrentVariant in its frame on a report
 // page: a light grey square frame from (20, 20) mm, 1.2 x the box size wide
 // (box 150 mm for kinds 0 and 3, 100 mm for the others), the plan fitted
 // into it with its axes and the element blocks of the kind (any kind outside
 // 0..7 draws as 3), and when printing (wantedPage 0) the scale note above the
-// frame's right end. Keeps nothing between calls; changes the canvas's pen,
-// brush and font.
+// frame's right end. The centres (kinds 0, 1 and 6) are those of centres; a
+// plan of one case also takes that case's elastic radii for the range
+// around the centre of gravity. Keeps nothing between calls; changes the
+// canvas's pen, brush and font.
 void DrawReportPlan(Canvas& canvas, ReportPlanKind kind, int32_t storey, double pixelsPerMm,
-                    int32_t wantedPage);
+                    int32_t wantedPage, PlanCentreCase centres = PlanCentreCase::Shown);

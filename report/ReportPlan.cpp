@@ -67,6 +67,8 @@ struct PlanContext {
   double u;                 // the box unit, units
   double c;                 // units per metre of the building
   double originX, originY;  // m
+  PlanCentreCase centres;   // whose centres the page shows
+  bool snowCentres;         // the centres of the snow case
 
   double X(double metres) const { return (metres - originX) * c; }
   double Y(double metres) const { return (metres - originY) * c; }
@@ -706,8 +708,9 @@ void DrawCentres(const PlanContext& p) {
   // With snow the centres move to the snow results (the centre of gravity
   // stays under the building-law method, where the snow eccentricity is
   // measured from the one without snow); the range keeps the elastic radii
-  // without snow.
-  const bool snow = SnowShown();
+  // without snow unless the page is of one case, whose radii it prints.
+  const bool snow = p.snowCentres;
+  const bool ownCase = p.centres != PlanCentreCase::Shown;
   const PlanCentre gravity = ShownCentreOfGravity(v, s, snow);
   const double gX = gravity.X, gY = gravity.Y;
   const double rX = snow ? RigidityCentreXSnow[v][s][0] : RigidityCentreX[v][s][0];
@@ -736,14 +739,16 @@ void DrawCentres(const PlanContext& p) {
   canvas.Ellipse(ToViewUnits(rx - 1.5 * u), ToViewUnits(ry - 1.5 * u), ToViewUnits(rx + 1.5 * u),
                  ToViewUnits(ry + 1.5 * u));
   SetPen(canvas, CentreMarkColours[0], 1, PenStyle::DashDotDot);
-  const double hx = 0.15 * ElasticRadiusY[v][s][0] * p.c, hy = 0.15 * ElasticRadiusX[v][s][0] * p.c;
+  const bool snowRadii = snow && ownCase;
+  const double hx = 0.15 * (snowRadii ? ElasticRadiusYSnow : ElasticRadiusY)[v][s][0] * p.c;
+  const double hy = 0.15 * (snowRadii ? ElasticRadiusXSnow : ElasticRadiusX)[v][s][0] * p.c;
   canvas.Rectangle(ToViewUnits(gx - hx), ToViewUnits(gy - hy), ToViewUnits(gx + hx), ToViewUnits(gy + hy));
 }
 
 }  // namespace
 
 void DrawReportPlan(Canvas& canvas, ReportPlanKind kindArg, int32_t storey, double pixelsPerMm,
-                    int32_t wantedPage) {
+                    int32_t wantedPage, PlanCentreCase centres) {
   int32_t kind = kindArg;
   if (kind < 0 || kind > 7) kind = PlanAxesOnly;
   const int32_t v = ClampInt(CurrentVariant, 0, VariantCount - 1);
@@ -757,8 +762,11 @@ void DrawReportPlan(Canvas& canvas, ReportPlanKind kindArg, int32_t storey, doub
   const double u = boxMm / 150 * pixelsPerMm;
   const double minX = AxisX(ModelExtentMinX), maxY = AxisY(ModelExtentMaxY);
   const double c = ReportPlanScale(static_cast<ReportPlanKind>(kind), pixelsPerMm);
+  const bool snowCentres =
+      centres == PlanCentreCase::Snow || (centres == PlanCentreCase::Shown && SnowShown());
   const PlanContext p{
-      canvas, kind, v, s, pixelsPerMm, e, u, c, minX - (e + 25 * u) / c, maxY - (e + 155 * u) / c};
+      canvas,  kind,       v, s, pixelsPerMm, e, u, c, minX - (e + 25 * u) / c, maxY - (e + 155 * u) / c,
+      centres, snowCentres};
 
   SetFont(canvas, ToViewUnits(3 * pixelsPerMm), ToViewUnits(1.5 * pixelsPerMm));
   if (wantedPage == 0) {

@@ -691,7 +691,7 @@ bool DrawSeismicForce(ReportLines& lines, int32_t v, int32_t pass) {
                      u"　　　支持     地域　　　 振動　　　層せん断力　標準せん断力係数　 地盤　    必要"}) ||
       !lines.Line(4, u"　　　重量     地震係数　 特性係数　分布係数　　　×調整係数　　　 割増　    耐力") ||
       !lines.Line(SummaryStepMm,
-                  u"階  　 kＮ　      Ｚ　　　   Ｒt　　　Ａi　　　　　 Ｃ0×0.2 　　　 β　　   Ｑr"))
+                  u"階  　 kＮ　      Ｚ　　　   Ｒt　　　Ａi　　　　　 Ｃ0×0.2 　　　 α　　   Ｑr"))
     return false;
   for (int32_t s = top; s >= 0; --s)
     if (!lines.Line(SummaryStepMm,

@@ -142,7 +142,9 @@ int32_t DrawRigidityPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage
     const RigidityResults& r = snow ? SnowResults : PlainResults;
     for (int32_t s = 0; s <= top; ++s) {
       Canvas& canvas = frame.BeginPage();
-      DrawReportPlan(canvas, PlanOnRigidityPage, s, pixelsPerMm, wantedPage);
+      // The plan marks the centres of the page's own case.
+      DrawReportPlan(canvas, PlanOnRigidityPage, s, pixelsPerMm, wantedPage,
+                     snow ? PlanCentreCase::Snow : PlanCentreCase::Plain);
       canvas.SetFontColour(0);
       std::u16string title = FormatW(u"%s剛心･偏心率（%2i階）", CurrentTitlePrefix(), s + 1);
       if (snowSet) title += snow ? u"  積雪時" : u"  雪なし時";

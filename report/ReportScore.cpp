@@ -273,10 +273,16 @@ void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
   DrawColumnHeads(cursor, pass.storeys);
   cursor.Line(p, pass.Row(u"必要耐力(kN)       %10.3f", u"必要耐力(kN)(積雪時)%9.3f", qr));
   cursor.Line(p, pass.Row(u"壁の耐力           %10.3f", u"壁の耐力(積雪時)   %10.3f", wall));
-  if (!general) {
-    cursor.Line(p, pass.RowIf(fsrApplied, u"低減係数(Fsr)    　%10.3f", u"低減係数(Fsr)(積雪時)%8.3f", fsr),
-                Blue);
+  const auto deterioration = [d = HeldStrengthDeterioration(v)](int, int) { return d; };
+  if (!general && fsrApplied) {
+    cursor.Line(p, pass.Row(u"低減係数(Fsr)    　%10.3f", u"低減係数(Fsr)(積雪時)%8.3f", fsr), Blue);
     cursor.Line(p, pass.Row(u"低減係数(Fe) 　　　%10.3f", u"低減係数(Fe)(積雪時)%9.3f", fe), Maroon);
+  } else if (!general) {
+    // The verification method: Pd = (Qr x other-element share + P) x Fe x D.
+    // D takes the place of Fsr, which block A shows as not applied, so that
+    // the block keeps its length on a sheet that runs to its foot with snow.
+    cursor.Line(p, pass.Row(u"低減係数(Fe) 　　　%10.3f", u"低減係数(Fe)(積雪時)%9.3f", fe), Maroon);
+    cursor.Line(p, pass.Row(u"劣化度　　         %10.3f", u"劣化度　　         %10.3f", deterioration));
   } else {
     if (ProjectSettings.OtherElementsMethod == OtherElementsMethod1 &&
         ProjectSettings.OpeningWallBasis == OpeningWallsByRatio)
@@ -284,9 +290,7 @@ void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
     cursor.Line(p, pass.Row(u"強さ　　           %10.3f", u"強さ(積雪時)       %10.3f",
                             [&](int s, int d) { return other(s, d) + wall(s, d); }));
     cursor.Line(p, pass.Row(u"低減係数Ｅ         %10.3f", u"低減係数Ｅ(積雪時) %10.3f", fe));
-    const double d = HeldStrengthDeterioration(v);
-    cursor.Line(
-        p, pass.Row(u"劣化度　　         %10.3f", u"劣化度　　         %10.3f", [&](int, int) { return d; }));
+    cursor.Line(p, pass.Row(u"劣化度　　         %10.3f", u"劣化度　　         %10.3f", deterioration));
   }
   const ScoreSet& score = r.Score;
   cursor.Line(p, pass.Row(u"保有する耐力       %10.3f", u"保有する耐力(積雪時)%9.3f",

@@ -178,8 +178,7 @@ bool DrawRequiredWallLengthPage(const WallQuantityPages& p) {
   ok = lines.Line(10, p.manual ? u"〈建物全体の必要壁量〉 床面積修正入力" : u"〈建物全体の必要壁量〉") &&
        lines.Line(6, u"　　 算出用　　床面積当たり　軟弱地盤") &&
        lines.Line(4, u"　　 床面積　　　必要壁量　　割増係数　　 必要壁量") &&
-       lines.Line(4, p.manual ? u"階　 Ａ(㎡)　　　　(ｍ)　 　　  α 　　　　 (ｍ)"
-                              : u"階　 Ａ(㎡)　　　 (ｍ/㎡) 　　  α 　　　　 (ｍ)");
+       lines.Line(4, u"階　 Ａ(㎡)　　　 (ｍ/㎡) 　　  α 　　　　 (ｍ)");
   for (int s = p.top; ok && s >= 0; --s)
     ok = lines.Line(6, FormatW(u"%2i %8.3f　×%8.3f　×%8.3f　＝　%8.3f", s + 1, StoreyCalculationArea(p, s),
                                RequiredWallLengthPerArea[v][s], p.alpha, RequiredWallLength[v][s]));
@@ -188,7 +187,7 @@ bool DrawRequiredWallLengthPage(const WallQuantityPages& p) {
   ok = lines.Line(10, p.manual ? u"〈領域毎の必要壁量〉 床面積修正入力" : u"〈領域毎の必要壁量〉") &&
        lines.Line(6, u"　　 　　　　　算出用　 床面積当たり 軟弱地盤") &&
        lines.Line(4, u"　　 　　　　　床面積　　必要壁量　　割増係数　　必要壁量") &&
-       lines.Line(4, u"階 方向 領域　 Ａ(㎡)　　　(ｍ)　　　　 α 　　　　(ｍ)");
+       lines.Line(4, u"階 方向 領域　 Ａ(㎡)　 (ｍ/㎡)　　　　 α 　　　　(ｍ)");
   static constexpr const char16_t* ZoneFormats[ZoneCount] = {
       u"%2i  Ｘ　 ａ%8.3f　×%8.3f　×%8.3f　＝ %8.3f", u"%2i  Ｘ　 ｂ%8.3f　×%8.3f　×%8.3f　＝ %8.3f",
       u"%2i  Ｙ　 イ%8.3f　×%8.3f　×%8.3f　＝ %8.3f", u"%2i  Ｙ　 ロ%8.3f　×%8.3f　×%8.3f　＝ %8.3f"};

@@ -65,15 +65,19 @@ VerificationSheetValues VerificationSheetValuesOf(int32_t v) {
   values.Deterioration = VerificationSheetDeterioration(v);
   values.Snow = ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout;
   const SheetResults& r = values.Snow ? SnowResults : PlainResults;
-  int32_t c = r.Governing.Building[v];
-  if (c < 0 || c >= LoadCombinationCount) c = 0;
-  const int32_t g = CombinationGroup[c];
+  // Each storey and direction at its own governing combination, the one
+  // whose score the cover prints in its row, and the wall strength of the
+  // loading case the evaluation formed that score from.
+  const auto combination = [](int32_t c) { return c >= 0 && c < LoadCombinationCount ? c : 0; };
   for (int s = 0; s < 2; ++s) {
     const double qr = r.RequiredStrength[v][s];
+    const int32_t cx = combination(r.Governing.X[v][s]), cy = combination(r.Governing.Y[v][s]);
     values.Score[s][0] =
-        StoreyScore(qr, OtherElementRatioX[v][s], r.WallStrengthX[v][s][g], r.ReductionFactorEX[v][s][c]);
+        StoreyScore(qr, OtherElementRatioX[v][s], r.WallStrengthX[v][s][CombinationGroup[cx]],
+                    r.ReductionFactorEX[v][s][cx]);
     values.Score[s][1] =
-        StoreyScore(qr, OtherElementRatioY[v][s], r.WallStrengthY[v][s][g], r.ReductionFactorEY[v][s][c]);
+        StoreyScore(qr, OtherElementRatioY[v][s], r.WallStrengthY[v][s][CombinationGroup[cy]],
+                    r.ReductionFactorEY[v][s][cy]);
   }
   return values;
 }

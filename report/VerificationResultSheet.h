@@ -19,9 +19,12 @@ struct VerificationSheetValues {
 double VerificationSheetDeterioration(int32_t v);
 
 // The values of variant v: S = (Qr x other-element ratio + wall strength) x
-// Fe / Qr (0 without demand) of the combination that governs the building
-// score, from the snow results when the project has snow and the snow case
-// is chosen; d as above.
+// Fe / Qr (0 without demand) of each storey and direction at its own
+// governing combination (the one of the cover's row; combination 0 unless
+// the brace directions are told apart), from the snow results when the
+// project has snow and the snow case is chosen; d as above. In the general
+// and the verification method, with d = 1, each S is the cover's score of
+// that row.
 VerificationSheetValues VerificationSheetValuesOf(int32_t v);
 
 // "%7.2f" of a score cut to two decimals.

@@ -1,8 +1,9 @@
 // One-way braces counted by loading direction: every storey and direction of
 // the cover and of the results panel shows its lowest score over every load
-// combination, and the building score is the lowest of those rows. Houses of
-// 6 m x 6 m run through the recalculation chain, their scores worked by hand
-// from the brace tables and the required-strength table.
+// combination, and the building score is the lowest of those rows; the
+// verification result sheet takes each storey and direction at that same
+// combination. Houses of 6 m x 6 m run through the recalculation chain, their
+// scores worked by hand from the brace tables and the required-strength table.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "report/ReportCover.h"
 #include "report/ReportFamilies.h"
 #include "report/ReportPreview.h"
+#include "report/VerificationResultSheet.h"
 #include "tests/core/TestModelBuilder.h"
 
 namespace {
@@ -231,6 +233,98 @@ TEST_F(BraceDirectionTest, TwoStoreyHouseShowsEachStoreysLowestAndItsBuildingSco
   EXPECT_NEAR(Scores.BuildingScore[0][5], 10.4 / qr1, 1e-12);
   EXPECT_EQ(TextAtMm(page, 154.25, 284.25), " 0.40");
   EXPECT_EQ(TextAtMm(page, 167, 284.5), "倒壊する可能性が高い");
+}
+
+// The verification result sheet of the two-storey house: each storey and
+// direction at the combination of its cover row, not at the building's (5,
+// where the Y braces are pressed: +Y, 14.8 kN). Its left column is S = P x E
+// / Qr of that row, cut to two decimals, without the deterioration factor;
+// the right column S x d. The walls, joints and E are those of the cover test
+// above: P = 10.4 kN in every governing row, E = 1.0.
+TEST_F(BraceDirectionTest, VerificationSheetTakesEachRowAtItsOwnGoverningCombination) {
+  struct Case {
+    const char* name;
+    int32_t method, fixedDeterioration;
+    double snowLoad;
+    const char* d;                   // at (95, 98)
+    const char* qr[2];               // the cover row's Qr of storeys 1 and 2
+    const char *left[2], *right[2];  // storeys 1 and 2, the same in X and Y
+  };
+  const Case cases[] = {
+      // General method, sound house: d = 1, both columns the cover's scores cut:
+      // storey 1: 10.4 / 25.92 = 0.4012 -> 0.40; storey 2: 10.4 / 13.8096 =
+      // 0.7531 -> 0.75. At the building's combination 5 the Y rows would be
+      // 14.8 / 25.92 = 0.571 and 14.8 / 13.8096 = 1.072.
+      {"general",
+       DiagnosisGeneral,
+       VerificationDeteriorationComputed,
+       0,
+       "   1.00",
+       {"  25.920", "  13.810"},
+       {"   0.40", "   0.75"},
+       {"   0.40", "   0.75"}},
+      // Verification method, d fixed at 0.70, snow of 1 m (0.26 kN/m²) with the
+      // snow case chosen: the snow rows. Qr1 = (0.72 + 0.26) x 36 = 35.28,
+      // Qr2 = (0.28 x 1.37 + 0.26) x 36 = 23.1696. S1 = 10.4 / 35.28 = 0.29478
+      // -> 0.29, x 0.7 = 0.20635 -> 0.20; S2 = 10.4 / 23.1696 = 0.44886 -> 0.44,
+      // x 0.7 = 0.31420 -> 0.31. At combination 5 the Y rows would be
+      // 14.8 / 35.28 = 0.419 and 14.8 / 23.1696 = 0.639.
+      {"verification, snow",
+       DiagnosisVerification,
+       VerificationDeterioration70,
+       0.26,
+       "   0.70",
+       {"  35.280", "  23.170"},
+       {"   0.29", "   0.44"},
+       {"   0.20", "   0.31"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ProjectSettings.TopStorey[0] = 1;
+    ProjectSettings.DiagnosisMethod = c.method;
+    ProjectSettings.VerificationDeterioration = c.fixedDeterioration;
+    ProjectSettings.SnowLoad = c.snowLoad;
+    ProjectSettings.SnowCase = c.snowLoad != 0 ? SnowCaseWith : SnowCaseWithout;
+    Storey(0);
+    Storey(1);
+    testmodel::AddRect(0, 0, 2, 2, 8, 8, CodeFloorLight);
+    testmodel::AddRect(0, 1, 2, 2, 8, 8, CodeRoofLight);
+    Paint();
+    ExpectPlainReductions(1);
+
+    const bool snow = c.snowLoad != 0;
+    const GoverningCombinationSet& g = snow ? SnowGoverningCombinations : GoverningCombinations;
+    EXPECT_EQ(g.Building[0], 5);
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_EQ(g.X[0][s], 5) << s;  // -X pulls the braces
+      EXPECT_EQ(g.Y[0][s], 9) << s;  // -Y
+      EXPECT_EQ(ReductionFactorEXSnow[0][s][5], 1.0) << s;
+      EXPECT_EQ(ReductionFactorEYSnow[0][s][9], 1.0) << s;
+    }
+
+    // The cover rows the sheet stands for: P and Qr of the row (the snow row,
+    // 5 mm below the band's top, with snow).
+    RecordingPageSink coverSink;
+    DrawCoverPage(coverSink, PreviewPixelsPerMm, 1);
+    const RecordedPage& cover = coverSink.Pages.front();
+    for (int s = 0; s < 2; ++s)
+      for (int d = 0; d < 2; ++d) {
+        const double y = 225 + 8.5 * (2 * (2 - s) + d) + (snow ? 5 : 1.25);
+        EXPECT_EQ(TextAtMm(cover, 46, y), "  10.400") << s << d;
+        EXPECT_EQ(TextAtMm(cover, 138, y), c.qr[s]) << s << d;
+      }
+
+    RecordingPageSink preview;
+    DrawVerificationResultSheet(preview, PreviewPixelsPerMm, 1);
+    const RecordedPage& sheet = preview.Pages.front();
+    EXPECT_EQ(TextAtMm(sheet, 95, 98), c.d);
+    // Rows: y 88 storey 2 X, 95 storey 2 Y, 102 storey 1 X, 109 storey 1 Y.
+    for (auto [y, s] : {std::pair{88.0, 1}, std::pair{95.0, 1}, std::pair{102.0, 0}, std::pair{109.0, 0}}) {
+      EXPECT_EQ(TextAtMm(sheet, 57, y), c.left[s]) << y;
+      EXPECT_EQ(TextAtMm(sheet, 166, y), c.right[s]) << y;
+    }
+  }
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(CoverTest, DeteriorationRowInItsFourCases) {
   ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
   page = Cover();
   EXPECT_EQ(TextAtMm(page, 70, 117),
-            "存在点数: 20　劣化点数:  4　(1.0 -   4/ 20 ＝)　劣化度低減係数＝ 0.800");
+            "存在点数: 20　劣化点数:  4　Ｄ＝1.0 -   4/ 20 ＝ 0.800（0.7未満は0.7）");
   EXPECT_EQ(TextAtMm(page, 70, 111), "(none)");
 
   CurrentVariant = RetrofitPlan1;
@@ -154,7 +154,7 @@ TEST_F(CoverTest, DeteriorationRowInItsFourCases) {
   EXPECT_EQ(TextAtMm(page, 70, 111), std::string(32, ' ') + "現況調査における劣化度低減係数＝ 0.800");
   EXPECT_EQ(U(111), 1132);
   EXPECT_EQ(TextAtMm(page, 70, 117),
-            "存在点数: 20　劣化点数:  2　(1.0 -   2/ 20 ＝)　劣化度低減係数＝ 0.900");
+            "存在点数: 20　劣化点数:  2　Ｄ＝1.0 -   2/ 20 ＝ 0.900（0.7未満は0.7）");
 
   ProjectSettings.DiagnosisMethod = DiagnosisVerification;
   ProjectSettings.VerificationDeterioration = VerificationDeterioration85;

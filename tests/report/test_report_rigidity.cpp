@@ -3,16 +3,20 @@
 // halves and mean second moments in both tables), the storey's 計 lines and
 // closing lines as stored, a storey without walls, an empty X table naming
 // the origin axis, the snow pass (listed by the stiffness without snow), the
-// snow house painted by the chain, and the paging: a line row past 270 mm,
+// centres each page's plan marks, the snow house painted by the chain, and
+// the paging: a line row past 270 mm,
 // the 289 mm bottom rule for the Y headings and the first Y row, the
 // wanted-page countdown and the printed new pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "WallPagesFixture.h"
+#include "model/PlanPalette.h"
 #include "platform/Format.h"
 #include "report/ReportFamilies.h"
+#include "report/ReportPlan.h"
 #include "report/ReportPreview.h"
 
 namespace {
@@ -212,6 +216,54 @@ TEST_F(RigidityPagesTest, TheSnowPassListsByTheStiffnessWithoutSnowAndSumsTheSno
             u"ねじり剛性 Kr=(Iy+Ix)=    920.000  rex=(Kr/ΣLx)**1/2= 1.190   偏心率 Rex=(ey/rex)= 0.840");
   EXPECT_EQ(lines[15].second,
             std::u16string(35, u' ') + u"rey=(Kr/ΣLy)**1/2= 1.622   偏心率 Rey=(ex/rey)= 0.246");
+}
+
+// The plan of each page marks the centre of rigidity of the page's own case,
+// whether or not the project shows the snow case: the page without snow at
+// (Xs, Ys) = (0.879, 1.585), the snow page at the snow twins (1.758, 3.170),
+// and the range around the centre of gravity with the page's own elastic
+// radii, 0.15 x ry across and 0.15 x rx down (0.811 and 0.595, twice that
+// with snow). Between the two pages the mark moves by (0.879 c, -1.585 c),
+// c the plan's units per metre.
+TEST_F(RigidityPagesTest, EachPagesPlanMarksTheCentreOfItsOwnCase) {
+  BuildLines();
+  ProjectSettings.SnowLoad = 0.26 * 1.5;
+  const double c = ReportPlanScale(PlanOnRigidityPage, PreviewPixelsPerMm);
+  const int32_t rigidity = CentreMarkColours[CentreMarkRigidity];
+  struct Mark {
+    double x = NAN, y = NAN;                   // the circle's centre, units
+    double halfWidth = NAN, halfHeight = NAN;  // the range's
+  };
+  for (int32_t snowCase : {SnowCaseWithout, SnowCaseWith}) {
+    SCOPED_TRACE(testing::Message() << "snow case " << snowCase);
+    ProjectSettings.SnowCase = snowCase;
+    const auto pages = Print();
+    ASSERT_EQ(pages.size(), 2u);
+    Mark marks[2];
+    for (int p = 0; p < 2; ++p) {
+      int circles = 0, ranges = 0;
+      for (const auto& call : pages[p]) {
+        if (call.Pen.Colour != rigidity) continue;
+        if (call.Kind == RecordingCanvas::Op::Ellipse) {
+          ++circles;
+          marks[p].x = (call.Args[0] + call.Args[2]) / 2.0, marks[p].y = (call.Args[1] + call.Args[3]) / 2.0;
+        } else if (call.Kind == RecordingCanvas::Op::Rectangle && call.Pen.Style == PenStyle::DashDotDot) {
+          ++ranges;
+          marks[p].halfWidth = (call.Args[2] - call.Args[0]) / 2.0;
+          marks[p].halfHeight = (call.Args[3] - call.Args[1]) / 2.0;
+        }
+      }
+      EXPECT_EQ(circles, 1) << p;
+      EXPECT_EQ(ranges, 1) << p;
+    }
+    // Each position is truncated to whole units: within 1.5 units.
+    EXPECT_NEAR(marks[1].x - marks[0].x, (1.758 - 0.879) * c, 1.5);
+    EXPECT_NEAR(marks[1].y - marks[0].y, -(3.17 - 1.585) * c, 1.5);
+    EXPECT_NEAR(marks[0].halfWidth, 0.15 * 0.811 * c, 1.5);
+    EXPECT_NEAR(marks[0].halfHeight, 0.15 * 0.595 * c, 1.5);
+    EXPECT_NEAR(marks[1].halfWidth, 0.15 * 1.622 * c, 1.5);
+    EXPECT_NEAR(marks[1].halfHeight, 0.15 * 1.19 * c, 1.5);
+  }
 }
 
 // n X walls on lines Y 0 .. Y n-1, one each; no Y wall.

@@ -251,16 +251,18 @@ TEST_F(ScorePageTest, VerificationMethodIsLaidOutAsThePreciseOnes) {
   const auto lines = Lines(Page());
   EXPECT_GE(Index(lines, "[ 偏心率と床仕様による低減係数 ]"), 0);
   EXPECT_GE(Index(lines, "低減係数(Fsr)"), 0);
-  EXPECT_LT(Index(lines, "劣化度"), 0);
+  EXPECT_GE(Index(lines, "劣化度"), 0);  // its Pd carries D
   EXPECT_LT(Index(lines, "強さ"), 0);
 }
 
 // The verification method's Pd = P x E x D carries no Fsr: the drift angle,
 // rs, their mean, the stiffness ratio and Fsr print a dash each, right-aligned
 // where the number ended, so the columns hold; Qr, the stiffness and Fe keep
-// their values. Without snow and in the snow pass.
+// their values. The score block states the factors of Pd: Fe, then D (0.85
+// fixed) where the precise methods have Fsr. Without snow and in the snow pass.
 TEST_F(ScorePageTest, VerificationMethodPrintsNoFsrAsApplied) {
   ProjectSettings.DiagnosisMethod = DiagnosisVerification;
+  ProjectSettings.VerificationDeterioration = VerificationDeterioration85;
   const std::string sp1 = " ";
   const auto blanks = [](int n) { return std::string(n, ' '); };
   // A value of "%10.3f" (or of a further " %10.3f", a first Y "  %10.3f")
@@ -270,7 +272,7 @@ TEST_F(ScorePageTest, VerificationMethodPrintsNoFsrAsApplied) {
   struct Case {
     double snow;
     std::vector<std::string> blockA;  // from the drift angle to Fsr
-    std::string blockCFsr;
+    std::vector<std::string> blockC;  // from the wall strength to Pd
   };
   const Case cases[] = {
       {0,
@@ -281,7 +283,10 @@ TEST_F(ScorePageTest, VerificationMethodPrintsNoFsrAsApplied) {
         "rsの平均" + blanks(21 + 2) + "－" + blanks(11) + blanks(8 + 2) + "－",
         "剛性率(Rs)    　   " + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－",
         "低減係数(Fsr)    　" + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
-       "低減係数(Fsr)    　" + blanks(8) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
+       {"壁の耐力               14.000     24.000      15.000     25.000",
+        "低減係数(Fe) 　　　     0.900      0.900       0.850      0.850",
+        "劣化度　　              0.850      0.850       0.850      0.850",
+        "保有する耐力           16.000     26.000      17.000     27.000"}},
       {0.26,
        {"層間変形角(積雪時)" + blanks(5 + 4) + "－" + blanks(5 + 4) + "－" + blanks(6 + 4) + "－" +
             blanks(5 + 4) + "－",
@@ -292,7 +297,10 @@ TEST_F(ScorePageTest, VerificationMethodPrintsNoFsrAsApplied) {
             "－",
         // "%8.3f": 6 blanks and the dash.
         "低減係数(Fsr)(積雪時)" + blanks(6) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
-       "低減係数(Fsr)(積雪時)" + blanks(6) + "－" + blanks(9) + "－" + blanks(10) + "－" + blanks(9) + "－"},
+       {"壁の耐力(積雪時)      114.000    124.000     115.000    125.000",
+        "低減係数(Fe)(積雪時)    0.900      0.900       0.850      0.850",
+        "劣化度　　              0.850      0.850       0.850      0.850",
+        "保有する耐力(積雪時)  116.000    126.000     117.000    127.000"}},
   };
   for (const Case& c : cases) {
     ProjectSettings.SnowLoad = c.snow;
@@ -306,13 +314,12 @@ TEST_F(ScorePageTest, VerificationMethodPrintsNoFsrAsApplied) {
     EXPECT_NE(lines[at - 1].second.find("13.000"), std::string::npos)
         << lines[at - 1].second;  // the stiffness
     for (std::size_t i = 0; i < c.blockA.size(); ++i) EXPECT_EQ(lines[at + i].second, c.blockA[i]) << i;
-    int fsr = -1;
+    int wall = -1;
     for (std::size_t i = at + c.blockA.size(); i < lines.size(); ++i)
-      if (lines[i].second.rfind("低減係数(Fsr)", 0) == 0) fsr = static_cast<int>(i);
-    ASSERT_GE(fsr, 0);
-    EXPECT_EQ(lines[fsr].second, c.blockCFsr);
-    EXPECT_EQ(lines[fsr + 1].second.rfind("低減係数(Fe)", 0), 0u);
-    EXPECT_NE(lines[fsr + 1].second.find("0.850"), std::string::npos);  // Fe keeps its values
+      if (lines[i].second.rfind("壁の耐力", 0) == 0) wall = static_cast<int>(i);
+    ASSERT_GE(wall, 0);
+    ASSERT_LE(wall + c.blockC.size(), lines.size());
+    for (std::size_t i = 0; i < c.blockC.size(); ++i) EXPECT_EQ(lines[wall + i].second, c.blockC[i]) << i;
   }
 }
 

@@ -286,7 +286,8 @@ TEST_F(WallQuantityReportTest, ManualAreasAndSoftGround) {
   const RecordedPage& page = pages[2];
   EXPECT_NE(YOf(page, u"（軟弱地盤割り増し係数）  1.5 倍"), -1);
   EXPECT_EQ(YOf(page, u"〈建物全体の必要壁量〉 床面積修正入力"), 640);
-  EXPECT_EQ(YOf(page, u"階　 Ａ(㎡)　　　　(ｍ)　 　　  α 　　　　 (ｍ)"), 781);
+  // The per-area factor keeps its unit under areas entered by hand.
+  EXPECT_EQ(YOf(page, u"階　 Ａ(㎡)　　　 (ｍ/㎡) 　　  α 　　　　 (ｍ)"), 781);
   // 50 x 0.29 x 1.5 = 21.75; zone ロ 14 x 0.29 x 1.5 = 6.09.
   EXPECT_NE(YOf(page, u" 1   50.000　×   0.290　×   1.500　＝　  21.750"), -1);
   EXPECT_EQ(YOf(page, u"〈領域毎の必要壁量〉 床面積修正入力"), 1005);
