@@ -120,20 +120,20 @@ void CalcDeteriorationFactor() {
   RetrofitDeteriorationFactor =
       DeteriorationFactorOfTotals(RetrofitDeteriorationPointTotal, RetrofitExistencePointTotal);
 
+  RetrofitDeteriorationFactor = MinDouble(RetrofitDeteriorationFactor, RetrofitDeteriorationCap());
+}
+
+double RetrofitDeteriorationCap() {
   // A repaired house is not credited as new: once the current state shows
   // deterioration the retrofit plans' factor is capped.
-  if (DeteriorationFactor < 1.0) {
-    switch (ProjectSettings.RetrofitDeteriorationRule) {
-      case RetrofitCapHigherOfCurrent:
-        RetrofitDeteriorationFactor =
-            MinDouble(RetrofitDeteriorationFactor, MaxDouble(DeteriorationFactor, kRetrofitCap));
-        break;
-      case RetrofitCapWhenFound:
-        RetrofitDeteriorationFactor = MinDouble(RetrofitDeteriorationFactor, kRetrofitCap);
-        break;
-      default:
-        break;
-    }
+  if (DeteriorationFactor >= 1.0) return 1.0;
+  switch (ProjectSettings.RetrofitDeteriorationRule) {
+    case RetrofitCapHigherOfCurrent:
+      return MaxDouble(DeteriorationFactor, kRetrofitCap);
+    case RetrofitCapWhenFound:
+      return kRetrofitCap;
+    default:
+      return 1.0;
   }
 }
 

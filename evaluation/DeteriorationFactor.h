@@ -21,6 +21,11 @@ double DeteriorationFactorOfTotals(int32_t deteriorated, int32_t existing);
 // Runs only when the outline is confirmed; loading a project does not call it.
 void CalcDeteriorationFactor();
 
+// The bound the retrofit rule sets on the plans' factor for the current
+// state's DeteriorationFactor: 0.9 or the current factor where higher, while
+// the current state shows deterioration; 1.0 (no bound) otherwise.
+double RetrofitDeteriorationCap();
+
 // Sets DeteriorationFactor alone from the current-state point tables as they
 // stand (the totals, the retrofit tables and the retrofit factor are left
 // alone). Used when a project named on the command line is opened.

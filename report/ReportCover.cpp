@@ -208,9 +208,14 @@ void DrawUpperHalf(Cover& c, int32_t v) {
                FormatW(PointsFormat, ExistencePointTotal, DeteriorationPointTotal, DeteriorationPointTotal,
                        ExistencePointTotal, DeteriorationFactor));
       } else {
+        // The bound the retrofit rule sets stands in the blanks before the
+        // current state's factor it derives from.
+        const double cap = RetrofitDeteriorationCap();
         c.Text(70, 111,
-               FormatW(u"                                現況調査における劣化度低減係数＝%6.3f",
-                       DeteriorationFactor));
+               cap < 1.0 ? FormatW(u"改修案の上限＝%5.3f             現況調査における劣化度低減係数＝%6.3f",
+                                   cap, DeteriorationFactor)
+                         : FormatW(u"                                現況調査における劣化度低減係数＝%6.3f",
+                                   DeteriorationFactor));
         c.Text(70, 117,
                FormatW(PointsFormat, RetrofitExistencePointTotal, RetrofitDeteriorationPointTotal,
                        RetrofitDeteriorationPointTotal, RetrofitExistencePointTotal,
@@ -504,8 +509,17 @@ void DrawChecklistPage(PageFrame& frame, int32_t v) {
   y += 8;
   // The factor's lower bound stands in the formula, in the blanks before it,
   // so that the factor keeps its place and the line its length.
-  DrawTextMm(canvas, ppm, 20, y,
-             u"劣化度による低減係数　                   Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7）＝");
+  // A plan's factor under the retrofit rule's bound says so in the blanks
+  // left, to the same length.
+  const double cap = RetrofitDeteriorationCap();
+  DrawTextMm(
+      canvas, ppm, 20, y,
+      plan && cap < 1.0
+          ? FormatW(
+                u"劣化度による低減係数　Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7、改修案は%5.3f以下）＝",
+                cap)
+          : std::u16string(u"劣化度による低減係数　                   "
+                           u"Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7）＝"));
   DrawTextMm(canvas, ppm, 160, y,
              plan ? FormatW(u"%5.3f (%5.3f)", DeteriorationFactor, RetrofitDeteriorationFactor)
                   : FormatW(u"%5.3f", DeteriorationFactor));

@@ -151,7 +151,9 @@ TEST_F(CoverTest, DeteriorationRowInItsFourCases) {
 
   CurrentVariant = RetrofitPlan1;
   page = Cover();
-  EXPECT_EQ(TextAtMm(page, 70, 111), std::string(32, ' ') + "現況調査における劣化度低減係数＝ 0.800");
+  // The current state's 0.8 bounds the plans at the higher of it and 0.9.
+  EXPECT_EQ(TextAtMm(page, 70, 111),
+            "改修案の上限＝0.900             現況調査における劣化度低減係数＝ 0.800");
   EXPECT_EQ(U(111), 1132);
   EXPECT_EQ(TextAtMm(page, 70, 117),
             "存在点数: 20　劣化点数:  2　Ｄ＝1.0 -   2/ 20 ＝ 0.900（0.7未満は0.7）");

@@ -1,10 +1,9 @@
 // Factors and units stated where a page applies them: the deterioration
-// factor with its lower bound of 0.7 (on the cover and on the checklist
-// page), the deterioration factor on the score page of the verification
-// method, the unit of the required wall length per floor area, and α (not
-// the plan-shape factor's β) over the soft-ground column of the Qr table of
-// the weight methods. One table of printed lines; each line is looked for on
-// every page of its family.
+// factor with its lower bound of 0.7 and, for the retrofit plans, the
+// bound their rule sets (on the cover and on the checklist page), the deterioration factor on the score page
+// of the verification method, the unit of the required wall length per floor area, and α (not the plan-shape
+// factor's β) over the soft-ground column of the Qr table of the weight methods. One table of printed lines;
+// each line is looked for on every page of its family.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,6 +81,54 @@ TEST_F(StatedFactorsTest, EachFactorAndUnitIsStatedOnItsLine) {
        DrawCoverPage,
        {0, 70, 117, 1},
        u"存在点数: 19　劣化点数:  2　Ｄ＝1.0 -   2/ 19 ＝ 0.895（0.7未満は0.7）"},
+      // The current state's 0.7 caps the plans' factor at the higher of it
+      // and 0.9 (the rule's start value): 0.9, stated before the current
+      // factor, in the line's blanks.
+      {"cover, retrofit plan, the rule's bound",
+       [] {
+         ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+         ProjectSettings.RetrofitDeteriorationRule = RetrofitCapHigherOfCurrent;
+         SetPoints();
+         CurrentVariant = RetrofitPlan1;
+       },
+       DrawCoverPage,
+       {0, 70, 111, 1},
+       u"改修案の上限＝0.900             現況調査における劣化度低減係数＝ 0.700"},
+      // A current state of 1 - 1 / 19 = 0.947 raises the bound to 0.947.
+      {"cover, retrofit plan, the current factor as the bound",
+       [] {
+         ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+         ProjectSettings.RetrofitDeteriorationRule = RetrofitCapHigherOfCurrent;
+         SetPoints();
+         DeteriorationFactor = 1 - 1 / 19.;
+         CurrentVariant = RetrofitPlan1;
+       },
+       DrawCoverPage,
+       {0, 70, 111, 1},
+       u"改修案の上限＝0.947             現況調査における劣化度低減係数＝ 0.947"},
+      // No deterioration found: no bound, the line as before.
+      {"cover, retrofit plan, no bound",
+       [] {
+         ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+         ProjectSettings.RetrofitDeteriorationRule = RetrofitCapWhenFound;
+         SetPoints();
+         DeteriorationFactor = 1.0;
+         CurrentVariant = RetrofitPlan1;
+       },
+       DrawCoverPage,
+       {0, 70, 111, 1},
+       u"                                現況調査における劣化度低減係数＝ 1.000"},
+      // The checklist page of a plan: the rule's bound of 0.9 in the blanks.
+      {"checklist, retrofit plan",
+       [] {
+         ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+         ProjectSettings.RetrofitDeteriorationRule = RetrofitCapWhenFound;
+         SetPoints();
+         CurrentVariant = RetrofitPlan1;
+       },
+       DrawCoverPage,
+       {1, 20, 168, 1},
+       u"劣化度による低減係数　Ｄ＝１－（劣化点数／存在点数）（0.7未満は0.7、改修案は0.900以下）＝"},
       // The checklist page: the bound in the formula, the factor at 160 mm as before.
       {"checklist",
        [] {
