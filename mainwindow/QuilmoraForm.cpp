@@ -345,6 +345,8 @@ void TQuilmoraForm::ShowPaletteOfMode() {
   }
   if (!shown) return;
   if (TToolPalette* palette = palettes[CurrentEditMode]) {
+    // A palette the window manager minimised comes back too.
+    if (palette->isMinimized()) palette->setWindowState(palette->windowState() & ~Qt::WindowMinimized);
     palette->show();
     palette->raise();
     if (CurrentEditMode == EditModeColumns) palette->Refresh();
@@ -360,6 +362,9 @@ int TQuilmoraForm::MainFormHeight() const { return height(); }
 QRect TQuilmoraForm::PlanOnScreen() const { return OnScreen(Gamen); }
 QRect TQuilmoraForm::ControlPanelOnScreen() const { return OnScreen(ScrollBox1); }
 QRect TQuilmoraForm::MenuBarOnScreen() const { return OnScreen(menuBar()); }
+QRect TQuilmoraForm::StatusBarOnScreen() const {
+  return StatusBar && StatusBar->isVisible() ? OnScreen(StatusBar) : QRect();
+}
 
 void TQuilmoraForm::ShowStatusText(const QString& text) {
   if (StatusBar) StatusBar->showMessage(text);

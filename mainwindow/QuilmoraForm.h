@@ -63,6 +63,7 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   QRect PlanOnScreen() const override;
   QRect ControlPanelOnScreen() const override;
   QRect MenuBarOnScreen() const override;
+  QRect StatusBarOnScreen() const override;
   void ShowStatusText(const QString& text) override;
   void ClearStatusText() override;
   // Rescales the plan after File > New, File > Open and the start-up load.

@@ -427,6 +427,7 @@ TEST_F(FileCommandsTest, AProjectSavedOnARetrofitPlanOpensOnItAndComputesTheCurr
 // the last paint left them for the wall layer.
 std::vector<std::pair<int32_t, int32_t>> PlanOneMarks() {
   std::vector<std::pair<int32_t, int32_t>> marks;
+  marks.reserve(WallCount[1][0]);
   for (int32_t k = 0; k < WallCount[1][0]; ++k)
     marks.emplace_back(WallResults[1][0][k].Blocks[0].RetrofitChange,
                        WallResults[1][0][k].Blocks[0].WallNumber);
