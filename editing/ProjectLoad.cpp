@@ -18,10 +18,16 @@ void FinishProjectLoad(bool complete) {
 }
 
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path) {
+  const ProjectLoadOutcome outcome = LoadProjectFile(file, path);
+  if (outcome.Result == OpenResult::Broken) ShowRefusedLoadMessage(path, outcome.SomethingKept);
+  return outcome.Result;
+}
+
+ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path) {
   const ProjectFileFormat format = IdentifyProjectFile(file, path);
   if (format == ProjectFileFormat::Unreadable) {
     MessageBox("読み込み出来ないファイルです。", "読み込みエラー", MB_ICONINFORMATION);
-    return OpenResult::Unreadable;
+    return {OpenResult::Unreadable, false};
   }
   CurrentFilePath = path;
   // A reader sets what its layout holds and leaves the rest. Nothing of the
@@ -48,9 +54,7 @@ OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::strin
   }
   FinishProjectLoad(complete);
   UpdateUsedExtents();
-  if (complete) return OpenResult::Loaded;
-  ShowRefusedLoadMessage(path, somethingKept);
-  return OpenResult::Broken;
+  return {complete ? OpenResult::Loaded : OpenResult::Broken, somethingKept};
 }
 
 void ShowRefusedLoadMessage(const std::string& path, bool somethingKept) {

@@ -32,6 +32,15 @@ void FinishProjectLoad(bool complete);
 // ShowRefusedLoadMessage.
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path);
 
+// OpenProjectFile without the message of a broken file, which the caller
+// shows once the window shows what was kept (ShowRefusedLoadMessage with
+// SomethingKept). An unreadable file is reported all the same.
+struct ProjectLoadOutcome {
+  OpenResult Result;
+  bool SomethingKept;  // Broken only: the reader kept something of the file
+};
+ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path);
+
 // The message of a file whose reader stopped at damage (caption
 // "読込ファイルエラー"): it names the file and tells what the program shows
 // instead, an untitled copy of what could be read or, when somethingKept is

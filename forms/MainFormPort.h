@@ -25,6 +25,8 @@ class MainFormPort {
   virtual QRect PlanOnScreen() const = 0;
   virtual QRect ControlPanelOnScreen() const = 0;
   virtual QRect MenuBarOnScreen() const = 0;
+  // Where the status bar lies on the screen; empty while it is hidden.
+  virtual QRect StatusBarOnScreen() const = 0;
   // Shows text on the status bar, or clears it.
   virtual void ShowStatusText(const QString& text) = 0;
   virtual void ClearStatusText() = 0;

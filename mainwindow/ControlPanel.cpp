@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "editing/ClickInput.h"
+#include "forms/ToolPalette.h"
+#include "mainwindow/FormCreation.h"
 #include "mainwindow/MainMenuCommands.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "model/PlanPalette.h"
@@ -161,11 +163,18 @@ void TQuilmoraForm::BuildModeBox(QVBoxLayout* column) {
              {"Rhari", "梁等", EditModeBeam, &Rhari, 4, 1}});
   for (int mode = 0; mode < EditModeCount; ++mode) ModeRadios[mode] = Modes.Radio(mode);
   Modes.OnChecked(this, [this](int mode) { EditModeClick(mode); });
-  // File > Open leaves the edit mode but not the check mark: a click on the
-  // checked radio, which changes no check, takes its mode up again.
+  // A click on the checked radio changes no check: it takes up a mode that
+  // was left with its check mark kept, and it brings back the palette of the
+  // mode where the window manager took it away (minimised).
   for (int mode = 0; mode < EditModeCount; ++mode)
     connect(ModeRadios[mode], &QRadioButton::clicked, this, [this, mode] {
-      if (CurrentEditMode != mode && ModeRadios[mode]->isChecked()) EditModeClick(mode);
+      if (!ModeRadios[mode]->isChecked()) return;
+      if (CurrentEditMode != mode) {
+        EditModeClick(mode);
+        return;
+      }
+      const TToolPalette* palette = PalettesByEditMode()[mode];
+      if (palette && (!palette->isVisible() || palette->isMinimized())) ShowPaletteOfMode();
     });
   Rhari->setEnabled(false);
   // Checking the hidden radio, which stands for no mode, unchecks every mode radio.

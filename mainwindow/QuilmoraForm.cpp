@@ -345,6 +345,8 @@ void TQuilmoraForm::ShowPaletteOfMode() {
   }
   if (!shown) return;
   if (TToolPalette* palette = palettes[CurrentEditMode]) {
+    // A palette the window manager minimised comes back too.
+    if (palette->isMinimized()) palette->setWindowState(palette->windowState() & ~Qt::WindowMinimized);
     palette->show();
     palette->raise();
     if (CurrentEditMode == EditModeColumns) palette->Refresh();
@@ -360,6 +362,9 @@ int TQuilmoraForm::MainFormHeight() const { return height(); }
 QRect TQuilmoraForm::PlanOnScreen() const { return OnScreen(Gamen); }
 QRect TQuilmoraForm::ControlPanelOnScreen() const { return OnScreen(ScrollBox1); }
 QRect TQuilmoraForm::MenuBarOnScreen() const { return OnScreen(menuBar()); }
+QRect TQuilmoraForm::StatusBarOnScreen() const {
+  return StatusBar && StatusBar->isVisible() ? OnScreen(StatusBar) : QRect();
+}
 
 void TQuilmoraForm::ShowStatusText(const QString& text) {
   if (StatusBar) StatusBar->showMessage(text);
@@ -429,18 +434,26 @@ void TQuilmoraForm::AfterSheetPaint() {
     LoadCommandLineFile();
   }
   ShowPendingMessages();
-  if (startupDialogsDue_ && !recentring_) {
+  if (startupDialogsDue_ && !loadQuestionOpen_) {
     startupDialogsDue_ = false;
     ShowStartupDialogs();
   }
-  if (fullPaintDone_) {
-    fullPaintDone_ = false;
-    Buwagaki->setEnabled(ModifiedFlag == 1);
-    // The roof/floor palette follows every plan paint.
-    if (DyukaDlg) DyukaDlg->Refresh();
-    ShowColumnVerdict();
-    ShowResultsPanel();
-  }
+  if (fullPaintDone_) ShowPaintedResults();
+}
+
+void TQuilmoraForm::ShowPaintedResults() {
+  fullPaintDone_ = false;
+  Buwagaki->setEnabled(ModifiedFlag == 1);
+  // The roof/floor palette follows every plan paint.
+  if (DyukaDlg) DyukaDlg->Refresh();
+  ShowColumnVerdict();
+  ShowResultsPanel();
+}
+
+void TQuilmoraForm::PaintNow() {
+  InvalidateSheet();
+  Gamen->viewport()->repaint();
+  if (fullPaintDone_) ShowPaintedResults();
 }
 
 // The axial-force verdict of the column check, beside "柱軸力：".
@@ -495,28 +508,44 @@ bool TQuilmoraForm::OpenProject(const std::string& path) {
   // The file's stamp is taken before its bytes: a change while it is read
   // makes the next Overwrite ask rather than pass unseen.
   const FileStamp seen = StampOfFile(path);
-  if (OpenProjectFile(ReadProjectFileBytes(path), path) == OpenResult::Unreadable) return false;
+  const ProjectLoadOutcome loaded = LoadProjectFile(ReadProjectFileBytes(path), path);
+  if (loaded.Result == OpenResult::Unreadable) return false;
   RememberProjectFile(path, seen);
   ApplyZoom();
   RefreshMainWindow();
+  if (loaded.Result == OpenResult::Broken) {
+    // The message tells of what the window shows: the title, the plan and
+    // the panel of the untitled copy of what was kept, all at once.
+    ReadyOpenedProjectForPaint();
+    PaintNow();
+    loadQuestionOpen_ = true;
+    ShowRefusedLoadMessage(path, loaded.SomethingKept);
+    loadQuestionOpen_ = false;
+  }
   SettleOpenedProject();
   return true;
 }
 
-void TQuilmoraForm::SettleOpenedProject() {
+void TQuilmoraForm::ReadyOpenedProjectForPaint() {
   // The variant radio follows the loaded variant, as the variant panel does,
   // before any question. Runs the radio's handler when the check changes.
   Variants.SetCode(CurrentVariant);
+  // From its first paint on, behind the questions too, the window shows the
+  // loaded project: its deterioration factor, and the retrofit plans marked
+  // against its current state.
+  DeteriorationFactorFromPoints();
+  RecalcCurrentStateAfterLoad();
+}
+
+void TQuilmoraForm::SettleOpenedProject() {
+  ReadyOpenedProjectForPaint();
   GridSpacingCheckPending = 1;
   UpdateUsedExtents();
-  // The start-up dialogs wait while the recentring question is open.
-  recentring_ = true;
+  loadQuestionOpen_ = true;
   RecentreModel();
-  recentring_ = false;
+  loadQuestionOpen_ = false;
   ApplyZoom();
-  DeteriorationFactorFromPoints();
-  // The plan behind the dialogs that follow already compares the plans with
-  // the current state of this project.
+  // Again over the model where the answer left it.
   RecalcCurrentStateAfterLoad();
   ShowBuilding();
 }

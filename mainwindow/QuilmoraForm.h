@@ -63,6 +63,7 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   QRect PlanOnScreen() const override;
   QRect ControlPanelOnScreen() const override;
   QRect MenuBarOnScreen() const override;
+  QRect StatusBarOnScreen() const override;
   void ShowStatusText(const QString& text) override;
   void ClearStatusText() override;
   // Rescales the plan after File > New, File > Open and the start-up load.
@@ -82,9 +83,10 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   // the file could not be read at all (reported, nothing changed).
   bool OpenProject(const std::string& path);
   // The steps after a load, and after a cancelled open dialog over the model
-  // that stays: the variant radio, the axis-spacing warning armed, the
-  // recentring question, the zoom, the deterioration factor, the current
-  // state's results when a plan is current, and the building brought into view.
+  // that stays: the variant radio, the deterioration factor and the current
+  // state's results when a plan is current (ReadyOpenedProjectForPaint), the
+  // axis-spacing warning armed, the recentring question, the zoom, the
+  // current state's results again, and the building brought into view.
   void SettleOpenedProject();
   // The outline dialog that only OK leaves, then the current state's results
   // again (the outline may have changed them).
@@ -237,6 +239,15 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   // the saved ones; extra is added to the numerators.
   void ResizeSheetKeepingView(int dv, int dh, int extra);
   void AfterSheetPaint();
+  // What follows a full paint in the window: the column verdict, the results
+  // panel, the overwrite button and the roof/floor palette.
+  void ShowPaintedResults();
+  // A full paint of the plan at once, and what follows it in the window.
+  void PaintNow();
+  // What the first paint after a load needs: the radio of the loaded variant
+  // checked, the deterioration factor and the current state's results that
+  // the retrofit marks compare with.
+  void ReadyOpenedProjectForPaint();
   void ApplyHoverUpdate(const HoverUpdate& update);
   void LoadCommandLineFile();
   void ShowStartupDialogs();
@@ -251,9 +262,9 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   bool loadDue_ = false;
   bool fullPaintDone_ = false;
   bool startupDialogsDue_ = false;
-  // While the recentring question of the start-up load is open, the start-up
-  // dialogs wait for it.
-  bool recentring_ = false;
+  // While the message of a damaged file or the recentring question of the
+  // start-up load is open, the start-up dialogs wait for it.
+  bool loadQuestionOpen_ = false;
 
   RadioRow Variants;   // by variant
   RadioRow Storeys;    // by storey

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 ScriptedMessageBox::ScriptedMessageBox()
     : OnUnexpected([](const std::string& message) {
@@ -11,12 +12,18 @@ ScriptedMessageBox::ScriptedMessageBox()
       }) {}
 
 ScriptedMessageBox& ScriptedMessageBox::Expect(int answer) {
-  script_.push_back({std::nullopt, answer});
+  script_.push_back({std::nullopt, answer, nullptr});
   return *this;
 }
 
 ScriptedMessageBox& ScriptedMessageBox::Expect(std::string_view captionMustEqual, int answer) {
-  script_.push_back({std::string(captionMustEqual), answer});
+  script_.push_back({std::string(captionMustEqual), answer, nullptr});
+  return *this;
+}
+
+ScriptedMessageBox& ScriptedMessageBox::Expect(std::string_view captionMustEqual, int answer,
+                                               std::function<void()> whileShown) {
+  script_.push_back({std::string(captionMustEqual), answer, std::move(whileShown)});
   return *this;
 }
 
@@ -31,10 +38,11 @@ int ScriptedMessageBox::Show(std::string_view text, std::string_view caption, in
   }
 
   if (problem.empty()) {
-    const int answer = script_.front().answer;
+    const Expected expected = std::move(script_.front());
     script_.pop_front();
     calls_.push_back(std::move(call));
-    return answer;
+    if (expected.whileShown) expected.whileShown();
+    return expected.answer;
   }
 
   call.unexpected = true;

@@ -27,6 +27,10 @@ class ScriptedMessageBox : public MessageBoxPort {
   ScriptedMessageBox& Expect(int answer);
   // The next box must have this caption; it is answered with answer.
   ScriptedMessageBox& Expect(std::string_view captionMustEqual, int answer);
+  // The same, with whileShown run while the box is up (before it is
+  // answered): it stands for what the user sees behind the box, as events
+  // run in a real box's loop.
+  ScriptedMessageBox& Expect(std::string_view captionMustEqual, int answer, std::function<void()> whileShown);
 
   int Show(std::string_view text, std::string_view caption, int flags) override;
 
@@ -45,6 +49,7 @@ class ScriptedMessageBox : public MessageBoxPort {
   struct Expected {
     std::optional<std::string> caption;
     int answer;
+    std::function<void()> whileShown;
   };
 
   std::deque<Expected> script_;

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -23,6 +24,7 @@
 
 #include "forms/FormKit.h"
 #include "forms/Forms.h"
+#include "forms/MainFormPort.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
@@ -32,6 +34,33 @@
 #include "report/qt/ReportPrintService.h"
 
 namespace {
+
+// The margins a window's frame adds around it; none before the window
+// manager has framed it (and none without a window manager).
+QMargins DrawnMargins(const QWidget* window) {
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// The least height of the preview's frame above the main window's status
+// line: most of a page at the opening zoom.
+constexpr int kLeastHeightAboveStatusLine = 640;
+
+// The screen's available area less the main window's status line below it,
+// where that leaves the preview room enough: the line that reports a print
+// stays in view.
+QRect AreaAboveStatusLine(const QRect& available) {
+  const MainFormPort* main = GetMainFormPort();
+  if (!main || !main->MainFormShown()) return available;
+  const QRect status = main->StatusBarOnScreen();
+  if (status.isEmpty() || !available.intersects(status) || status.top() <= available.center().y())
+    return available;
+  QRect above = available;
+  above.setBottom(status.top() - 1);
+  return above.height() >= kLeastHeightAboveStatusLine ? above : available;
+}
 
 // A family's preview tab (caption, tab sheet, scroll box and image) and, for
 // a family with a print position, the name of its print check box, whose
@@ -208,17 +237,18 @@ void TOhoukokushoDlg::OpenOn(int kind, int wantedPage) {
   RunModal(*this);
 }
 
-void TOhoukokushoDlg::FitToScreen(const QRect& available) {
+void TOhoukokushoDlg::FitToScreen(const QRect& screenArea) {
   fitted_ = true;
+  fitArea_ = screenArea;
+  const QRect available = AreaAboveStatusLine(screenArea);
   // The frame the window manager adds: the dialog's own once it has been
-  // shown, before that the main window's.
-  const QWidget* framed = this;
+  // framed, before that the main window's, and the fit is checked again
+  // once the dialog's own is drawn.
+  QMargins frame = DrawnMargins(this);
   if (!testAttribute(Qt::WA_WState_Created) && parentWidget() && parentWidget()->window()->isVisible())
-    framed = parentWidget()->window();
-  const QRect outer = framed->frameGeometry();
-  const QRect inner = framed->geometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
+    frame = DrawnMargins(parentWidget()->window());
+  fitFrame_ = frame;
+  frameCheckDue_ = true;
   resize(std::min(std::max(width(), widthForTabs_), available.width() - frame.left() - frame.right()),
          std::min(height(), available.height() - frame.top() - frame.bottom()));
   // Over the middle of the main window, the whole frame on the screen.
@@ -235,6 +265,20 @@ void TOhoukokushoDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
   DrawShownPage();
+}
+
+bool TOhoukokushoDlg::event(QEvent* event) {
+  // The first paint after the fit comes once the window manager has framed
+  // the dialog: the fit is made again, outside the paint, if the frame as
+  // drawn is not the one it reckoned with.
+  if (event->type() == QEvent::Paint && frameCheckDue_) {
+    frameCheckDue_ = false;
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && DrawnMargins(this) != fitFrame_) FitToScreen(fitArea_);
+      frameCheckDue_ = false;
+    });
+  }
+  return QDialog::event(event);
 }
 
 void TOhoukokushoDlg::FormShow() {

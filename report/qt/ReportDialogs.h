@@ -6,6 +6,7 @@
 // The preview runs the page functions on show and on a tab, page, wheel or
 // zoom step, never inside a paint event, which only plays the recorded page.
 #include <QDialog>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -67,8 +68,11 @@ class TOhoukokushoDlg : public QDialog {
   // tab, no larger than the screen's available area with the window's frame
   // (the tabs scroll on a narrower screen), over the middle of the main
   // window with the whole frame inside the area. Later openings keep the
-  // size and place the user left.
-  void FitToScreen(const QRect& available);
+  // size and place the user left. The area at the first opening ends above
+  // the main window's status line, where that leaves room for most of a
+  // page. The frame is reckoned before the window manager has drawn it: once
+  // it has, the dialog is fitted again by the frame as drawn.
+  void FitToScreen(const QRect& screenArea);
 
   QTabWidget* PageControl1 = nullptr;
   QScrollArea* Scrolls[ReportPageKindCount] = {};
@@ -99,6 +103,7 @@ class TOhoukokushoDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -112,6 +117,11 @@ class TOhoukokushoDlg : public QDialog {
   // The dialog's width with every tab shown whole.
   int widthForTabs_ = 0;
   bool fitted_ = false;
+  // The area of the last fit and the frame it reckoned with; the frame is
+  // checked at the first paint after the fit.
+  QRect fitArea_;
+  QMargins fitFrame_;
+  bool frameCheckDue_ = false;
 };
 
 class TDprintDlg : public QDialog {

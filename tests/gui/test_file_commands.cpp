@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,12 +24,14 @@
 #include "editing/SlotCopy.h"
 #include "files/ProjectFile.h"
 #include "forms/ToolPalette.h"
+#include "mainwindow/PlanScrollBox.h"
 #include "model/ElementLists.h"
 #include "model/FileState.h"
 #include "model/Grid.h"
 #include "model/ViewState.h"
 #include "platform/FileAccess.h"
 #include "presentation/MainWindowPort.h"
+#include "presentation/ResultsPanel.h"
 
 namespace {
 
@@ -342,6 +345,54 @@ TEST_F(FileCommandsTest, AFileOfABrokenProjectIsReportedAndTheOtherStepsStillRun
   EXPECT_EQ(ModifiedFlag, 1);
 }
 
+// What the window shows: its title, the plan and the texts of the results
+// panel, once the paints asked for have run.
+struct WindowShows {
+  std::string title;
+  QImage plan;
+  std::vector<std::string> panel;
+};
+
+WindowShows WhatTheWindowShows() {
+  EXPECT_TRUE(ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); }));
+  QCoreApplication::processEvents();  // what follows the paint
+  WindowShows shows{Title(), QuilmoraForm->Gamen->Image(), {}};
+  for (const PanelLabelEntry& entry : PanelLabels)
+    if (auto* label = QuilmoraForm->findChild<QLabel*>(QString::fromLatin1(entry.Name)))
+      shows.panel.push_back(label->text().toStdString());
+  return shows;
+}
+
+// While the message of a damaged file is up, the title, the plan and the
+// panel all show the untitled copy of what was read: what they show is what
+// a fresh paint of the model shows, and none of it is the project before.
+TEST_F(FileCommandsTest, TheMessageOfADamagedFileComesOverTheWindowOfWhatWasKept) {
+  // The project before: titled, with walls in view and scores in the panel.
+  CurrentFilePath = "/p/old.tyc";
+  UpdateWindowTitle();
+  RefreshMainWindow();
+  for (int y : {95, 99}) PutWall(0, 0, 96, y, 104, y);
+  for (int x : {96, 104}) PutWall(0, 0, x, 95, x, 99);
+  QuilmoraForm->InvalidateSheet();
+  const WindowShows before = WhatTheWindowShows();
+
+  files.Answer(QUILMORA_DAMAGED_FIXTURES_DIR "/house2-client-ue-lf-to-crlf.tyc");
+  std::optional<WindowShows> atMessage, repainted;
+  boxes.Expect("読込ファイルエラー", IDOK, [&] {
+    atMessage = WhatTheWindowShows();
+    QuilmoraForm->InvalidateSheet();
+    repainted = WhatTheWindowShows();
+  });
+  ExpectOutlineOk();
+  Trigger("FileOpenItem");
+  ASSERT_TRUE(atMessage && repainted);
+  EXPECT_EQ(atMessage->title, "Quilmora2025 [無題]");
+  EXPECT_TRUE(atMessage->plan == repainted->plan) << "the plan shows the model as it is";
+  EXPECT_EQ(atMessage->panel, repainted->panel);
+  EXPECT_TRUE(atMessage->plan != before.plan);
+  EXPECT_NE(atMessage->panel, before.panel);
+}
+
 TEST_F(FileCommandsTest, AProjectSavedOnARetrofitPlanOpensOnItAndComputesTheCurrentState) {
   // The project open before: three X walls in the current state, computed.
   for (int y : {95, 97, 99}) PutWall(0, 0, 98, y, 100, y);
@@ -370,6 +421,57 @@ TEST_F(FileCommandsTest, AProjectSavedOnARetrofitPlanOpensOnItAndComputesTheCurr
   EXPECT_EQ(YWallCount[0][0], 1);
   EXPECT_NEAR(WallResults[0][0][0].Blocks[0].Length, 5 * 0.91, 1e-9);
   EXPECT_NEAR(WallResults[0][0][1].Blocks[0].Length, 3 * 0.91, 1e-9);
+}
+
+// The retrofit marks and numbers of the first storey's walls of plan 1, as
+// the last paint left them for the wall layer.
+std::vector<std::pair<int32_t, int32_t>> PlanOneMarks() {
+  std::vector<std::pair<int32_t, int32_t>> marks;
+  marks.reserve(WallCount[1][0]);
+  for (int32_t k = 0; k < WallCount[1][0]; ++k)
+    marks.emplace_back(WallResults[1][0][k].Blocks[0].RetrofitChange,
+                       WallResults[1][0][k].Blocks[0].WallNumber);
+  return marks;
+}
+
+// A project saved on 改修案１ opened in a fresh program: the plan painted
+// behind the recentring question already compares plan 1 with the current
+// state of the file, so it marks and numbers the same walls as afterwards.
+TEST_F(FileCommandsTest, ThePlanBehindTheRecentringQuestionMarksWhatTheLoadedProjectChanged) {
+  // Off the middle of the grid, so that the question comes; plan 1 keeps the
+  // current state's two walls and adds a third. Braced walls have strength,
+  // and changed ones get numbers.
+  const auto bracedWall = [](int v, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    PutWall(v, 0, x1, y1, x2, y2);
+    Walls[v][0][WallCount[v][0] - 1].BraceKind = 4;
+  };
+  for (int v : {0, 1}) {
+    bracedWall(v, 20, 20, 23, 20);
+    bracedWall(v, 20, 20, 20, 23);
+  }
+  bracedWall(1, 23, 20, 23, 23);
+  CurrentVariant = 1;
+  const std::string path = Put("plan1.tyc", WriteProjectFile());
+  CurrentVariant = 0;
+  WallCount[0][0] = WallCount[1][0] = 0;
+
+  files.Answer(path);
+  std::vector<std::pair<int32_t, int32_t>> behind;
+  boxes.Expect(kRecentreCaption, IDNO, [&] {
+    const int paints = QuilmoraForm->Gamen->FullPaintCount();
+    ASSERT_TRUE(ProcessUntil([&] { return QuilmoraForm->Gamen->FullPaintCount() > paints; }));
+    behind = PlanOneMarks();
+  });
+  ExpectOutlineOk();
+  Trigger("FileOpenItem");
+  ASSERT_EQ(CurrentVariant, 1);
+  QuilmoraForm->InvalidateSheet();
+  ASSERT_TRUE(ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); }));
+  // Only the added wall is a change (0xff: no such wall in the current
+  // state), numbered 1.
+  const std::vector<std::pair<int32_t, int32_t>> expected{{0, 0}, {0, 0}, {0xff, 1}};
+  EXPECT_EQ(PlanOneMarks(), expected);
+  EXPECT_EQ(behind, expected);
 }
 
 // What the variant radios and the variant panel show while each message box

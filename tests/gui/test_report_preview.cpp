@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -412,9 +413,10 @@ TEST_F(ReportPreviewTest, BoldTitlesKeepTheirCountersAtEveryZoom) {
 
 // A laptop's screen of 1366 x 768, whole or less a panel of the desktop:
 // the preview, opened for the first time while the wide wall palette shows,
-// lies with its frame inside the screen's available area, every family's
-// tab and the zoom box in view, and no palette over it; the palette comes
-// back once the preview closes.
+// lies with its frame inside the screen's available area and above the main
+// window's status line, which tells of a print, every family's tab and the
+// zoom box in view, and no palette over it; the palette comes back once the
+// preview closes.
 TEST_F(ReportPreviewTest, ThePreviewOpensWithEveryTabWholeOnTheScreenAndNoPaletteOverIt) {
   ProjectSettings.VerificationFeature = 1;
   ProjectSettings.WallQuantityFeature = 1;
@@ -441,6 +443,8 @@ TEST_F(ReportPreviewTest, ThePreviewOpensWithEveryTabWholeOnTheScreenAndNoPalett
       const QRect frame = preview.frameGeometry();
       EXPECT_TRUE(c.available.contains(frame))
           << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+      const QRect status(QuilmoraForm->StatusBar->mapToGlobal(QPoint(0, 0)), QuilmoraForm->StatusBar->size());
+      EXPECT_FALSE(frame.intersects(status)) << frame.bottom() << " over " << status.top();
       EXPECT_GE(preview.height(), 600) << "the page keeps most of the screen's height";
       QTabBar* bar = preview.PageControl1->tabBar();
       EXPECT_TRUE(c.available.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
@@ -465,6 +469,26 @@ TEST_F(ReportPreviewTest, ThePreviewOpensWithEveryTabWholeOnTheScreenAndNoPalett
   OhoukokushoDlg->FitToScreen(QRect(0, 0, 900, 700));
   EXPECT_EQ(OhoukokushoDlg->frameGeometry().width(), 900);
   EXPECT_LE(OhoukokushoDlg->frameGeometry().height(), 700);
+}
+
+// The preview's first fit reckons with a frame before the window manager
+// has drawn the dialog's own (here with none: no window was shown to tell
+// one); once the frame is drawn, the dialog is fitted again by it.
+TEST_F(ReportPreviewTest, ThePreviewFitsTheScreenWithItsFrameAsDrawn) {
+  QuilmoraForm->setGeometry(0, 0, 1366, 700);
+  QuilmoraForm->hide();
+  const QRect available(0, 0, 1366, 740);
+  OhoukokushoDlg->FitToScreen(available);
+  QuilmoraForm->show();
+  OpenFromMenu("CutItem", [&](QDialog& dialog) {
+    ProcessUntil([] { return false; }, 100);
+    ASSERT_NE(dialog.frameGeometry(), dialog.geometry()) << "the dialog has a frame";
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GE(dialog.height(), 600);
+    dialog.reject();
+  });
 }
 
 TEST_F(ReportPreviewTest, TheWholePageFillsTheViewBetweenEvenMargins) {

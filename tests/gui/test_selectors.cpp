@@ -4,6 +4,8 @@
 // plan and ignores a text that is no scale.
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QWindow>
 
 #include "GuiFixture.h"
 #include "editing/ClickInput.h"
@@ -41,10 +44,11 @@ class SelectorTest : public GuiTest {
     return palettes;
   }
   // Near the upper right corner of the plan as it lies on the screen, below
-  // the window's title and menu bars.
+  // the window's title and menu bars: the palette's frame 15 px inside it.
   static QPoint DockedPosition(const QWidget* palette) {
-    return QPoint(QuilmoraForm->pos().x() + QuilmoraForm->Gamen->width() - palette->width() - 15,
-                  QuilmoraForm->Gamen->mapToGlobal(QPoint(0, 0)).y() + 15);
+    return QPoint(
+        QuilmoraForm->pos().x() + QuilmoraForm->Gamen->width() - palette->frameGeometry().width() - 15,
+        QuilmoraForm->Gamen->mapToGlobal(QPoint(0, 0)).y() + 15);
   }
   static QRect MenuBar() {
     const QMenuBar* bar = QuilmoraForm->menuBar();
@@ -102,6 +106,88 @@ TEST_F(SelectorTest, APaletteDocksOnlyOnce) {
   // Another palette docks by the window's new place.
   EXPECT_EQ(QuilmoraForm->pos(), QPoint(200, 100));
   EXPECT_EQ(DhashiraDlg->pos(), DockedPosition(DhashiraDlg));
+}
+
+// Each mode radio with its palette.
+struct ModePalette {
+  QRadioButton* radio;
+  TToolPalette* palette;
+};
+std::vector<ModePalette> ModePalettes() {
+  std::vector<ModePalette> modes;
+  for (int mode = 0; mode < EditModeCount; ++mode)
+    if (TToolPalette* palette = PalettesByEditMode()[mode])
+      modes.push_back({QuilmoraForm->ModeRadios[mode], palette});
+  return modes;
+}
+
+// A palette comes back where it was: docked at its first showing, or where
+// the user put it, however often its mode is left and taken up again.
+TEST_F(SelectorTest, APaletteComesBackWhereItWas) {
+  const std::vector<ModePalette> modes = ModePalettes();
+  for (std::size_t i = 0; i < modes.size(); ++i) {
+    const ModePalette& m = modes[i];
+    const ModePalette& other = modes[(i + 1) % modes.size()];
+    SCOPED_TRACE(m.palette->objectName().toStdString());
+    m.radio->click();
+    const QPoint docked = m.palette->frameGeometry().topLeft();
+    const QPoint moved(60 + 10 * static_cast<int>(i), 400);
+    for (const QPoint& place : {docked, moved}) {
+      if (place == moved) m.palette->move(moved);  // dragged by its title bar
+      for (int again = 0; again < 2; ++again) {
+        other.radio->click();
+        ASSERT_FALSE(m.palette->isVisible());
+        m.radio->click();
+        ASSERT_TRUE(m.palette->isVisible());
+        EXPECT_EQ(m.palette->frameGeometry().topLeft(), place);
+        EXPECT_EQ(m.palette->Place(), place);
+      }
+    }
+  }
+}
+
+// A palette has no close box, but a window manager may give it one: the
+// close is refused, as is Escape, and the palette stays with its mode. A
+// palette minimised or hidden all the same comes back at a click on the
+// checked radio of its mode.
+TEST_F(SelectorTest, APaletteStaysWithItsModeAndAClickOnTheModeBringsItBack) {
+  for (const ModePalette& m : ModePalettes()) {
+    SCOPED_TRACE(m.palette->objectName().toStdString());
+    m.radio->click();
+    const int mode = CurrentEditMode;
+    ASSERT_TRUE(m.palette->isVisible());
+    m.palette->windowHandle()->close();  // as the window manager closes a window
+    QTest::keyClick(m.palette, Qt::Key_Escape);
+    ProcessUntil([] { return false; }, 20);
+    EXPECT_TRUE(m.palette->isVisible());
+    EXPECT_EQ(CurrentEditMode, mode);
+    EXPECT_TRUE(m.radio->isChecked());
+
+    const struct {
+      const char* how;
+      void (*takeAway)(QWidget*);
+    } losses[] = {{"minimised", [](QWidget* w) { w->showMinimized(); }},
+                  {"hidden", [](QWidget* w) { w->hide(); }}};
+    for (const auto& loss : losses) {
+      loss.takeAway(m.palette);
+      m.radio->click();
+      EXPECT_TRUE(m.palette->isVisible()) << loss.how;
+      EXPECT_FALSE(m.palette->isMinimized()) << loss.how;
+      EXPECT_EQ(CurrentEditMode, mode) << loss.how;
+    }
+  }
+}
+
+// A window manager writes a palette's title beside the icon and the buttons
+// of its title bar: every palette is wide enough for its whole title and
+// four squares of a title bar 20 px high.
+TEST_F(SelectorTest, EveryPaletteIsWideEnoughForItsWholeTitle) {
+  const QFontMetrics metrics(QGuiApplication::font());
+  for (const ModePalette& m : ModePalettes()) {
+    m.radio->click();
+    EXPECT_GE(m.palette->width(), metrics.horizontalAdvance(m.palette->windowTitle()) + 4 * 20)
+        << m.palette->objectName().toStdString() << " " << m.palette->width();
+  }
 }
 
 TEST_F(SelectorTest, TheModelResetUnchecksEveryModeRadio) {

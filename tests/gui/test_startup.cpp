@@ -281,7 +281,11 @@ TEST_F(CommandLineTest, ACurrentFormatFileIsLoadedAndTitlesTheWindowBeforeTheSta
 
 TEST_F(CommandLineTest, ABrokenCurrentFormatFileIsReportedAfterThePaint) {
   const QString path = WriteFile("cut.tyc", QByteArray("ytc\0    0", 9));
-  boxes.Expect("読込ファイルエラー", IDOK);
+  // The start-up dialogs wait until the message is answered.
+  boxes.Expect("読込ファイルエラー", IDOK, [this] {
+    QTest::qWait(50);
+    EXPECT_TRUE(dialogs.Shown().empty());
+  });
   StartProgram({QStringLiteral("Quilmora2025"), path});
   ASSERT_EQ(boxes.Calls().size(), 1u);
   // The file ends inside its first block: nothing of it is kept.
