@@ -3,6 +3,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridPointMap.h"
 #include "evaluation/HardwareClasses.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
@@ -59,8 +60,7 @@ struct ColumnDemand {
 };
 
 ColumnDemand DemandOf(int32_t v, int32_t s, int32_t c) {
-  const bool snow = ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout;
-  if (snow) {
+  if (SnowResultsShown()) {
     const ColumnSnowResult& r = ColumnSnowResults[v][s][c];
     return {MaxDouble(r.ToX, r.ToY), MaxDouble(r.NX, r.NY)};
   }

@@ -14,6 +14,7 @@
 #include "analysis/GridAxisLabels.h"
 #include "analysis/GridPointMap.h"
 #include "evaluation/HardwareClasses.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
@@ -516,14 +517,12 @@ void Disc(Canvas& canvas, int32_t colour, int32_t x1, int32_t y1, int32_t x2, in
   canvas.Ellipse(x1, y1, x2, y2);
 }
 
-bool SnowShown() { return ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout; }
-
 void DrawColumn(const PlanContext& p, int32_t k) {
   Canvas& canvas = p.canvas;
   const ColumnRecord& column = Columns[p.v][p.s][k];
   if (!OnGrid(column.X, column.Y)) return;
   double t, n;
-  if (SnowShown()) {
+  if (SnowResultsShown()) {
     const ColumnSnowResult& r = ColumnSnowResults[p.v][p.s][k];
     t = MaxDouble(r.ToX, r.ToY), n = MaxDouble(r.NX, r.NY);
   } else {
@@ -707,11 +706,11 @@ void DrawCentres(const PlanContext& p) {
   // stays under the building-law method, where the snow eccentricity is
   // measured from the one without snow); the range keeps the elastic radii
   // without snow.
-  const bool snow = SnowShown();
+  const bool snow = SnowResultsShown();
   const PlanCentre gravity = ShownCentreOfGravity(v, s, snow);
   const double gX = gravity.X, gY = gravity.Y;
-  const double rX = snow ? RigidityCentreXSnow[v][s][0] : RigidityCentreX[v][s][0];
-  const double rY = snow ? RigidityCentreYSnow[v][s][0] : RigidityCentreY[v][s][0];
+  const double rX = ResultsOf(snow).RigidityCentreX[v][s][0];
+  const double rY = ResultsOf(snow).RigidityCentreY[v][s][0];
   const double originX = AxisX(GridOriginAxisX), originY = AxisY(GridOriginAxisY);
   const auto pageX = [&](double x) { return ToViewUnits((x + originX - p.originX) * p.c); };
   const auto pageY = [&](double y) { return ToViewUnits((originY - y - p.originY) * p.c); };

@@ -4,6 +4,7 @@
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
 #include "evaluation/DeteriorationFactor.h"
+#include "evaluation/SnowResults.h"
 #include "evaluation/Superstructure.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -12,21 +13,6 @@
 #include "report/ReportFamilies.h"
 
 namespace {
-
-struct SheetResults {
-  const StoreyArray& RequiredStrength;
-  const StoreyCaseArray& WallStrengthX;
-  const StoreyCaseArray& WallStrengthY;
-  const StoreyComboArray& ReductionFactorEX;
-  const StoreyComboArray& ReductionFactorEY;
-  const GoverningCombinationSet& Governing;
-};
-
-const SheetResults PlainResults{RequiredStrength,  WallStrengthX,     WallStrengthY,
-                                ReductionFactorEX, ReductionFactorEY, GoverningCombinations};
-// The other elements have no snow share: the plain ratios serve both.
-const SheetResults SnowResults{RequiredStrengthSnow,  WallStrengthXSnow,     WallStrengthYSnow,
-                               ReductionFactorEXSnow, ReductionFactorEYSnow, SnowGoverningCombinations};
 
 double StoreyScore(double qr, double otherRatio, double wallStrength, double reduction) {
   if (qr == 0) return 0;
@@ -63,9 +49,10 @@ VerificationSheetValues VerificationSheetValuesOf(int32_t v) {
   VerificationSheetValues values;
   if (v < 0 || v >= VariantCount) v = 0;
   values.Deterioration = VerificationSheetDeterioration(v);
-  values.Snow = ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout;
-  const SheetResults& r = values.Snow ? SnowResults : PlainResults;
-  int32_t c = r.Governing.Building[v];
+  values.Snow = SnowResultsShown();
+  // The other elements have no snow share: the plain ratios serve both.
+  const ResultFamily& r = ResultsOf(values.Snow);
+  int32_t c = r.GoverningCombinations.Building[v];
   if (c < 0 || c >= LoadCombinationCount) c = 0;
   const int32_t g = CombinationGroup[c];
   for (int s = 0; s < 2; ++s) {
