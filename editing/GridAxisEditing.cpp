@@ -118,7 +118,8 @@ int32_t AddOrChange(int32_t mode, int32_t kx, int32_t ky) {
   return changed ? 1 : 0;
 }
 
-// The axes of a deletion of axis a, the indices left as they are.
+// The axes of a deletion of axis a, the indices left as they are: 200 axes
+// stay, with a main axis one module beyond the outer end nearer to a.
 void DeleteAxis(bool xDirection, int32_t a) {
   const AxisLine line = LineOf(xDirection);
   if (a > kMiddleInterval) {
@@ -295,17 +296,5 @@ bool ChangeGridSpacing(bool xDirection, int32_t k, double v) {
     before.Restore();
     return false;
   }
-  return true;
-}
-
-bool DeleteGridAxis(bool xDirection, int32_t a) {
-  if (a < 0 || a > kLastAxis || GridAxisCarriesElement(xDirection, a)) return false;
-  const GridBackup before;
-  DeleteAxis(xDirection, a);
-  if (!GridFitsProjectFile()) {
-    before.Restore();
-    return false;
-  }
-  RenumberAfterDelete(xDirection, a);
   return true;
 }

@@ -95,8 +95,3 @@ bool InsertGridAxis(bool xDirection, int32_t k, double v, int32_t kind);
 bool ChangeGridSpacing(bool xDirection, int32_t k, double v);
 // True when an element of any variant and storey lies on axis a.
 bool GridAxisCarriesElement(bool xDirection, int32_t a);
-// Deletes axis a, keeping 200 axes with a main axis one module beyond the
-// outer end nearer to a; the indices on that side of a move by one towards a.
-// False, with nothing changed, when an element lies on a or the grid would
-// leave what a project file holds.
-bool DeleteGridAxis(bool xDirection, int32_t a);

@@ -19,6 +19,7 @@
 #include "mainwindow/QuilmoraForm.h"
 #include "model/PlanPalette.h"
 #include "model/ViewState.h"
+#include "presentation/DisplaySwitches.h"
 #include "presentation/OutlineRules.h"
 #include "presentation/ResultsPanel.h"
 #include "presentation/WindowState.h"
@@ -36,17 +37,6 @@ void SetBackground(QWidget* widget, int32_t colour) {
   if (qobject_cast<QAbstractButton*>(widget))
     widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(FromColorRef(colour).name()));
 }
-
-const PanelDisplaySwitch PanelDisplaySwitches[TQuilmoraForm::DisplaySwitchCount] = {
-    {"Ccnchi", "柱Ｎ値", &ProjectSettingsData::ShowColumnNValue},
-    {"Ckaishu", "改修箇所", &ProjectSettingsData::ShowRetrofitPlaces},
-    {"CtakaiW", "他階壁", &ProjectSettingsData::ShowOtherStoreyWalls},
-    {"Cwouka", "横架材", &ProjectSettingsData::ShowBeamStress},
-    {"Cwyouso", "壁要素", &ProjectSettingsData::ShowWallElements},
-    {"Cwtairyoku", "壁耐力", &ProjectSettingsData::ShowWallStrength},
-    {"Cwteigenchi", "壁低減値", &ProjectSettingsData::ShowReducedStrength},
-    {"Cwkaishu", "改修注意", &ProjectSettingsData::ShowRetrofitCaution},
-};
 
 namespace {
 
@@ -209,11 +199,12 @@ void TQuilmoraForm::BuildDisplayBox(QVBoxLayout* column) {
   auto* displayBox = NewGroupBox(G6, "GroupBox75", "壁(柱)入力時の画面表示");
   auto* display = Tight(new QGridLayout(displayBox));
   for (int i = 0; i < DisplaySwitchCount; ++i) {
-    const PanelDisplaySwitch& s = PanelDisplaySwitches[i];
-    QCheckBox* box = DisplayBoxes[i] = NewCheckBox(displayBox, s.name, s.caption);
-    box->setChecked(ProjectSettings.*s.flag == 1);
+    const DisplaySwitch& s = DisplaySwitches[i];
+    QCheckBox* box = DisplayBoxes[i] =
+        NewCheckBox(displayBox, DisplaySwitchSetting(i).Component, s.PanelCaption);
+    box->setChecked(ProjectSettings.*s.Flag == 1);
     display->addWidget(box, i / 2, i % 2);
-    BindCheckCode(box, &(ProjectSettings.*s.flag), [this] { InvalidateSheet(); });
+    BindCheckCode(box, &(ProjectSettings.*s.Flag), [this] { InvalidateSheet(); });
   }
   g6->addWidget(displayBox);
   auto* snowBox = NewGroupBox(G6, "GroupBox1", "多雪区域の場合");

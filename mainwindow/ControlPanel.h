@@ -8,18 +8,8 @@
 #include <cstdint>
 
 #include "mainwindow/QuilmoraForm.h"
-#include "model/ProjectSettings.h"
 
 class QWidget;
-
-// A display box of the plan: its component name, caption and the project
-// flag it stands for.
-struct PanelDisplaySwitch {
-  const char* name;
-  const char* caption;
-  int32_t ProjectSettingsData::*flag;
-};
-extern const PanelDisplaySwitch PanelDisplaySwitches[TQuilmoraForm::DisplaySwitchCount];
 
 // A colour of the project's colour values (0x00bbggrr).
 QColor FromColorRef(int32_t bgr);

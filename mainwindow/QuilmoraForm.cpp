@@ -323,7 +323,7 @@ void TQuilmoraForm::MainWindowStateChanged() {
   // The display boxes show their flags; a flag that is neither 0 nor 1 leaves its box.
   for (int i = 0; i < DisplaySwitchCount; ++i) {
     const QSignalBlocker block(DisplayBoxes[i]);
-    ShowCheckCode(DisplayBoxes[i], ProjectSettings.*PanelDisplaySwitches[i].flag);
+    ShowCheckCode(DisplayBoxes[i], ProjectSettings.*DisplaySwitches[i].Flag);
   }
   // A load or a reset may have switched a feature.
   ApplyFeatureMenuItems(this);

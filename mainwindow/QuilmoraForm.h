@@ -14,6 +14,7 @@
 #include "forms/MainFormPort.h"
 #include "model/ViewState.h"
 #include "platform/qt/InstanceLock.h"
+#include "presentation/DisplaySwitches.h"
 #include "presentation/MainWindowPort.h"
 
 class Canvas;
@@ -142,9 +143,7 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   QComboBox* SCALE = nullptr;
   QRadioButton* Rseki0 = nullptr;
   QRadioButton* Rseki1 = nullptr;
-  // The display boxes of the plan: Ccnchi, Ckaishu, CtakaiW, Cwouka,
-  // Cwyouso, Cwtairyoku, Cwteigenchi, Cwkaishu.
-  static constexpr int DisplaySwitchCount = 8;
+  // The display boxes of the plan, by DisplaySwitches (presentation/DisplaySwitches.h).
   std::array<QCheckBox*, DisplaySwitchCount> DisplayBoxes{};
 
   QGroupBox* Gkekka = nullptr;

@@ -7,6 +7,7 @@
 // is decided in the core (presentation/OutlineSheet.h, presentation/OutlineRules.h).
 #include "evaluation/WallQuantitySheet.h"
 #include "forms/FormKit.h"
+#include "presentation/DisplaySwitches.h"
 #include "presentation/OutlineRules.h"
 #include "presentation/OutlineSheet.h"
 
@@ -121,11 +122,9 @@ class TgaiyouDlg : public QDialog {
   QLineEdit* AreaEdit[WallQuantityAreaCount] = {};
   QRadioButton* Rseki0 = nullptr;
   QRadioButton* Rseki1 = nullptr;
-  // Ccnchi, Cwyouso, Ckaishu, Cwtairyoku, CtakaiW, Cwteigenchi, Cwouka, Cwkaishu.
-  static constexpr int DisplaySwitchCount = 8;
   // The calculation conditions that are one radio group for one setting.
   static constexpr int ConditionGroupCount = 12;
-  QCheckBox* DisplayBox[DisplaySwitchCount] = {};
+  QCheckBox* DisplayBox[DisplaySwitchCount] = {};  // by DisplaySwitches
 
  public slots:
   void FormShow();

@@ -85,13 +85,17 @@ QGroupBox* TgaiyouDlg::BuildDisplayBox() {
   display->addWidget(GroupBox177);
   QGroupBox* GroupBox75 = NewGroupBox(GroupBox63, "GroupBox75", "壁(柱)入力時の画面表示");
   auto* switches = new QGridLayout(GroupBox75);
-  // Laid out as the main window's boxes: N value, places, other storeys, beams, then the wall labels.
-  const int cell[DisplaySwitchCount] = {0, 4, 1, 5, 2, 6, 3, 7};
-  for (int i = 0; i < DisplaySwitchCount; ++i) {
-    DisplayBox[i] = NewCheckBox(GroupBox75, kDisplaySwitches[i].Name, kDisplaySwitches[i].Caption);
-    DisplayBox[i]->setToolTip(QString::fromUtf8(kDisplaySwitches[i].Hint));
-    switches->addWidget(DisplayBox[i], cell[i] % 4, cell[i] / 4);
-  }
+  // The main window's order read down two columns (N value, places, other
+  // storeys, beams, then the wall labels); made row by row, the order of the Tab key.
+  constexpr int rows = DisplaySwitchCount / 2;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < 2; ++column) {
+      const int i = column * rows + row;
+      const SettingDescriptor& setting = DisplaySwitchSetting(i);
+      DisplayBox[i] = NewCheckBox(GroupBox75, setting.Component, setting.Caption);
+      DisplayBox[i]->setToolTip(QString::fromUtf8(DisplaySwitches[i].Hint));
+      switches->addWidget(DisplayBox[i], row, column);
+    }
   display->addWidget(GroupBox75);
   QGroupBox* GroupBox197 = NewGroupBox(GroupBox63, "GroupBox197", "通り芯名");
   auto* axes = new QVBoxLayout(GroupBox197);

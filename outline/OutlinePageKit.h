@@ -144,31 +144,6 @@ inline constexpr int kRetrofitRule = 0, kJointHardware = 6, kNValueFactor = 7;
 // The layout checks the first radio of each group but these two.
 inline constexpr int kGravityCentre = 4, kUnratedSolid = 11;
 
-// The display switches in the order OK copies them to the main window.
-struct DisplaySwitch {
-  const char* Name;
-  const char* Caption;
-  const char* Hint;
-  int32_t P::*Flag;
-};
-inline const DisplaySwitch kDisplaySwitches[TgaiyouDlg::DisplaySwitchCount] = {
-    {"Ccnchi", "柱Ｎ値", "柱N値　チェックあり：表示する、チェック無し：表示しない", &P::ShowColumnNValue},
-    {"Cwyouso", "壁要素or補強No.", "壁要素or補強No.　チェックあり：壁要素、チェック無し：補強No.",
-     &P::ShowWallElements},
-    {"Ckaishu", "改修箇所", "改修箇所　チェックあり：表示する、チェック無し：表示しない",
-     &P::ShowRetrofitPlaces},
-    {"Cwtairyoku", "壁耐力", "壁耐力　チェックあり：表示する、チェック無し：表示しない",
-     &P::ShowWallStrength},
-    {"CtakaiW", "他階耐力壁or基礎", "他階耐力壁or基礎　チェックあり：他階耐力壁、チェック無し：基礎",
-     &P::ShowOtherStoreyWalls},
-    {"Cwteigenchi", "壁低減値or基準耐力",
-     "壁低減値or基準耐力　チェックあり：壁低減値、チェック無し：基準耐力", &P::ShowReducedStrength},
-    {"Cwouka", "横架材応力", "横架材応力　チェックあり：表示する、チェック無し：表示しない",
-     &P::ShowBeamStress},
-    {"Cwkaishu", "改修注意", "改修注意　チェックあり：表示する、チェック無し：表示しない",
-     &P::ShowRetrofitCaution},
-};
-
 inline QGroupBox* SettingBox(QWidget* parent, const OutlineRadioGroup& group, uint32_t colour) {
   const SettingDescriptor& d = OutlineRadioSetting(group);
   return Coloured(NewGroupBox(parent, *d.Component ? d.Component : nullptr, d.Caption), colour);

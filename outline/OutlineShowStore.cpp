@@ -193,7 +193,7 @@ void TgaiyouDlg::StorePages() {
       {unresisted_.Code(-1), ceFormula_.Code(-1), ceLimits_.Code(-1)}, s.EccentricityOptions);
   s.AxisNumbering = AxisNumberingToStore({axisX_.Code(-1), axisY_.Code(-1)}, s.AxisNumbering);
   // Display switches; the main window's boxes of the same name show them.
-  for (int i = 0; i < DisplaySwitchCount; ++i) s.*kDisplaySwitches[i].Flag = CheckedValue(DisplayBox[i]);
+  for (int i = 0; i < DisplaySwitchCount; ++i) s.*DisplaySwitches[i].Flag = CheckedValue(DisplayBox[i]);
   // The snow case is settled with the main window's radios, at the end.
   checks.CheckedSnowCase = snowCase_.Code(-1);
   // Load take-off, cover options, the area grid (checked before anything is stored).
@@ -310,7 +310,7 @@ void TgaiyouDlg::ShowLaterPages() {
   ShowRadios(structure_, StructureGroup);
 
   // Display switches and the snow case.
-  for (int i = 0; i < DisplaySwitchCount; ++i) ShowCheckCode(DisplayBox[i], s.*kDisplaySwitches[i].Flag);
+  for (int i = 0; i < DisplaySwitchCount; ++i) ShowCheckCode(DisplayBox[i], s.*DisplaySwitches[i].Flag);
   Rseki1->setEnabled(s.SnowLoad != 0);
   MainWindow.Rseki1Enabled = s.SnowLoad != 0;
   RefreshMainWindow();

@@ -8,6 +8,7 @@
 #include "analysis/GridAxisLabels.h"
 #include "evaluation/ColumnNValues.h"
 #include "evaluation/FloorCheck.h"
+#include "evaluation/SnowResults.h"
 #include "evaluation/Superstructure.h"
 #include "evaluation/WallQuantityJudgement.h"
 #include "model/Grid.h"
@@ -137,7 +138,7 @@ void FillFloorVerdict(int v, int top) {
 }
 
 void FillScores(int v) {
-  const ShownScoreSet& shown = ProjectSettings.SnowCase != SnowCaseWithout ? SnowShownScores : ShownScores;
+  const ShownScoreSet& shown = ResultsOf(SnowCaseChosen()).ShownScores;
   for (int s = 0; s < StoreyCount; ++s) {
     const StoreyLabels labels = LabelsOf(s);
     const int32_t* colours = s == CurrentStorey ? ScoreClassColours : DimScoreClassColours;
@@ -161,14 +162,14 @@ double ShownEccentricity(const StoreyCaseArray& ratio, int v, int s) {
 
 void FillEccentricities(int v) {
   const bool quarterDivision = ProjectSettings.BalanceMethod != BalanceByEccentricity;
-  const bool snow = ProjectSettings.SnowCase != SnowCaseWithout;
+  const ResultFamily& results = ResultsOf(SnowCaseChosen());
   for (int s = 0; s < StoreyCount; ++s) {
     const StoreyLabels labels = LabelsOf(s);
     labels.EccentricityCaption->Caption = quarterDivision ? "４分割法" : "偏心率";
     const int32_t* colours = s == CurrentStorey ? EccentricityClassColours : DimEccentricityClassColours;
     const std::pair<PanelLabel*, double> rows[2] = {
-        {labels.EccentricityX, ShownEccentricity(snow ? EccentricityRatioXSnow : EccentricityRatioX, v, s)},
-        {labels.EccentricityY, ShownEccentricity(snow ? EccentricityRatioYSnow : EccentricityRatioY, v, s)},
+        {labels.EccentricityX, ShownEccentricity(results.EccentricityRatioX, v, s)},
+        {labels.EccentricityY, ShownEccentricity(results.EccentricityRatioY, v, s)},
     };
     for (auto [label, value] : rows) {
       if (quarterDivision) {

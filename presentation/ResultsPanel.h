@@ -23,6 +23,7 @@ struct PanelLabel {
   std::string Caption;              // UTF-8
   int32_t FontColour = FormColour;  // 0x00BBGGRR
   int32_t Colour = FormColour;      // background, 0x00BBGGRR or ColourButtonFace
+  bool operator==(const PanelLabel&) const = default;
 };
 
 struct ResultsPanelState {
@@ -34,6 +35,7 @@ struct ResultsPanelState {
   PanelLabel Ljuusokux1, Ljuusokux2, Ljuusokux3;
   PanelLabel Ljuusokuy1, Ljuusokuy2, Ljuusokuy3;
   PanelLabel Lshibunok;
+  bool operator==(const ResultsPanelState&) const = default;
 };
 extern ResultsPanelState ResultsPanel;
 

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/AreaWeights.h"
 #include "analysis/GridAxisLabels.h"
+#include "evaluation/SnowResults.h"
 #include "model/Grid.h"
 #include "model/ModelAccess.h"
 #include "model/PlanPalette.h"
@@ -76,9 +77,9 @@ void DrawCentresOverlay(Canvas& canvas, const PlanView& view) {
       GridOriginAxisY >= GridAxisCountY)
     return;
   const int32_t v = view.Variant, s = view.Storey;
-  const bool snow = ProjectSettings.SnowCase != SnowCaseWithout;
-  const StoreyCaseArray& rigidityX = snow ? RigidityCentreXSnow : RigidityCentreX;
-  const StoreyCaseArray& rigidityY = snow ? RigidityCentreYSnow : RigidityCentreY;
+  const bool snow = SnowCaseChosen();
+  const StoreyCaseArray& rigidityX = ResultsOf(snow).RigidityCentreX;
+  const StoreyCaseArray& rigidityY = ResultsOf(snow).RigidityCentreY;
 
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.SetPenStyle(PenStyle::Solid);

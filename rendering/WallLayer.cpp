@@ -8,6 +8,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/BuildingOutline.h"
 #include "analysis/WallStrength.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
@@ -75,8 +76,6 @@ void SetSolidPen(Canvas& canvas, int32_t colour, int32_t width) {
   canvas.SetPenMode(PenMode::Copy);
 }
 
-bool SnowShown() { return ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout; }
-
 // The strength written below a wall: its base strength from the element
 // tables, or the reduced strength where the settings ask for it.
 double ShownStrength(const PlanView& view, int32_t wallIndex, const WallRecord& wall,
@@ -86,7 +85,8 @@ double ShownStrength(const PlanView& view, int32_t wallIndex, const WallRecord& 
                         ProjectSettings.OpeningWallBasis == OpeningWallsByLength && wall.OpeningKind != 0);
   if (reduced) {
     if (result.EffectiveLength == 0) return 0;
-    if (SnowShown()) return SnowWallResults[view.Variant][view.Storey][wallIndex].Blocks[0].ReducedStrength;
+    if (SnowResultsShown())
+      return SnowWallResults[view.Variant][view.Storey][wallIndex].Blocks[0].ReducedStrength;
     return result.ReducedStrength;
   }
   const int32_t deterioration =
@@ -295,7 +295,7 @@ void DrawOtherStoreyWalls(Canvas& canvas, const PlanView& view) {
   const int32_t v = view.Variant;
   const bool foundation = view.EditMode == EditModeFoundation;
   const bool bands = view.EditMode == EditModeWalls && ProjectSettings.ShowOtherStoreyWalls == SettingOn;
-  const bool snow = SnowShown();
+  const bool snow = SnowResultsShown();
   const int32_t wide = ToViewUnits(view.UnitsPerMetre / 2);
   for (int32_t s = 0; s < StoreyCount; ++s) {
     if ((s == view.Storey) != foundation) continue;

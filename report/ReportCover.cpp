@@ -9,6 +9,7 @@
 #include "analysis/RequiredStrength.h"
 #include "analysis/StoreyWeights.h"
 #include "evaluation/DeteriorationFactor.h"
+#include "evaluation/SnowResults.h"
 #include "evaluation/Superstructure.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
@@ -263,7 +264,7 @@ void DrawUpperHalf(Cover& c, int32_t v) {
 void DrawRequiredStrengthTable(Cover& c, int32_t v) {
   const ProjectSettingsData& p = ProjectSettings;
   const int32_t m = p.RequiredStrengthMethod;
-  const bool snow = p.SnowLoad != 0;
+  const bool snow = SnowResultsComputed();
   const int32_t storeys = ReportStoreyCount(v);
   c.Text(25, 159, u"必要耐力");
   if (m == RequiredBySimpleTable) c.Text(54, 159, u"略算による必要耐力表を用いる方法");
@@ -337,19 +338,17 @@ void DrawRequiredStrengthTable(Cover& c, int32_t v) {
 // One result row of storey s, direction d (0 X, 1 Y), plain or snow, with
 // its top at y mm.
 void DrawResultRow(Cover& c, int32_t v, int s, int d, bool snow, double y, double height, double width) {
-  const GoverningCombinationSet& governing = snow ? SnowGoverningCombinations : GoverningCombinations;
+  const ResultFamily& r = ResultsOf(snow);
+  const GoverningCombinationSet& governing = r.GoverningCombinations;
   int32_t comb = (d ? governing.Y : governing.X)[v][s];
   if (comb < 0 || comb >= LoadCombinationCount) comb = 0;
   const int32_t g = CombinationGroup[comb];
-  const double qr = (snow ? RequiredStrengthSnow : RequiredStrength)[v][s];
-  const double wall = d ? (snow ? WallStrengthYSnow : WallStrengthY)[v][s][g]
-                        : (snow ? WallStrengthXSnow : WallStrengthX)[v][s][g];
+  const double qr = r.RequiredStrength[v][s];
+  const double wall = (d ? r.WallStrengthY : r.WallStrengthX)[v][s][g];
   const double strength = qr * (d ? OtherElementRatioY : OtherElementRatioX)[v][s] + wall;
-  const double e = d ? (snow ? ReductionFactorEYSnow : ReductionFactorEY)[v][s][comb]
-                     : (snow ? ReductionFactorEXSnow : ReductionFactorEX)[v][s][comb];
-  const double fs = d ? (snow ? StiffnessRatioFactorYSnow : StiffnessRatioFactorY)[v][s][comb]
-                      : (snow ? StiffnessRatioFactorXSnow : StiffnessRatioFactorX)[v][s][comb];
-  const ScoreSet& set = snow ? SnowScores : Scores;
+  const double e = (d ? r.ReductionFactorEY : r.ReductionFactorEX)[v][s][comb];
+  const double fs = (d ? r.StiffnessRatioFactorY : r.StiffnessRatioFactorX)[v][s][comb];
+  const ScoreSet& set = r.Scores;
   const double pd = (d ? set.PdY : set.PdX)[v][s][comb];
   const double score = (d ? set.ScoreY : set.ScoreX)[v][s][comb];
 
@@ -375,7 +374,7 @@ void DrawResultRow(Cover& c, int32_t v, int s, int d, bool snow, double y, doubl
 }
 
 void DrawResultTable(Cover& c, int32_t v) {
-  const bool snow = ProjectSettings.SnowLoad != 0;
+  const bool snow = SnowResultsComputed();
   const int32_t storeys = ReportStoreyCount(v);
   c.Font(3.5, 1.75, 400);
   c.Text(27, 214, u"階");

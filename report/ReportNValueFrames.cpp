@@ -5,6 +5,7 @@
 #include "analysis/GridAxisLabels.h"
 #include "analysis/RetrofitMarks.h"
 #include "evaluation/HardwareClasses.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
 #include "model/ModelExtents.h"
@@ -324,14 +325,8 @@ int32_t DrawNValueFrameDiagrams(PageSink& sink, double ppm, int32_t wantedPage) 
         top = firstTop;
       }
       const int32_t line = direction == 0 ? UsedAxesY[n - 1 - i] : UsedAxesX[i];
-      BlockContext b{*canvas,
-                     ppm,
-                     g,
-                     direction,
-                     v,
-                     topStorey,
-                     ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout,
-                     ProjectSettings.JointHardwareMethod};
+      BlockContext b{
+          *canvas, ppm, g, direction, v, topStorey, SnowResultsShown(), ProjectSettings.JointHardwareMethod};
       DrawBlock(b, line, left, top);
       if (i % 2 == 0) {
         left = TruncToInt(left + 90 * ppm);

@@ -6,6 +6,7 @@
 #include "analysis/GridPointMap.h"
 #include "evaluation/ColumnNValues.h"
 #include "evaluation/HardwareClasses.h"
+#include "evaluation/SnowResults.h"
 #include "model/NumericHelpers.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -168,7 +169,7 @@ int32_t DrawNValueTables(PageSink& sink, double ppm, int32_t wantedPage) {
   const int32_t method = ProjectSettings.JointHardwareMethod;
   const bool pw = method == HardwareByConvertedNValue;
   const bool rows = method == HardwareByNValue || method == HardwareByConvertedNValue;
-  const bool snow = ProjectSettings.SnowLoad != 0;
+  const bool snow = SnowResultsComputed();
   const int32_t topStorey = std::clamp(ProjectSettings.TopStorey[v], 0, StoreyCount - 1);
   const int32_t pageBreakY = TruncToInt(260 * ppm);
   const int32_t sheetEnd = TruncToInt(289 * ppm);

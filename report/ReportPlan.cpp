@@ -13,21 +13,20 @@
 #include "analysis/FloorAreas.h"
 #include "analysis/GridAxisLabels.h"
 #include "analysis/GridPointMap.h"
-#include "evaluation/HardwareClasses.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
 #include "model/GridView.h"
 #include "model/ModelAccess.h"
 #include "model/ModelExtents.h"
-#include "model/NumericHelpers.h"
 #include "model/PlanPalette.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
 #include "platform/Format.h"
 #include "platform/Numeric.h"
-#include "rendering/ColumnLayer.h"
+#include "rendering/ColumnSymbol.h"
 #include "rendering/WallSymbols.h"
 #include "report/ReportFamilies.h"
 #include "report/ReportPlanDrawing.h"
@@ -40,7 +39,6 @@ using namespace report_plan;
 constexpr double Pi = 3.14159265358979323846;
 constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t LightGrey = 0xC0C0C0;
-constexpr int32_t FontRed = 0x0000FF;
 constexpr int32_t QuarterLineColour = 0x0000FF;
 constexpr const char16_t* VerticalGothicFace = u"@ＭＳ ゴシック";
 
@@ -508,91 +506,19 @@ void DrawWalls(const PlanContext& p) {
 
 // ---------------------------------------------------------------- columns
 
-constexpr int32_t ThroughColumn12 = 2, ThroughColumn23 = 3;
-constexpr int32_t DeteriorationNone = 2;
-constexpr int32_t ColumnSectionClasses = 6;
-
-void Disc(Canvas& canvas, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  SetPen(canvas, colour, 1);
-  SetBrush(canvas, colour, BrushStyle::Solid);
-  canvas.Ellipse(x1, y1, x2, y2);
-}
-
-bool SnowShown() { return ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout; }
-
 void DrawColumn(const PlanContext& p, int32_t k) {
-  Canvas& canvas = p.canvas;
   const ColumnRecord& column = Columns[p.v][p.s][k];
   if (!OnGrid(column.X, column.Y)) return;
-  double t, n;
-  if (SnowShown()) {
-    const ColumnSnowResult& r = ColumnSnowResults[p.v][p.s][k];
-    t = MaxDouble(r.ToX, r.ToY), n = MaxDouble(r.NX, r.NY);
-  } else {
-    const ColumnResult& r = ColumnResults[p.v][p.s][k];
-    t = MaxDouble(r.ToX, r.ToY), n = MaxDouble(r.NX, r.NY);
-  }
-  const int32_t i = ToViewUnits(HalfThickness * p.c);
-  const int32_t h = i / 2;
-  const double x = p.AxisXPos(column.X), y = p.AxisYPos(column.Y);
-  const int32_t left = ToViewUnits(x - i), right = ToViewUnits(x + i);
-  const int32_t top = ToViewUnits(y - i), bottom = ToViewUnits(y + i);
-
-  if (ColumnResults[p.v][p.s][k].BreakageRisk != 0)
-    Disc(canvas, ColumnMarkColours[ColumnMarkBreakageHalo], left - 2 * i - 1, top - 2 * i - 1,
-         right + 2 * i + 2, bottom + 2 * i + 2);
-  if (column.Deterioration != DeteriorationNone && HasColour(DeteriorationColours, column.Deterioration))
-    Disc(canvas, DeteriorationColours[column.Deterioration], ToViewUnits(left - 1.3 * i - 1),
-         ToViewUnits(top - 1.3 * i - 1), ToViewUnits(right + 1.3 * i + 2), ToViewUnits(bottom + 1.3 * i + 2));
-  if (column.CornerSetting != 0)
-    Disc(canvas, CornerColumnColour, left - i - 1, top - i - 1, right + i + 2, bottom + i + 2);
-  // The hardware row's own colour, as on screen.
-  if (HasColour(ColumnHardwareColours, column.Hardware))
-    Disc(canvas, ColumnHardwareColours[column.Hardware], left - h - 1, top - h - 1, right + h + 2,
-         bottom + h + 2);
-
-  const int32_t section = ClampInt(MaxInt(column.SectionX, column.SectionY - 1), 0, ColumnSectionClasses - 1);
-  SetPen(canvas, ColumnMarkColours[section], section == 0 ? 2 : 9);
-  const int32_t method = ProjectSettings.JointHardwareMethod;
-  const HardwareClass fillClass = ClassifyJointDemand(
-      method == HardwareByConvertedNValue ? HardwareByConvertedNValue : HardwareByNValue, t, n);
-  const int32_t fill = ColourAt(ClassColourScale, fillClass, ClassColourOverflow);
-  SetBrush(canvas, fill, BrushStyle::Solid);
-  canvas.Rectangle(left, top, right + 2, bottom + 2);
-
-  const int32_t mark = GridPointMap[p.v][p.s][column.X][column.Y];
-  if (GridPointIsOuterCorner(mark)) {
-    SetPen(canvas, ColumnMarkColours[0], 1);
-    canvas.Rectangle(left + h, top + h, right - h + 2, bottom - h + 2);
-  }
-  if (GridPointHasFloor(mark)) {
-    SetPen(canvas, AreaColumnCrossColour, 1);
-    Line(canvas, left, top, right, bottom);
-    Line(canvas, left, bottom, right, top);
-  }
-  if (column.Type == ThroughColumn12 || column.Type == ThroughColumn23) {
-    SetPen(canvas, ThroughColumnRingColour, 1,
-           column.Type == ThroughColumn12 ? PenStyle::Solid : PenStyle::Dot);
-    canvas.Arc(left - i, top - i, right + i + 1, bottom + i + 1, left - i, top - i, left - i, top - i);
-  }
-
-  if (p.kind != PlanOnPlanPage && ProjectSettings.ShowColumnNValue != SettingOn) return;
-  SetFont(canvas, ToViewUnits(1.5 * p.u), ToViewUnits(0.75 * p.u));
-  SetBrush(canvas, LabelBackColour, BrushStyle::Clear);
-  // Red tells of a required class that the fitted hardware does not meet,
-  // as on the screen. The allowable-stress method leaves the required class
-  // to the engineer's own calculation: none is printed, and nothing in red.
-  const bool requiredShown = method == HardwareByNValue || method == HardwareByConvertedNValue;
-  HardwareClass required{};
-  if (requiredShown) {
-    required = ClassifyColumnDemandLabel(method, t, n);
-    canvas.TextOut(right + 4, bottom + 4, LabelAt(JointDemandClassLabels, HardwareClassCount, required));
-  }
-  const HardwareClass installed = JointCapacityClassOfRow(column.Hardware);
-  if (requiredShown && installed < required) canvas.SetFontColour(FontRed);
-  canvas.TextOut(right + 4, ToViewUnits(bottom + 4 + 0.1 * p.c),
-                 LabelAt(JointDemandClassLabels, HardwareClassCount, installed));
-  canvas.SetFontColour(Black);
+  const int32_t unit = ToViewUnits(HalfThickness * p.c);
+  const ColumnBox box = ColumnBoxAt(p.AxisXPos(column.X), p.AxisYPos(column.Y), unit);
+  const ColumnDemand demand = ColumnDemandOf(p.v, p.s, k);
+  // The labels always on the plan page, elsewhere as on the screen.
+  const bool labels = p.kind == PlanOnPlanPage || ProjectSettings.ShowColumnNValue == SettingOn;
+  const ColumnSymbolStyle style{
+      unit,     PrintedSectionPenWidth, PrintedColumnFill(ProjectSettings.JointHardwareMethod, demand),
+      labels,   ToViewUnits(1.5 * p.u), ToViewUnits(0.75 * p.u),
+      0.1 * p.c};
+  DrawColumnSymbol(p.canvas, p.v, p.s, k, box, demand, style);
 }
 
 void DrawColumns(const PlanContext& p) {
@@ -713,8 +639,8 @@ void DrawCentres(const PlanContext& p) {
   const bool ownCase = p.centres != PlanCentreCase::Shown;
   const PlanCentre gravity = ShownCentreOfGravity(v, s, snow);
   const double gX = gravity.X, gY = gravity.Y;
-  const double rX = snow ? RigidityCentreXSnow[v][s][0] : RigidityCentreX[v][s][0];
-  const double rY = snow ? RigidityCentreYSnow[v][s][0] : RigidityCentreY[v][s][0];
+  const double rX = ResultsOf(snow).RigidityCentreX[v][s][0];
+  const double rY = ResultsOf(snow).RigidityCentreY[v][s][0];
   const double originX = AxisX(GridOriginAxisX), originY = AxisY(GridOriginAxisY);
   const auto pageX = [&](double x) { return ToViewUnits((x + originX - p.originX) * p.c); };
   const auto pageY = [&](double y) { return ToViewUnits((originY - y - p.originY) * p.c); };
@@ -763,7 +689,7 @@ void DrawReportPlan(Canvas& canvas, ReportPlanKind kindArg, int32_t storey, doub
   const double minX = AxisX(ModelExtentMinX), maxY = AxisY(ModelExtentMaxY);
   const double c = ReportPlanScale(static_cast<ReportPlanKind>(kind), pixelsPerMm);
   const bool snowCentres =
-      centres == PlanCentreCase::Snow || (centres == PlanCentreCase::Shown && SnowShown());
+      centres == PlanCentreCase::Snow || (centres == PlanCentreCase::Shown && SnowResultsShown());
   const PlanContext p{
       canvas,  kind,       v, s, pixelsPerMm, e, u, c, minX - (e + 25 * u) / c, maxY - (e + 155 * u) / c,
       centres, snowCentres};

@@ -15,6 +15,7 @@
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
 #include "analysis/StoreyWeights.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementLabels.h"
 #include "model/ElementTables.h"
 #include "model/ModelAccess.h"
@@ -339,7 +340,7 @@ bool DrawGableWeights(ReportLines& lines, int32_t v, int32_t s, PageSums& sums) 
 }
 
 bool DrawLoadTakeOff(ReportLines& lines, int32_t v, int32_t s, PageSums& sums) {
-  const bool snow = ProjectSettings.SnowLoad != 0;
+  const bool snow = SnowResultsComputed();
   return DrawAreaWeights(lines, v, s, snow, sums) && DrawWallWeights(lines, v, s, sums) &&
          DrawGableWeights(lines, v, s, sums);
 }
@@ -410,23 +411,16 @@ struct TablePass {
 };
 
 TablePass TablePassOf(int32_t pass) {
-  if (pass == 0)
-    return {&RequiredStrengthArea,
-            &RequiredStrengthPerArea,
-            &RequiredStrength,
-            &RequiredStrengthFactorsA,
-            {&RequiredStrengthPerAreaA, &RequiredStrengthPerAreaB, &RequiredStrengthPerArea1,
-             &RequiredStrengthPerArea2},
-            {&RequiredStrengthZoneA, &RequiredStrengthZoneB, &RequiredStrengthZone1, &RequiredStrengthZone2}};
   // The snow zone values: each printed product then gives its printed Qr.
-  return {&RequiredStrengthAreaSnow,
-          &RequiredStrengthPerAreaSnow,
-          &RequiredStrengthSnow,
-          &RequiredStrengthFactorsB,
-          {&RequiredStrengthPerAreaASnow, &RequiredStrengthPerAreaBSnow, &RequiredStrengthPerArea1Snow,
-           &RequiredStrengthPerArea2Snow},
-          {&RequiredStrengthZoneASnow, &RequiredStrengthZoneBSnow, &RequiredStrengthZone1Snow,
-           &RequiredStrengthZone2Snow}};
+  const ResultFamily& r = ResultsOf(pass == 1);
+  return {&r.RequiredStrengthArea,
+          &r.RequiredStrengthPerArea,
+          &r.RequiredStrength,
+          &r.Factors,
+          {&r.RequiredStrengthPerAreaA, &r.RequiredStrengthPerAreaB, &r.RequiredStrengthPerArea1,
+           &r.RequiredStrengthPerArea2},
+          {&r.RequiredStrengthZoneA, &r.RequiredStrengthZoneB, &r.RequiredStrengthZone1,
+           &r.RequiredStrengthZone2}};
 }
 
 bool DrawPerAreaDerivation(ReportLines& lines, int32_t v, int32_t m, const TablePass& p) {
@@ -595,9 +589,10 @@ bool DrawPartWeights(ReportLines& lines, int32_t v, int32_t pass) {
   const double walls = PartUnitWeight(v, PartOuterWall) + PartUnitWeight(v, PartInnerWall);
   const double floor = PartUnitWeight(v, PartFloor) + PartUnitWeight(v, PartLiveLoad);
   const double snow = 5 * ProjectSettings.SnowLoad;
-  const double* roofArea = (pass == 0 ? RoofWeightArea : RoofWeightAreaSnow)[v];
-  const double* wallArea = (pass == 0 ? WallWeightArea : WallWeightAreaSnow)[v];
-  const double* floorArea = (pass == 0 ? FloorWeightArea : FloorWeightAreaSnow)[v];
+  const ResultFamily& r = ResultsOf(pass == 1);
+  const double* roofArea = r.RoofWeightArea[v];
+  const double* wallArea = r.WallWeightArea[v];
+  const double* floorArea = r.FloorWeightArea[v];
   const double* beta = PlanShapeFactor[v];
 
   if (!Lines(lines,
@@ -653,7 +648,7 @@ bool DrawStoreyWeights(ReportLines& lines, int32_t v, int32_t pass, const PageSu
   if (!Lines(lines, {u"各階重量", u"　　　屋根床等　     壁  　　        矢切等　　　階重量",
                      u"階  　 kＮ　　　     kＮ  　　　       kＮ  　　　 kＮ"}))
     return false;
-  const double* level = (pass == 0 ? StoreyLoadWeight : StoreyLoadWeightSnow)[v];
+  const double* level = ResultsOf(pass == 1).StoreyLoadWeight[v];
   for (int32_t s = TopStoreyOf(v); s >= 0; --s) {
     if (!lines.Line(SummaryStepMm, FormatW(u"%2i  %8.3f　%8.3f÷2(上部)  　%8.3f  　%8.3f", s + 1,
                                            pass == 0 ? sums.RoofFloor[s] : sums.RoofFloorSnow[s],
@@ -667,19 +662,20 @@ bool DrawStoreyWeights(ReportLines& lines, int32_t v, int32_t pass, const PageSu
 
 bool DrawSeismicForce(ReportLines& lines, int32_t v, int32_t pass) {
   const bool snow = pass == 1;
-  const double* wi = (snow ? StoreyWeightSnow : StoreyWeight)[v];
-  const double* alphaI = (snow ? WeightRatioAlphaSnow : WeightRatioAlpha)[v];
-  const double* ai = (snow ? ShearDistributionAiSnow : ShearDistributionAi)[v];
-  const double* qr = (snow ? RequiredStrengthSnow : RequiredStrength)[v];
-  const double t = (snow ? NaturalPeriodSnow : NaturalPeriod)[v];
-  const double rt = (snow ? VibrationCharacteristicRtSnow : VibrationCharacteristicRt)[v];
+  const ResultFamily& r = ResultsOf(snow);
+  const double* wi = r.StoreyWeight[v];
+  const double* alphaI = r.WeightRatioAlpha[v];
+  const double* ai = r.ShearDistributionAi[v];
+  const double* qr = r.RequiredStrength[v];
+  const double t = r.NaturalPeriod[v];
+  const double rt = r.VibrationCharacteristicRt[v];
   const int32_t top = TopStoreyOf(v);
 
   if (!Lines(
           lines,
           {u"振動特性係数 Rt",
            FormatW(u"　　　　　　　　　　Tc＝  %8.3f　　　建物の固有周期 T＝0.03 × 建物高さ %8.3f ＝ %8.3f",
-                   GroundPeriodTc, (snow ? BuildingHeightSnow : BuildingHeight)[v], NaturalPeriod[v]),
+                   GroundPeriodTc, r.BuildingHeight[v], NaturalPeriod[v]),
            u"層せん断力分布係数 Ai", u"　　　支持重量  重量比　 固有周期",
            u"階  　 kＮ　    　αi　　   T　　　   Ai"}))
     return false;
@@ -708,7 +704,7 @@ bool DrawSeismicForce(ReportLines& lines, int32_t v, int32_t pass) {
 // (204 mm) at 1.5 mm and end at 200 mm at 1.45 mm; the whole take-off keeps
 // one width, so that its tables' columns stand under each other.
 double TableWidthMm(int32_t m) {
-  return m == RequiredByLoadTakeOff && ProjectSettings.SnowLoad != 0 ? 1.45 : 1.5;
+  return m == RequiredByLoadTakeOff && SnowResultsComputed() ? 1.45 : 1.5;
 }
 
 bool DrawStoreyPage(PageFrame& frame, ReportLines& lines, int32_t v, int32_t s, int32_t m, PageSums& sums,
@@ -731,7 +727,7 @@ bool DrawSummaryPage(PageFrame& frame, ReportLines& lines, int32_t v, int32_t m,
                      const PageSums& sums) {
   frame.BeginPage();
   std::u16string title = FormatW(u"%s必要耐力", CurrentTitlePrefix());
-  if (ProjectSettings.SnowLoad != 0) title += pass == 0 ? u"　雪なし時" : u"　積雪時";
+  if (SnowResultsComputed()) title += pass == 0 ? u"　雪なし時" : u"　積雪時";
   frame.DrawTitle(title, 5, 2.5);
   frame.SelectBodyFont();
   lines.SetMm(20);
@@ -764,7 +760,7 @@ int32_t DrawRequiredStrengthPages(PageSink& sink, double pixelsPerMm, int32_t wa
     if (!DrawStoreyPage(frame, lines, v, s, m, sums, wantedPage)) return frame.Result();
     if (frame.HandOver(true)) return frame.Result();
   }
-  const int32_t passes = ProjectSettings.SnowLoad != 0 ? 2 : 1;
+  const int32_t passes = SnowResultsComputed() ? 2 : 1;
   for (int32_t pass = 0; pass < passes; ++pass) {
     if (!DrawSummaryPage(frame, lines, v, m, pass, sums)) return frame.Result();
     if (frame.HandOver(pass + 1 < passes)) return frame.Result();

@@ -9,6 +9,7 @@
 
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridAxisLabels.h"
+#include "evaluation/SnowResults.h"
 #include "model/ModelAccess.h"
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
@@ -22,35 +23,6 @@ namespace {
 constexpr double StepMm = 3.5;
 // A line row inside a table whose page has passed this ends the page.
 constexpr double RowLimitMm = 270;
-
-// The storey results of one pass.
-struct RigidityResults {
-  const StoreyCaseArray& StiffnessSumX;
-  const StoreyCaseArray& StiffnessSumY;
-  const StoreyCaseArray& StiffnessMomentX;
-  const StoreyCaseArray& StiffnessMomentY;
-  const StoreyCaseArray& RigidityCentreX;
-  const StoreyCaseArray& RigidityCentreY;
-  const StoreyCaseArray& EccentricityX;
-  const StoreyCaseArray& EccentricityY;
-  const StoreyCaseArray& SecondMomentIx;
-  const StoreyCaseArray& SecondMomentIy;
-  const StoreyCaseArray& TorsionalStiffness;
-  const StoreyCaseArray& ElasticRadiusX;
-  const StoreyCaseArray& ElasticRadiusY;
-  const StoreyCaseArray& EccentricityRatioX;
-  const StoreyCaseArray& EccentricityRatioY;
-};
-
-const RigidityResults PlainResults{StiffnessSumX,   StiffnessSumY,      StiffnessMomentX,   StiffnessMomentY,
-                                   RigidityCentreX, RigidityCentreY,    EccentricityX,      EccentricityY,
-                                   SecondMomentIx,  SecondMomentIy,     TorsionalStiffness, ElasticRadiusX,
-                                   ElasticRadiusY,  EccentricityRatioX, EccentricityRatioY};
-const RigidityResults SnowResults{StiffnessSumXSnow,    StiffnessSumYSnow,      StiffnessMomentXSnow,
-                                  StiffnessMomentYSnow, RigidityCentreXSnow,    RigidityCentreYSnow,
-                                  EccentricityXSnow,    EccentricityYSnow,      SecondMomentIxSnow,
-                                  SecondMomentIySnow,   TorsionalStiffnessSnow, ElasticRadiusXSnow,
-                                  ElasticRadiusYSnow,   EccentricityRatioXSnow, EccentricityRatioYSnow};
 
 constexpr char16_t HeadingLine1[] =
     u"方向  通り名     剛性　   　原点からの距離                                        剛心からの距離";
@@ -131,7 +103,7 @@ class RigidityTable {
 int32_t DrawRigidityPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage) {
   const int32_t v = ValidVariant(CurrentVariant) ? CurrentVariant : 0;
   const int32_t top = TopStoreyOf(v);
-  const bool snowSet = ProjectSettings.SnowLoad != 0;
+  const bool snowSet = SnowResultsComputed();
   const int32_t passes = snowSet ? 2 : 1;
 
   PageFrame frame(sink, pixelsPerMm, wantedPage);
@@ -139,7 +111,7 @@ int32_t DrawRigidityPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage
   ReportLines lines(frame, ReportLines::BodyFontAt(20));
   for (int32_t pass = 0; pass < passes; ++pass) {
     const bool snow = pass == 1;
-    const RigidityResults& r = snow ? SnowResults : PlainResults;
+    const ResultFamily& r = ResultsOf(snow);
     for (int32_t s = 0; s <= top; ++s) {
       Canvas& canvas = frame.BeginPage();
       // The plan marks the centres of the page's own case.

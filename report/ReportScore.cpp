@@ -5,6 +5,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
+#include "evaluation/SnowResults.h"
 #include "evaluation/Superstructure.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -53,7 +54,7 @@ std::u16string StoreyColumnRow(const char16_t* firstFormat, const double x[3], c
 
 int32_t GoverningBuildingCombination(int32_t v, bool snow) {
   if (v < 0 || v >= VariantCount) v = 0;
-  const int32_t c = (snow ? SnowGoverningCombinations : GoverningCombinations).Building[v];
+  const int32_t c = ResultsOf(snow).GoverningCombinations.Building[v];
   return c >= 0 && c < LoadCombinationCount ? c : 0;
 }
 
@@ -62,7 +63,7 @@ double BuildingDiagnosisScore(int32_t v, bool* snowGoverns) {
   const double plain = Scores.BuildingScore[v][GoverningBuildingCombination(v, false)];
   bool snowSmaller = false;
   double g = plain;
-  if (ProjectSettings.SnowLoad != 0) {
+  if (SnowResultsComputed()) {
     const double snow = SnowScores.BuildingScore[v][GoverningBuildingCombination(v, true)];
     if (snow < plain) {
       g = snow;
@@ -78,41 +79,6 @@ namespace {
 constexpr int32_t Black = 0;
 constexpr int32_t Blue = 0xFF0000;    // RGB (0, 0, 255)
 constexpr int32_t Maroon = 0x000080;  // RGB (128, 0, 0)
-
-// The arrays one pass reads: plain or snow.
-struct PassResults {
-  const StoreyArray& RequiredStrength;
-  const StoreyCaseArray& StiffnessSumX;
-  const StoreyCaseArray& StiffnessSumY;
-  const StoreyCaseArray& DriftReciprocalX;
-  const StoreyCaseArray& DriftReciprocalY;
-  const CombinationArray& DriftReciprocalMeanX;
-  const CombinationArray& DriftReciprocalMeanY;
-  const StoreyComboArray& StiffnessRatioX;
-  const StoreyComboArray& StiffnessRatioY;
-  const StoreyComboArray& StiffnessRatioFactorX;
-  const StoreyComboArray& StiffnessRatioFactorY;
-  const StoreyCaseArray& EccentricityRatioX;
-  const StoreyCaseArray& EccentricityRatioY;
-  const StoreyComboArray& ReductionFactorEX;
-  const StoreyComboArray& ReductionFactorEY;
-  const StoreyCaseArray& WallStrengthX;
-  const StoreyCaseArray& WallStrengthY;
-  const ScoreSet& Score;
-};
-
-const PassResults PlainPass{RequiredStrength,      StiffnessSumX,         StiffnessSumY,
-                            DriftReciprocalX,      DriftReciprocalY,      DriftReciprocalMeanX,
-                            DriftReciprocalMeanY,  StiffnessRatioX,       StiffnessRatioY,
-                            StiffnessRatioFactorX, StiffnessRatioFactorY, EccentricityRatioX,
-                            EccentricityRatioY,    ReductionFactorEX,     ReductionFactorEY,
-                            WallStrengthX,         WallStrengthY,         Scores};
-const PassResults SnowPass{RequiredStrengthSnow,      StiffnessSumXSnow,         StiffnessSumYSnow,
-                           DriftReciprocalXSnow,      DriftReciprocalYSnow,      DriftReciprocalMeanXSnow,
-                           DriftReciprocalMeanYSnow,  StiffnessRatioXSnow,       StiffnessRatioYSnow,
-                           StiffnessRatioFactorXSnow, StiffnessRatioFactorYSnow, EccentricityRatioXSnow,
-                           EccentricityRatioYSnow,    ReductionFactorEXSnow,     ReductionFactorEYSnow,
-                           WallStrengthXSnow,         WallStrengthYSnow,         SnowScores};
 
 // The page's cursor: every line first steps down, then is drawn with its
 // top at the cursor, 20 mm from the left edge; whole device units.
@@ -171,7 +137,7 @@ std::u16string NotApplied(std::u16string row, StoreyColumnStyle style) {
 }
 
 struct ScorePass {
-  const PassResults& r;
+  const ResultFamily& r;
   int32_t v, storeys, c, g;
   bool snow;
 
@@ -208,7 +174,7 @@ void DrawColumnHeads(ScoreCursor& cursor, int32_t storeys) {
 
 void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
   const int32_t p = cursor.Pitch();
-  const PassResults& r = pass.r;
+  const ResultFamily& r = pass.r;
   const int v = pass.v, c = pass.c, g = pass.g;
   const auto qr = [&](int s, int) { return r.RequiredStrength[v][s]; };
   const auto fsr = [&](int s, int d) {
@@ -292,7 +258,7 @@ void DrawPass(ScoreCursor& cursor, const ScorePass& pass, bool general) {
     cursor.Line(p, pass.Row(u"低減係数Ｅ         %10.3f", u"低減係数Ｅ(積雪時) %10.3f", fe));
     cursor.Line(p, pass.Row(u"劣化度　　         %10.3f", u"劣化度　　         %10.3f", deterioration));
   }
-  const ScoreSet& score = r.Score;
+  const ScoreSet& score = r.Scores;
   cursor.Line(p, pass.Row(u"保有する耐力       %10.3f", u"保有する耐力(積雪時)%9.3f",
                           [&](int s, int d) { return (d ? score.PdY : score.PdX)[v][s][c]; }));
   cursor.Line(p, pass.Row(u"評点               %10.3f", u"評点(積雪時)       %10.3f", [&](int s, int d) {
@@ -327,7 +293,7 @@ std::u16string ScoreCombinationNote(int32_t v, bool snow) {
 int32_t DrawScorePage(PageSink& sink, double ppm, int32_t wantedPage) {
   int32_t v = CurrentVariant;
   if (v < 0 || v >= VariantCount) v = 0;
-  const bool snow = ProjectSettings.SnowLoad != 0;
+  const bool snow = SnowResultsComputed();
   const bool general = ProjectSettings.DiagnosisMethod == DiagnosisGeneral;
   const int32_t storeys = ReportStoreyCount(v);
 
@@ -359,8 +325,7 @@ int32_t DrawScorePage(PageSink& sink, double ppm, int32_t wantedPage) {
     frame.SelectFont(ReportGothicFace, snow ? 3 : 4, 2, 400);
     const bool snowPass = pass == 1;
     const int32_t c = GoverningBuildingCombination(v, snowPass);
-    DrawPass(cursor, ScorePass{snowPass ? SnowPass : PlainPass, v, storeys, c, CombinationGroup[c], snowPass},
-             general);
+    DrawPass(cursor, ScorePass{ResultsOf(snowPass), v, storeys, c, CombinationGroup[c], snowPass}, general);
   }
   if (snow) {
     bool snowGoverns = false;

@@ -11,6 +11,7 @@
 #include "analysis/GridPointMap.h"
 #include "analysis/ReductionFactors.h"
 #include "evaluation/ColumnNValues.h"
+#include "evaluation/SnowResults.h"
 #include "model/ElementTables.h"
 #include "model/ModelAccess.h"
 #include "model/ProjectSettings.h"
@@ -91,10 +92,10 @@ class WallStrengthStorey {
         v_(v),
         s_(s),
         snow_(snow),
-        strengthX_(snow ? WallStrengthXSnow : WallStrengthX),
-        strengthY_(snow ? WallStrengthYSnow : WallStrengthY),
-        stiffnessX_(snow ? StiffnessSumXSnow : StiffnessSumX),
-        stiffnessY_(snow ? StiffnessSumYSnow : StiffnessSumY) {}
+        strengthX_(ResultsOf(snow).WallStrengthX),
+        strengthY_(ResultsOf(snow).WallStrengthY),
+        stiffnessX_(ResultsOf(snow).StiffnessSumX),
+        stiffnessY_(ResultsOf(snow).StiffnessSumY) {}
 
   // The storey's pages after the headings; false when the preview has its page.
   bool Draw() {
@@ -210,7 +211,7 @@ class WallStrengthStorey {
 int32_t DrawWallStrengthPages(PageSink& sink, double pixelsPerMm, int32_t wantedPage) {
   const int32_t v = ValidVariant(CurrentVariant) ? CurrentVariant : 0;
   const int32_t top = TopStoreyOf(v);
-  const int32_t passes = ProjectSettings.SnowLoad != 0 ? 2 : 1;
+  const int32_t passes = SnowResultsComputed() ? 2 : 1;
   const bool method2 = ProjectSettings.OtherElementsMethod == OtherElementsMethod2;
 
   PageFrame frame(sink, pixelsPerMm, wantedPage);

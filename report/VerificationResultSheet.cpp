@@ -4,6 +4,7 @@
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
 #include "evaluation/DeteriorationFactor.h"
+#include "evaluation/SnowResults.h"
 #include "evaluation/Superstructure.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -12,21 +13,6 @@
 #include "report/ReportFamilies.h"
 
 namespace {
-
-struct SheetResults {
-  const StoreyArray& RequiredStrength;
-  const StoreyCaseArray& WallStrengthX;
-  const StoreyCaseArray& WallStrengthY;
-  const StoreyComboArray& ReductionFactorEX;
-  const StoreyComboArray& ReductionFactorEY;
-  const GoverningCombinationSet& Governing;
-};
-
-const SheetResults PlainResults{RequiredStrength,  WallStrengthX,     WallStrengthY,
-                                ReductionFactorEX, ReductionFactorEY, GoverningCombinations};
-// The other elements have no snow share: the plain ratios serve both.
-const SheetResults SnowResults{RequiredStrengthSnow,  WallStrengthXSnow,     WallStrengthYSnow,
-                               ReductionFactorEXSnow, ReductionFactorEYSnow, SnowGoverningCombinations};
 
 double StoreyScore(double qr, double otherRatio, double wallStrength, double reduction) {
   if (qr == 0) return 0;
@@ -63,15 +49,16 @@ VerificationSheetValues VerificationSheetValuesOf(int32_t v) {
   VerificationSheetValues values;
   if (v < 0 || v >= VariantCount) v = 0;
   values.Deterioration = VerificationSheetDeterioration(v);
-  values.Snow = ProjectSettings.SnowLoad != 0 && ProjectSettings.SnowCase != SnowCaseWithout;
-  const SheetResults& r = values.Snow ? SnowResults : PlainResults;
+  values.Snow = SnowResultsShown();
+  // The other elements have no snow share: the plain ratios serve both.
+  const ResultFamily& r = ResultsOf(values.Snow);
   // Each storey and direction at its own governing combination, the one
   // whose score the cover prints in its row, and the wall strength of the
   // loading case the evaluation formed that score from.
   const auto combination = [](int32_t c) { return c >= 0 && c < LoadCombinationCount ? c : 0; };
   for (int s = 0; s < 2; ++s) {
     const double qr = r.RequiredStrength[v][s];
-    const int32_t cx = combination(r.Governing.X[v][s]), cy = combination(r.Governing.Y[v][s]);
+    const int32_t cx = combination(r.GoverningCombinations.X[v][s]), cy = combination(r.GoverningCombinations.Y[v][s]);
     values.Score[s][0] =
         StoreyScore(qr, OtherElementRatioX[v][s], r.WallStrengthX[v][s][CombinationGroup[cx]],
                     r.ReductionFactorEX[v][s][cx]);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "evaluation/DeteriorationFactor.h"
 #include "files/ProjectFile.h"
@@ -906,9 +908,9 @@ TEST_F(OutlineDialogTest, TheUsersSnowCaseSurvivesARefreshAndNoSnowEndsIt) {
 // and still switches its flag when the user clicks it.
 TEST_F(OutlineDialogTest, EveryDisplayBoxFollowsItsTwin) {
   OpenAndOk([](TgaiyouDlg& d) {
-    for (int i = 0; i < TgaiyouDlg::DisplaySwitchCount; ++i) d.DisplayBox[i]->setChecked(i % 2 == 0);
+    for (int i = 0; i < DisplaySwitchCount; ++i) d.DisplayBox[i]->setChecked(i % 2 == 0);
   });
-  for (int i = 0; i < TgaiyouDlg::DisplaySwitchCount; ++i) {
+  for (int i = 0; i < DisplaySwitchCount; ++i) {
     const QString name = gaiyouDlg->DisplayBox[i]->objectName();
     auto* box = QuilmoraForm->findChild<QCheckBox*>(name);
     ASSERT_NE(box, nullptr) << name.toStdString();
@@ -921,6 +923,54 @@ TEST_F(OutlineDialogTest, EveryDisplayBoxFollowsItsTwin) {
   EXPECT_EQ(ProjectSettings.ShowWallStrength, 1);
   RefreshMainWindow();
   EXPECT_TRUE(wallStrength->isChecked());
+}
+
+// One table places the boxes on both windows: the panel reads it in rows of
+// two, the dialog down two columns of four, each with its own captions, and
+// the dialog's Tab key runs row by row.
+TEST_F(OutlineDialogTest, DisplayBoxesStandInRowsOnThePanelAndInColumnsInTheDialog) {
+  const struct {
+    const char* name;
+    const char* panelCaption;
+    int panelRow, panelColumn;
+    const char* dialogCaption;
+    int dialogRow, dialogColumn;
+  } boxes[] = {
+      {"Ccnchi", "柱Ｎ値", 0, 0, "柱Ｎ値", 0, 0},
+      {"Ckaishu", "改修箇所", 0, 1, "改修箇所", 1, 0},
+      {"CtakaiW", "他階壁", 1, 0, "他階耐力壁or基礎", 2, 0},
+      {"Cwouka", "横架材", 1, 1, "横架材応力", 3, 0},
+      {"Cwyouso", "壁要素", 2, 0, "壁要素or補強No.", 0, 1},
+      {"Cwtairyoku", "壁耐力", 2, 1, "壁耐力", 1, 1},
+      {"Cwteigenchi", "壁低減値", 3, 0, "壁低減値or基準耐力", 2, 1},
+      {"Cwkaishu", "改修注意", 3, 1, "改修注意", 3, 1},
+  };
+  // Where a box stands in the grid of its group box.
+  const auto cell = [](QCheckBox* box) {
+    auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    if (grid) grid->getItemPosition(grid->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+    return std::pair{row, column};
+  };
+  Open([&](TgaiyouDlg& d) {
+    for (const auto& b : boxes) {
+      auto* panel = QuilmoraForm->findChild<QCheckBox*>(QString::fromLatin1(b.name));
+      auto* dialog = d.findChild<QCheckBox*>(QString::fromLatin1(b.name));
+      ASSERT_TRUE(panel && dialog) << b.name;
+      EXPECT_EQ(panel->text(), QString::fromUtf8(b.panelCaption)) << b.name;
+      EXPECT_EQ(cell(panel), std::pair(b.panelRow, b.panelColumn)) << b.name;
+      EXPECT_EQ(dialog->text(), QString::fromUtf8(b.dialogCaption)) << b.name;
+      EXPECT_EQ(cell(dialog), std::pair(b.dialogRow, b.dialogColumn)) << b.name;
+    }
+    QWidget* next = d.findChild<QCheckBox*>(QStringLiteral("Ccnchi"));
+    for (const char* name :
+         {"Cwyouso", "Ckaishu", "Cwtairyoku", "CtakaiW", "Cwteigenchi", "Cwouka", "Cwkaishu"}) {
+      next = next->nextInFocusChain();
+      ASSERT_TRUE(next);
+      EXPECT_EQ(next->objectName(), QString::fromLatin1(name));
+    }
+    d.CancelBtn->click();
+  });
 }
 
 }  // namespace

@@ -635,6 +635,73 @@ TEST_F(ReportPlanColumnTest, HardwareRowsKeepTheirOwnColour) {
   EXPECT_TRUE(disc);
 }
 
+// Every mark at once, in page units. I = trunc(0.06 x 102) = 6, h = 3; the
+// grid point (969, 765) gives L 963, T 759, R 975, Bm 771.
+TEST_F(ReportPlanColumnTest, EveryMarkOfAColumnOutermostFirst) {
+  ColumnRecord& column = Column(1, 1);
+  column.Type = 3, column.Hardware = 2, column.CornerSetting = 1, column.Deterioration = 1;
+  column.SectionX = 1, column.SectionY = 4;  // class max(1, 4 - 1) = 3
+  ColumnResults[0][0][0].BreakageRisk = 1;
+  ColumnResults[0][0][0].NY = 0.65;
+  ProjectSettings.JointHardwareMethod = HardwareByNValue;
+  GridPointMap[0][0][1][1] = -(GridPointFloorMark + 3 + 4 * 2);  // outer corner under an area
+  const struct {
+    Op kind;
+    std::vector<int32_t> args;
+    int32_t pen, width;
+    PenStyle style;
+    int32_t brush;  // -1: not filled
+  } expected[] = {
+      // L - 2I - 1 = 950, T - 2I - 1 = 746, R + 2I + 2 = 989, Bm + 2I + 2 = 785.
+      {Op::Ellipse, {950, 746, 989, 785}, ColumnMarkColours[6], 1, PenStyle::Solid, ColumnMarkColours[6]},
+      // trunc(963 - 7.8 - 1) = 954, trunc(759 - 8.8) = 750, trunc(975 + 9.8) = 984, trunc(771 + 9.8) = 780.
+      {Op::Ellipse,
+       {954, 750, 984, 780},
+       DeteriorationColours[1],
+       1,
+       PenStyle::Solid,
+       DeteriorationColours[1]},
+      // L - I - 1, T - I - 1, R + I + 2, Bm + I + 2.
+      {Op::Ellipse, {956, 752, 983, 779}, CornerColumnColour, 1, PenStyle::Solid, CornerColumnColour},
+      // L - h - 1, T - h - 1, R + h + 2, Bm + h + 2.
+      {Op::Ellipse,
+       {959, 755, 980, 776},
+       ColumnHardwareColours[2],
+       1,
+       PenStyle::Solid,
+       ColumnHardwareColours[2]},
+      // The square to (R + 2, Bm + 2), 9 wide in class 3, filled by class 1 (N = 0.65).
+      {Op::Rectangle, {963, 759, 977, 773}, ColumnMarkColours[3], 9, PenStyle::Solid, ClassColourScale[1]},
+      // L + h, T + h, R - h + 2, Bm - h + 2.
+      {Op::Rectangle, {966, 762, 974, 770}, ColumnMarkColours[0], 1, PenStyle::Solid, ClassColourScale[1]},
+      {Op::Line, {963, 759, 975, 771}, AreaColumnCrossColour, 1, PenStyle::Solid, -1},
+      {Op::Line, {963, 771, 975, 759}, AreaColumnCrossColour, 1, PenStyle::Solid, -1},
+      // L - I, T - I, R + I + 1, Bm + I + 1, dotted through storeys 2 and 3.
+      {Op::Arc, {957, 753, 982, 778, 957, 753, 957, 753}, ThroughColumnRingColour, 1, PenStyle::Dot, -1},
+  };
+  const std::vector<Call>& calls = Draw(0);
+  const auto first = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
+    return c.Kind == Op::Ellipse && c.Args == std::vector<int32_t>{950, 746, 989, 785};
+  });
+  ASSERT_GE(calls.end() - first, static_cast<std::ptrdiff_t>(std::size(expected)));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const Call& c = first[static_cast<std::ptrdiff_t>(i)];
+    const auto& e = expected[i];
+    EXPECT_EQ(c.Kind, e.kind) << i;
+    EXPECT_EQ(std::vector<int32_t>(c.Args.begin(), c.Args.begin() + std::min(c.Args.size(), e.args.size())),
+              e.args)
+        << i;
+    EXPECT_EQ(c.Pen.Colour, e.pen) << i;
+    EXPECT_EQ(c.Pen.Width, e.width) << i;
+    EXPECT_EQ(c.Pen.Style, e.style) << i;
+    EXPECT_EQ(c.Pen.Mode, PenMode::Copy) << i;
+    if (e.brush >= 0) {
+      EXPECT_EQ(c.Brush.Colour, e.brush) << i;
+      EXPECT_EQ(c.Brush.Style, BrushStyle::Solid) << i;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- texts, lines, centres
 
 TEST_F(ReportPlanElementsTest, NorthArrowVerticalTextAndFreeLines) {

@@ -1,9 +1,11 @@
 #include "tests/support/ProgramStartState.h"
 
 #include <clocale>
+#include <concepts>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -101,13 +103,25 @@ StartValues& Kept() {
   return values;
 }
 
-template <class... T>
-void Keep(T&... variables) {
-  (Kept().Keep(variables), ...);
+// Hands each variable to visit with its name, taken from the list's own text
+// ("A, B, C" as the preprocessor wrote it out).
+template <class Visit, class... T>
+void VisitNamed(Visit& visit, std::string_view names, T&... variables) {
+  const auto next = [&names] {
+    const std::size_t comma = names.find(',');
+    std::string_view name = names.substr(0, comma);
+    names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 1);
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+  };
+  (visit(next(), variables), ...);
 }
 
-// Every program-wide variable, header by header.
-void KeepEveryVariable() {
+// Every program-wide variable, header by header, given to visit(name, variable).
+template <class Visit>
+void ForEveryVariable(Visit&& visit) {
+#define Keep(...) VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__)
   // model/
 #define QUILMORA_KEEP_ELEMENT_LIST(kind, Record, records, count, swapBlock, max) \
   Keep(records, count, swapBlock);
@@ -207,11 +221,56 @@ void KeepEveryVariable() {
   Keep(XorHighlightCoords, SnapAxisX, SnapAxisY);
   Keep(PreviewTab, PreviewWantedPage, PreviewZoom, PreviewUnit, PreviewPageWidth, PreviewPageHeight);
   Keep(PrintSelection, PrinterSetupDone, PrintScale);
+#undef Keep
 }
 
 }  // namespace
 
-void KeepProgramStartState() { KeepEveryVariable(); }
+void KeepProgramStartState() {
+  ForEveryVariable([](std::string_view /*name*/, auto& variable) { Kept().Keep(variable); });
+}
+
+struct ProgramStateSnapshot::Copy {
+  ProgramVariable Variable;
+  std::size_t Size;               // plain data: its bytes
+  std::vector<std::byte> Bytes;   //   as they were
+  std::function<bool()> Differs;  // anything else: compared with its copy
+};
+
+ProgramStateSnapshot::ProgramStateSnapshot() {
+  ForEveryVariable([this](std::string_view name, auto& variable) {
+    using T = std::remove_reference_t<decltype(variable)>;
+    Copy copy{{name, &variable}, 0, {}, {}};
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      const auto* bytes = reinterpret_cast<const std::byte*>(&variable);
+      copy.Size = sizeof(T);
+      copy.Bytes.assign(bytes, bytes + sizeof(T));
+    } else {
+      static_assert(std::equality_comparable<T>, "a program-wide variable that is not plain data needs ==");
+      copy.Differs = [&variable, kept = variable] { return !(variable == kept); };
+    }
+    copies_.push_back(std::move(copy));
+  });
+}
+
+ProgramStateSnapshot::~ProgramStateSnapshot() = default;
+
+std::vector<ProgramVariable> ProgramStateSnapshot::Variables() const {
+  std::vector<ProgramVariable> variables;
+  for (const Copy& copy : copies_) variables.push_back(copy.Variable);
+  return variables;
+}
+
+std::vector<ProgramVariable> ProgramStateSnapshot::Changed() const {
+  std::vector<ProgramVariable> changed;
+  for (const Copy& copy : copies_) {
+    const bool differs = copy.Differs ? copy.Differs()
+                                      : copy.Size != 0 && std::memcmp(copy.Variable.Address,
+                                                                      copy.Bytes.data(), copy.Size) != 0;
+    if (differs) changed.push_back(copy.Variable);
+  }
+  return changed;
+}
 
 void RestoreProgramStartState() {
   Kept().Restore();

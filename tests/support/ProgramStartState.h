@@ -15,6 +15,8 @@
 // A new program-wide variable (an `extern` in a header of platform/ up to
 // report/) goes into ProgramStartState.cpp: the test program_start_state_lists
 // fails until it is named there.
+#include <string_view>
+#include <vector>
 
 // Takes the copy; call once, before the first test.
 void KeepProgramStartState();
@@ -22,3 +24,31 @@ void KeepProgramStartState();
 // Puts back what KeepProgramStartState() copied (nothing before it was
 // called) and resets the hidden state.
 void RestoreProgramStartState();
+
+// A program-wide variable of the list, by the name the list gives it.
+struct ProgramVariable {
+  std::string_view Name;
+  const void* Address;
+};
+
+// A copy of every variable of the list as it is when the snapshot is made,
+// to tell afterwards which of them hold another value (the recalculation
+// chain's test compares the program's state around each step so). Plain data
+// is compared byte by byte, a variable of another kind by its == (which it
+// must have).
+class ProgramStateSnapshot {
+ public:
+  ProgramStateSnapshot();
+  ~ProgramStateSnapshot();
+  ProgramStateSnapshot(const ProgramStateSnapshot&) = delete;
+  ProgramStateSnapshot& operator=(const ProgramStateSnapshot&) = delete;
+
+  // Every variable of the list, in its order.
+  std::vector<ProgramVariable> Variables() const;
+  // Those whose value differs from the copy, in the list's order.
+  std::vector<ProgramVariable> Changed() const;
+
+ private:
+  struct Copy;
+  std::vector<Copy> copies_;
+};

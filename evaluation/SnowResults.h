@@ -1,0 +1,70 @@
+#pragma once
+// Results with snow beside those without. Most storey results of the
+// analysis and the evaluation exist twice, the snow twin named with Snow
+// appended; the snow family is computed only while a snow load is set
+// (ProjectSettings.SnowLoad not 0). Which family a window or a page shows is
+// asked here, and a family is one set of references: a reader takes
+// ResultsOf(snow).WallStrengthX rather than choosing between WallStrengthX
+// and WallStrengthXSnow itself.
+#include "analysis/AnalysisResults.h"
+#include "analysis/AreaWeights.h"
+#include "analysis/FloorAreas.h"
+#include "analysis/RequiredStrength.h"
+#include "analysis/StoreyWeights.h"
+#include "evaluation/Superstructure.h"
+#include "model/ElementLists.h"
+
+// A snow load is set: the analysis computes the snow family, and the report
+// pages that print snow results print them beside or after the plain ones.
+bool SnowResultsComputed();
+
+// The user chose the snow case (ProjectSettings.SnowCase 積雪時). The results
+// panel and the plan's centre of rigidity follow the choice alone; OK of the
+// outline dialog takes it back whenever no snow load is set.
+bool SnowCaseChosen();
+
+// The snow results stand in place of the plain ones: a snow load is set and
+// the snow case chosen. So the plan's walls and columns, the printed plan,
+// the N-value frame diagrams and the verification result sheet.
+bool SnowResultsShown();
+
+// One family of results: the same names in both, each referring to the
+// plain array or to its snow twin.
+struct ResultFamily {
+#define QUILMORA_FAMILY_MEMBER(Type, name) const Type& name;
+#define QUILMORA_NO_FAMILY_MEMBER(Type, name)
+  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_FAMILY_MEMBER, QUILMORA_NO_FAMILY_MEMBER)
+#undef QUILMORA_FAMILY_MEMBER
+#undef QUILMORA_NO_FAMILY_MEMBER
+  // Weights and required strength.
+  const StoreyArray& RoofWeightArea;
+  const StoreyArray& WallWeightArea;
+  const StoreyArray& FloorWeightArea;
+  const StoreyArray& StoreyLoadWeight;
+  const StoreyArray& StoreyWeight;
+  const StoreyArray& WeightRatioAlpha;
+  const double (&BuildingHeight)[VariantCount];
+  const double (&NaturalPeriod)[VariantCount];
+  const double (&VibrationCharacteristicRt)[VariantCount];
+  const StoreyArray& ShearDistributionAi;
+  const StoreyArray& SeismicShearCoefficient;
+  const StoreyArray& RequiredStrengthArea;
+  const StoreyArray& RequiredStrengthPerArea;
+  const RequiredStrengthFactors& Factors;  // RequiredStrengthFactorsA, with snow B
+  const StoreyArray& RequiredStrengthPerAreaA;
+  const StoreyArray& RequiredStrengthPerAreaB;
+  const StoreyArray& RequiredStrengthPerArea1;
+  const StoreyArray& RequiredStrengthPerArea2;
+  const StoreyArray& RequiredStrength;
+  const StoreyArray& RequiredStrengthZoneA;
+  const StoreyArray& RequiredStrengthZoneB;
+  const StoreyArray& RequiredStrengthZone1;
+  const StoreyArray& RequiredStrengthZone2;
+  // The evaluation.
+  const ScoreSet& Scores;
+  const GoverningCombinationSet& GoverningCombinations;
+  const ShownScoreSet& ShownScores;
+};
+
+// The family without snow (false) or with snow (true).
+const ResultFamily& ResultsOf(bool snow);
