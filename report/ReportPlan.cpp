@@ -544,7 +544,11 @@ void DrawColumn(const PlanContext& p, int32_t k) {
          ToViewUnits(top - 1.3 * i - 1), ToViewUnits(right + 1.3 * i + 2), ToViewUnits(bottom + 1.3 * i + 2));
   if (column.CornerSetting != 0)
     Disc(canvas, CornerColumnColour, left - i - 1, top - i - 1, right + i + 2, bottom + i + 2);
-  // The hardware row's own colour, as on screen.
+  // The hardware row's own colour, as the screen draws it. Rows 4 and above
+  // do not repeat the colours of rows 0 to 3 (the row modulo 4): three of
+  // those the legend gives to the joint classes (entries 2, 1, 0 for Ⅰ, Ⅱ,
+  // Ⅲ-Ⅳ), so such a column would claim a class its hardware need not have,
+  // and the paper would disagree with the screen.
   if (HasColour(ColumnHardwareColours, column.Hardware))
     Disc(canvas, ColumnHardwareColours[column.Hardware], left - h - 1, top - h - 1, right + h + 2,
          bottom + h + 2);
