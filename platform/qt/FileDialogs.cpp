@@ -38,12 +38,8 @@ struct OwnFileType {
   const char* Name;
 };
 constexpr OwnFileType kOwnFileTypes[] = {
-    {"tyc", "改修ファイル"},
-    {"tyb", "2012年診断ファイル"},
-    {"ty0", "2004診断ファイル"},
-    {"ty3", "2012年版改修ファイル"},
-    {"ty2", "2004年版改修ファイル"},
-    {"yd1", "要素データファイル"},
+    {"tyc", "改修ファイル"},         {"tyb", "2012年診断ファイル"},   {"ty0", "2004診断ファイル"},
+    {"ty3", "2012年版改修ファイル"}, {"ty2", "2004年版改修ファイル"}, {"yd1", "要素データファイル"},
     {"yd2", "要素データファイル"},
 };
 
@@ -58,7 +54,8 @@ class OwnFileTypeNames : public QFileIconProvider {
     if (info.isFile()) {
       const QString suffix = info.suffix();
       for (const OwnFileType& own : kOwnFileTypes)
-        if (suffix.compare(QLatin1String(own.Suffix), Qt::CaseInsensitive) == 0) return QString::fromUtf8(own.Name);
+        if (suffix.compare(QLatin1String(own.Suffix), Qt::CaseInsensitive) == 0)
+          return QString::fromUtf8(own.Name);
     }
     return QFileIconProvider::type(info);
   }

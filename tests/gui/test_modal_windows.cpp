@@ -185,14 +185,16 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
     SCOPED_TRACE(info.fileName().toStdString());
     if (!info.isDir()) {
       EXPECT_EQ(text(row, 1), japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat));
-      const auto file = std::find_if(std::begin(listed), std::end(listed),
-                                     [&](const Listed& one) { return info.fileName() == QString::fromUtf8(one.Name); });
+      const auto file = std::find_if(std::begin(listed), std::end(listed), [&](const Listed& one) {
+        return info.fileName() == QString::fromUtf8(one.Name);
+      });
       ASSERT_NE(file, std::end(listed));
       if (file->Type) {
         EXPECT_EQ(text(row, 2), QString::fromUtf8(file->Type));
       }
     }
-    EXPECT_FALSE(text(row, 1).contains(QStringLiteral("iB")) || text(row, 1).contains(QStringLiteral("bytes")))
+    EXPECT_FALSE(text(row, 1).contains(QStringLiteral("iB")) ||
+                 text(row, 1).contains(QStringLiteral("bytes")))
         << text(row, 1).toStdString();
     EXPECT_EQ(text(row, 3), japanese.toString(info.lastModified(), QLocale::ShortFormat));
     // 2026/12/11 18:51: no English month.
