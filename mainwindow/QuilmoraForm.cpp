@@ -630,25 +630,10 @@ void TQuilmoraForm::EditModeClick(int mode) {
   InvalidateSheet();
 }
 
-void TQuilmoraForm::RtoorishinClick() { EditModeClick(EditModeGrid); }
-void TQuilmoraForm::RhashiraClick() { EditModeClick(EditModeColumns); }
-void TQuilmoraForm::RkabeClick() { EditModeClick(EditModeWalls); }
-void TQuilmoraForm::RyaneyukaClick() { EditModeClick(EditModeRoofFloor); }
-void TQuilmoraForm::RyukashiyouClick() { EditModeClick(EditModeFloorSpec); }
-void TQuilmoraForm::RshitsumeiClick() { EditModeClick(EditModeText); }
-void TQuilmoraForm::RkisoClick() { EditModeClick(EditModeFoundation); }
-void TQuilmoraForm::RjiyuClick() { EditModeClick(EditModeFreeLine); }
-void TQuilmoraForm::RhariClick() { EditModeClick(EditModeBeam); }
-void TQuilmoraForm::RdodaiClick() { EditModeClick(EditModeGable); }
-
 void TQuilmoraForm::StoreyClick(int storey) {
   SelectStorey(storey);
   if (DyukaDlg) DyukaDlg->Refresh();
 }
-
-void TQuilmoraForm::R1kaiClick() { StoreyClick(0); }
-void TQuilmoraForm::R2kaiClick() { StoreyClick(1); }
-void TQuilmoraForm::R3kaiClick() { StoreyClick(2); }
 
 void TQuilmoraForm::VariantClick(int variant) {
   SelectVariant(variant);
@@ -659,10 +644,6 @@ void TQuilmoraForm::VariantClick(int variant) {
   ::ShowModeToolDialog();
   ::UpdateStoreyControls();
 }
-
-void TQuilmoraForm::RgenkyouClick() { VariantClick(0); }
-void TQuilmoraForm::Rkaishu1Click() { VariantClick(1); }
-void TQuilmoraForm::Rkaishu2Click() { VariantClick(2); }
 
 // Buttons and menu commands.
 

@@ -176,25 +176,6 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   void SheetMouseMove(int x, int y);
   void SheetMouseLeave();
 
-  void RtoorishinClick();
-  void RhashiraClick();
-  void RkabeClick();
-  void RyaneyukaClick();
-  void RyukashiyouClick();
-  void RshitsumeiClick();
-  void RkisoClick();
-  void RjiyuClick();
-  void RhariClick();
-  void RdodaiClick();
-
-  void R1kaiClick();
-  void R2kaiClick();
-  void R3kaiClick();
-
-  void RgenkyouClick();
-  void Rkaishu1Click();
-  void Rkaishu2Click();
-
   void SCALEChange(const QString& text);
 
   void BmodoruClick();

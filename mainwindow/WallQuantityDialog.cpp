@@ -119,10 +119,6 @@ QWidget* TkaberyouDlg::BuildTab(int variant) {
   return page;
 }
 
-QLabel* TkaberyouDlg::ResultLabel(int family, int variant, int storey) const {
-  return labels_[family][variant][storey];
-}
-
 QLineEdit* TkaberyouDlg::AreaEdit(int family, int variant, int storey) const {
   return areas_[WallQuantityAreaIndex(variant, storey, family)];
 }

@@ -15,8 +15,7 @@ class TkaberyouDlg : public TCancelableDialog, public OkCancelButtons {
   QTabWidget* PageControl1 = nullptr;
   QCheckBox* Cyukamenshuusei = nullptr;
 
-  // A result label or an area edit by family, variant 0..2 and storey 0..2.
-  QLabel* ResultLabel(int family, int variant, int storey) const;
+  // An area edit by family, variant 0..2 and storey 0..2.
   QLineEdit* AreaEdit(int family, int variant, int storey) const;
 
  public slots:

@@ -19,17 +19,19 @@ extern int32_t OutlineConfirmationPending;
 extern int32_t SavedVertScrollPosition;
 extern int32_t SavedHorzScrollPosition;
 
-// 1 once the palette has placed itself beside the plan; never reset.
+// A tool palette's entry of PaletteDocked; a new palette adds its entry
+// before PaletteCount, which counts them.
 enum PaletteDockEntry : int32_t {
-  PaletteDockColumns = 0,     // TDhashiraDlg
-  PaletteDockGrid = 1,        // TDtoorishinnDlg
-  PaletteDockWalls = 2,       // TDkabeDlg
-  PaletteDockText = 3,        // TDmojiDlg
-  PaletteDockFoundation = 4,  // TDkisoDlg
-  PaletteDockFreeLine = 5,    // TDsenDlg
-  PaletteDockRoofFloor = 6,   // TDyukaDlg
-  PaletteDockFloorSpec = 7,   // TDyukashiyouDlg
-  PaletteDockGable = 8,       // TDyagiriDlg
+  PaletteDockColumns,     // TDhashiraDlg
+  PaletteDockGrid,        // TDtoorishinnDlg
+  PaletteDockWalls,       // TDkabeDlg
+  PaletteDockText,        // TDmojiDlg
+  PaletteDockFoundation,  // TDkisoDlg
+  PaletteDockFreeLine,    // TDsenDlg
+  PaletteDockRoofFloor,   // TDyukaDlg
+  PaletteDockFloorSpec,   // TDyukashiyouDlg
+  PaletteDockGable,       // TDyagiriDlg
+  PaletteCount
 };
-constexpr int PaletteCount = 9;
+// 1 once the palette has placed itself beside the plan; never reset.
 extern int32_t PaletteDocked[PaletteCount];

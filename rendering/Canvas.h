@@ -96,7 +96,6 @@ class Canvas {
   int32_t FontColour() const { return fontColour_; }
   void SetFontColour(int32_t colour) { fontColour_ = colour; }
 
-  CanvasPoint PenPosition() const { return position_; }
   void MoveTo(int32_t x, int32_t y);
   // From the pen position to (x, y), end pixel excluded; the line style runs
   // on from the previous LineTo until the next MoveTo.

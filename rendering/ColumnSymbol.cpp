@@ -102,7 +102,12 @@ void DrawColumnSymbol(Canvas& canvas, int32_t v, int32_t s, int32_t c, const Col
          ToViewUnits(top - 1.3 * u - 1), ToViewUnits(right + 1.3 * u + 2), ToViewUnits(bottom + 1.3 * u + 2));
   if (column.CornerSetting != 0)
     Disc(canvas, CornerColumnColour, left - u - 1, top - u - 1, right + u + 2, bottom + u + 2);
-  // A row outside the hardware table has no colour: no rim.
+  // The hardware row's own colour, on the screen and on paper alike; a row
+  // outside the hardware table has no colour: no rim. Rows 4 and above do
+  // not repeat the colours of rows 0 to 3 (the row modulo 4): three of those
+  // the printed legend gives to the joint classes (entries 2, 1, 0 for Ⅰ, Ⅱ,
+  // Ⅲ-Ⅳ), so such a column would claim a class its hardware need not have,
+  // and the paper would disagree with the screen.
   if (HasColour(ColumnHardwareColours, column.Hardware))
     Disc(canvas, ColumnHardwareColours[column.Hardware], left - h - 1, top - h - 1, right + h + 2,
          bottom + h + 2);

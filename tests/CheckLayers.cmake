@@ -22,11 +22,12 @@
 #   mainwindow                              the main window, its own dialogs and the
 #                                           creation of every form
 #   app                                     the program's start
-# A source file may include (with "folder/file.h") only files of its own
-# folder or of a lower layer: never a layer beside it or above it. Below the
-# GUI no file includes a Qt header. Every folder of the program that holds
-# sources (tests/, bench/ and fuzz/ aside) must be one of the layers, so that
-# none goes unchecked. Fails with one line per offending include or folder.
+# A source file may include (with "folder/file.h" or <folder/file.h>) only
+# files of its own folder or of a lower layer: never a layer beside it or
+# above it. Below the GUI no file includes a Qt header. Every folder of the
+# program that holds sources (tests/, bench/ and fuzz/ aside) must be one of
+# the layers, so that none goes unchecked. Fails with one line per offending
+# include or folder.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED ROOT)
@@ -107,21 +108,40 @@ foreach(path IN LISTS files)
   set(own_rank "${rank_of_${own}}")
   file(STRINGS "${ROOT}/${path}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
+    # The project's file that the line includes, and the name as written.
+    # The source folder is on the include path, so <folder/file.h> names
+    # the project's file as "folder/file.h" does when folder is one of its
+    # folders; any other <...> is a system or library header.
+    set(included "")
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
       set(included "${CMAKE_MATCH_1}")
-      layer_of("${included}" theirs)
-      if(theirs STREQUAL "")
-        list(APPEND errors "${path} (${own}) includes ${included}, which is not a file of a layer named by its folder")
-      elseif(NOT theirs STREQUAL own)
-        set(their_rank "${rank_of_${theirs}}")
-        if(their_rank EQUAL own_rank)
-          list(APPEND errors "${path} (${own}) includes ${included} of the layer ${theirs} beside it")
-        elseif(their_rank GREATER own_rank)
-          list(APPEND errors "${path} (${own}) includes ${included} of the higher layer ${theirs}")
-        endif()
+      set(written "${included}")
+    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]*)>")
+      set(angled "${CMAKE_MATCH_1}")
+      set(top "")
+      if(angled MATCHES "^([^/]+)/")
+        set(top "${CMAKE_MATCH_1}")
       endif()
-    elseif(own_rank LESS gui_rank AND line MATCHES "#[ \t]*include[ \t]*<(Q[^>]*)>")
-      list(APPEND errors "${path} (${own}) includes the Qt header ${CMAKE_MATCH_1}")
+      if(NOT top STREQUAL "" AND IS_DIRECTORY "${ROOT}/${top}")
+        set(included "${angled}")
+        set(written "<${angled}>")
+      elseif(own_rank LESS gui_rank AND angled MATCHES "^Q")
+        list(APPEND errors "${path} (${own}) includes the Qt header ${angled}")
+      endif()
+    endif()
+    if(included STREQUAL "")
+      continue()
+    endif()
+    layer_of("${included}" theirs)
+    if(theirs STREQUAL "")
+      list(APPEND errors "${path} (${own}) includes ${written}, which is not a file of a layer named by its folder")
+    elseif(NOT theirs STREQUAL own)
+      set(their_rank "${rank_of_${theirs}}")
+      if(their_rank EQUAL own_rank)
+        list(APPEND errors "${path} (${own}) includes ${written} of the layer ${theirs} beside it")
+      elseif(their_rank GREATER own_rank)
+        list(APPEND errors "${path} (${own}) includes ${written} of the higher layer ${theirs}")
+      endif()
     endif()
   endforeach()
 endforeach()

@@ -14,7 +14,10 @@ file(REMOVE_RECURSE "${WORK}")
 # presentation, presentation -> editing, chain -> editing, editing ->
 # rendering, rendering -> report), a layer beside it (files <-> analysis), a
 # GUI folder (rendering -> rendering/qt, report -> mainwindow), a file named
-# without its folder and a Qt header.
+# without its folder and a Qt header. The source folder is on the include
+# path, so an include in angle brackets of a project folder is judged as the
+# same include in quotes is (chain -> <rendering/Paint.h> is forbidden,
+# <model/Data.h> allowed), and any other (<sys/stat.h>) is left alone.
 file(WRITE "${WORK}/platform/Low.h" "#pragma once\n#include <queue>\n")
 file(WRITE "${WORK}/model/Data.h" "#pragma once\n#include \"platform/Low.h\"\n#include \"files/Reader.h\"\n")
 file(WRITE "${WORK}/model/Data.cpp" "#include \"model/Data.h\"\n")
@@ -25,7 +28,8 @@ file(WRITE "${WORK}/evaluation/Scores.cpp"
 file(WRITE "${WORK}/presentation/Panel.h"
   "#pragma once\n#include \"evaluation/Scores.h\"\n#include \"editing/Input.h\"\n#include <QString>\n")
 file(WRITE "${WORK}/chain/Chain.cpp"
-  "#include \"presentation/Panel.h\"\n#include \"files/Reader.h\"\n#include \"editing/Input.h\"\n")
+  "#include \"presentation/Panel.h\"\n#include \"files/Reader.h\"\n#include \"editing/Input.h\"\n"
+  "#include <model/Data.h>\n#include <sys/stat.h>\n#include <rendering/Paint.h>\n")
 file(WRITE "${WORK}/editing/Input.h"
   "#pragma once\n#include \"chain/Chain.h\"\n#include \"presentation/Panel.h\"\n#include \"rendering/Paint.h\"\n")
 file(WRITE "${WORK}/rendering/Paint.cpp"
@@ -35,8 +39,9 @@ file(WRITE "${WORK}/report/Page.cpp" "#include \"rendering/Paint.h\"\n#include \
 # The GUI layers. Allowed: Qt headers, the own folder, lower GUI folders and
 # every Qt-free layer. Forbidden: a higher GUI folder (platform/qt ->
 # rendering/qt, forms -> elements, a dialog folder -> mainwindow, mainwindow
-# -> app), a dialog folder beside it (elements, outline and report/qt) and a
-# file of the tests.
+# -> app, also written <mainwindow/QuilmoraForm.h>), a dialog folder beside
+# it (elements, outline and report/qt) and a file of the tests, also written
+# <tests/gui/GuiFixture.h>.
 file(WRITE "${WORK}/platform/qt/QtLow.cpp"
   "#include <QString>\n#include \"platform/qt/QtLow.h\"\n#include \"platform/Low.h\"\n"
   "#include \"rendering/qt/QtCanvas.h\"\n")
@@ -52,7 +57,8 @@ file(WRITE "${WORK}/outline/Outline.cpp"
   "#include \"forms/Kit.h\"\n#include \"report/qt/Dialogs.h\"\n#include \"mainwindow/QuilmoraForm.h\"\n")
 file(WRITE "${WORK}/report/qt/Dialogs.cpp"
   "#include <QDialog>\n#include \"rendering/qt/QtCanvas.h\"\n#include \"forms/Kit.h\"\n#include \"report/Page.h\"\n"
-  "#include \"elements/Palette.h\"\n")
+  "#include \"elements/Palette.h\"\n#include <QtWidgets/QLabel>\n#include <forms/Kit.h>\n"
+  "#include <mainwindow/QuilmoraForm.h>\n#include <tests/gui/GuiFixture.h>\n")
 file(WRITE "${WORK}/mainwindow/QuilmoraForm.cpp"
   "#include <QMainWindow>\n#include \"mainwindow/QuilmoraForm.h\"\n#include \"elements/Palette.h\"\n"
   "#include \"outline/Outline.h\"\n#include \"report/qt/Dialogs.h\"\n#include \"forms/Kit.h\"\n"
@@ -84,6 +90,7 @@ set(expected_includes
   "presentation/Panel.h \\(presentation\\) includes editing/Input.h of the higher layer editing"
   "presentation/Panel.h \\(presentation\\) includes the Qt header QString"
   "chain/Chain.cpp \\(chain\\) includes editing/Input.h of the higher layer editing"
+  "chain/Chain.cpp \\(chain\\) includes <rendering/Paint.h> of the higher layer rendering"
   "editing/Input.h \\(editing\\) includes rendering/Paint.h of the higher layer rendering"
   "rendering/Paint.cpp \\(rendering\\) includes report/Page.h of the higher layer report"
   "rendering/Paint.cpp \\(rendering\\) includes rendering/qt/QtCanvas.h of the higher layer rendering/qt"
@@ -95,6 +102,8 @@ set(expected_includes
   "outline/Outline.cpp \\(outline\\) includes report/qt/Dialogs.h of the layer report/qt beside it"
   "outline/Outline.cpp \\(outline\\) includes mainwindow/QuilmoraForm.h of the higher layer mainwindow"
   "report/qt/Dialogs.cpp \\(report/qt\\) includes elements/Palette.h of the layer elements beside it"
+  "report/qt/Dialogs.cpp \\(report/qt\\) includes <mainwindow/QuilmoraForm.h> of the higher layer mainwindow"
+  "report/qt/Dialogs.cpp \\(report/qt\\) includes <tests/gui/GuiFixture.h>, which is not a file of a layer"
   "mainwindow/QuilmoraForm.cpp \\(mainwindow\\) includes app/Start.h of the higher layer app"
   "mainwindow/QuilmoraForm.cpp \\(mainwindow\\) includes tests/gui/GuiFixture.h, which is not a file of a layer")
 set(expected_folders

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -22,11 +24,42 @@ QWidget* gParent = nullptr;
 
 // Qt's file list writes sizes and times in the system's locale, which need
 // not be the program's: these two columns are written again in the default
-// locale, sizes in the units of the Windows Explorer ("12 KB"). A folder's
-// type is a text of Qt's that its Japanese translation lacks ("Folder").
+// locale, sizes in the units of the Windows Explorer ("12 KB").
 constexpr int kSizeColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kTimeColumn = 3;
+
+// The types of the program's own files, named as the open dialog's filter
+// and the element-table editors' filters name them. The system's type
+// database knows none of these extensions and calls them 不明 (or a text
+// document, by their bytes).
+struct OwnFileType {
+  const char* Suffix;  // lower case, without the dot
+  const char* Name;
+};
+constexpr OwnFileType kOwnFileTypes[] = {
+    {"tyc", "改修ファイル"},         {"tyb", "2012年診断ファイル"},   {"ty0", "2004診断ファイル"},
+    {"ty3", "2012年版改修ファイル"}, {"ty2", "2004年版改修ファイル"}, {"yd1", "要素データファイル"},
+    {"yd2", "要素データファイル"},
+};
+
+// The type column's names. The file system model asks for them on its
+// gatherer thread and sorts by them, so they are given here rather than by
+// the proxy below. A folder's type is a text of Qt's that its Japanese
+// translation lacks ("Folder").
+class OwnFileTypeNames : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("フォルダー");
+    if (info.isFile()) {
+      const QString suffix = info.suffix();
+      for (const OwnFileType& own : kOwnFileTypes)
+        if (suffix.compare(QLatin1String(own.Suffix), Qt::CaseInsensitive) == 0)
+          return QString::fromUtf8(own.Name);
+    }
+    return QFileIconProvider::type(info);
+  }
+};
 
 class FileListInDefaultLocale : public QIdentityProxyModel {
  public:
@@ -40,10 +73,13 @@ class FileListInDefaultLocale : public QIdentityProxyModel {
         return QLocale().formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
       if (index.column() == kTimeColumn)
         return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-      if (index.column() == kTypeColumn && files->isDir(source)) return QStringLiteral("フォルダー");
     }
     return QIdentityProxyModel::data(index, role);
   }
+
+  // The dialog's type names. The proxy is made after the dialog's file
+  // system model and so deleted after it and its thread, which ask them.
+  OwnFileTypeNames TypeNames;
 };
 
 }  // namespace
@@ -71,7 +107,9 @@ QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent) {
   auto* dialog = new QFileDialog(parent);
   // Qt's own dialog, whose list the proxy can reach.
   dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setProxyModel(new FileListInDefaultLocale(dialog));
+  auto* list = new FileListInDefaultLocale(dialog);
+  dialog->setProxyModel(list);
+  dialog->setIconProvider(&list->TypeNames);
   // The columns as wide as Japanese sizes, types and times need, not as
   // wide as English ones.
   if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {

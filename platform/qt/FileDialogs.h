@@ -31,7 +31,9 @@ std::optional<std::string> AskFileName(const FileDialogRequest& request);
 
 // The Qt dialog that AskFileName runs for request (the caller owns it). Its
 // list shows the sizes and times of the files in the default locale's
-// language, as it shows their types, whatever the system's locale.
+// language, as it shows their types, whatever the system's locale; the
+// program's own files (.tyc, .tyb, .ty0, .ty3, .ty2, .yd1, .yd2) by the
+// names the file dialogs' filters give them.
 QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent);
 
 // "desc|*.a|desc|*.b" to the Qt form "desc (*.a);;desc (*.b)".

@@ -76,8 +76,6 @@ class PreviewPageSink final : public PageSink {
   // The pages handed over so far, and those of them recorded.
   int32_t PageCount() const { return pages_; }
   int32_t RecordedPageCount() const { return recorded_; }
-  // The last page recorded, when there is no image to take it.
-  const CanvasCallList& LastPage() const { return page_; }
 
  private:
   TPageImage* image_;

@@ -239,4 +239,32 @@ TEST(GlossaryFilesTest, EveryFileTheGlossaryNamesIsInTheRepository) {
   EXPECT_TRUE(absent.empty()) << "GLOSSARY.md names files that are not in the repository:" << Lines(absent);
 }
 
+// The engineering names: every name in the first cell of a row of that
+// section stands, as a whole word, in the file of the row's last cell, so
+// that a quantity renamed or moved does not leave its explanation behind.
+TEST(GlossaryEngineeringNamesTest, EachNameStandsInTheFileOfItsRow) {
+  const std::string text = ReadText(kRepository / "GLOSSARY.md");
+  const std::size_t start = text.find("\n## Engineering names of the core");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find("\n## ", start + 1);
+  std::istringstream section(text.substr(start, end == std::string::npos ? end : end - start));
+  static const std::regex row(R"(\| (`[^|]+`) \|.*\| ([A-Za-z0-9_/]+\.(h|cpp)) \|)");
+  static const std::regex span("`([A-Za-z_][A-Za-z0-9_]*)`");
+  std::vector<std::string> absent;
+  int names = 0;
+  for (std::string line; std::getline(section, line);) {
+    std::smatch cells;
+    if (!std::regex_match(line, cells, row)) continue;
+    const std::string nameCell = cells[1], file = cells[2];
+    const std::string source = ReadText(kRepository / file);
+    for (std::sregex_iterator it(nameCell.begin(), nameCell.end(), span), stop; it != stop; ++it, ++names) {
+      const std::string name = (*it)[1];
+      if (!std::regex_search(source, std::regex("\\b" + name + "\\b")))
+        absent.push_back(name + " (" + file + ")");
+    }
+  }
+  EXPECT_GT(names, 0) << "no row of the section was read";
+  EXPECT_TRUE(absent.empty()) << "GLOSSARY.md explains names that their files do not hold:" << Lines(absent);
+}
+
 }  // namespace

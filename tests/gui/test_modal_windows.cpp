@@ -127,16 +127,33 @@ TEST_F(ModalWindowsTest, APaletteAskedForUnderAModalWindowShowsAfterIt) {
 
 // The list of Qt's file dialog: sizes in KB and times as written in Japan,
 // types by their Japanese names, also where the system's locale is another
-// (the tests run under whatever LANG the machine has).
+// (the tests run under whatever LANG the machine has). The program's own
+// files are named as the open dialog's and the element-table editors'
+// filters name them, where the system's type database calls them 不明.
 TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
   ASSERT_EQ(QLocale().language(), QLocale::Japanese) << "the program's default locale";
+  struct Listed {
+    const char* Name;
+    int Size;
+    const char* Type;  // nullptr: the system's name, in Japanese
+  };
+  const Listed listed[] = {
+      {"plan.tyc", 3000, "改修ファイル"},
+      {"plan.tyb", 20, "2012年診断ファイル"},
+      {"plan.ty0", 20, "2004診断ファイル"},
+      {"plan.ty3", 20, "2012年版改修ファイル"},
+      {"plan.ty2", 20, "2004年版改修ファイル"},
+      {"table.yd1", 20, "要素データファイル"},
+      {"hardware.yd2", 20, "要素データファイル"},
+      {"OLD.TY0", 20, "2004診断ファイル"},  // an extension in capitals
+      {"plan.tyc.bak", 20, nullptr},
+      {"notes.txt", 12, nullptr},
+  };
   QTemporaryDir folder;
-  const QString plan = folder.filePath(QStringLiteral("plan.tyc"));
-  const QString notes = folder.filePath(QStringLiteral("notes.txt"));
-  for (const auto& [path, size] : {std::pair{plan, 3000}, std::pair{notes, 12}}) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, 'a'));
+  for (const Listed& file : listed) {
+    QFile out(folder.filePath(QString::fromUtf8(file.Name)));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(file.Size, 'a'));
   }
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
   FileDialogRequest request;
@@ -147,36 +164,57 @@ TEST_F(ModalWindowsTest, TheFileDialogListsTypesSizesAndTimesInJapanese) {
   dialog->show();
   auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
   ASSERT_TRUE(view);
-  ASSERT_TRUE(ProcessUntil([&] { return view->model()->rowCount(view->rootIndex()) == 3; }));
+  const int rows = static_cast<int>(std::size(listed)) + 1;
+  const auto text = [&](int row, int column) {
+    return view->model()->index(row, column, view->rootIndex()).data().toString();
+  };
+  // The types come from the file system model's own thread.
+  ASSERT_TRUE(ProcessUntil([&] {
+    if (view->model()->rowCount(view->rootIndex()) != rows) return false;
+    for (int row = 0; row < rows; ++row)
+      if (text(row, 2).isEmpty()) return false;
+    return true;
+  }));
 
   const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-  // The folder first, then the files by name.
-  for (int row = 0; row < 3; ++row) {
-    const auto text = [&](int column) {
-      return view->model()->index(row, column, view->rootIndex()).data().toString();
-    };
-    const QFileInfo info(folder.filePath(text(0)));
+  // The folder first.
+  EXPECT_EQ(text(0, 0), QStringLiteral("sub"));
+  EXPECT_EQ(text(0, 2), QStringLiteral("フォルダー"));
+  for (int row = 0; row < rows; ++row) {
+    const QFileInfo info(folder.filePath(text(row, 0)));
     SCOPED_TRACE(info.fileName().toStdString());
     if (!info.isDir()) {
-      EXPECT_EQ(text(1), japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat));
+      EXPECT_EQ(text(row, 1), japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat));
+      const auto file = std::find_if(std::begin(listed), std::end(listed), [&](const Listed& one) {
+        return info.fileName() == QString::fromUtf8(one.Name);
+      });
+      ASSERT_NE(file, std::end(listed));
+      if (file->Type) {
+        EXPECT_EQ(text(row, 2), QString::fromUtf8(file->Type));
+      }
     }
-    EXPECT_FALSE(text(1).contains(QStringLiteral("iB")) || text(1).contains(QStringLiteral("bytes")))
-        << text(1).toStdString();
-    EXPECT_EQ(text(3), japanese.toString(info.lastModified(), QLocale::ShortFormat));
+    EXPECT_FALSE(text(row, 1).contains(QStringLiteral("iB")) ||
+                 text(row, 1).contains(QStringLiteral("bytes")))
+        << text(row, 1).toStdString();
+    EXPECT_EQ(text(row, 3), japanese.toString(info.lastModified(), QLocale::ShortFormat));
     // 2026/12/11 18:51: no English month.
-    EXPECT_TRUE(text(3).contains(QLatin1Char('/'))) << text(3).toStdString();
+    EXPECT_TRUE(text(row, 3).contains(QLatin1Char('/'))) << text(row, 3).toStdString();
     // The type's name is Japanese (平文テキストドキュメント, 不明, ...).
-    const QString type = text(2);
+    const QString type = text(row, 2);
     EXPECT_TRUE(std::any_of(type.begin(), type.end(), [](QChar ch) { return ch.unicode() >= 0x3000; }))
         << type.toStdString();
     // Sizes, types and times are shown whole.
     for (int column = 1; column <= 3; ++column)
-      EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text(column)))
+      EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text(row, column)))
           << column;
   }
-  EXPECT_EQ(view->model()->index(0, 2, view->rootIndex()).data().toString(), QStringLiteral("フォルダー"));
-  EXPECT_EQ(view->model()->index(1, 1, view->rootIndex()).data().toString(), QStringLiteral("12 バイト"));
-  EXPECT_EQ(view->model()->index(2, 1, view->rootIndex()).data().toString(), QStringLiteral("2.9 KB"));
+  const auto sizeOf = [&](const QString& name) {
+    for (int row = 0; row < rows; ++row)
+      if (text(row, 0) == name) return text(row, 1);
+    return QString();
+  };
+  EXPECT_EQ(sizeOf(QStringLiteral("notes.txt")), QStringLiteral("12 バイト"));
+  EXPECT_EQ(sizeOf(QStringLiteral("plan.tyc")), QStringLiteral("2.9 KB"));
 }
 
 // Numbers typed in the dialogs never follow QLocale: a default locale with a

@@ -89,7 +89,10 @@ TEST_F(SelectorTest, EachEditModeShowsExactlyItsPaletteDockedBesideThePlan) {
 
   // 梁等 is disabled; its mode would show no palette at all.
   EXPECT_FALSE(QuilmoraForm->Rhari->isEnabled());
-  QuilmoraForm->RhariClick();
+  QuilmoraForm->Rhari->setEnabled(true);
+  QuilmoraForm->Rhari->click();
+  QuilmoraForm->Rhari->setEnabled(false);
+  EXPECT_EQ(CurrentEditMode, EditModeBeam);
   for (TToolPalette* palette : Palettes()) EXPECT_FALSE(palette->isVisible());
 }
 
