@@ -703,9 +703,7 @@ bool DrawSeismicForce(ReportLines& lines, int32_t v, int32_t pass) {
 // load take-off's areas runs to 124 cells, which pass the printable width
 // (204 mm) at 1.5 mm and end at 200 mm at 1.45 mm; the whole take-off keeps
 // one width, so that its tables' columns stand under each other.
-double TableWidthMm(int32_t m) {
-  return m == RequiredByLoadTakeOff && SnowResultsComputed() ? 1.45 : 1.5;
-}
+double TableWidthMm(int32_t m) { return m == RequiredByLoadTakeOff && SnowResultsComputed() ? 1.45 : 1.5; }
 
 bool DrawStoreyPage(PageFrame& frame, ReportLines& lines, int32_t v, int32_t s, int32_t m, PageSums& sums,
                     int32_t wantedPage) {

@@ -58,7 +58,8 @@ VerificationSheetValues VerificationSheetValuesOf(int32_t v) {
   const auto combination = [](int32_t c) { return c >= 0 && c < LoadCombinationCount ? c : 0; };
   for (int s = 0; s < 2; ++s) {
     const double qr = r.RequiredStrength[v][s];
-    const int32_t cx = combination(r.GoverningCombinations.X[v][s]), cy = combination(r.GoverningCombinations.Y[v][s]);
+    const int32_t cx = combination(r.GoverningCombinations.X[v][s]),
+                  cy = combination(r.GoverningCombinations.Y[v][s]);
     values.Score[s][0] =
         StoreyScore(qr, OtherElementRatioX[v][s], r.WallStrengthX[v][s][CombinationGroup[cx]],
                     r.ReductionFactorEX[v][s][cx]);
