@@ -36,13 +36,16 @@ bool IsVerticalFace(std::u16string_view face) { return !face.empty() && face.fro
 
 // Writes text downward from origin, where a turned line would lie: its cells
 // follow one another down the line, height wide and reaching left of origin.
-void DrawVerticalText(QPainter& painter, const QFont& font, QPoint origin, const QString& text, int width,
-                      int height, const QColor& background, const QColor& colour) {
+// The cells are measured in font and drawn in drawingFont (the same font or
+// its smoothed twin).
+void DrawVerticalText(QPainter& painter, const QFont& font, const QFont& drawingFont, QPoint origin,
+                      const QString& text, int width, int height, const QColor& background,
+                      const QColor& colour) {
   const QFontMetrics metrics(font);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (background.isValid())
     painter.fillRect(QRect(origin.x() - height, origin.y(), height, width), background);
-  painter.setFont(font);
+  painter.setFont(drawingFont);
   painter.setPen(colour);
   // A character at least three quarters as wide as an ideograph is full-width.
   const int fullWidth = metrics.horizontalAdvance(QChar(0x56FD));
@@ -85,6 +88,14 @@ QFont QFontOfDescription(const FontDescription& description) {
   return font;
 }
 
+QFont SmoothQFontOf(const QFont& font) {
+  QFont smooth = font;
+  smooth.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  smooth.setHintingPreference(QFont::PreferNoHinting);
+  return smooth;
+}
+
 void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   painter_ = painter;
   origin_ = origin;
@@ -124,10 +135,13 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   combines_ = vector_ && combinesOnImages_ && device->devType() == QInternal::Image;
   const QPaintEngine* engine = painter->paintEngine();
   pdf_ = vector_ && engine && engine->type() == QPaintEngine::Pdf;
+  const int deviceType = device->devType();
+  paintsScreen_ = vector_ && (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap) && engine &&
+                  engine->type() == QPaintEngine::Raster;
   rasterOpsGroup_ = false;
   block_.reset();
   painter_->setRenderHint(QPainter::Antialiasing, false);
-  painter_->setRenderHint(QPainter::TextAntialiasing, false);
+  painter_->setRenderHint(QPainter::TextAntialiasing, paintsScreen_);
   direct_ = image_ && painter_->transform().isIdentity() && !painter_->hasClipping();
   bits_ = direct_ ? image_->bits() : nullptr;
   stride_ = direct_ ? image_->bytesPerLine() : 0;
@@ -155,18 +169,20 @@ void QtCanvas::End() {
 const QFont& QtCanvas::CurrentQFont() {
   if (!fontValid_) {
     const FontDescription& d = Font();
-    const auto same = [&](const std::pair<FontDescription, QFont>& f) {
-      const FontDescription& e = f.first;
+    const auto same = [&](const CachedFont& f) {
+      const FontDescription& e = f.description;
       return e.Height == d.Height && e.Width == d.Width && e.Escapement == d.Escapement &&
              e.Weight == d.Weight && e.Italic == d.Italic && e.CharSet == d.CharSet &&
              e.FaceName == d.FaceName;
     };
     auto it = std::find_if(fonts_.begin(), fonts_.end(), same);
     if (it == fonts_.end()) {
-      fonts_.emplace_back(d, QFontOfDescription(d));
+      const QFont font = QFontOfDescription(d);
+      fonts_.push_back({d, font, SmoothQFontOf(font)});
       it = fonts_.end() - 1;
     }
-    qfont_ = it->second;
+    qfont_ = it->font;
+    smoothQFont_ = it->smooth;
     fontValid_ = true;
   }
   return qfont_;
@@ -579,13 +595,15 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
 void QtCanvas::DrawText(int32_t x, int32_t y, std::u16string_view text) {
   const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   const QFont& font = CurrentQFont();
+  const QFont& drawingFont = paintsScreen_ ? smoothQFont_ : font;
   TextEntry& entry = TextEntryOf(text);
   const int width = entry.width;
   const int height = Font().Height > 0 ? Font().Height : entry.height;
 
   const QTransform saved = painter_->transform();
   if (IsVerticalFace(Font().FaceName) && Font().Escapement == -900) {
-    DrawVerticalText(*painter_, font, QPoint(x - origin_.x(), y - origin_.y()), string, width, height,
+    DrawVerticalText(*painter_, font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string, width,
+                     height,
                      Brush().Style == BrushStyle::Solid ? QColor(QRgbOfColour(Brush().Colour)) : QColor(),
                      QColor(QRgbOfColour(FontColour())));
     painter_->setTransform(saved);
@@ -602,9 +620,11 @@ void QtCanvas::DrawText(int32_t x, int32_t y, std::u16string_view text) {
       entry.outline.addText(0, entry.ascent, font, string);
       entry.outlined = true;
     }
+    if (paintsScreen_) painter_->setRenderHint(QPainter::Antialiasing, true);
     painter_->fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
+    if (paintsScreen_) painter_->setRenderHint(QPainter::Antialiasing, false);
   } else {
-    painter_->setFont(font);
+    painter_->setFont(drawingFont);
     // Text takes only the pen's colour: the lines' pen in that colour, so a
     // picture records no change of pen between a text and a line.
     painter_->setPen(CosmeticPen(FontColour()));
@@ -631,10 +651,7 @@ void QtCanvas::BeginCombinedGroup(int32_t left, int32_t top, int32_t right, int3
   // A picture is only ever played onto pixels, and a window's or pixmap's
   // painter paints pixels (the preview's page): the raster operations are
   // kept, in the order they come, and combine there.
-  const int device = painter_->device()->devType();
-  const QPaintEngine* engine = painter_->paintEngine();
-  if (device == QInternal::Picture || ((device == QInternal::Widget || device == QInternal::Pixmap) &&
-                                       engine && engine->type() == QPaintEngine::Raster)) {
+  if (painter_->device()->devType() == QInternal::Picture || paintsScreen_) {
     rasterOpsGroup_ = true;
     return;
   }

@@ -20,8 +20,13 @@
 //   phase carried from one LineTo to the next as on the raster (a pattern
 //   shrunk below two device pixels is drawn solid); wider pens
 //   are that many logical units wide; fonts are pixel-sized in logical units,
-//   so text scales with the painter. The canvas does not clip: the painter
-//   clips to the device in device units.
+//   so text scales with the painter. On a window or pixmap that the raster
+//   engine paints (the preview's page on the screen) text is smoothed:
+//   glyphs drawn unsmoothed at such scaled sizes lose their shapes (a slashed
+//   zero fills up into an eight, a point grows a comma's tail). Printers, PDF
+//   files, pictures and images keep it unsmoothed, as does the raster path,
+//   whose fonts come at their own pixel sizes. The canvas does not clip: the
+//   painter clips to the device in device units.
 //   Raster operations have no meaning on these devices (a picture or a page
 //   has no pixels to combine with), so both Xor and Mask draw as Copy: the
 //   figure appears in the pen (and brush) colour. On white paper that is what
@@ -55,8 +60,13 @@ class QPainter;
 
 // The Qt font of a font description: the Japanese system faces map to the IPA
 // fonts, the height is a pixel size, the width becomes a horizontal stretch,
-// no antialiasing.
+// no antialiasing. Every text is measured in this font.
 QFont QFontOfDescription(const FontDescription& font);
+// The same font smoothed for a scaled page on the screen: antialiased in
+// grey, its outlines unhinted (as they print, whatever hinting the desktop
+// asks for; full hinting fills the slashed zero at small sizes). Its
+// advances are those of the unsmoothed font.
+QFont SmoothQFontOf(const QFont& font);
 
 // 0x00BBGGRR to a Qt colour value.
 inline QRgb QRgbOfColour(int32_t colour) {
@@ -219,7 +229,8 @@ class QtCanvas final : public Canvas {
   // emboldens its glyphs, and a glyph cached for a shrunk painter is widened
   // by the stroke of the unshrunk size: at the preview's 100 % and 119 % bold
   // titles fill their counters. The outline is emboldened at the font's own
-  // size and shrinks with the painter. Printers and PDF files keep text.
+  // size and shrinks with the painter, filled smoothed where text is
+  // smoothed. Printers and PDF files keep text.
   bool OutlinesBoldText(const QFont& font) const;
 
   QPainter* painter_ = nullptr;
@@ -232,6 +243,9 @@ class QtCanvas final : public Canvas {
   bool direct_ = false;
   bool vector_ = false;
   bool pdf_ = false;  // the painter writes a PDF file (a printer prints one too)
+  // The vector path onto a window or pixmap that the raster engine paints
+  // (the preview's page on the screen): text is smoothed there.
+  bool paintsScreen_ = false;
   bool combinesOnImages_ = false;
   bool combines_ = false;  // the vector path combines on an image (see SetCombinesOnImages)
   // A combined group open on a picture, a window or a pixmap: the raster
@@ -248,12 +262,17 @@ class QtCanvas final : public Canvas {
   bool savedViewEnabled_ = true;
   bool restoreTransform_ = false;
   QFont qfont_;
+  QFont smoothQFont_;  // qfont_ smoothed (SmoothQFontOf)
   bool fontValid_ = false;
   bool stampsEnabled_ = true;
   bool maskStamp_ = false;          // the stamp being built or painted is a mask figure's
   const uint8_t* hatch_ = nullptr;  // the hatch of the stamp being painted, or none
   // Every font drawn with so far, by description.
-  std::vector<std::pair<FontDescription, QFont>> fonts_;
+  struct CachedFont {
+    FontDescription description;
+    QFont font, smooth;
+  };
+  std::vector<CachedFont> fonts_;
   std::unordered_map<ShapeKey, Stamp, ShapeKeyHash> shapeStamps_;
   // By font and text (see TextEntryOf); textKey_ is the scratch key.
   std::unordered_map<std::u16string, TextEntry> texts_;
