@@ -410,7 +410,8 @@ TEST_F(FloorPagesTest, AnEdgePrintsTheShearOfItsGoverningCaseAndItsRatioInsideTh
       set(member, FloorCheckNotJudged, 0.0, 0.0, FloorCheckPassesOrNotJudged);
       FloorCheckRequired[member][0][0][l][0] = residue;
     }
-    const auto* text = TextAt(Printed(PageFloorStrengthCheck)[0], 815, 349);
+    const RecordedPage page = Printed(PageFloorStrengthCheck)[0];
+    const auto* text = TextAt(page, 815, 349);
     ASSERT_TRUE(text);
     EXPECT_EQ(Utf8(text->Text.substr(19)), "      0.000     0.000         0.000     0.000") << residue;
   }
