@@ -57,18 +57,6 @@ void Recalculate() {
   RunRecalculationChain();
 }
 
-// The typical house with a third storey like the second: the N-value tables
-// of three storeys take their narrowest font.
-void AddThirdStorey() {
-  for (int v = 0; v < VariantCount; ++v) {
-    WallCount[v][2] = WallCount[v][1];
-    ColumnCount[v][2] = ColumnCount[v][1];
-    for (int i = 0; i < WallCount[v][1]; ++i) Walls[v][2][i] = Walls[v][1][i];
-    for (int i = 0; i < ColumnCount[v][1]; ++i) Columns[v][2][i] = Columns[v][1][i];
-    ProjectSettings.TopStorey[v] = 2;
-  }
-}
-
 // One character of a drawing's text: the box of logical units it takes (its
 // advance by the font's height) and its font.
 struct Cell {
@@ -311,7 +299,7 @@ TEST_F(FiguresReadAsPrintedTest, EveryZeroEightAndPointOfTheTablesInThePreviewAt
   };
   for (const auto& page : pages) {
     BuildTypicalHouse();
-    if (page.threeStoreys) AddThirdStorey();
+    if (page.threeStoreys) AddThirdStoreyLikeTheSecond();
     Recalculate();
     TPageImage image(nullptr);
     PreviewPage[page.kind] = 1;

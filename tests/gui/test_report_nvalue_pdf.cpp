@@ -26,14 +26,7 @@ class NValuePdfTest : public GuiTest {};
 
 TEST_F(NValuePdfTest, TheThreeStoreyHousePrintsBothFamiliesIntoOnePdf) {
   BuildTypicalHouse();
-  // A third storey like the second.
-  for (int v = 0; v < VariantCount; ++v) {
-    WallCount[v][2] = WallCount[v][1];
-    ColumnCount[v][2] = ColumnCount[v][1];
-    for (int i = 0; i < WallCount[v][1]; ++i) Walls[v][2][i] = Walls[v][1][i];
-    for (int i = 0; i < ColumnCount[v][1]; ++i) Columns[v][2][i] = Columns[v][1][i];
-    ProjectSettings.TopStorey[v] = 2;
-  }
+  AddThirdStoreyLikeTheSecond();
   ProjectSettings.SnowLoad = 0.26;
   ProjectSettings.SnowCase = SnowCaseWith;
   ProjectSettings.JointHardwareMethod = HardwareByConvertedNValue;

@@ -293,3 +293,13 @@ void BuildTypicalHouse() {
   Foundations[v][0][FoundationCount[v][0]++] = FoundationRecord{0, x0, y0 + 8, x0 + 12, y0 + 8, 0};
   FinishAsTheOutlineOkDoes();
 }
+
+void AddThirdStoreyLikeTheSecond() {
+  for (int v = 0; v < VariantCount; ++v) {
+    WallCount[v][2] = WallCount[v][1];
+    ColumnCount[v][2] = ColumnCount[v][1];
+    for (int i = 0; i < WallCount[v][1]; ++i) Walls[v][2][i] = Walls[v][1][i];
+    for (int i = 0; i < ColumnCount[v][1]; ++i) Columns[v][2][i] = Columns[v][1][i];
+    ProjectSettings.TopStorey[v] = 2;
+  }
+}

@@ -28,3 +28,8 @@ void BuildStackedDuplicatesModel();
 
 // A typical two-storey house of 60 walls on a 0.91 m grid.
 void BuildTypicalHouse();
+
+// A third storey like the second, in every variant: the walls and columns of
+// the second storey copied up (the N-value tables of three storeys take their
+// narrowest font).
+void AddThirdStoreyLikeTheSecond();
