@@ -92,6 +92,10 @@ class BraceDirectionTest : public ReportTest {
     RunRecalculationChain();
   }
 
+  // The two-storey house: both storeys' walls, a light floor under a light
+  // roof, painted.
+  static void TwoStoreys() { TwoStoreys(); }
+
   // The preconditions of the hand values: joint I on every wall, no
   // deterioration, no other elements, E = 1.0.
   static void ExpectPlainReductions(int32_t top) {
@@ -191,12 +195,7 @@ TEST_F(BraceDirectionTest, OneStoreyHouseShowsEachDirectionsLowestAndItsBuilding
 
 TEST_F(BraceDirectionTest, TwoStoreyHouseShowsEachStoreysLowestAndItsBuildingScore) {
   ProjectSettings.TopStorey[0] = 1;
-  Storey(0);
-  Storey(1);
-  testmodel::AddRect(0, 0, 2, 2, 8, 8, CodeFloorLight);
-  testmodel::AddRect(0, 1, 2, 2, 8, 8, CodeRoofLight);
-  Paint();
-  ExpectPlainReductions(1);
+  TwoStoreys();
 
   // Qr by the table, light: A1 = A2 = 36 m², Rf1 = 1, K1 = 0.4 + 0.6 = 1.0,
   // K2 = 1.3 + 0.07 / 1 = 1.37; a short side of 6 m takes no plan-shape
@@ -286,12 +285,7 @@ TEST_F(BraceDirectionTest, VerificationSheetTakesEachRowAtItsOwnGoverningCombina
     ProjectSettings.VerificationDeterioration = c.fixedDeterioration;
     ProjectSettings.SnowLoad = c.snowLoad;
     ProjectSettings.SnowCase = c.snowLoad != 0 ? SnowCaseWith : SnowCaseWithout;
-    Storey(0);
-    Storey(1);
-    testmodel::AddRect(0, 0, 2, 2, 8, 8, CodeFloorLight);
-    testmodel::AddRect(0, 1, 2, 2, 8, 8, CodeRoofLight);
-    Paint();
-    ExpectPlainReductions(1);
+    TwoStoreys();
 
     const bool snow = c.snowLoad != 0;
     const GoverningCombinationSet& g = snow ? SnowGoverningCombinations : GoverningCombinations;
