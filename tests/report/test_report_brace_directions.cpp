@@ -94,7 +94,14 @@ class BraceDirectionTest : public ReportTest {
 
   // The two-storey house: both storeys' walls, a light floor under a light
   // roof, painted.
-  static void TwoStoreys() { TwoStoreys(); }
+  static void TwoStoreys() {
+    Storey(0);
+    Storey(1);
+    testmodel::AddRect(0, 0, 2, 2, 8, 8, CodeFloorLight);
+    testmodel::AddRect(0, 1, 2, 2, 8, 8, CodeRoofLight);
+    Paint();
+    ExpectPlainReductions(1);
+  }
 
   // The preconditions of the hand values: joint I on every wall, no
   // deterioration, no other elements, E = 1.0.
