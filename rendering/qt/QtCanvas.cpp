@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +98,8 @@ QFont SmoothQFontOf(const QFont& font) {
 }
 
 void QtCanvas::Begin(QPainter* painter, QPoint origin) {
+  heldLines_.clear();
+  heldPoints_.clear();
   painter_ = painter;
   origin_ = origin;
   image_ = nullptr;
@@ -154,6 +157,7 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
 
 void QtCanvas::End() {
   EndCombinedGroup();
+  if (painter_) DrawHeldLines();
   if (painter_ && restoreTransform_) {
     painter_->setViewTransformEnabled(savedViewEnabled_);
     painter_->setWorldTransform(savedWorld_);
@@ -241,8 +245,8 @@ void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colou
     }
     return;
   }
-  painter_->setCompositionMode(CompositionOf(mode));
-  painter_->fillRect(QRect(left, top, right - left, bottom - top), QColor(rgb));
+  Painter()->setCompositionMode(CompositionOf(mode));
+  Painter()->fillRect(QRect(left, top, right - left, bottom - top), QColor(rgb));
 }
 
 void QtCanvas::FillSheetRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t colour) {
@@ -251,8 +255,8 @@ void QtCanvas::FillSheetRect(int32_t left, int32_t top, int32_t right, int32_t b
     FillDeviceRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top, colour, Pen().Mode);
     return;
   }
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
+  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
+  Painter()->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
                      QColor(QRgbOfColour(colour)));
 }
 
@@ -273,9 +277,9 @@ void QtCanvas::FillWithBrush(int32_t left, int32_t top, int32_t right, int32_t b
     for (int y = y0; y < y1; ++y) HatchSpan(y, x0, x1, QRgbOfColour(brush.Colour), tile);
     return;
   }
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->setBrushOrigin(-origin_);
-  painter_->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
+  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
+  Painter()->setBrushOrigin(-origin_);
+  Painter()->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
                      QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
 }
 
@@ -363,12 +367,12 @@ void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {
 void QtCanvas::DrawWideLine(CanvasPoint from, CanvasPoint to) {
   // Wide pens are solid with round ends and cover both end points.
   PrepareShapePainter(true, false);
-  painter_->drawLine(QPoint(from.X, from.Y) - origin_, QPoint(to.X, to.Y) - origin_);
+  Painter()->drawLine(QPoint(from.X, from.Y) - origin_, QPoint(to.X, to.Y) - origin_);
 }
 
 void QtCanvas::PrepareShapePainter(bool withPen, bool withBrush) {
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->setBrushOrigin(-origin_);
+  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
+  Painter()->setBrushOrigin(-origin_);
   if (withPen && Pen().Style != PenStyle::Clear) {
     QPen pen(QColor(QRgbOfColour(Pen().Colour)));
     pen.setCapStyle(Qt::RoundCap);
@@ -393,14 +397,14 @@ void QtCanvas::PrepareShapePainter(bool withPen, bool withBrush) {
         pen.setDashPattern(dashes);
       }
     }
-    painter_->setPen(pen);
+    Painter()->setPen(pen);
   } else {
-    painter_->setPen(Qt::NoPen);
+    Painter()->setPen(Qt::NoPen);
   }
   if (withBrush && Brush().Style != BrushStyle::Clear)
-    painter_->setBrush(QBrush(QColor(QRgbOfColour(Brush().Colour)), QtBrushStyleOf(Brush().Style)));
+    Painter()->setBrush(QBrush(QColor(QRgbOfColour(Brush().Colour)), QtBrushStyleOf(Brush().Style)));
   else
-    painter_->setBrush(Qt::NoBrush);
+    Painter()->setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -429,7 +433,7 @@ void QtCanvas::DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (Pen().Width > 1) {
     FillWithBrush(x1, y1, x2, y2);
     PrepareShapePainter(true, false);
-    painter_->drawRect(QRect(QPoint(x1, y1) - origin_, QPoint(x2 - 1, y2 - 1) - origin_));
+    Painter()->drawRect(QRect(QPoint(x1, y1) - origin_, QPoint(x2 - 1, y2 - 1) - origin_));
     return;
   }
   FillWithBrush(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
@@ -468,7 +472,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void QtCanvas::DrawEllipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   PrepareShapePainter(true, true);
-  painter_->drawEllipse(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1));
+  Painter()->drawEllipse(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void QtCanvas::Polygon(const CanvasPoint* farPoints, int32_t count) {
@@ -507,12 +511,12 @@ void QtCanvas::DrawPolygon(const CanvasPoint* points, int32_t count) {
   for (int32_t i = 0; i < count; ++i) polygon << QPoint(points[i].X, points[i].Y) - origin_;
   if (Brush().Style != BrushStyle::Clear) {
     PrepareShapePainter(false, true);
-    painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    Painter()->drawPolygon(polygon, Qt::OddEvenFill);
   }
   if (Pen().Style == PenStyle::Clear) return;
   if (Pen().Width > 1) {
     PrepareShapePainter(true, false);
-    painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    Painter()->drawPolygon(polygon, Qt::OddEvenFill);
     return;
   }
   const DashPattern* pattern = DashPatternOf(Pen().Style);
@@ -555,7 +559,7 @@ void QtCanvas::DrawArc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x
   while (span <= 0) span += 360.0;
   if (x3 == x4 && y3 == y4) span = 360.0;
   PrepareShapePainter(true, false);
-  painter_->drawArc(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1),
+  Painter()->drawArc(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1),
                     static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
@@ -600,37 +604,54 @@ void QtCanvas::DrawText(int32_t x, int32_t y, std::u16string_view text) {
   const int width = entry.width;
   const int height = Font().Height > 0 ? Font().Height : entry.height;
 
-  const QTransform saved = painter_->transform();
+  const QTransform saved = Painter()->transform();
   if (IsVerticalFace(Font().FaceName) && Font().Escapement == -900) {
-    DrawVerticalText(*painter_, font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string, width,
+    DrawVerticalText(*Painter(), font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string, width,
                      height,
                      Brush().Style == BrushStyle::Solid ? QColor(QRgbOfColour(Brush().Colour)) : QColor(),
                      QColor(QRgbOfColour(FontColour())));
-    painter_->setTransform(saved);
+    Painter()->setTransform(saved);
     return;
   }
-  painter_->translate(x - origin_.x(), y - origin_.y());
-  if (Font().Escapement != 0) painter_->rotate(-Font().Escapement / 10.0);
-  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  Painter()->translate(x - origin_.x(), y - origin_.y());
+  if (Font().Escapement != 0) Painter()->rotate(-Font().Escapement / 10.0);
+  Painter()->setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (Brush().Style == BrushStyle::Solid)
-    painter_->fillRect(QRect(0, 0, width, height), QColor(QRgbOfColour(Brush().Colour)));
+    Painter()->fillRect(QRect(0, 0, width, height), QColor(QRgbOfColour(Brush().Colour)));
   if (OutlinesBoldText(font)) {
     // The outline of a text is made once per font and text.
     if (!entry.outlined) {
       entry.outline.addText(0, entry.ascent, font, string);
       entry.outlined = true;
     }
-    if (paintsScreen_) painter_->setRenderHint(QPainter::Antialiasing, true);
-    painter_->fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
-    if (paintsScreen_) painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (paintsScreen_) Painter()->setRenderHint(QPainter::Antialiasing, true);
+    Painter()->fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
+    if (paintsScreen_) Painter()->setRenderHint(QPainter::Antialiasing, false);
+  } else if (paintsScreen_) {
+    // The glyphs as drawText() lays them out, laid out once per text and
+    // font (shaping a text costs more than drawing its glyphs).
+    if (!entry.laidOut) {
+      QTextLayout layout(string, drawingFont, painter_->device());
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      layout.endLayout();
+      if (line.isValid()) {
+        line.setPosition(QPointF(0, 0));
+        entry.glyphs = line.glyphRuns();
+        entry.glyphsDown = entry.ascent - line.ascent();
+      }
+      entry.laidOut = true;
+    }
+    Painter()->setPen(CosmeticPenOf(FontColour()));
+    for (const QGlyphRun& run : entry.glyphs) painter_->drawGlyphRun(QPointF(0, entry.glyphsDown), run);
   } else {
-    painter_->setFont(drawingFont);
+    Painter()->setFont(drawingFont);
     // Text takes only the pen's colour: the lines' pen in that colour, so a
     // picture records no change of pen between a text and a line.
-    painter_->setPen(CosmeticPen(FontColour()));
-    painter_->drawText(0, entry.ascent, string);
+    Painter()->setPen(CosmeticPenOf(FontColour()));
+    Painter()->drawText(0, entry.ascent, string);
   }
-  painter_->setTransform(saved);
+  Painter()->setTransform(saved);
 }
 
 bool QtCanvas::OutlinesBoldText(const QFont& font) const {
@@ -651,11 +672,11 @@ void QtCanvas::BeginCombinedGroup(int32_t left, int32_t top, int32_t right, int3
   // A picture is only ever played onto pixels, and a window's or pixmap's
   // painter paints pixels (the preview's page): the raster operations are
   // kept, in the order they come, and combine there.
-  if (painter_->device()->devType() == QInternal::Picture || paintsScreen_) {
+  if (Painter()->device()->devType() == QInternal::Picture || paintsScreen_) {
     rasterOpsGroup_ = true;
     return;
   }
-  block_ = std::make_unique<QtRasterBlock>(*painter_, origin_, left, top, right, bottom, groupScratch_);
+  block_ = std::make_unique<QtRasterBlock>(*Painter(), origin_, left, top, right, bottom, groupScratch_);
 }
 
 void QtCanvas::EndCombinedGroup() {

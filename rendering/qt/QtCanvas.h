@@ -38,6 +38,9 @@
 //   come, and on other devices (pages) they combine in pixels of the
 //   group's own (QtRasterBlock).
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QPen>
 #include <QImage>
 #include <QLine>
 #include <QPainterPath>
@@ -151,6 +154,21 @@ class QtCanvas final : public Canvas {
   // caller's.
   void DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int32_t stylePhase,
                          const DashPattern& pattern);
+  // The painter, once the one-pixel lines held back for it are drawn: every
+  // drawing but those lines goes through it, so the figures keep their order.
+  QPainter* Painter() {
+    if (!heldLines_.empty() || !heldPoints_.empty()) DrawHeldLines();
+    return painter_;
+  }
+  // On a window or pixmap (the preview's page), the runs of one-pixel lines
+  // in one colour and mode are held back and drawn in one call (a page has
+  // thousands of short lines; the pixels are those of the runs drawn one by
+  // one, which join nowhere, and runs of one colour in one mode give the
+  // same pixels in any order). A run in another colour or mode, and every
+  // other figure, first draws those held.
+  bool HoldsLines() const { return paintsScreen_; }
+  void HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point);
+  void DrawHeldLines();
   // The dash pattern of the pen on the vector path; null where the pattern
   // would shrink below a couple of device pixels, which no eye tells from a
   // solid line (dots of a tenth of a pixel would only thin the line out).
@@ -194,6 +212,11 @@ class QtCanvas final : public Canvas {
     // The outline of bold text on pictures (see OutlinesBoldText), once made.
     QPainterPath outline;
     bool outlined = false;
+    // The text's glyphs in the smoothed font, laid out once (see DrawText),
+    // and where they stand below the top of its cell.
+    QList<QGlyphRun> glyphs;
+    double glyphsDown = 0;
+    bool laidOut = false;
   };
   bool StampsApply() const;
   // Whether the painter lays the pen's dashes (one-pixel styled pens on
@@ -232,6 +255,10 @@ class QtCanvas final : public Canvas {
   // size and shrinks with the painter, filled smoothed where text is
   // smoothed. Printers and PDF files keep text.
   bool OutlinesBoldText(const QFont& font) const;
+  // The one-unit pen of the vector path in colour (qt_canvas::CosmeticPen),
+  // kept from one call to the next: a pen made anew for every line and text
+  // costs more than drawing them.
+  const QPen& CosmeticPenOf(int32_t colour);
 
   QPainter* painter_ = nullptr;
   QImage* image_ = nullptr;  // the device, when pixels may be written directly
@@ -280,4 +307,11 @@ class QtCanvas final : public Canvas {
   // Scratch lists of the dashes of a styled line (vector path).
   std::vector<QLineF> lines_;
   std::vector<QPointF> points_;
+  // The one-pixel runs held back (HoldsLines), their colour and mode.
+  std::vector<QLineF> heldLines_;
+  std::vector<QPointF> heldPoints_;
+  int32_t heldColour_ = 0;
+  QPen cosmeticPen_;
+  int32_t cosmeticPenColour_ = -1;  // none made yet
+  PenMode heldMode_ = PenMode::Copy;
 };

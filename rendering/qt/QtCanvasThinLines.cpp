@@ -60,8 +60,18 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
   // point of the line is left out as on the raster.
   const QPointF start(from.X - origin_.x(), from.Y - origin_.y());
   const QPointF step(static_cast<double>(dx) / steps, static_cast<double>(dy) / steps);
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->setBrush(Qt::NoBrush);
+  if (HoldsLines()) {
+    // Run by run, each held back in its colour (see HoldRun); the gaps
+    // before the dashes where both are drawn one after the other.
+    const PenMode mode = EffectiveMode();
+    ForEachRun(0, steps, stylePhase, pattern, [&](int32_t k1, int32_t k2, bool on) {
+      if (!on && !fillGaps) return;
+      HoldRun(on ? Pen().Colour : Brush().Colour, mode, start + step * k1, start + step * (k2 - 1), k2 - 1 == k1);
+    });
+    return;
+  }
+  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
+  Painter()->setBrush(Qt::NoBrush);
   // A PDF file lays the dashes of a line along an axis itself.
   const bool fileDashes = pattern && pdf_ && (dx == 0 || dy == 0);
   // The runs of a styled line are whole logical units that never overlap:
@@ -78,22 +88,22 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
       if (!on && !fillGaps) return;
       const int32_t colour = on ? Pen().Colour : Brush().Colour;
       if (colour != penColour) {
-        painter_->setPen(CosmeticPen(colour));
+        Painter()->setPen(CosmeticPenOf(colour));
         penColour = colour;
       }
       if (k2 - 1 == k1)
-        painter_->drawPoint(start + step * k1);
+        Painter()->drawPoint(start + step * k1);
       else
-        painter_->drawLine(start + step * k1, start + step * (k2 - 1));
+        Painter()->drawLine(start + step * k1, start + step * (k2 - 1));
     });
     return;
   }
   if (fillGaps) {
-    painter_->setPen(CosmeticPen(Brush().Colour));
+    Painter()->setPen(CosmeticPenOf(Brush().Colour));
     if (steps == 1)
-      painter_->drawPoint(start);
+      Painter()->drawPoint(start);
     else
-      painter_->drawLine(start, start + step * (steps - 1));
+      Painter()->drawLine(start, start + step * (steps - 1));
   }
   if (fileDashes) {
     DrawPdfDashedLine(start, step, steps, stylePhase, *pattern);
@@ -108,9 +118,38 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
     else
       lines_.push_back(QLineF(start + step * k1, start + step * (k2 - 1)));
   });
-  painter_->setPen(CosmeticPen(Pen().Colour));
-  if (!lines_.empty()) painter_->drawLines(lines_.data(), static_cast<int>(lines_.size()));
-  if (!points_.empty()) painter_->drawPoints(points_.data(), static_cast<int>(points_.size()));
+  Painter()->setPen(CosmeticPenOf(Pen().Colour));
+  if (!lines_.empty()) Painter()->drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  if (!points_.empty()) Painter()->drawPoints(points_.data(), static_cast<int>(points_.size()));
+}
+
+void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
+  if ((!heldLines_.empty() || !heldPoints_.empty()) && (colour != heldColour_ || mode != heldMode_))
+    DrawHeldLines();
+  heldColour_ = colour;
+  heldMode_ = mode;
+  if (point)
+    heldPoints_.push_back(from);
+  else
+    heldLines_.emplace_back(from, to);
+}
+
+const QPen& QtCanvas::CosmeticPenOf(int32_t colour) {
+  if (colour != cosmeticPenColour_) {
+    cosmeticPen_ = CosmeticPen(colour);
+    cosmeticPenColour_ = colour;
+  }
+  return cosmeticPen_;
+}
+
+void QtCanvas::DrawHeldLines() {
+  if (heldLines_.empty() && heldPoints_.empty()) return;
+  painter_->setCompositionMode(CompositionOf(heldMode_));
+  painter_->setPen(CosmeticPenOf(heldColour_));
+  if (!heldLines_.empty()) painter_->drawLines(heldLines_.data(), static_cast<int>(heldLines_.size()));
+  if (!heldPoints_.empty()) painter_->drawPoints(heldPoints_.data(), static_cast<int>(heldPoints_.size()));
+  heldLines_.clear();
+  heldPoints_.clear();
 }
 
 void QtCanvas::DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int32_t stylePhase,
@@ -132,8 +171,8 @@ void QtCanvas::DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int
   int32_t phase = stylePhase % pattern.Period;
   if (phase < 0) phase += pattern.Period;
   pen.setDashOffset(phase / width);
-  painter_->setPen(pen);
-  painter_->drawLine(from, to);
+  Painter()->setPen(pen);
+  Painter()->drawLine(from, to);
 }
 
 void QtCanvas::DrawRasterThinLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {
