@@ -100,6 +100,7 @@ QFont SmoothQFontOf(const QFont& font) {
 void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   heldLines_.clear();
   heldPoints_.clear();
+  holding_ = false;
   painter_ = painter;
   origin_ = origin;
   image_ = nullptr;
@@ -139,15 +140,20 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   const QPaintEngine* engine = painter->paintEngine();
   pdf_ = vector_ && engine && engine->type() == QPaintEngine::Pdf;
   const int deviceType = device->devType();
-  paintsScreen_ = vector_ && (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap) && engine &&
-                  engine->type() == QPaintEngine::Raster;
+  paintsScreen_ = vector_ && engine && engine->type() == QPaintEngine::Raster &&
+                  (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap ||
+                   (deviceType == QInternal::Image && imageForScreen_));
+  pixelRuns_ = paintsScreen_ && image && axisRunsAsPixels_ && toDevice.type() <= QTransform::TxScale &&
+               !painter->hasClipping();
+  deviceTransform_ = toDevice;
   rasterOpsGroup_ = false;
   block_.reset();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, paintsScreen_);
   direct_ = image_ && painter_->transform().isIdentity() && !painter_->hasClipping();
-  bits_ = direct_ ? image_->bits() : nullptr;
-  stride_ = direct_ ? image_->bytesPerLine() : 0;
+  QImage* const pixels = direct_ ? image_ : pixelRuns_ ? image : nullptr;
+  bits_ = pixels ? pixels->bits() : nullptr;
+  stride_ = pixels ? pixels->bytesPerLine() : 0;
   ResetPosition();
   // Stamps of other scales and texts long gone are dropped now and then.
   constexpr size_t kMaxStamps = 8192;
@@ -182,9 +188,11 @@ const QFont& QtCanvas::CurrentQFont() {
     auto it = std::find_if(fonts_.begin(), fonts_.end(), same);
     if (it == fonts_.end()) {
       const QFont font = QFontOfDescription(d);
-      fonts_.push_back({d, font, SmoothQFontOf(font)});
+      const QFontMetrics metrics(font);
+      fonts_.push_back({d, font, SmoothQFontOf(font), metrics.ascent(), metrics.height(), QRawFont(), false});
       it = fonts_.end() - 1;
     }
+    currentFont_ = it - fonts_.begin();
     qfont_ = it->font;
     smoothQFont_ = it->smooth;
     fontValid_ = true;
@@ -210,15 +218,68 @@ QtCanvas::TextEntry& QtCanvas::TextEntryOf(std::u16string_view text) {
   textKey_.append(text);
   auto it = texts_.find(textKey_);
   if (it == texts_.end()) {
+    CurrentQFont();
     TextEntry entry;
-    const QFontMetrics metrics(CurrentQFont());
-    entry.width =
-        metrics.horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    entry.ascent = metrics.ascent();
-    entry.height = metrics.height();
+    entry.ascent = fonts_[currentFont_].ascent;
+    entry.height = fonts_[currentFont_].height;
     it = texts_.emplace(textKey_, std::move(entry)).first;
   }
   return it->second;
+}
+
+int32_t QtCanvas::WidthOf(TextEntry& entry, std::u16string_view text) {
+  if (entry.width < 0)
+    entry.width = QFontMetrics(CurrentQFont())
+                      .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  return entry.width;
+}
+
+void QtCanvas::LayOutGlyphs(TextEntry& entry, std::u16string_view text) {
+  entry.laidOut = true;
+  CurrentQFont();
+  CachedFont& font = fonts_[currentFont_];
+  const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  // A text whose characters all have glyphs of the face, one each, and that
+  // holds no control characters is laid out as drawText() lays it out: its
+  // glyphs one after the other, each advanced by its own width (the faces
+  // join and kern nothing). Looking the glyphs up costs a fraction of shaping.
+  if (!font.glyphsLooked) {
+    font.glyphs = QRawFont::fromFont(font.smooth);
+    font.glyphsLooked = true;
+  }
+  bool simple = font.glyphs.isValid() &&
+                std::none_of(string.begin(), string.end(), [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
+  QList<quint32> indexes;
+  if (simple) {
+    indexes = font.glyphs.glyphIndexesForString(string);
+    simple = indexes.size() == string.size() && !indexes.contains(0);
+  }
+  if (simple) {
+    const QList<QPointF> advances = font.glyphs.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF at(0, 0);
+    for (const QPointF& advance : advances) {
+      positions.append(at);
+      at += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(font.glyphs);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    entry.glyphs = {run};
+    entry.glyphsDown = entry.ascent;
+    return;
+  }
+  // Any other text is shaped.
+  QTextLayout layout(string, font.smooth, painter_->device());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return;
+  line.setPosition(QPointF(0, 0));
+  entry.glyphs = line.glyphRuns();
+  entry.glyphsDown = entry.ascent - line.ascent();
 }
 
 void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colour, PenMode mode) {
@@ -228,7 +289,7 @@ void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colou
   const int bottom = std::min(y + height, deviceSize_.height());
   if (left >= right || top >= bottom) return;
   const QRgb rgb = QRgbOfColour(colour);
-  if (direct_) {
+  if (bits_) {
     for (int row = top; row < bottom; ++row) {
       QRgb* const line = Row(row);
       switch (mode) {
@@ -569,18 +630,19 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
   if (block_ && HandedToGroup(QtRasterBlock::Kind::Text, {x, y}, nullptr, 0, text)) return;
   if (StampsApply()) {
     TextEntry& entry = TextEntryOf(text);
+    const int32_t width = WidthOf(entry, text);
     const bool background = Brush().Style == BrushStyle::Solid;
     const int32_t h = std::max(std::abs(Font().Height), 12);
     // The text's cell (width by height from (x, y), turned about that corner
     // as the painter turns it), and two lines of room every way round.
-    int32_t left = x - 2 * h, top = y - 2 * h, right = x + entry.width + 2 * h, bottom = y + 3 * h;
+    int32_t left = x - 2 * h, top = y - 2 * h, right = x + width + 2 * h, bottom = y + 3 * h;
     if (Font().Escapement != 0) {
       const double a = -Font().Escapement / 10.0 * kPi / 180.0;
       const double c = std::cos(a), s = std::sin(a);
       double minX = 0, maxX = 0, minY = 0, maxY = 0;
-      for (const auto& [px, py] : {std::pair<double, double>{entry.width, 0.0},
+      for (const auto& [px, py] : {std::pair<double, double>{width, 0.0},
                                    {0.0, double(h)},
-                                   {double(entry.width), double(h)}}) {
+                                   {double(width), double(h)}}) {
         minX = std::min(minX, px * c - py * s), maxX = std::max(maxX, px * c - py * s);
         minY = std::min(minY, px * s + py * c), maxY = std::max(maxY, px * s + py * c);
       }
@@ -597,61 +659,50 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
 }
 
 void QtCanvas::DrawText(int32_t x, int32_t y, std::u16string_view text) {
-  const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  const auto string = [text] { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); };
   const QFont& font = CurrentQFont();
   const QFont& drawingFont = paintsScreen_ ? smoothQFont_ : font;
   TextEntry& entry = TextEntryOf(text);
-  const int width = entry.width;
   const int height = Font().Height > 0 ? Font().Height : entry.height;
+  const bool background = Brush().Style == BrushStyle::Solid;
+  QPainter& painter = *Painter();
 
-  const QTransform saved = Painter()->transform();
+  const QTransform saved = painter.transform();
   if (IsVerticalFace(Font().FaceName) && Font().Escapement == -900) {
-    DrawVerticalText(*Painter(), font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string, width,
-                     height,
-                     Brush().Style == BrushStyle::Solid ? QColor(QRgbOfColour(Brush().Colour)) : QColor(),
+    DrawVerticalText(painter, font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string(),
+                     WidthOf(entry, text), height,
+                     background ? QColor(QRgbOfColour(Brush().Colour)) : QColor(),
                      QColor(QRgbOfColour(FontColour())));
-    Painter()->setTransform(saved);
+    painter.setTransform(saved);
     return;
   }
-  Painter()->translate(x - origin_.x(), y - origin_.y());
-  if (Font().Escapement != 0) Painter()->rotate(-Font().Escapement / 10.0);
-  Painter()->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (Brush().Style == BrushStyle::Solid)
-    Painter()->fillRect(QRect(0, 0, width, height), QColor(QRgbOfColour(Brush().Colour)));
+  painter.translate(x - origin_.x(), y - origin_.y());
+  if (Font().Escapement != 0) painter.rotate(-Font().Escapement / 10.0);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (background) painter.fillRect(QRect(0, 0, WidthOf(entry, text), height), QColor(QRgbOfColour(Brush().Colour)));
   if (OutlinesBoldText(font)) {
     // The outline of a text is made once per font and text.
     if (!entry.outlined) {
-      entry.outline.addText(0, entry.ascent, font, string);
+      entry.outline.addText(0, entry.ascent, font, string());
       entry.outlined = true;
     }
-    if (paintsScreen_) Painter()->setRenderHint(QPainter::Antialiasing, true);
-    Painter()->fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
-    if (paintsScreen_) Painter()->setRenderHint(QPainter::Antialiasing, false);
+    if (paintsScreen_) painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
+    if (paintsScreen_) painter.setRenderHint(QPainter::Antialiasing, false);
   } else if (paintsScreen_) {
     // The glyphs as drawText() lays them out, laid out once per text and
-    // font (shaping a text costs more than drawing its glyphs).
-    if (!entry.laidOut) {
-      QTextLayout layout(string, drawingFont, painter_->device());
-      layout.beginLayout();
-      QTextLine line = layout.createLine();
-      layout.endLayout();
-      if (line.isValid()) {
-        line.setPosition(QPointF(0, 0));
-        entry.glyphs = line.glyphRuns();
-        entry.glyphsDown = entry.ascent - line.ascent();
-      }
-      entry.laidOut = true;
-    }
-    Painter()->setPen(CosmeticPenOf(FontColour()));
-    for (const QGlyphRun& run : entry.glyphs) painter_->drawGlyphRun(QPointF(0, entry.glyphsDown), run);
+    // font (laying out a text costs more than drawing its glyphs).
+    if (!entry.laidOut) LayOutGlyphs(entry, text);
+    painter.setPen(CosmeticPenOf(FontColour()));
+    for (const QGlyphRun& run : entry.glyphs) painter.drawGlyphRun(QPointF(0, entry.glyphsDown), run);
   } else {
-    Painter()->setFont(drawingFont);
+    painter.setFont(drawingFont);
     // Text takes only the pen's colour: the lines' pen in that colour, so a
     // picture records no change of pen between a text and a line.
-    Painter()->setPen(CosmeticPenOf(FontColour()));
-    Painter()->drawText(0, entry.ascent, string);
+    painter.setPen(CosmeticPenOf(FontColour()));
+    painter.drawText(0, entry.ascent, string());
   }
-  Painter()->setTransform(saved);
+  painter.setTransform(saved);
 }
 
 bool QtCanvas::OutlinesBoldText(const QFont& font) const {
@@ -660,7 +711,7 @@ bool QtCanvas::OutlinesBoldText(const QFont& font) const {
   return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Picture);
 }
 
-int32_t QtCanvas::TextWidth(std::u16string_view text) { return TextEntryOf(text).width; }
+int32_t QtCanvas::TextWidth(std::u16string_view text) { return WidthOf(TextEntryOf(text), text); }
 
 // ---------------------------------------------------------------------------
 // Combined groups

@@ -46,6 +46,7 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
+#include <QRawFont>
 #include <QSize>
 #include <QTransform>
 #include <functional>
@@ -101,6 +102,16 @@ class QtCanvas final : public Canvas {
   // when zoomed in). Off, every figure and hatch goes through the painter
   // (the tests compare both).
   void SetStampsEnabled(bool on) { stampsEnabled_ = on; }
+  // Whether an image under a painter that scales is drawn as a window would
+  // be, for it is laid on the screen as it is (the preview's page): texts
+  // smoothed, combined groups combined as their figures come. Off by
+  // default; taken at Begin().
+  void SetImageForScreen(bool on) { imageForScreen_ = on; }
+  // On an image for the screen, whether the one-pixel runs along the
+  // device's axes are set straight into its pixels, as the painter's pen
+  // would set them (on by default); off, the painter draws them (the tests
+  // compare both).
+  void SetAxisRunsAsPixels(bool on) { axisRunsAsPixels_ = on; }
   // On an image under a painter that scales (the vector path), whether Xor
   // and Mask still combine with the image's pixels through the painter's
   // raster operations; off by default (they draw as Copy). Taken at Begin().
@@ -157,18 +168,23 @@ class QtCanvas final : public Canvas {
   // The painter, once the one-pixel lines held back for it are drawn: every
   // drawing but those lines goes through it, so the figures keep their order.
   QPainter* Painter() {
-    if (!heldLines_.empty() || !heldPoints_.empty()) DrawHeldLines();
+    if (holding_) DrawHeldLines();
     return painter_;
   }
-  // On a window or pixmap (the preview's page), the runs of one-pixel lines
-  // in one colour and mode are held back and drawn in one call (a page has
-  // thousands of short lines; the pixels are those of the runs drawn one by
-  // one, which join nowhere, and runs of one colour in one mode give the
-  // same pixels in any order). A run in another colour or mode, and every
-  // other figure, first draws those held.
+  // On the screen (see paintsScreen_), the runs of one-pixel lines in one
+  // colour and mode are held back and drawn in one call (a page has
+  // thousands of short lines and tens of thousands of dots): the painter's
+  // one-pixel pen sets the pixels of each run on its own, joined to no
+  // other, so runs of one colour in one mode give the same pixels in any
+  // order. A run in another colour or mode, and every other figure, first
+  // draws those held. On an image of the screen a run along an axis of the
+  // device is not held but set straight into the pixels (pixelRuns_).
   bool HoldsLines() const { return paintsScreen_; }
   void HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point);
   void DrawHeldLines();
+  // Sets the device pixels that the painter's pen would set for a run from
+  // `from` to `to` (logical units) along an axis of the device.
+  void SetRunPixels(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point);
   // The dash pattern of the pen on the vector path; null where the pattern
   // would shrink below a couple of device pixels, which no eye tells from a
   // solid line (dots of a tenth of a pixel would only thin the line out).
@@ -206,7 +222,7 @@ class QtCanvas final : public Canvas {
     size_t operator()(const ShapeKey& key) const;
   };
   struct TextEntry {
-    int32_t width = 0;
+    int32_t width = -1;              // once measured (WidthOf)
     int32_t ascent = 0, height = 0;  // of the font
     Stamp stamps[2];                 // without and with the solid background
     // The outline of bold text on pictures (see OutlinesBoldText), once made.
@@ -239,7 +255,12 @@ class QtCanvas final : public Canvas {
                         int32_t bottom, int32_t penColour, int32_t brushColour,
                         const std::function<void()>& draw, bool clipSafe = true);
   void PaintStamp(const Stamp& stamp, int32_t x, int32_t y, int32_t penColour, int32_t brushColour);
+  // The entry of a text in the current font, made when new.
   TextEntry& TextEntryOf(std::u16string_view text);
+  // Its width, measured when first asked.
+  int32_t WidthOf(TextEntry& entry, std::u16string_view text);
+  // Lays out the text's glyphs in the smoothed font (entry.glyphs).
+  void LayOutGlyphs(TextEntry& entry, std::u16string_view text);
   void DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void DrawEllipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void DrawPolygon(const CanvasPoint* points, int32_t count);
@@ -263,17 +284,26 @@ class QtCanvas final : public Canvas {
   QPainter* painter_ = nullptr;
   QImage* image_ = nullptr;  // the device, when pixels may be written directly
   // The image's pixels, fetched once per drawing (QImage::scanLine checks for
-  // sharing on every call); direct_: no clip or transform on the painter, so
-  // they may be written straight.
+  // sharing on every call), where they may be written straight: on the
+  // raster path with no clip or transform on the painter (direct_), and for
+  // the runs of pixelRuns_.
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
   bool direct_ = false;
   bool vector_ = false;
   bool pdf_ = false;  // the painter writes a PDF file (a printer prints one too)
-  // The vector path onto a window or pixmap that the raster engine paints
-  // (the preview's page on the screen): text is smoothed there.
+  // The vector path onto a window or pixmap that the raster engine paints,
+  // or onto an image for the screen (the preview's page): text is smoothed
+  // there.
   bool paintsScreen_ = false;
   bool combinesOnImages_ = false;
+  bool imageForScreen_ = false;
+  bool axisRunsAsPixels_ = true;
+  // On an image for the screen whose painter maps logical units onto its
+  // pixels by scaling and shifting alone, without a clip: one-pixel runs
+  // along the axes are set straight into the pixels (SetRunPixels).
+  bool pixelRuns_ = false;
+  QTransform deviceTransform_;
   bool combines_ = false;  // the vector path combines on an image (see SetCombinesOnImages)
   // A combined group open on a picture, a window or a pixmap: the raster
   // operations are kept, and combine on the pixels (once played, for a
@@ -298,8 +328,13 @@ class QtCanvas final : public Canvas {
   struct CachedFont {
     FontDescription description;
     QFont font, smooth;
+    int32_t ascent = 0, height = 0;
+    // The smoothed font's own glyphs, once looked up (see LayOutGlyphs).
+    QRawFont glyphs;
+    bool glyphsLooked = false;
   };
   std::vector<CachedFont> fonts_;
+  ptrdiff_t currentFont_ = 0;  // in fonts_, set by CurrentQFont()
   std::unordered_map<ShapeKey, Stamp, ShapeKeyHash> shapeStamps_;
   // By font and text (see TextEntryOf); textKey_ is the scratch key.
   std::unordered_map<std::u16string, TextEntry> texts_;
@@ -308,10 +343,14 @@ class QtCanvas final : public Canvas {
   std::vector<QLineF> lines_;
   std::vector<QPointF> points_;
   // The one-pixel runs held back (HoldsLines), their colour and mode.
+  bool holding_ = false;
   std::vector<QLineF> heldLines_;
   std::vector<QPointF> heldPoints_;
   int32_t heldColour_ = 0;
-  QPen cosmeticPen_;
-  int32_t cosmeticPenColour_ = -1;  // none made yet
+  struct ColouredPen {
+    int32_t colour;
+    QPen pen;
+  };
+  std::vector<ColouredPen> cosmeticPens_;  // see CosmeticPenOf
   PenMode heldMode_ = PenMode::Copy;
 };

@@ -64,9 +64,15 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
     // Run by run, each held back in its colour (see HoldRun); the gaps
     // before the dashes where both are drawn one after the other.
     const PenMode mode = EffectiveMode();
+    const bool asPixels = pixelRuns_ && (dx == 0 || dy == 0);
     ForEachRun(0, steps, stylePhase, pattern, [&](int32_t k1, int32_t k2, bool on) {
       if (!on && !fillGaps) return;
-      HoldRun(on ? Pen().Colour : Brush().Colour, mode, start + step * k1, start + step * (k2 - 1), k2 - 1 == k1);
+      const int32_t colour = on ? Pen().Colour : Brush().Colour;
+      const QPointF a = start + step * k1, b = start + step * (k2 - 1);
+      if (asPixels)
+        SetRunPixels(colour, mode, a, b, k2 - 1 == k1);
+      else
+        HoldRun(colour, mode, a, b, k2 - 1 == k1);
     });
     return;
   }
@@ -123,9 +129,35 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
   if (!points_.empty()) Painter()->drawPoints(points_.data(), static_cast<int>(points_.size()));
 }
 
+namespace {
+
+// The device pixels that the painter's one-pixel pen (square ends, no
+// smoothing) sets for a line from a to b along an axis of the device, in
+// device coordinates, as Qt's cosmetic stroker sets them: the ends in 1/64
+// pixels (cut towards zero), the line's pixels those whose cells meet it
+// lengthened by half a pixel at both ends, its row (or column) the one
+// holding it; a point is the pixel nearest to it. An empty rectangle where
+// the pen sets none (a line shorter than 1/64 pixel).
+QRect DeviceRunPixels(QPointF a, QPointF b, bool point) {
+  if (point) return QRect(qRound(a.x()), qRound(a.y()), 1, 1);
+  const auto f26 = [](double v) { return static_cast<int>(v * 64.0); };
+  int x1 = f26(a.x()), y1 = f26(a.y()), x2 = f26(b.x()), y2 = f26(b.y());
+  if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+    if (x1 == x2) return {};
+    if (x1 > x2) std::swap(x1, x2);
+    const int first = x1 >> 6, last = (x2 + 64) >> 6;  // [first, last)
+    return QRect(first, y1 >> 6, last - first, 1);
+  }
+  if (y1 > y2) std::swap(y1, y2);
+  const int first = y1 >> 6, last = (y2 + 64) >> 6;
+  return QRect(x1 >> 6, first, 1, last - first);
+}
+
+}  // namespace
+
 void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
-  if ((!heldLines_.empty() || !heldPoints_.empty()) && (colour != heldColour_ || mode != heldMode_))
-    DrawHeldLines();
+  if (holding_ && (colour != heldColour_ || mode != heldMode_)) DrawHeldLines();
+  holding_ = true;
   heldColour_ = colour;
   heldMode_ = mode;
   if (point)
@@ -134,16 +166,25 @@ void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, b
     heldLines_.emplace_back(from, to);
 }
 
+void QtCanvas::SetRunPixels(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
+  // After the runs held in another colour or mode, as they were drawn first.
+  if (holding_ && (colour != heldColour_ || mode != heldMode_)) DrawHeldLines();
+  const QRect pixels = DeviceRunPixels(deviceTransform_.map(from), deviceTransform_.map(to), point);
+  if (!pixels.isEmpty()) FillDeviceRect(pixels.x(), pixels.y(), pixels.width(), pixels.height(), colour, mode);
+}
+
 const QPen& QtCanvas::CosmeticPenOf(int32_t colour) {
-  if (colour != cosmeticPenColour_) {
-    cosmeticPen_ = CosmeticPen(colour);
-    cosmeticPenColour_ = colour;
-  }
-  return cosmeticPen_;
+  for (const ColouredPen& pen : cosmeticPens_)
+    if (pen.colour == colour) return pen.pen;
+  // A page draws in a handful of colours.
+  if (cosmeticPens_.size() >= 16) cosmeticPens_.clear();
+  cosmeticPens_.push_back({colour, CosmeticPen(colour)});
+  return cosmeticPens_.back().pen;
 }
 
 void QtCanvas::DrawHeldLines() {
-  if (heldLines_.empty() && heldPoints_.empty()) return;
+  if (!holding_) return;
+  holding_ = false;
   painter_->setCompositionMode(CompositionOf(heldMode_));
   painter_->setPen(CosmeticPenOf(heldColour_));
   if (!heldLines_.empty()) painter_->drawLines(heldLines_.data(), static_cast<int>(heldLines_.size()));

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,11 +134,33 @@ void TPageImage::DrawPage(QPainter& painter) {
   canvas_.End();
 }
 
-void TPageImage::paintEvent(QPaintEvent*) {
+void TPageImage::paintEvent(QPaintEvent* event) {
   if (!HasPage()) return;
-  QPainter painter(this);
-  painter.scale(width() / PreviewPageWidth, height() / PreviewPageHeight);
-  DrawPage(painter);
+  const double scaleX = width() / PreviewPageWidth, scaleY = height() / PreviewPageHeight;
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != std::round(ratio)) {
+    QPainter painter(this);
+    painter.scale(scaleX, scaleY);
+    DrawPage(painter);
+    return;
+  }
+  // The part to paint is drawn into an image for the screen, where the
+  // canvas sets the pixels of the page's straight lines and dots itself,
+  // and laid on the window in one piece.
+  const QRect area = event->rect();
+  const QSize pixels = area.size() * static_cast<int>(ratio);
+  if (buffer_.size() != pixels) buffer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+  buffer_.setDevicePixelRatio(ratio);
+  buffer_.fill(Qt::white);
+  {
+    QPainter painter(&buffer_);
+    painter.translate(-area.topLeft());
+    painter.scale(scaleX, scaleY);
+    canvas_.SetImageForScreen(true);
+    DrawPage(painter);
+    canvas_.SetImageForScreen(false);
+  }
+  QPainter(this).drawImage(area.topLeft(), buffer_);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // The preview runs the page functions on show and on a tab, page, wheel or
 // zoom step, never inside a paint event, which only plays the recorded page.
 #include <QDialog>
+#include <QImage>
 #include <QMargins>
 #include <QString>
 #include <QWidget>
@@ -42,14 +43,19 @@ class TPageImage : public QWidget {
   // Draws the page on painter, whose logical units are those the page was
   // drawn in (PagePictureWidth by PagePictureHeight).
   void DrawPage(QPainter& painter);
+  // The canvas that draws the page, to measure the texts of a page to come:
+  // what it measures it keeps to draw.
+  Canvas& MeasuringCanvas() { return canvas_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   CanvasCallList page_;
-  // Keeps the texts' widths and outlines from one repaint to the next.
+  // Keeps the texts' widths, outlines and glyphs from one repaint to the next.
   QtCanvas canvas_;
+  // The part of the page painted last, drawn for the screen.
+  QImage buffer_;
 };
 
 class TOhoukokushoDlg : public QDialog {
