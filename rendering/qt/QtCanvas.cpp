@@ -100,6 +100,7 @@ QFont SmoothQFontOf(const QFont& font) {
 void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   heldLines_.clear();
   heldPoints_.clear();
+  heldWideLines_.clear();
   holding_ = false;
   painter_ = painter;
   origin_ = origin;
@@ -418,6 +419,10 @@ void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {
                            std::max(from.X, to.X) + m, std::max(from.Y, to.Y) + m, Pen().Colour,
                            Brush().Colour, [&] { DrawWideLine(from, to); }))
         return;
+    }
+    if (HoldsLines() && EffectiveMode() == PenMode::Copy) {
+      HoldWideLine(from, to);
+      return;
     }
     DrawWideLine(from, to);
     return;

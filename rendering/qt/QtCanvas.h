@@ -179,8 +179,15 @@ class QtCanvas final : public Canvas {
   // order. A run in another colour or mode, and every other figure, first
   // draws those held. On an image of the screen a run along an axis of the
   // device is not held but set straight into the pixels (pixelRuns_).
+  // Lines of wider pens in the Copy mode are held alike: the painter strokes
+  // lines drawn in one call one by one and fills their outlines as one,
+  // which sets the pixels that filling each would set.
   bool HoldsLines() const { return paintsScreen_; }
+  // Draws what is held unless it is held in this colour, mode and pen width
+  // (1: the one-unit pen), which the next lines held are then held in.
+  void Hold(int32_t colour, PenMode mode, int32_t width);
   void HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point);
+  void HoldWideLine(CanvasPoint from, CanvasPoint to);
   void DrawHeldLines();
   // Sets the device pixels that the painter's pen would set for a run from
   // `from` to `to` (logical units) along an axis of the device.
@@ -346,7 +353,9 @@ class QtCanvas final : public Canvas {
   bool holding_ = false;
   std::vector<QLineF> heldLines_;
   std::vector<QPointF> heldPoints_;
+  std::vector<QLine> heldWideLines_;
   int32_t heldColour_ = 0;
+  int32_t heldWidth_ = 1;
   struct ColouredPen {
     int32_t colour;
     QPen pen;

@@ -155,11 +155,21 @@ QRect DeviceRunPixels(QPointF a, QPointF b, bool point) {
 
 }  // namespace
 
-void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
-  if (holding_ && (colour != heldColour_ || mode != heldMode_)) DrawHeldLines();
+void QtCanvas::Hold(int32_t colour, PenMode mode, int32_t width) {
+  if (holding_ && (colour != heldColour_ || mode != heldMode_ || width != heldWidth_)) DrawHeldLines();
   holding_ = true;
   heldColour_ = colour;
   heldMode_ = mode;
+  heldWidth_ = width;
+}
+
+void QtCanvas::HoldWideLine(CanvasPoint from, CanvasPoint to) {
+  Hold(Pen().Colour, PenMode::Copy, Pen().Width);
+  heldWideLines_.emplace_back(QPoint(from.X, from.Y) - origin_, QPoint(to.X, to.Y) - origin_);
+}
+
+void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
+  Hold(colour, mode, 1);
   if (point)
     heldPoints_.push_back(from);
   else
@@ -167,8 +177,8 @@ void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, b
 }
 
 void QtCanvas::SetRunPixels(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
-  // After the runs held in another colour or mode, as they were drawn first.
-  if (holding_ && (colour != heldColour_ || mode != heldMode_)) DrawHeldLines();
+  // After the lines held in another colour, mode or width, as they were drawn first.
+  if (holding_ && (colour != heldColour_ || mode != heldMode_ || heldWidth_ != 1)) DrawHeldLines();
   const QRect pixels = DeviceRunPixels(deviceTransform_.map(from), deviceTransform_.map(to), point);
   if (!pixels.isEmpty()) FillDeviceRect(pixels.x(), pixels.y(), pixels.width(), pixels.height(), colour, mode);
 }
@@ -186,6 +196,17 @@ void QtCanvas::DrawHeldLines() {
   if (!holding_) return;
   holding_ = false;
   painter_->setCompositionMode(CompositionOf(heldMode_));
+  if (heldWidth_ > 1) {
+    // As DrawWideLine draws them (the pen as PrepareShapePainter makes it).
+    QPen pen(QColor(QRgbOfColour(heldColour_)));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setWidth(heldWidth_);
+    painter_->setPen(pen);
+    painter_->drawLines(heldWideLines_.data(), static_cast<int>(heldWideLines_.size()));
+    heldWideLines_.clear();
+    return;
+  }
   painter_->setPen(CosmeticPenOf(heldColour_));
   if (!heldLines_.empty()) painter_->drawLines(heldLines_.data(), static_cast<int>(heldLines_.size()));
   if (!heldPoints_.empty()) painter_->drawPoints(heldPoints_.data(), static_cast<int>(heldPoints_.size()));

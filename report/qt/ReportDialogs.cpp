@@ -125,6 +125,8 @@ TPageImage::TPageImage(QWidget* parent) : QWidget(parent) {
 
 void TPageImage::SetPage(CanvasCallList& page) {
   page_.SwapCalls(page);
+  // A page covers all of the image: its white needs no painting beneath.
+  setAttribute(Qt::WA_OpaquePaintEvent, HasPage());
   update();
 }
 
@@ -147,20 +149,25 @@ void TPageImage::paintEvent(QPaintEvent* event) {
   // The part to paint is drawn into an image for the screen, where the
   // canvas sets the pixels of the page's straight lines and dots itself,
   // and laid on the window in one piece.
+  // The images of the preview paint one after the other: one image serves
+  // them all, grown to the largest part painted.
+  static QImage buffer;
   const QRect area = event->rect();
   const QSize pixels = area.size() * static_cast<int>(ratio);
-  if (buffer_.size() != pixels) buffer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-  buffer_.setDevicePixelRatio(ratio);
-  buffer_.fill(Qt::white);
+  if (buffer.width() < pixels.width() || buffer.height() < pixels.height())
+    buffer = QImage(pixels.expandedTo(buffer.size()), QImage::Format_ARGB32_Premultiplied);
+  QImage part(buffer.bits(), pixels.width(), pixels.height(), buffer.bytesPerLine(), buffer.format());
+  part.setDevicePixelRatio(ratio);
+  part.fill(Qt::white);
   {
-    QPainter painter(&buffer_);
+    QPainter painter(&part);
     painter.translate(-area.topLeft());
     painter.scale(scaleX, scaleY);
     canvas_.SetImageForScreen(true);
     DrawPage(painter);
     canvas_.SetImageForScreen(false);
   }
-  QPainter(this).drawImage(area.topLeft(), buffer_);
+  QPainter(this).drawImage(area.topLeft(), part);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 // The preview runs the page functions on show and on a tab, page, wheel or
 // zoom step, never inside a paint event, which only plays the recorded page.
 #include <QDialog>
-#include <QImage>
 #include <QMargins>
 #include <QString>
 #include <QWidget>
@@ -54,8 +53,6 @@ class TPageImage : public QWidget {
   CanvasCallList page_;
   // Keeps the texts' widths, outlines and glyphs from one repaint to the next.
   QtCanvas canvas_;
-  // The part of the page painted last, drawn for the screen.
-  QImage buffer_;
 };
 
 class TOhoukokushoDlg : public QDialog {
