@@ -144,15 +144,15 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   paintsScreen_ = vector_ && engine && engine->type() == QPaintEngine::Raster &&
                   (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap ||
                    (deviceType == QInternal::Image && imageForScreen_));
-  pixelRuns_ = paintsScreen_ && image && axisRunsAsPixels_ && toDevice.type() <= QTransform::TxScale &&
-               !painter->hasClipping();
+  screenPixels_ = paintsScreen_ && image && writesScreenPixels_ && toDevice.type() <= QTransform::TxScale &&
+                  !painter->hasClipping();
   deviceTransform_ = toDevice;
   rasterOpsGroup_ = false;
   block_.reset();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, paintsScreen_);
   direct_ = image_ && painter_->transform().isIdentity() && !painter_->hasClipping();
-  QImage* const pixels = direct_ ? image_ : pixelRuns_ ? image : nullptr;
+  QImage* const pixels = direct_ ? image_ : screenPixels_ ? image : nullptr;
   bits_ = pixels ? pixels->bits() : nullptr;
   stride_ = pixels ? pixels->bytesPerLine() : 0;
   ResetPosition();
@@ -230,8 +230,9 @@ QtCanvas::TextEntry& QtCanvas::TextEntryOf(std::u16string_view text) {
 
 int32_t QtCanvas::WidthOf(TextEntry& entry, std::u16string_view text) {
   if (entry.width < 0)
-    entry.width = QFontMetrics(CurrentQFont())
-                      .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    entry.width =
+        QFontMetrics(CurrentQFont())
+            .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
   return entry.width;
 }
 
@@ -248,8 +249,9 @@ void QtCanvas::LayOutGlyphs(TextEntry& entry, std::u16string_view text) {
     font.glyphs = QRawFont::fromFont(font.smooth);
     font.glyphsLooked = true;
   }
-  bool simple = font.glyphs.isValid() &&
-                std::none_of(string.begin(), string.end(), [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
+  bool simple = font.glyphs.isValid() && std::none_of(string.begin(), string.end(), [](QChar c) {
+                  return c.unicode() < 0x20 || c.isSurrogate();
+                });
   QList<quint32> indexes;
   if (simple) {
     indexes = font.glyphs.glyphIndexesForString(string);
@@ -317,9 +319,23 @@ void QtCanvas::FillSheetRect(int32_t left, int32_t top, int32_t right, int32_t b
     FillDeviceRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top, colour, Pen().Mode);
     return;
   }
-  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
-  Painter()->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
-                     QColor(QRgbOfColour(colour)));
+  const QRect logical(left - origin_.x(), top - origin_.y(), right - left, bottom - top);
+  if (screenPixels_) {
+    // The pixels that the painter fills: the rectangle mapped onto the
+    // device, its edges rounded to the nearest pixel boundary.
+    const QRectF mapped = deviceTransform_.mapRect(QRectF(logical));
+    int x1 = qRound(mapped.left()), y1 = qRound(mapped.top());
+    int x2 = qRound(mapped.right()), y2 = qRound(mapped.bottom());
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    // After the lines held, drawn first.
+    if (holding_) DrawHeldLines();
+    FillDeviceRect(x1, y1, x2 - x1, y2 - y1, colour, EffectiveMode());
+    return;
+  }
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.fillRect(logical, QColor(QRgbOfColour(colour)));
 }
 
 void QtCanvas::FillWithBrush(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -342,7 +358,7 @@ void QtCanvas::FillWithBrush(int32_t left, int32_t top, int32_t right, int32_t b
   Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
   Painter()->setBrushOrigin(-origin_);
   Painter()->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
-                     QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
+                      QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
 }
 
 namespace {
@@ -626,7 +642,7 @@ void QtCanvas::DrawArc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x
   if (x3 == x4 && y3 == y4) span = 360.0;
   PrepareShapePainter(true, false);
   Painter()->drawArc(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1),
-                    static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+                     static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
@@ -645,9 +661,8 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
       const double a = -Font().Escapement / 10.0 * kPi / 180.0;
       const double c = std::cos(a), s = std::sin(a);
       double minX = 0, maxX = 0, minY = 0, maxY = 0;
-      for (const auto& [px, py] : {std::pair<double, double>{width, 0.0},
-                                   {0.0, double(h)},
-                                   {double(width), double(h)}}) {
+      for (const auto& [px, py] :
+           {std::pair<double, double>{width, 0.0}, {0.0, double(h)}, {double(width), double(h)}}) {
         minX = std::min(minX, px * c - py * s), maxX = std::max(maxX, px * c - py * s);
         minY = std::min(minY, px * s + py * c), maxY = std::max(maxY, px * s + py * c);
       }
@@ -684,7 +699,8 @@ void QtCanvas::DrawText(int32_t x, int32_t y, std::u16string_view text) {
   painter.translate(x - origin_.x(), y - origin_.y());
   if (Font().Escapement != 0) painter.rotate(-Font().Escapement / 10.0);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (background) painter.fillRect(QRect(0, 0, WidthOf(entry, text), height), QColor(QRgbOfColour(Brush().Colour)));
+  if (background)
+    painter.fillRect(QRect(0, 0, WidthOf(entry, text), height), QColor(QRgbOfColour(Brush().Colour)));
   if (OutlinesBoldText(font)) {
     // The outline of a text is made once per font and text.
     if (!entry.outlined) {

@@ -39,11 +39,11 @@
 //   group's own (QtRasterBlock).
 #include <QFont>
 #include <QGlyphRun>
-#include <QList>
-#include <QPen>
 #include <QImage>
 #include <QLine>
+#include <QList>
 #include <QPainterPath>
+#include <QPen>
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
@@ -107,11 +107,11 @@ class QtCanvas final : public Canvas {
   // smoothed, combined groups combined as their figures come. Off by
   // default; taken at Begin().
   void SetImageForScreen(bool on) { imageForScreen_ = on; }
-  // On an image for the screen, whether the one-pixel runs along the
-  // device's axes are set straight into its pixels, as the painter's pen
-  // would set them (on by default); off, the painter draws them (the tests
-  // compare both).
-  void SetAxisRunsAsPixels(bool on) { axisRunsAsPixels_ = on; }
+  // On an image for the screen, whether one-pixel runs along the device's
+  // axes and filled rectangles are set straight into its pixels, as the
+  // painter would set them (on by default); off, the painter draws them
+  // (the tests compare both).
+  void SetWritesScreenPixels(bool on) { writesScreenPixels_ = on; }
   // On an image under a painter that scales (the vector path), whether Xor
   // and Mask still combine with the image's pixels through the painter's
   // raster operations; off by default (they draw as Copy). Taken at Begin().
@@ -178,7 +178,7 @@ class QtCanvas final : public Canvas {
   // other, so runs of one colour in one mode give the same pixels in any
   // order. A run in another colour or mode, and every other figure, first
   // draws those held. On an image of the screen a run along an axis of the
-  // device is not held but set straight into the pixels (pixelRuns_).
+  // device is not held but set straight into the pixels (screenPixels_).
   // Lines of wider pens in the Copy mode are held alike: the painter strokes
   // lines drawn in one call one by one and fills their outlines as one,
   // which sets the pixels that filling each would set.
@@ -293,7 +293,7 @@ class QtCanvas final : public Canvas {
   // The image's pixels, fetched once per drawing (QImage::scanLine checks for
   // sharing on every call), where they may be written straight: on the
   // raster path with no clip or transform on the painter (direct_), and for
-  // the runs of pixelRuns_.
+  // the runs of screenPixels_.
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
   bool direct_ = false;
@@ -305,11 +305,12 @@ class QtCanvas final : public Canvas {
   bool paintsScreen_ = false;
   bool combinesOnImages_ = false;
   bool imageForScreen_ = false;
-  bool axisRunsAsPixels_ = true;
+  bool writesScreenPixels_ = true;
   // On an image for the screen whose painter maps logical units onto its
   // pixels by scaling and shifting alone, without a clip: one-pixel runs
-  // along the axes are set straight into the pixels (SetRunPixels).
-  bool pixelRuns_ = false;
+  // along the axes (SetRunPixels) and filled rectangles are set straight
+  // into the pixels that the painter would set.
+  bool screenPixels_ = false;
   QTransform deviceTransform_;
   bool combines_ = false;  // the vector path combines on an image (see SetCombinesOnImages)
   // A combined group open on a picture, a window or a pixmap: the raster

@@ -64,7 +64,7 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
     // Run by run, each held back in its colour (see HoldRun); the gaps
     // before the dashes where both are drawn one after the other.
     const PenMode mode = EffectiveMode();
-    const bool asPixels = pixelRuns_ && (dx == 0 || dy == 0);
+    const bool asPixels = screenPixels_ && (dx == 0 || dy == 0);
     ForEachRun(0, steps, stylePhase, pattern, [&](int32_t k1, int32_t k2, bool on) {
       if (!on && !fillGaps) return;
       const int32_t colour = on ? Pen().Colour : Brush().Colour;
@@ -180,7 +180,8 @@ void QtCanvas::SetRunPixels(int32_t colour, PenMode mode, QPointF from, QPointF 
   // After the lines held in another colour, mode or width, as they were drawn first.
   if (holding_ && (colour != heldColour_ || mode != heldMode_ || heldWidth_ != 1)) DrawHeldLines();
   const QRect pixels = DeviceRunPixels(deviceTransform_.map(from), deviceTransform_.map(to), point);
-  if (!pixels.isEmpty()) FillDeviceRect(pixels.x(), pixels.y(), pixels.width(), pixels.height(), colour, mode);
+  if (!pixels.isEmpty())
+    FillDeviceRect(pixels.x(), pixels.y(), pixels.width(), pixels.height(), colour, mode);
 }
 
 const QPen& QtCanvas::CosmeticPenOf(int32_t colour) {
