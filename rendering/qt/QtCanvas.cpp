@@ -309,8 +309,9 @@ void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colou
     }
     return;
   }
-  Painter()->setCompositionMode(CompositionOf(mode));
-  Painter()->fillRect(QRect(left, top, right - left, bottom - top), QColor(rgb));
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(mode));
+  painter.fillRect(QRect(left, top, right - left, bottom - top), QColor(rgb));
 }
 
 void QtCanvas::FillSheetRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t colour) {
@@ -355,10 +356,11 @@ void QtCanvas::FillWithBrush(int32_t left, int32_t top, int32_t right, int32_t b
     for (int y = y0; y < y1; ++y) HatchSpan(y, x0, x1, QRgbOfColour(brush.Colour), tile);
     return;
   }
-  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
-  Painter()->setBrushOrigin(-origin_);
-  Painter()->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
-                      QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.setBrushOrigin(-origin_);
+  painter.fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
+                   QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
 }
 
 namespace {
@@ -453,8 +455,9 @@ void QtCanvas::DrawWideLine(CanvasPoint from, CanvasPoint to) {
 }
 
 void QtCanvas::PrepareShapePainter(bool withPen, bool withBrush) {
-  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
-  Painter()->setBrushOrigin(-origin_);
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.setBrushOrigin(-origin_);
   if (withPen && Pen().Style != PenStyle::Clear) {
     QPen pen(QColor(QRgbOfColour(Pen().Colour)));
     pen.setCapStyle(Qt::RoundCap);
@@ -479,14 +482,14 @@ void QtCanvas::PrepareShapePainter(bool withPen, bool withBrush) {
         pen.setDashPattern(dashes);
       }
     }
-    Painter()->setPen(pen);
+    painter.setPen(pen);
   } else {
-    Painter()->setPen(Qt::NoPen);
+    painter.setPen(Qt::NoPen);
   }
   if (withBrush && Brush().Style != BrushStyle::Clear)
-    Painter()->setBrush(QBrush(QColor(QRgbOfColour(Brush().Colour)), QtBrushStyleOf(Brush().Style)));
+    painter.setBrush(QBrush(QColor(QRgbOfColour(Brush().Colour)), QtBrushStyleOf(Brush().Style)));
   else
-    Painter()->setBrush(Qt::NoBrush);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -21,12 +21,17 @@
 //   shrunk below two device pixels is drawn solid); wider pens
 //   are that many logical units wide; fonts are pixel-sized in logical units,
 //   so text scales with the painter. On a window or pixmap that the raster
-//   engine paints (the preview's page on the screen) text is smoothed:
-//   glyphs drawn unsmoothed at such scaled sizes lose their shapes (a slashed
-//   zero fills up into an eight, a point grows a comma's tail). Printers, PDF
-//   files, pictures and images keep it unsmoothed, as does the raster path,
-//   whose fonts come at their own pixel sizes. The canvas does not clip: the
-//   painter clips to the device in device units.
+//   engine paints, and on an image for the screen (SetImageForScreen: the
+//   preview's page) text is smoothed: glyphs drawn unsmoothed at such
+//   scaled sizes lose their shapes (a slashed zero fills up into an eight, a
+//   point grows a comma's tail). Printers, PDF files, pictures and other
+//   images keep it unsmoothed, as does the raster path, whose fonts come at
+//   their own pixel sizes. The canvas does not clip: the painter clips to the
+//   device in device units. On the screen the canvas saves the painter what
+//   work it can, for the same pixels: one-pixel lines are drawn many in one
+//   call (HoldsLines), each text's glyphs are looked up once (LayOutGlyphs),
+//   and on an image for the screen the canvas sets the pixels of lines along
+//   the axes and of filled rectangles itself (SetWritesScreenPixels).
 //   Raster operations have no meaning on these devices (a picture or a page
 //   has no pixels to combine with), so both Xor and Mask draw as Copy: the
 //   figure appears in the pen (and brush) colour. On white paper that is what
@@ -350,17 +355,17 @@ class QtCanvas final : public Canvas {
   // Scratch lists of the dashes of a styled line (vector path).
   std::vector<QLineF> lines_;
   std::vector<QPointF> points_;
-  // The one-pixel runs held back (HoldsLines), their colour and mode.
+  // The lines held back (HoldsLines), in one colour, mode and pen width.
   bool holding_ = false;
   std::vector<QLineF> heldLines_;
   std::vector<QPointF> heldPoints_;
   std::vector<QLine> heldWideLines_;
   int32_t heldColour_ = 0;
+  PenMode heldMode_ = PenMode::Copy;
   int32_t heldWidth_ = 1;
   struct ColouredPen {
     int32_t colour;
     QPen pen;
   };
   std::vector<ColouredPen> cosmeticPens_;  // see CosmeticPenOf
-  PenMode heldMode_ = PenMode::Copy;
 };

@@ -76,8 +76,9 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
     });
     return;
   }
-  Painter()->setCompositionMode(CompositionOf(EffectiveMode()));
-  Painter()->setBrush(Qt::NoBrush);
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.setBrush(Qt::NoBrush);
   // A PDF file lays the dashes of a line along an axis itself.
   const bool fileDashes = pattern && pdf_ && (dx == 0 || dy == 0);
   // The runs of a styled line are whole logical units that never overlap:
@@ -94,22 +95,22 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
       if (!on && !fillGaps) return;
       const int32_t colour = on ? Pen().Colour : Brush().Colour;
       if (colour != penColour) {
-        Painter()->setPen(CosmeticPenOf(colour));
+        painter.setPen(CosmeticPenOf(colour));
         penColour = colour;
       }
       if (k2 - 1 == k1)
-        Painter()->drawPoint(start + step * k1);
+        painter.drawPoint(start + step * k1);
       else
-        Painter()->drawLine(start + step * k1, start + step * (k2 - 1));
+        painter.drawLine(start + step * k1, start + step * (k2 - 1));
     });
     return;
   }
   if (fillGaps) {
-    Painter()->setPen(CosmeticPenOf(Brush().Colour));
+    painter.setPen(CosmeticPenOf(Brush().Colour));
     if (steps == 1)
-      Painter()->drawPoint(start);
+      painter.drawPoint(start);
     else
-      Painter()->drawLine(start, start + step * (steps - 1));
+      painter.drawLine(start, start + step * (steps - 1));
   }
   if (fileDashes) {
     DrawPdfDashedLine(start, step, steps, stylePhase, *pattern);
@@ -124,9 +125,9 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
     else
       lines_.push_back(QLineF(start + step * k1, start + step * (k2 - 1)));
   });
-  Painter()->setPen(CosmeticPenOf(Pen().Colour));
-  if (!lines_.empty()) Painter()->drawLines(lines_.data(), static_cast<int>(lines_.size()));
-  if (!points_.empty()) Painter()->drawPoints(points_.data(), static_cast<int>(points_.size()));
+  painter.setPen(CosmeticPenOf(Pen().Colour));
+  if (!lines_.empty()) painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  if (!points_.empty()) painter.drawPoints(points_.data(), static_cast<int>(points_.size()));
 }
 
 namespace {
@@ -234,8 +235,9 @@ void QtCanvas::DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int
   int32_t phase = stylePhase % pattern.Period;
   if (phase < 0) phase += pattern.Period;
   pen.setDashOffset(phase / width);
-  Painter()->setPen(pen);
-  Painter()->drawLine(from, to);
+  QPainter& painter = *Painter();
+  painter.setPen(pen);
+  painter.drawLine(from, to);
 }
 
 void QtCanvas::DrawRasterThinLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {

@@ -254,7 +254,8 @@ TEST(QtCanvasScreenTest, ThePixelsSetOnAnImageForTheScreenAreThoseThePainterSets
 // The figures drawn in one drawing, or each in a drawing of its own (which
 // holds nothing back past its end), on a pixmap (a window's pixels) or on an
 // image for the screen, under transform.
-QImage Drawn(const std::vector<Figure>& figures, const QTransform& transform, bool onPixmap, bool oneDrawing) {
+QImage Drawn(const std::vector<Figure>& figures, const QTransform& transform, bool onPixmap,
+             bool oneDrawing) {
   QPixmap pixmap(240, 200);
   QImage image(240, 200, QImage::Format_ARGB32_Premultiplied);
   pixmap.fill(Qt::white);
@@ -370,21 +371,20 @@ TEST(QtCanvasScreenTest, TextsShowTheGlyphsThePainterLaysOut) {
       {u"N値 1.25", 24, 12, 900},  // turned a quarter
       {u"Tab\there", 24, 12, 0},   // a control character
       {u"ก ข", 24, 12, 0},         // characters the face lacks
-      {u"😀 1", 24, 12, 0},        // a character beyond the first plane
+      {u"😀 1", 24, 12, 0},         // a character beyond the first plane
   };
   for (const Placement& placement : Placements())
     for (const TextCase& c : cases) {
       SCOPED_TRACE(QString::fromStdU16String(c.text).toStdString() + " at " + placement.name);
       const FontDescription description = PlanFont(c.height, c.width, c.escapement);
-      const QImage shown = Drawn(
-          {[&](Canvas& canvas) {
-            canvas.SetFont(description);
-            canvas.SetFontColour(kBlue);
-            canvas.SetBrushStyle(BrushStyle::Clear);
-            canvas.TextOut(20, 150, c.text);
-            canvas.TextOut(20, 170, c.text);  // its glyphs again
-          }},
-          placement.transform, true, true);
+      const QImage shown = Drawn({[&](Canvas& canvas) {
+                                   canvas.SetFont(description);
+                                   canvas.SetFontColour(kBlue);
+                                   canvas.SetBrushStyle(BrushStyle::Clear);
+                                   canvas.TextOut(20, 150, c.text);
+                                   canvas.TextOut(20, 170, c.text);  // its glyphs again
+                                 }},
+                                 placement.transform, true, true);
 
       QPixmap pixmap(240, 200);
       pixmap.fill(Qt::white);

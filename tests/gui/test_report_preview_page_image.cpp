@@ -68,7 +68,8 @@ TEST_F(PreviewPageImageTest, ThePageShowsAsDrawnStraightOnTheWindowWholeAndInPar
     for (const int percent : {100, 119, 200}) {
       SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(percent) + " %");
       const double zoom = percent / PreviewPercentPerZoom;
-      image.setFixedSize(static_cast<int>(PreviewPageWidth * zoom), static_cast<int>(PreviewPageHeight * zoom));
+      image.setFixedSize(static_cast<int>(PreviewPageWidth * zoom),
+                         static_cast<int>(PreviewPageHeight * zoom));
       const QImage straight = DrawnStraight(image);
       EXPECT_TRUE(Shown(image, image.rect()) == straight);
       // The parts that scrolling exposes, each painted alone.
@@ -89,7 +90,8 @@ TEST_F(PreviewPageImageTest, APageHandedOverLaterShowsInItsPlace) {
   const double zoom = 119 / PreviewPercentPerZoom;
   TPageImage plan(nullptr), cover(nullptr);
   for (TPageImage* image : {&plan, &cover})
-    image->setFixedSize(static_cast<int>(PreviewPageWidth * zoom), static_cast<int>(PreviewPageHeight * zoom));
+    image->setFixedSize(static_cast<int>(PreviewPageWidth * zoom),
+                        static_cast<int>(PreviewPageHeight * zoom));
   PreviewPage[PagePlan] = 1;
   PreviewPage[PageCover] = 1;
   DrawPreviewPageInto(&plan, PagePlan);
