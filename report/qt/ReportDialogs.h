@@ -29,7 +29,9 @@ QString ReportFamilyCaption(int32_t kind);
 
 // The image of a preview tab: the last page handed to it, kept as the calls
 // that drew it and drawn again, stretched to the image's size, at every
-// repaint.
+// repaint: the part to paint is drawn into an image for the screen
+// (QtCanvas::SetImageForScreen), one for all the tabs, and laid on the
+// window.
 class TPageImage : public QWidget {
   Q_OBJECT
 
