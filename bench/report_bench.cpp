@@ -175,12 +175,16 @@ constexpr FamilyRow FamilyRows[] = {
 };
 
 // The preview's image of a page at its opening zoom, and the screen it is
-// painted on.
+// painted on. The screen's pixels are there before a page is shown, as a
+// window's are: the first writes into fresh memory (a thousand pages
+// mapped) would cost a showing some milliseconds more, or none, as the
+// allocator happens to reuse memory or not.
 struct PreviewScreen {
   PreviewScreen() : image(nullptr) {
     const double zoom = PageWidthZoom(890);
     image.setFixedSize(static_cast<int>(PagePictureWidth * zoom), static_cast<int>(PagePictureHeight * zoom));
     screen = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
   }
   void Show(int32_t kind, int32_t page) {
     PreviewPage[kind] = page;

@@ -158,18 +158,25 @@ void DrawBlock(BlockContext& b, int32_t line, int32_t left, int32_t top) {
     const int32_t bandTop = at(-3 - 13.0 * s);
     const int32_t bandBottom = at(10 - 13.0 * s);
     if (!anyAxis) continue;
-    // Walls.
+    // Walls: those along the line, gone through once for every axis they
+    // may start at.
     const int32_t wallCount = std::clamp(WallCount[b.v][s], 0, MaxWallsPerStorey);
+    int32_t wallsOnLine[MaxWallsPerStorey];
+    int32_t wallsOnLineCount = 0;
+    for (int32_t w = 0; w < wallCount; ++w) {
+      const WallRecord& wall = Walls[b.v][s][w];
+      if (b.direction == 0 ? wall.Y1 == line && wall.Y2 == line : wall.X1 == line && wall.X2 == line)
+        wallsOnLine[wallsOnLineCount++] = w;
+    }
     for (int32_t a = first;; a += step) {
       canvas.SetPenColour(Black);
       canvas.SetPenWidth(1);
       canvas.SetBrushColour(Grey);
       canvas.SetBrushStyle(BrushStyle::Solid);
-      for (int32_t w = 0; w < wallCount; ++w) {
+      for (int32_t k = 0; k < wallsOnLineCount; ++k) {
+        const int32_t w = wallsOnLine[k];
         const WallRecord& wall = Walls[b.v][s][w];
-        const bool onLine = b.direction == 0 ? wall.Y1 == line && wall.Y2 == line && wall.X1 == a
-                                             : wall.X1 == line && wall.X2 == line && wall.Y1 == a;
-        if (!onLine) continue;
+        if ((b.direction == 0 ? wall.X1 : wall.Y1) != a) continue;
         const int32_t end = ClampAxis(b.direction == 0 ? wall.X2 : wall.Y2);
         double sx, sy;
         if (b.snow) {
@@ -201,17 +208,21 @@ void DrawBlock(BlockContext& b, int32_t line, int32_t left, int32_t top) {
       }
       if (a == last) break;
     }
-    // Columns.
+    // Columns: those on the line, likewise.
     const int32_t columnCount = std::clamp(ColumnCount[b.v][s], 0, MaxColumnsPerStorey);
+    int32_t columnsOnLine[MaxColumnsPerStorey];
+    int32_t columnsOnLineCount = 0;
+    for (int32_t c = 0; c < columnCount; ++c)
+      if ((b.direction == 0 ? Columns[b.v][s][c].Y : Columns[b.v][s][c].X) == line)
+        columnsOnLine[columnsOnLineCount++] = c;
     int32_t lo = std::max(first, last), hi = std::min(first, last);
     for (int32_t a = first;; a += step) {
       canvas.SetPenColour(Black);
       canvas.SetPenWidth(5);
-      for (int32_t c = 0; c < columnCount; ++c) {
+      for (int32_t k = 0; k < columnsOnLineCount; ++k) {
+        const int32_t c = columnsOnLine[k];
         const ColumnRecord& column = Columns[b.v][s][c];
-        const bool onLine =
-            b.direction == 0 ? column.Y == line && column.X == a : column.X == line && column.Y == a;
-        if (!onLine) continue;
+        if ((b.direction == 0 ? column.X : column.Y) != a) continue;
         lo = std::min(lo, a);
         hi = std::max(hi, a);
         double t, n;

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +98,10 @@ QFont SmoothQFontOf(const QFont& font) {
 }
 
 void QtCanvas::Begin(QPainter* painter, QPoint origin) {
+  heldLines_.clear();
+  heldPoints_.clear();
+  heldWideLines_.clear();
+  holding_ = false;
   painter_ = painter;
   origin_ = origin;
   image_ = nullptr;
@@ -136,15 +141,20 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   const QPaintEngine* engine = painter->paintEngine();
   pdf_ = vector_ && engine && engine->type() == QPaintEngine::Pdf;
   const int deviceType = device->devType();
-  paintsScreen_ = vector_ && (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap) && engine &&
-                  engine->type() == QPaintEngine::Raster;
+  paintsScreen_ = vector_ && engine && engine->type() == QPaintEngine::Raster &&
+                  (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap ||
+                   (deviceType == QInternal::Image && imageForScreen_));
+  screenPixels_ = paintsScreen_ && image && writesScreenPixels_ && toDevice.type() <= QTransform::TxScale &&
+                  !painter->hasClipping();
+  deviceTransform_ = toDevice;
   rasterOpsGroup_ = false;
   block_.reset();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, paintsScreen_);
   direct_ = image_ && painter_->transform().isIdentity() && !painter_->hasClipping();
-  bits_ = direct_ ? image_->bits() : nullptr;
-  stride_ = direct_ ? image_->bytesPerLine() : 0;
+  QImage* const pixels = direct_ ? image_ : screenPixels_ ? image : nullptr;
+  bits_ = pixels ? pixels->bits() : nullptr;
+  stride_ = pixels ? pixels->bytesPerLine() : 0;
   ResetPosition();
   // Stamps of other scales and texts long gone are dropped now and then.
   constexpr size_t kMaxStamps = 8192;
@@ -154,6 +164,7 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
 
 void QtCanvas::End() {
   EndCombinedGroup();
+  if (painter_) DrawHeldLines();
   if (painter_ && restoreTransform_) {
     painter_->setViewTransformEnabled(savedViewEnabled_);
     painter_->setWorldTransform(savedWorld_);
@@ -178,9 +189,11 @@ const QFont& QtCanvas::CurrentQFont() {
     auto it = std::find_if(fonts_.begin(), fonts_.end(), same);
     if (it == fonts_.end()) {
       const QFont font = QFontOfDescription(d);
-      fonts_.push_back({d, font, SmoothQFontOf(font)});
+      const QFontMetrics metrics(font);
+      fonts_.push_back({d, font, SmoothQFontOf(font), metrics.ascent(), metrics.height(), QRawFont(), false});
       it = fonts_.end() - 1;
     }
+    currentFont_ = it - fonts_.begin();
     qfont_ = it->font;
     smoothQFont_ = it->smooth;
     fontValid_ = true;
@@ -206,15 +219,70 @@ QtCanvas::TextEntry& QtCanvas::TextEntryOf(std::u16string_view text) {
   textKey_.append(text);
   auto it = texts_.find(textKey_);
   if (it == texts_.end()) {
+    CurrentQFont();
     TextEntry entry;
-    const QFontMetrics metrics(CurrentQFont());
-    entry.width =
-        metrics.horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-    entry.ascent = metrics.ascent();
-    entry.height = metrics.height();
+    entry.ascent = fonts_[currentFont_].ascent;
+    entry.height = fonts_[currentFont_].height;
     it = texts_.emplace(textKey_, std::move(entry)).first;
   }
   return it->second;
+}
+
+int32_t QtCanvas::WidthOf(TextEntry& entry, std::u16string_view text) {
+  if (entry.width < 0)
+    entry.width =
+        QFontMetrics(CurrentQFont())
+            .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  return entry.width;
+}
+
+void QtCanvas::LayOutGlyphs(TextEntry& entry, std::u16string_view text) {
+  entry.laidOut = true;
+  CurrentQFont();
+  CachedFont& font = fonts_[currentFont_];
+  const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  // A text whose characters all have glyphs of the face, one each, and that
+  // holds no control characters is laid out as drawText() lays it out: its
+  // glyphs one after the other, each advanced by its own width (the faces
+  // join and kern nothing). Looking the glyphs up costs a fraction of shaping.
+  if (!font.glyphsLooked) {
+    font.glyphs = QRawFont::fromFont(font.smooth);
+    font.glyphsLooked = true;
+  }
+  bool simple = font.glyphs.isValid() && std::none_of(string.begin(), string.end(), [](QChar c) {
+                  return c.unicode() < 0x20 || c.isSurrogate();
+                });
+  QList<quint32> indexes;
+  if (simple) {
+    indexes = font.glyphs.glyphIndexesForString(string);
+    simple = indexes.size() == string.size() && !indexes.contains(0);
+  }
+  if (simple) {
+    const QList<QPointF> advances = font.glyphs.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    QPointF at(0, 0);
+    for (const QPointF& advance : advances) {
+      positions.append(at);
+      at += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(font.glyphs);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    entry.glyphs = {run};
+    entry.glyphsDown = entry.ascent;
+    return;
+  }
+  // Any other text is shaped.
+  QTextLayout layout(string, font.smooth, painter_->device());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return;
+  line.setPosition(QPointF(0, 0));
+  entry.glyphs = line.glyphRuns();
+  entry.glyphsDown = entry.ascent - line.ascent();
 }
 
 void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colour, PenMode mode) {
@@ -224,7 +292,7 @@ void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colou
   const int bottom = std::min(y + height, deviceSize_.height());
   if (left >= right || top >= bottom) return;
   const QRgb rgb = QRgbOfColour(colour);
-  if (direct_) {
+  if (bits_) {
     for (int row = top; row < bottom; ++row) {
       QRgb* const line = Row(row);
       switch (mode) {
@@ -241,8 +309,9 @@ void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colou
     }
     return;
   }
-  painter_->setCompositionMode(CompositionOf(mode));
-  painter_->fillRect(QRect(left, top, right - left, bottom - top), QColor(rgb));
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(mode));
+  painter.fillRect(QRect(left, top, right - left, bottom - top), QColor(rgb));
 }
 
 void QtCanvas::FillSheetRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t colour) {
@@ -251,9 +320,23 @@ void QtCanvas::FillSheetRect(int32_t left, int32_t top, int32_t right, int32_t b
     FillDeviceRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top, colour, Pen().Mode);
     return;
   }
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
-                     QColor(QRgbOfColour(colour)));
+  const QRect logical(left - origin_.x(), top - origin_.y(), right - left, bottom - top);
+  if (screenPixels_) {
+    // The pixels that the painter fills: the rectangle mapped onto the
+    // device, its edges rounded to the nearest pixel boundary.
+    const QRectF mapped = deviceTransform_.mapRect(QRectF(logical));
+    int x1 = qRound(mapped.left()), y1 = qRound(mapped.top());
+    int x2 = qRound(mapped.right()), y2 = qRound(mapped.bottom());
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    // After the lines held, drawn first.
+    if (holding_) DrawHeldLines();
+    FillDeviceRect(x1, y1, x2 - x1, y2 - y1, colour, EffectiveMode());
+    return;
+  }
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.fillRect(logical, QColor(QRgbOfColour(colour)));
 }
 
 void QtCanvas::FillWithBrush(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -273,10 +356,11 @@ void QtCanvas::FillWithBrush(int32_t left, int32_t top, int32_t right, int32_t b
     for (int y = y0; y < y1; ++y) HatchSpan(y, x0, x1, QRgbOfColour(brush.Colour), tile);
     return;
   }
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->setBrushOrigin(-origin_);
-  painter_->fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
-                     QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.setBrushOrigin(-origin_);
+  painter.fillRect(QRect(left - origin_.x(), top - origin_.y(), right - left, bottom - top),
+                   QBrush(QColor(QRgbOfColour(brush.Colour)), QtBrushStyleOf(brush.Style)));
 }
 
 namespace {
@@ -354,6 +438,10 @@ void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {
                            Brush().Colour, [&] { DrawWideLine(from, to); }))
         return;
     }
+    if (HoldsLines() && EffectiveMode() == PenMode::Copy) {
+      HoldWideLine(from, to);
+      return;
+    }
     DrawWideLine(from, to);
     return;
   }
@@ -363,12 +451,13 @@ void QtCanvas::DrawLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {
 void QtCanvas::DrawWideLine(CanvasPoint from, CanvasPoint to) {
   // Wide pens are solid with round ends and cover both end points.
   PrepareShapePainter(true, false);
-  painter_->drawLine(QPoint(from.X, from.Y) - origin_, QPoint(to.X, to.Y) - origin_);
+  Painter()->drawLine(QPoint(from.X, from.Y) - origin_, QPoint(to.X, to.Y) - origin_);
 }
 
 void QtCanvas::PrepareShapePainter(bool withPen, bool withBrush) {
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->setBrushOrigin(-origin_);
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.setBrushOrigin(-origin_);
   if (withPen && Pen().Style != PenStyle::Clear) {
     QPen pen(QColor(QRgbOfColour(Pen().Colour)));
     pen.setCapStyle(Qt::RoundCap);
@@ -393,14 +482,14 @@ void QtCanvas::PrepareShapePainter(bool withPen, bool withBrush) {
         pen.setDashPattern(dashes);
       }
     }
-    painter_->setPen(pen);
+    painter.setPen(pen);
   } else {
-    painter_->setPen(Qt::NoPen);
+    painter.setPen(Qt::NoPen);
   }
   if (withBrush && Brush().Style != BrushStyle::Clear)
-    painter_->setBrush(QBrush(QColor(QRgbOfColour(Brush().Colour)), QtBrushStyleOf(Brush().Style)));
+    painter.setBrush(QBrush(QColor(QRgbOfColour(Brush().Colour)), QtBrushStyleOf(Brush().Style)));
   else
-    painter_->setBrush(Qt::NoBrush);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -429,7 +518,7 @@ void QtCanvas::DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (Pen().Width > 1) {
     FillWithBrush(x1, y1, x2, y2);
     PrepareShapePainter(true, false);
-    painter_->drawRect(QRect(QPoint(x1, y1) - origin_, QPoint(x2 - 1, y2 - 1) - origin_));
+    Painter()->drawRect(QRect(QPoint(x1, y1) - origin_, QPoint(x2 - 1, y2 - 1) - origin_));
     return;
   }
   FillWithBrush(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
@@ -468,7 +557,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void QtCanvas::DrawEllipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   PrepareShapePainter(true, true);
-  painter_->drawEllipse(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1));
+  Painter()->drawEllipse(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void QtCanvas::Polygon(const CanvasPoint* farPoints, int32_t count) {
@@ -507,12 +596,12 @@ void QtCanvas::DrawPolygon(const CanvasPoint* points, int32_t count) {
   for (int32_t i = 0; i < count; ++i) polygon << QPoint(points[i].X, points[i].Y) - origin_;
   if (Brush().Style != BrushStyle::Clear) {
     PrepareShapePainter(false, true);
-    painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    Painter()->drawPolygon(polygon, Qt::OddEvenFill);
   }
   if (Pen().Style == PenStyle::Clear) return;
   if (Pen().Width > 1) {
     PrepareShapePainter(true, false);
-    painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    Painter()->drawPolygon(polygon, Qt::OddEvenFill);
     return;
   }
   const DashPattern* pattern = DashPatternOf(Pen().Style);
@@ -555,8 +644,8 @@ void QtCanvas::DrawArc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x
   while (span <= 0) span += 360.0;
   if (x3 == x4 && y3 == y4) span = 360.0;
   PrepareShapePainter(true, false);
-  painter_->drawArc(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1),
-                    static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+  Painter()->drawArc(QRect(x1 - origin_.x(), y1 - origin_.y(), x2 - x1 - 1, y2 - y1 - 1),
+                     static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
@@ -565,18 +654,18 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
   if (block_ && HandedToGroup(QtRasterBlock::Kind::Text, {x, y}, nullptr, 0, text)) return;
   if (StampsApply()) {
     TextEntry& entry = TextEntryOf(text);
+    const int32_t width = WidthOf(entry, text);
     const bool background = Brush().Style == BrushStyle::Solid;
     const int32_t h = std::max(std::abs(Font().Height), 12);
     // The text's cell (width by height from (x, y), turned about that corner
     // as the painter turns it), and two lines of room every way round.
-    int32_t left = x - 2 * h, top = y - 2 * h, right = x + entry.width + 2 * h, bottom = y + 3 * h;
+    int32_t left = x - 2 * h, top = y - 2 * h, right = x + width + 2 * h, bottom = y + 3 * h;
     if (Font().Escapement != 0) {
       const double a = -Font().Escapement / 10.0 * kPi / 180.0;
       const double c = std::cos(a), s = std::sin(a);
       double minX = 0, maxX = 0, minY = 0, maxY = 0;
-      for (const auto& [px, py] : {std::pair<double, double>{entry.width, 0.0},
-                                   {0.0, double(h)},
-                                   {double(entry.width), double(h)}}) {
+      for (const auto& [px, py] :
+           {std::pair<double, double>{width, 0.0}, {0.0, double(h)}, {double(width), double(h)}}) {
         minX = std::min(minX, px * c - py * s), maxX = std::max(maxX, px * c - py * s);
         minY = std::min(minY, px * s + py * c), maxY = std::max(maxY, px * s + py * c);
       }
@@ -593,44 +682,51 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::u16string_view text) {
 }
 
 void QtCanvas::DrawText(int32_t x, int32_t y, std::u16string_view text) {
-  const QString string = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+  const auto string = [text] { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); };
   const QFont& font = CurrentQFont();
   const QFont& drawingFont = paintsScreen_ ? smoothQFont_ : font;
   TextEntry& entry = TextEntryOf(text);
-  const int width = entry.width;
   const int height = Font().Height > 0 ? Font().Height : entry.height;
+  const bool background = Brush().Style == BrushStyle::Solid;
+  QPainter& painter = *Painter();
 
-  const QTransform saved = painter_->transform();
+  const QTransform saved = painter.transform();
   if (IsVerticalFace(Font().FaceName) && Font().Escapement == -900) {
-    DrawVerticalText(*painter_, font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string, width,
-                     height,
-                     Brush().Style == BrushStyle::Solid ? QColor(QRgbOfColour(Brush().Colour)) : QColor(),
+    DrawVerticalText(painter, font, drawingFont, QPoint(x - origin_.x(), y - origin_.y()), string(),
+                     WidthOf(entry, text), height,
+                     background ? QColor(QRgbOfColour(Brush().Colour)) : QColor(),
                      QColor(QRgbOfColour(FontColour())));
-    painter_->setTransform(saved);
+    painter.setTransform(saved);
     return;
   }
-  painter_->translate(x - origin_.x(), y - origin_.y());
-  if (Font().Escapement != 0) painter_->rotate(-Font().Escapement / 10.0);
-  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (Brush().Style == BrushStyle::Solid)
-    painter_->fillRect(QRect(0, 0, width, height), QColor(QRgbOfColour(Brush().Colour)));
+  painter.translate(x - origin_.x(), y - origin_.y());
+  if (Font().Escapement != 0) painter.rotate(-Font().Escapement / 10.0);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (background)
+    painter.fillRect(QRect(0, 0, WidthOf(entry, text), height), QColor(QRgbOfColour(Brush().Colour)));
   if (OutlinesBoldText(font)) {
     // The outline of a text is made once per font and text.
     if (!entry.outlined) {
-      entry.outline.addText(0, entry.ascent, font, string);
+      entry.outline.addText(0, entry.ascent, font, string());
       entry.outlined = true;
     }
-    if (paintsScreen_) painter_->setRenderHint(QPainter::Antialiasing, true);
-    painter_->fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
-    if (paintsScreen_) painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (paintsScreen_) painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(entry.outline, QColor(QRgbOfColour(FontColour())));
+    if (paintsScreen_) painter.setRenderHint(QPainter::Antialiasing, false);
+  } else if (paintsScreen_) {
+    // The glyphs as drawText() lays them out, laid out once per text and
+    // font (laying out a text costs more than drawing its glyphs).
+    if (!entry.laidOut) LayOutGlyphs(entry, text);
+    painter.setPen(CosmeticPenOf(FontColour()));
+    for (const QGlyphRun& run : entry.glyphs) painter.drawGlyphRun(QPointF(0, entry.glyphsDown), run);
   } else {
-    painter_->setFont(drawingFont);
+    painter.setFont(drawingFont);
     // Text takes only the pen's colour: the lines' pen in that colour, so a
     // picture records no change of pen between a text and a line.
-    painter_->setPen(CosmeticPen(FontColour()));
-    painter_->drawText(0, entry.ascent, string);
+    painter.setPen(CosmeticPenOf(FontColour()));
+    painter.drawText(0, entry.ascent, string());
   }
-  painter_->setTransform(saved);
+  painter.setTransform(saved);
 }
 
 bool QtCanvas::OutlinesBoldText(const QFont& font) const {
@@ -639,7 +735,7 @@ bool QtCanvas::OutlinesBoldText(const QFont& font) const {
   return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Picture);
 }
 
-int32_t QtCanvas::TextWidth(std::u16string_view text) { return TextEntryOf(text).width; }
+int32_t QtCanvas::TextWidth(std::u16string_view text) { return WidthOf(TextEntryOf(text), text); }
 
 // ---------------------------------------------------------------------------
 // Combined groups
@@ -651,11 +747,11 @@ void QtCanvas::BeginCombinedGroup(int32_t left, int32_t top, int32_t right, int3
   // A picture is only ever played onto pixels, and a window's or pixmap's
   // painter paints pixels (the preview's page): the raster operations are
   // kept, in the order they come, and combine there.
-  if (painter_->device()->devType() == QInternal::Picture || paintsScreen_) {
+  if (Painter()->device()->devType() == QInternal::Picture || paintsScreen_) {
     rasterOpsGroup_ = true;
     return;
   }
-  block_ = std::make_unique<QtRasterBlock>(*painter_, origin_, left, top, right, bottom, groupScratch_);
+  block_ = std::make_unique<QtRasterBlock>(*Painter(), origin_, left, top, right, bottom, groupScratch_);
 }
 
 void QtCanvas::EndCombinedGroup() {

@@ -21,12 +21,17 @@
 //   shrunk below two device pixels is drawn solid); wider pens
 //   are that many logical units wide; fonts are pixel-sized in logical units,
 //   so text scales with the painter. On a window or pixmap that the raster
-//   engine paints (the preview's page on the screen) text is smoothed:
-//   glyphs drawn unsmoothed at such scaled sizes lose their shapes (a slashed
-//   zero fills up into an eight, a point grows a comma's tail). Printers, PDF
-//   files, pictures and images keep it unsmoothed, as does the raster path,
-//   whose fonts come at their own pixel sizes. The canvas does not clip: the
-//   painter clips to the device in device units.
+//   engine paints, and on an image for the screen (SetImageForScreen: the
+//   preview's page) text is smoothed: glyphs drawn unsmoothed at such
+//   scaled sizes lose their shapes (a slashed zero fills up into an eight, a
+//   point grows a comma's tail). Printers, PDF files, pictures and other
+//   images keep it unsmoothed, as does the raster path, whose fonts come at
+//   their own pixel sizes. The canvas does not clip: the painter clips to the
+//   device in device units. On the screen the canvas saves the painter what
+//   work it can, for the same pixels: one-pixel lines are drawn many in one
+//   call (HoldsLines), each text's glyphs are looked up once (LayOutGlyphs),
+//   and on an image for the screen the canvas sets the pixels of lines along
+//   the axes and of filled rectangles itself (SetWritesScreenPixels).
 //   Raster operations have no meaning on these devices (a picture or a page
 //   has no pixels to combine with), so both Xor and Mask draw as Copy: the
 //   figure appears in the pen (and brush) colour. On white paper that is what
@@ -38,11 +43,15 @@
 //   come, and on other devices (pages) they combine in pixels of the
 //   group's own (QtRasterBlock).
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLine>
+#include <QList>
 #include <QPainterPath>
+#include <QPen>
 #include <QPoint>
 #include <QPointF>
+#include <QRawFont>
 #include <QSize>
 #include <QTransform>
 #include <functional>
@@ -98,6 +107,16 @@ class QtCanvas final : public Canvas {
   // when zoomed in). Off, every figure and hatch goes through the painter
   // (the tests compare both).
   void SetStampsEnabled(bool on) { stampsEnabled_ = on; }
+  // Whether an image under a painter that scales is drawn as a window would
+  // be, for it is laid on the screen as it is (the preview's page): texts
+  // smoothed, combined groups combined as their figures come. Off by
+  // default; taken at Begin().
+  void SetImageForScreen(bool on) { imageForScreen_ = on; }
+  // On an image for the screen, whether one-pixel runs along the device's
+  // axes and filled rectangles are set straight into its pixels, as the
+  // painter would set them (on by default); off, the painter draws them
+  // (the tests compare both).
+  void SetWritesScreenPixels(bool on) { writesScreenPixels_ = on; }
   // On an image under a painter that scales (the vector path), whether Xor
   // and Mask still combine with the image's pixels through the painter's
   // raster operations; off by default (they draw as Copy). Taken at Begin().
@@ -151,6 +170,33 @@ class QtCanvas final : public Canvas {
   // caller's.
   void DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int32_t stylePhase,
                          const DashPattern& pattern);
+  // The painter, once the one-pixel lines held back for it are drawn: every
+  // drawing but those lines goes through it, so the figures keep their order.
+  QPainter* Painter() {
+    if (holding_) DrawHeldLines();
+    return painter_;
+  }
+  // On the screen (see paintsScreen_), the runs of one-pixel lines in one
+  // colour and mode are held back and drawn in one call (a page has
+  // thousands of short lines and tens of thousands of dots): the painter's
+  // one-pixel pen sets the pixels of each run on its own, joined to no
+  // other, so runs of one colour in one mode give the same pixels in any
+  // order. A run in another colour or mode, and every other figure, first
+  // draws those held. On an image of the screen a run along an axis of the
+  // device is not held but set straight into the pixels (screenPixels_).
+  // Lines of wider pens in the Copy mode are held alike: the painter strokes
+  // lines drawn in one call one by one and fills their outlines as one,
+  // which sets the pixels that filling each would set.
+  bool HoldsLines() const { return paintsScreen_; }
+  // Draws what is held unless it is held in this colour, mode and pen width
+  // (1: the one-unit pen), which the next lines held are then held in.
+  void Hold(int32_t colour, PenMode mode, int32_t width);
+  void HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point);
+  void HoldWideLine(CanvasPoint from, CanvasPoint to);
+  void DrawHeldLines();
+  // Sets the device pixels that the painter's pen would set for a run from
+  // `from` to `to` (logical units) along an axis of the device.
+  void SetRunPixels(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point);
   // The dash pattern of the pen on the vector path; null where the pattern
   // would shrink below a couple of device pixels, which no eye tells from a
   // solid line (dots of a tenth of a pixel would only thin the line out).
@@ -188,12 +234,17 @@ class QtCanvas final : public Canvas {
     size_t operator()(const ShapeKey& key) const;
   };
   struct TextEntry {
-    int32_t width = 0;
+    int32_t width = -1;              // once measured (WidthOf)
     int32_t ascent = 0, height = 0;  // of the font
     Stamp stamps[2];                 // without and with the solid background
     // The outline of bold text on pictures (see OutlinesBoldText), once made.
     QPainterPath outline;
     bool outlined = false;
+    // The text's glyphs in the smoothed font, laid out once (see DrawText),
+    // and where they stand below the top of its cell.
+    QList<QGlyphRun> glyphs;
+    double glyphsDown = 0;
+    bool laidOut = false;
   };
   bool StampsApply() const;
   // Whether the painter lays the pen's dashes (one-pixel styled pens on
@@ -216,7 +267,12 @@ class QtCanvas final : public Canvas {
                         int32_t bottom, int32_t penColour, int32_t brushColour,
                         const std::function<void()>& draw, bool clipSafe = true);
   void PaintStamp(const Stamp& stamp, int32_t x, int32_t y, int32_t penColour, int32_t brushColour);
+  // The entry of a text in the current font, made when new.
   TextEntry& TextEntryOf(std::u16string_view text);
+  // Its width, measured when first asked.
+  int32_t WidthOf(TextEntry& entry, std::u16string_view text);
+  // Lays out the text's glyphs in the smoothed font (entry.glyphs).
+  void LayOutGlyphs(TextEntry& entry, std::u16string_view text);
   void DrawRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void DrawEllipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   void DrawPolygon(const CanvasPoint* points, int32_t count);
@@ -232,21 +288,35 @@ class QtCanvas final : public Canvas {
   // size and shrinks with the painter, filled smoothed where text is
   // smoothed. Printers and PDF files keep text.
   bool OutlinesBoldText(const QFont& font) const;
+  // The one-unit pen of the vector path in colour (qt_canvas::CosmeticPen),
+  // kept from one call to the next: a pen made anew for every line and text
+  // costs more than drawing them.
+  const QPen& CosmeticPenOf(int32_t colour);
 
   QPainter* painter_ = nullptr;
   QImage* image_ = nullptr;  // the device, when pixels may be written directly
   // The image's pixels, fetched once per drawing (QImage::scanLine checks for
-  // sharing on every call); direct_: no clip or transform on the painter, so
-  // they may be written straight.
+  // sharing on every call), where they may be written straight: on the
+  // raster path with no clip or transform on the painter (direct_), and for
+  // the runs of screenPixels_.
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
   bool direct_ = false;
   bool vector_ = false;
   bool pdf_ = false;  // the painter writes a PDF file (a printer prints one too)
-  // The vector path onto a window or pixmap that the raster engine paints
-  // (the preview's page on the screen): text is smoothed there.
+  // The vector path onto a window or pixmap that the raster engine paints,
+  // or onto an image for the screen (the preview's page): text is smoothed
+  // there.
   bool paintsScreen_ = false;
   bool combinesOnImages_ = false;
+  bool imageForScreen_ = false;
+  bool writesScreenPixels_ = true;
+  // On an image for the screen whose painter maps logical units onto its
+  // pixels by scaling and shifting alone, without a clip: one-pixel runs
+  // along the axes (SetRunPixels) and filled rectangles are set straight
+  // into the pixels that the painter would set.
+  bool screenPixels_ = false;
+  QTransform deviceTransform_;
   bool combines_ = false;  // the vector path combines on an image (see SetCombinesOnImages)
   // A combined group open on a picture, a window or a pixmap: the raster
   // operations are kept, and combine on the pixels (once played, for a
@@ -271,8 +341,13 @@ class QtCanvas final : public Canvas {
   struct CachedFont {
     FontDescription description;
     QFont font, smooth;
+    int32_t ascent = 0, height = 0;
+    // The smoothed font's own glyphs, once looked up (see LayOutGlyphs).
+    QRawFont glyphs;
+    bool glyphsLooked = false;
   };
   std::vector<CachedFont> fonts_;
+  ptrdiff_t currentFont_ = 0;  // in fonts_, set by CurrentQFont()
   std::unordered_map<ShapeKey, Stamp, ShapeKeyHash> shapeStamps_;
   // By font and text (see TextEntryOf); textKey_ is the scratch key.
   std::unordered_map<std::u16string, TextEntry> texts_;
@@ -280,4 +355,17 @@ class QtCanvas final : public Canvas {
   // Scratch lists of the dashes of a styled line (vector path).
   std::vector<QLineF> lines_;
   std::vector<QPointF> points_;
+  // The lines held back (HoldsLines), in one colour, mode and pen width.
+  bool holding_ = false;
+  std::vector<QLineF> heldLines_;
+  std::vector<QPointF> heldPoints_;
+  std::vector<QLine> heldWideLines_;
+  int32_t heldColour_ = 0;
+  PenMode heldMode_ = PenMode::Copy;
+  int32_t heldWidth_ = 1;
+  struct ColouredPen {
+    int32_t colour;
+    QPen pen;
+  };
+  std::vector<ColouredPen> cosmeticPens_;  // see CosmeticPenOf
 };

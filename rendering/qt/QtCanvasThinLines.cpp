@@ -60,8 +60,25 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
   // point of the line is left out as on the raster.
   const QPointF start(from.X - origin_.x(), from.Y - origin_.y());
   const QPointF step(static_cast<double>(dx) / steps, static_cast<double>(dy) / steps);
-  painter_->setCompositionMode(CompositionOf(EffectiveMode()));
-  painter_->setBrush(Qt::NoBrush);
+  if (HoldsLines()) {
+    // Run by run, each held back in its colour (see HoldRun); the gaps
+    // before the dashes where both are drawn one after the other.
+    const PenMode mode = EffectiveMode();
+    const bool asPixels = screenPixels_ && (dx == 0 || dy == 0);
+    ForEachRun(0, steps, stylePhase, pattern, [&](int32_t k1, int32_t k2, bool on) {
+      if (!on && !fillGaps) return;
+      const int32_t colour = on ? Pen().Colour : Brush().Colour;
+      const QPointF a = start + step * k1, b = start + step * (k2 - 1);
+      if (asPixels)
+        SetRunPixels(colour, mode, a, b, k2 - 1 == k1);
+      else
+        HoldRun(colour, mode, a, b, k2 - 1 == k1);
+    });
+    return;
+  }
+  QPainter& painter = *Painter();
+  painter.setCompositionMode(CompositionOf(EffectiveMode()));
+  painter.setBrush(Qt::NoBrush);
   // A PDF file lays the dashes of a line along an axis itself.
   const bool fileDashes = pattern && pdf_ && (dx == 0 || dy == 0);
   // The runs of a styled line are whole logical units that never overlap:
@@ -78,22 +95,22 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
       if (!on && !fillGaps) return;
       const int32_t colour = on ? Pen().Colour : Brush().Colour;
       if (colour != penColour) {
-        painter_->setPen(CosmeticPen(colour));
+        painter.setPen(CosmeticPenOf(colour));
         penColour = colour;
       }
       if (k2 - 1 == k1)
-        painter_->drawPoint(start + step * k1);
+        painter.drawPoint(start + step * k1);
       else
-        painter_->drawLine(start + step * k1, start + step * (k2 - 1));
+        painter.drawLine(start + step * k1, start + step * (k2 - 1));
     });
     return;
   }
   if (fillGaps) {
-    painter_->setPen(CosmeticPen(Brush().Colour));
+    painter.setPen(CosmeticPenOf(Brush().Colour));
     if (steps == 1)
-      painter_->drawPoint(start);
+      painter.drawPoint(start);
     else
-      painter_->drawLine(start, start + step * (steps - 1));
+      painter.drawLine(start, start + step * (steps - 1));
   }
   if (fileDashes) {
     DrawPdfDashedLine(start, step, steps, stylePhase, *pattern);
@@ -108,9 +125,95 @@ void QtCanvas::DrawVectorThinLine(CanvasPoint from, CanvasPoint to, int32_t styl
     else
       lines_.push_back(QLineF(start + step * k1, start + step * (k2 - 1)));
   });
-  painter_->setPen(CosmeticPen(Pen().Colour));
-  if (!lines_.empty()) painter_->drawLines(lines_.data(), static_cast<int>(lines_.size()));
-  if (!points_.empty()) painter_->drawPoints(points_.data(), static_cast<int>(points_.size()));
+  painter.setPen(CosmeticPenOf(Pen().Colour));
+  if (!lines_.empty()) painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  if (!points_.empty()) painter.drawPoints(points_.data(), static_cast<int>(points_.size()));
+}
+
+namespace {
+
+// The device pixels that the painter's one-pixel pen (square ends, no
+// smoothing) sets for a line from a to b along an axis of the device, in
+// device coordinates, as Qt's cosmetic stroker sets them: the ends in 1/64
+// pixels (cut towards zero), the line's pixels those whose cells meet it
+// lengthened by half a pixel at both ends, its row (or column) the one
+// holding it; a point is the pixel nearest to it. An empty rectangle where
+// the pen sets none (a line shorter than 1/64 pixel).
+QRect DeviceRunPixels(QPointF a, QPointF b, bool point) {
+  if (point) return QRect(qRound(a.x()), qRound(a.y()), 1, 1);
+  const auto f26 = [](double v) { return static_cast<int>(v * 64.0); };
+  int x1 = f26(a.x()), y1 = f26(a.y()), x2 = f26(b.x()), y2 = f26(b.y());
+  if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+    if (x1 == x2) return {};
+    if (x1 > x2) std::swap(x1, x2);
+    const int first = x1 >> 6, last = (x2 + 64) >> 6;  // [first, last)
+    return QRect(first, y1 >> 6, last - first, 1);
+  }
+  if (y1 > y2) std::swap(y1, y2);
+  const int first = y1 >> 6, last = (y2 + 64) >> 6;
+  return QRect(x1 >> 6, first, 1, last - first);
+}
+
+}  // namespace
+
+void QtCanvas::Hold(int32_t colour, PenMode mode, int32_t width) {
+  if (holding_ && (colour != heldColour_ || mode != heldMode_ || width != heldWidth_)) DrawHeldLines();
+  holding_ = true;
+  heldColour_ = colour;
+  heldMode_ = mode;
+  heldWidth_ = width;
+}
+
+void QtCanvas::HoldWideLine(CanvasPoint from, CanvasPoint to) {
+  Hold(Pen().Colour, PenMode::Copy, Pen().Width);
+  heldWideLines_.emplace_back(QPoint(from.X, from.Y) - origin_, QPoint(to.X, to.Y) - origin_);
+}
+
+void QtCanvas::HoldRun(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
+  Hold(colour, mode, 1);
+  if (point)
+    heldPoints_.push_back(from);
+  else
+    heldLines_.emplace_back(from, to);
+}
+
+void QtCanvas::SetRunPixels(int32_t colour, PenMode mode, QPointF from, QPointF to, bool point) {
+  // After the lines held in another colour, mode or width, as they were drawn first.
+  if (holding_ && (colour != heldColour_ || mode != heldMode_ || heldWidth_ != 1)) DrawHeldLines();
+  const QRect pixels = DeviceRunPixels(deviceTransform_.map(from), deviceTransform_.map(to), point);
+  if (!pixels.isEmpty())
+    FillDeviceRect(pixels.x(), pixels.y(), pixels.width(), pixels.height(), colour, mode);
+}
+
+const QPen& QtCanvas::CosmeticPenOf(int32_t colour) {
+  for (const ColouredPen& pen : cosmeticPens_)
+    if (pen.colour == colour) return pen.pen;
+  // A page draws in a handful of colours.
+  if (cosmeticPens_.size() >= 16) cosmeticPens_.clear();
+  cosmeticPens_.push_back({colour, CosmeticPen(colour)});
+  return cosmeticPens_.back().pen;
+}
+
+void QtCanvas::DrawHeldLines() {
+  if (!holding_) return;
+  holding_ = false;
+  painter_->setCompositionMode(CompositionOf(heldMode_));
+  if (heldWidth_ > 1) {
+    // As DrawWideLine draws them (the pen as PrepareShapePainter makes it).
+    QPen pen(QColor(QRgbOfColour(heldColour_)));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setWidth(heldWidth_);
+    painter_->setPen(pen);
+    painter_->drawLines(heldWideLines_.data(), static_cast<int>(heldWideLines_.size()));
+    heldWideLines_.clear();
+    return;
+  }
+  painter_->setPen(CosmeticPenOf(heldColour_));
+  if (!heldLines_.empty()) painter_->drawLines(heldLines_.data(), static_cast<int>(heldLines_.size()));
+  if (!heldPoints_.empty()) painter_->drawPoints(heldPoints_.data(), static_cast<int>(heldPoints_.size()));
+  heldLines_.clear();
+  heldPoints_.clear();
 }
 
 void QtCanvas::DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int32_t stylePhase,
@@ -132,8 +235,9 @@ void QtCanvas::DrawPdfDashedLine(QPointF start, QPointF step, int32_t steps, int
   int32_t phase = stylePhase % pattern.Period;
   if (phase < 0) phase += pattern.Period;
   pen.setDashOffset(phase / width);
-  painter_->setPen(pen);
-  painter_->drawLine(from, to);
+  QPainter& painter = *Painter();
+  painter.setPen(pen);
+  painter.drawLine(from, to);
 }
 
 void QtCanvas::DrawRasterThinLine(CanvasPoint from, CanvasPoint to, int32_t stylePhase) {

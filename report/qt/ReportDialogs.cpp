@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,6 +125,8 @@ TPageImage::TPageImage(QWidget* parent) : QWidget(parent) {
 
 void TPageImage::SetPage(CanvasCallList& page) {
   page_.SwapCalls(page);
+  // A page covers all of the image: its white needs no painting beneath.
+  setAttribute(Qt::WA_OpaquePaintEvent, HasPage());
   update();
 }
 
@@ -133,11 +136,38 @@ void TPageImage::DrawPage(QPainter& painter) {
   canvas_.End();
 }
 
-void TPageImage::paintEvent(QPaintEvent*) {
+void TPageImage::paintEvent(QPaintEvent* event) {
   if (!HasPage()) return;
-  QPainter painter(this);
-  painter.scale(width() / PreviewPageWidth, height() / PreviewPageHeight);
-  DrawPage(painter);
+  const double scaleX = width() / PreviewPageWidth, scaleY = height() / PreviewPageHeight;
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != std::round(ratio)) {
+    QPainter painter(this);
+    painter.scale(scaleX, scaleY);
+    DrawPage(painter);
+    return;
+  }
+  // The part to paint is drawn into an image for the screen, where the
+  // canvas sets the pixels of the page's straight lines and dots itself,
+  // and laid on the window in one piece.
+  // The images of the preview paint one after the other: one image serves
+  // them all, grown to the largest part painted.
+  static QImage buffer;
+  const QRect area = event->rect();
+  const QSize pixels = area.size() * static_cast<int>(ratio);
+  if (buffer.width() < pixels.width() || buffer.height() < pixels.height())
+    buffer = QImage(pixels.expandedTo(buffer.size()), QImage::Format_ARGB32_Premultiplied);
+  QImage part(buffer.bits(), pixels.width(), pixels.height(), buffer.bytesPerLine(), buffer.format());
+  part.setDevicePixelRatio(ratio);
+  part.fill(Qt::white);
+  {
+    QPainter painter(&part);
+    painter.translate(-area.topLeft());
+    painter.scale(scaleX, scaleY);
+    canvas_.SetImageForScreen(true);
+    DrawPage(painter);
+    canvas_.SetImageForScreen(false);
+  }
+  QPainter(this).drawImage(area.topLeft(), part);
 }
 
 // ---------------------------------------------------------------------------

@@ -29,7 +29,9 @@ QString ReportFamilyCaption(int32_t kind);
 
 // The image of a preview tab: the last page handed to it, kept as the calls
 // that drew it and drawn again, stretched to the image's size, at every
-// repaint.
+// repaint: the part to paint is drawn into an image for the screen
+// (QtCanvas::SetImageForScreen), one for all the tabs, and laid on the
+// window.
 class TPageImage : public QWidget {
   Q_OBJECT
 
@@ -42,13 +44,16 @@ class TPageImage : public QWidget {
   // Draws the page on painter, whose logical units are those the page was
   // drawn in (PagePictureWidth by PagePictureHeight).
   void DrawPage(QPainter& painter);
+  // The canvas that draws the page, to measure the texts of a page to come:
+  // what it measures it keeps to draw.
+  Canvas& MeasuringCanvas() { return canvas_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   CanvasCallList page_;
-  // Keeps the texts' widths and outlines from one repaint to the next.
+  // Keeps the texts' widths, outlines and glyphs from one repaint to the next.
   QtCanvas canvas_;
 };
 

@@ -89,6 +89,9 @@ int32_t PrinterPageSink::Resolution() const { return printer_.resolution(); }
 
 LocalTime PrinterPageSink::Now() const { return LocalTimeNow(); }
 
+PreviewPageSink::PreviewPageSink(TPageImage* image, int32_t recordFrom)
+    : image_(image), recordFrom_(recordFrom), page_(image ? &image->MeasuringCanvas() : &measure_) {}
+
 Canvas& PreviewPageSink::BeginPage() {
   skipping_ = pages_ + 1 < recordFrom_;
   if (skipping_) return skipped_;

@@ -58,12 +58,11 @@ class PrinterPageSink final : public PageSink {
 
 // Records each page as the calls that draw it and gives it to a preview
 // image, which keeps the last one. Pages before recordFrom are only paged
-// through: drawn on a canvas that keeps nothing. Texts are measured as the
-// image's canvas draws them.
+// through: drawn on a canvas that keeps nothing. Texts are measured by the
+// image's canvas, which draws them (without an image, by a canvas alike).
 class PreviewPageSink final : public PageSink {
  public:
-  explicit PreviewPageSink(TPageImage* image, int32_t recordFrom = 1)
-      : image_(image), recordFrom_(recordFrom) {}
+  explicit PreviewPageSink(TPageImage* image, int32_t recordFrom = 1);
   Canvas& BeginPage() override;
   void HandOverPage() override;
   void NewPage() override {}
@@ -81,7 +80,7 @@ class PreviewPageSink final : public PageSink {
   TPageImage* image_;
   int32_t recordFrom_;
   QtCanvas measure_;
-  CanvasCallList page_{&measure_};
+  CanvasCallList page_;
   SkippedPageCanvas skipped_;
   bool skipping_ = false;
   int32_t pages_ = 0;
