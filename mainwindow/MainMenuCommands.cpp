@@ -58,12 +58,24 @@ const char* const kSaveFilter =
     "耐震ファイル (*.tyc)|*.tyc|耐震ファイル (*.ty3)|*.ty3|耐震ファイル (*.ty2)|*.ty2|すべてのファイル "
     "(*.*)|*.*";
 
-// The project's own file as it was when it was read or last written.
+// The project's own file as it was when it was read or last written: the
+// path as the project names it, where that path led then, and its stamp.
 struct SeenFile {
   std::string Path;
+  ResolvedPath Place;
   FileStamp Stamp;
 };
 SeenFile gSeenFile;
+
+// Whether path, where the file now is stamped now, is the project's own
+// file: the same name in the same folder, or the file that name led to
+// (through a link, under any spelling of its folder), or that very file
+// under another name.
+bool IsSeenFile(const std::string& path, const FileStamp& now) {
+  const ResolvedPath place = ResolvePath(path);
+  return place.Entry == gSeenFile.Place.Entry || place.File == gSeenFile.Place.File ||
+         IsSameFile(now, gSeenFile.Stamp);
+}
 
 // How a save came to its path: Overwrite's own, or the one chosen in the
 // save dialog (which has asked already whether to replace a file that is there).
@@ -71,15 +83,17 @@ enum class SaveTarget { Overwrite, Chosen };
 
 // The one check of every save that replaces a file (上書, 保存, the save at
 // closing): asks when path holds a version of the project's own file (the
-// one it was opened from or last saved to, under that name or another) that
-// the project has not seen, and, for Overwrite, when it is another existing
-// file. False when the user says いいえ: nothing is to be written.
+// one it was opened from or last saved to, however path spells it: relative
+// to the working folder, through a link, with ".." in it, or under another
+// name) that the project has not seen, and, for Overwrite, when it is
+// another existing file. False when the user says いいえ: nothing is to be
+// written.
 bool MayReplace(const std::string& path, SaveTarget target, const char* caption) {
   const FileStamp now = StampOfFile(path);
   if (!now.Exists) return true;
   const bool seen = gSeenFile.Path == CurrentFilePath && gSeenFile.Stamp.Exists;
   const char* question = nullptr;
-  if (seen && (path == gSeenFile.Path || IsSameFile(now, gSeenFile.Stamp))) {
+  if (seen && IsSeenFile(path, now)) {
     if (now != gSeenFile.Stamp) question = kChangedOnDiskQuestion;
   } else if (target == SaveTarget::Overwrite && path != CurrentFilePath) {
     question = kOtherFileQuestion;
@@ -199,7 +213,9 @@ bool MayCloseProject() {
   return true;
 }
 
-void RememberProjectFile(const std::string& path, const FileStamp& seen) { gSeenFile = {path, seen}; }
+void RememberProjectFile(const std::string& path, const FileStamp& seen) {
+  gSeenFile = {path, ResolvePath(path), seen};
+}
 
 void SetReportPreviewOpener(ReportPreviewOpener opener) { gReportOpener = std::move(opener); }
 

@@ -29,11 +29,14 @@ void NewProjectCommand(TQuilmoraForm& form);
 void OpenProjectCommand(TQuilmoraForm& form);
 // Nobody's version is replaced unasked, by any save: when the file a save
 // is about to replace is the project's own file (the one it was opened from
-// or last saved to, under that name or another) and it is no longer the
-// version seen then (another file in its place, another size or time of
-// modification), 上書, 保存 and the save at closing ask whether to
-// overwrite it (「… は開いた後に他のプログラムで変更されています。上書き
-// しますか？」); いいえ writes nothing.
+// or last saved to, known by where its path leads, however the path is
+// spelt: relative to the working folder, through a link, with ".." in it,
+// or another name of the same file) and it is no longer the version seen
+// then (another file in its place, another size or time of modification),
+// 上書, 保存 and the save at closing ask whether to overwrite it
+// (「… は開いた後に他のプログラムで変更されています。上書きしますか？」,
+// after the path as the save names it); いいえ writes nothing. The title
+// keeps the path as the user gave it.
 //
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
 // file replaced kept as the backup; an untitled project is told to use
@@ -42,9 +45,10 @@ void OpenProjectCommand(TQuilmoraForm& form);
 // it. A name that ".tyc" makes too long for its folder is told so, and
 // 名前を付けて保存 offered with the name cut to fit.
 void OverwriteProjectCommand(TQuilmoraForm& form);
-// Notes the project's own file and its stamp as the file commands saw it
-// when they read it (taken before the read) or wrote it; every save that
-// replaces a file compares the file with it.
+// Notes the project's own file, where its path leads now (ResolvePath) and
+// its stamp as the file commands saw it when they read it (taken before the
+// read) or wrote it; every save that replaces a file compares the file with
+// it.
 void RememberProjectFile(const std::string& path, const FileStamp& seen);
 // 保存 and File > 名前を付けて保存: saves under the path the user chooses.
 void SaveProjectAsCommand(TQuilmoraForm& form);

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,25 @@ std::string FollowLinks(const std::string& path) {
       current = FolderOf(current).append("/").append(target);
   }
   return current;
+}
+
+// path made absolute from the working folder, its folder resolved by the
+// system (links followed, "." and ".." as the system takes them), its name
+// kept as it is.
+std::string AbsoluteEntry(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path absolute = fs::absolute(fs::path(path), error);
+  if (error) return path;
+  const fs::path name = absolute.filename();
+  // A name that is no file's ("sub/..", "sub/"): the whole path resolved.
+  if (name.empty() || name == "." || name == "..") {
+    const fs::path whole = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal().string() : whole.string();
+  }
+  fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+  if (error) folder = absolute.parent_path().lexically_normal();
+  return (folder / name).string();
 }
 
 // The longest file name the folder takes (NAME_MAX where the system does not say).
@@ -520,6 +540,10 @@ FileStamp StampOfFile(const std::string& path) {
 
 bool IsSameFile(const FileStamp& a, const FileStamp& b) {
   return a.Exists && b.Exists && a.Device == b.Device && a.Inode == b.Inode;
+}
+
+ResolvedPath ResolvePath(const std::string& path) {
+  return {AbsoluteEntry(path), AbsoluteEntry(FollowLinks(path))};
 }
 
 std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix) {

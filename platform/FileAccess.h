@@ -100,6 +100,25 @@ FileStamp StampOfFile(const std::string& path);
 // Whether two stamps name the same file, whatever its version.
 bool IsSameFile(const FileStamp& a, const FileStamp& b);
 
+// Where a path leads, whatever its spelling, as the system finds it from the
+// working folder of now: "house.tyc" relative to it, "sub/../house.tyc" and
+// its absolute path lead to the same place, and so does a link to it as far
+// as File goes.
+// - Entry: the name in its folder, the folder made absolute with every link
+//   in it followed ("." and ".." resolved as the system resolves them); the
+//   name itself is kept, be it a link.
+// - File: the file that name leads to, a link at it followed as
+//   ReplaceFileSafely follows it (a link to a file that does not exist yet
+//   leads to that file's name), in the same form as Entry.
+// Neither needs the file to exist; a folder that does not exist is made
+// absolute as written.
+struct ResolvedPath {
+  std::string Entry;
+  std::string File;
+  bool operator==(const ResolvedPath&) const = default;
+};
+ResolvedPath ResolvePath(const std::string& path);
+
 // path with the base of its file name shortened (never inside a UTF-8
 // character) so that the name, its extension kept, is no longer than its
 // folder takes; path itself when it fits.

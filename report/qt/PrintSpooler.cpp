@@ -21,6 +21,81 @@ std::string LastCupsError() {
   return text ? text : std::string();
 }
 
+// The common causes of a failed request, by the spooler's status, as the
+// user is told them; empty for the others.
+const char* const kNotAcceptingJobs = "プリンタが印刷を受け付けない設定になっています。";
+QString CauseOfStatus(int status) {
+  switch (status) {
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+      // No connection at all: libcups then tells a system error that says
+      // nothing of the cause ("Bad file descriptor").
+      return QStringLiteral("CUPS が起動していないか、応答しません。");
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+      return QStringLiteral("このプリンタで印刷する権限がありません。");
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+      return QString::fromUtf8(kNotAcceptingJobs);
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+      return QStringLiteral("プリンタが停止しています。");
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TEMPORARY:
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+      return QStringLiteral("CUPS が混み合っています。しばらくしてから印刷し直してください。");
+    case IPP_STATUS_ERROR_REQUEST_ENTITY:
+      return QStringLiteral("印刷データが大きすぎます。");
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+      return QStringLiteral("このプリンタは PDF を印刷できません。");
+    default:
+      return QString();
+  }
+}
+
+// The printer's state reasons that tell the user what to do, keyword
+// (without its "-error", "-warning" or "-report") and text.
+struct StateReasonText {
+  std::string_view keyword;
+  const char* text;
+};
+constexpr StateReasonText kStateReasons[] = {
+    {"paused", "プリンタが停止しています。"},
+    {"offline", "プリンタがオフラインです。"},
+    {"shutdown", "プリンタがオフラインです。"},
+    {"media-empty", "用紙がありません。"},
+    {"media-needed", "用紙がありません。"},
+    {"media-jam", "紙詰まりです。"},
+    {"toner-empty", "トナーまたはインクがありません。"},
+    {"marker-supply-empty", "トナーまたはインクがありません。"},
+    {"cover-open", "カバーが開いています。"},
+    {"door-open", "カバーが開いています。"},
+};
+
+// The texts of the known reasons among reasons (keywords, comma-separated),
+// each once, in the order given; the others are left out.
+QString TextOfStateReasons(std::string_view reasons) {
+  QString text;
+  while (!reasons.empty()) {
+    const std::size_t comma = reasons.find(',');
+    std::string_view keyword = reasons.substr(0, comma);
+    reasons = comma == std::string_view::npos ? std::string_view() : reasons.substr(comma + 1);
+    for (const std::string_view suffix : {"-error", "-warning", "-report"})
+      if (keyword.ends_with(suffix)) keyword.remove_suffix(suffix.size());
+    for (const StateReasonText& known : kStateReasons) {
+      const QString line = QString::fromUtf8(known.text);
+      if (known.keyword == keyword && !text.contains(line)) text += line;
+    }
+  }
+  return text;
+}
+
+// The state messages the spooler gives of itself to a printer taking no
+// jobs or stopped (English, whatever the user's language), as opposed to
+// the words of an administrator.
+bool IsSpoolersOwnMessage(const QString& message) {
+  return message == QLatin1String("Rejecting Jobs") || message == QLatin1String("Paused");
+}
+
 // A queue's name without the instance that may follow it ("name/instance"):
 // the spooler knows queues only.
 QByteArray QueueName(const QString& printer) { return printer.section(QLatin1Char('/'), 0, 0).toUtf8(); }
@@ -50,6 +125,7 @@ class CupsPrintSpooler final : public PrintSpooler {
     if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
       answer.reached = false;
       answer.error = LastCupsError();
+      answer.status = status;
       return answer;
     }
     if (ipp_attribute_t* accepting =
@@ -84,6 +160,7 @@ class CupsPrintSpooler final : public PrintSpooler {
                                   static_cast<int>(list.size()), list.empty() ? nullptr : list.data());
     if (job <= 0) {
       result.error = FromUtf8(LastCupsError());
+      result.status = cupsLastError();
       return result;
     }
     bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(),
@@ -95,6 +172,7 @@ class CupsPrintSpooler final : public PrintSpooler {
     const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
     if (!sent || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
       result.error = FromUtf8(LastCupsError());
+      result.status = cupsLastError();
       // A job without its whole document must not print a part of it.
       cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 1);
       return result;
@@ -104,20 +182,38 @@ class CupsPrintSpooler final : public PrintSpooler {
   }
 };
 
+// The check of a failed request by the spooler's status: a printer it does
+// not know, a spooler not reached, a common cause of a refusal; otherwise
+// the verdict given, with the spooler's words.
+PrinterCheck CheckOfStatus(int status, const QString& words, PrinterCheck::Verdict otherwise) {
+  using Verdict = PrinterCheck::Verdict;
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) return {Verdict::Unknown, QString()};
+  const QString cause = CauseOfStatus(status);
+  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return {Verdict::Unreachable, cause};
+  if (!cause.isEmpty()) return {Verdict::NotAccepting, cause};
+  return {otherwise, words};
+}
+
 PrintSpooler* installedSpooler = nullptr;
 
 }  // namespace
 
 PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes) {
   using Verdict = PrinterCheck::Verdict;
-  if (!attributes.reached) return {Verdict::Unreachable, FromUtf8(attributes.error)};
+  if (!attributes.reached)
+    return CheckOfStatus(attributes.status, FromUtf8(attributes.error), Verdict::Unreachable);
   if (!attributes.known) return {Verdict::Unknown, QString()};
   if (attributes.acceptingJobs == "false") {
     QString detail = FromUtf8(attributes.stateMessage);
-    if (detail.isEmpty()) detail = FromUtf8(attributes.stateReasons);
+    if (detail.isEmpty() || IsSpoolersOwnMessage(detail))
+      detail = QString::fromUtf8(kNotAcceptingJobs) + TextOfStateReasons(attributes.stateReasons);
     return {Verdict::NotAccepting, detail};
   }
   return {Verdict::Accepts, QString()};
+}
+
+PrinterCheck CheckOfSubmission(const SpoolerSubmission& submission) {
+  return CheckOfStatus(submission.status, submission.error.trimmed(), PrinterCheck::Verdict::NotAccepting);
 }
 
 QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {

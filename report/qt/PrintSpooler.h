@@ -18,11 +18,13 @@ using SpoolerOptions = std::vector<std::pair<QByteArray, QByteArray>>;
 
 // What the spooler said of a printer.
 struct SpoolerPrinterAttributes {
-  // The spooler answered at all; when not, error holds its reason.
+  // The spooler answered at all; when not, error holds its reason, in its
+  // own words, and status its status (an IPP status code; 0 when not told).
   bool reached = true;
   // It knows the printer.
   bool known = true;
   std::string error;
+  int status = 0;
   // "printer-is-accepting-jobs": "true", "false", or empty when not told.
   std::string acceptingJobs;
   // "printer-state-message" and "printer-state-reasons" (keywords, comma-separated).
@@ -34,24 +36,43 @@ struct SpoolerPrinterAttributes {
 struct PrinterCheck {
   enum class Verdict { Accepts, Unreachable, Unknown, NotAccepting };
   Verdict verdict = Verdict::Accepts;
-  // The spooler's own words on it (its error, the printer's state message or
-  // reasons); may be empty.
+  // Why, for the user: the common causes in Japanese, the spooler's own
+  // words for the rest; may be empty.
   QString detail;
 };
 
 // The decision on the spooler's answer: a printer takes jobs unless the
 // spooler could not be asked, does not know it, or says it accepts none. A
 // printer that is only stopped still takes jobs into its queue.
+//
+// An answer that is an error is judged by its status as a submission's is
+// (CheckOfSubmission), an unknown status as a spooler not reached, told in
+// the spooler's words. For a printer that takes no jobs the detail is the
+// message its administrator gave, else that it is set to take none and what
+// its state reasons tell (stopped, out of paper, a paper jam, no toner or
+// ink, a cover open, off line).
 PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes);
 
 // The reason a job for printer is refused, for the user: empty for Accepts.
 QString PrinterRefusalText(const QString& printer, const PrinterCheck& check);
 
-// The outcome of handing a document over: the job's id, or 0 and the reason.
+// The outcome of handing a document over: the job's id, or 0 and the
+// reason: the spooler's words and its status (an IPP status code; 0 when not
+// told).
 struct SpoolerSubmission {
   int32_t jobId = 0;
   QString error;
+  int status = 0;
 };
+
+// Why the spooler did not queue a document, by its status: a printer it
+// does not know, a spooler not reached (not running: libcups then tells
+// only a system error such as "Bad file descriptor"), or else a printer that
+// did not take the job, with the cause in Japanese where the status tells a
+// common one (set to take no jobs, stopped, too busy, no right to print, a
+// document too large or not one it prints) and the spooler's words for the
+// rest.
+PrinterCheck CheckOfSubmission(const SpoolerSubmission& submission);
 
 class PrintSpooler {
  public:

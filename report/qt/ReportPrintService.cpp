@@ -388,8 +388,16 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
     return result;
   }
   const SpoolerSubmission job = spooler.Submit(queue, printer.docName(), pdf, SpoolerOptionsOf(printer));
-  if (job.jobId <= 0)
-    return fail(PrinterRefusalText(queue, {PrinterCheck::Verdict::NotAccepting, job.error}));
+  if (job.jobId <= 0) {
+    // The spooler is asked again: what changed while the document was made
+    // (the spooler stopped, the printer removed or set to take no jobs) is
+    // told as before a job; the job's own answer where the printer still
+    // takes jobs (libcups reports a printer it cannot find and a spooler it
+    // cannot reach by the same system error when it begins a job).
+    PrinterCheck check = CheckOfPrinterAttributes(spooler.AskPrinter(queue));
+    if (check.verdict == PrinterCheck::Verdict::Accepts) check = CheckOfSubmission(job);
+    return fail(PrinterRefusalText(queue, check));
+  }
   result.outcome = PrintOutcome::Sent;
   return result;
 }

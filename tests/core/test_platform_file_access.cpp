@@ -163,6 +163,54 @@ TEST_F(FileAccessTest, ANameWithItsSuffixIsCutToItsFolder) {
             Path(std::string(251, 'b') + ".tyc"));
 }
 
+// Where a path leads does not hang on its spelling: relative to the working
+// folder, with "." and ".." in it (taken as the system takes them, after a
+// link to a folder), through links to the folder or to the file.
+TEST_F(FileAccessTest, APathLeadsToTheSameFileHoweverItIsSpelt) {
+  fs::create_directories(fs::path(dir_) / "real" / "inner");
+  fs::create_directory(fs::path(dir_) / "sub");
+  WriteWithStreams(Path("real/house.tyc"), "x");
+  fs::create_symlink("real", Path("folderlink"));
+  fs::create_symlink("real/inner", Path("deep"));
+  fs::create_symlink("real/house.tyc", Path("link.tyc"));
+  fs::create_symlink(Path("real/house.tyc"), Path("absolute.tyc"));
+  fs::create_symlink("link.tyc", Path("chain.tyc"));
+  fs::create_symlink("real/new.tyc", Path("dangling.tyc"));
+  // The folder as the system names it (the temporary folder may be a link).
+  const std::string c = fs::canonical(dir_).string();
+  const std::string house = c + "/real/house.tyc";
+
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const struct {
+    const char* path;
+    std::string entry, file;
+  } cases[] = {
+      {"real/house.tyc", house, house},
+      {"./real/./house.tyc", house, house},
+      {"sub/../real/house.tyc", house, house},
+      {"folderlink/house.tyc", house, house},
+      {"deep/../house.tyc", house, house},  // not the "house.tyc" beside deep
+      {"link.tyc", c + "/link.tyc", house},
+      {"sub/../absolute.tyc", c + "/absolute.tyc", house},
+      {"chain.tyc", c + "/chain.tyc", house},
+      {"dangling.tyc", c + "/dangling.tyc", c + "/real/new.tyc"},
+      {"real/missing.tyc", c + "/real/missing.tyc", c + "/real/missing.tyc"},
+      {"nowhere/../x/y.tyc", c + "/x/y.tyc", c + "/x/y.tyc"},
+  };
+  for (const auto& k : cases) {
+    const ResolvedPath resolved = ResolvePath(k.path);
+    EXPECT_EQ(resolved.Entry, k.entry) << k.path;
+    EXPECT_EQ(resolved.File, k.file) << k.path;
+  }
+  // An absolute spelling, from another working folder.
+  fs::current_path(fs::path(dir_) / "sub");
+  EXPECT_EQ(ResolvePath(dir_ + "/sub/../real/house.tyc"), (ResolvedPath{house, house}));
+  EXPECT_EQ(ResolvePath("../link.tyc"), (ResolvedPath{c + "/link.tyc", house}));
+  EXPECT_EQ(ResolvePath("house.tyc").File, c + "/sub/house.tyc");
+  fs::current_path(before);
+}
+
 TEST_F(FileAccessTest, FileExistsOnlyForFiles) {
   const std::string file = Path("present.txt");
   WriteWithStreams(file, "x");

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 #include "../core/ProjectFileBytes.h"
@@ -902,6 +904,174 @@ TEST_F(FileCommandsTest, SaveAsOntoTheProjectsOwnFileAsksWhenAnotherInstanceSave
     }
     boxes = ScriptedMessageBox();
     ColumnCount[0][0] = 0;
+  }
+}
+
+// The working folder set for a span of a test, put back afterwards.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& path) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(path);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+  ~WorkingFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(before_, ignored);
+  }
+
+ private:
+  std::filesystem::path before_;
+};
+
+// Every entry under root with its bytes, a link with where it points.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> entries;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().string();
+    if (entry.is_symlink())
+      entries[name] = "-> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file())
+      entries[name] = Text(name);
+    else
+      entries[name] = "folder";
+  }
+  return entries;
+}
+
+// The project's own file is the file its path leads to, however the path is
+// spelt: opened relative to the working folder (as a command line gives it),
+// through a link or with ".." in it, and saved under another of those
+// spellings. Another program's save in between (by rename, as this program
+// saves: another file under the name) is asked about by 上書, by 保存 onto
+// the same file and by the save at closing alike, and いいえ writes nothing;
+// so is a program that put a file of its own in the place of the link the
+// project was opened through. Without another program's save those saves
+// ask no more than any save does, and a save through the link replaces its
+// target and keeps the link.
+TEST_F(FileCommandsTest, AnotherProgramsVersionIsAskedAboutHoweverThePathIsSpelt) {
+  ASSERT_EQ(::mkdir(PathOf("sub").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(PathOf("links").c_str(), 0755), 0);
+  const std::string root = folder.path().toStdString();
+  const std::string file = PathOf("house.tyc");
+  const std::string link = PathOf("links/house.tyc");
+  const std::vector<unsigned char> opened = ProjectWithColumnAt(98, 100);
+  const std::vector<unsigned char> theirs = ProjectWithColumnAt(97, 100);
+  const WorkingFolder here(root);
+
+  enum class Command { Overwrite, SaveAs, AtClosing };
+  const struct {
+    const char* what;
+    bool commandLine;           // opened from the command line, else by File > 開く
+    std::string path;           // the path it was opened by
+    Command command;            // the save
+    std::string savedAs;        // the save dialog's answer
+    bool linkReplaced = false;  // another program's file replaces the link, not its target
+  } rows[] = {
+      {"relative, 上書", true, "house.tyc", Command::Overwrite, ""},
+      {"relative, 保存 onto its absolute path", false, "house.tyc", Command::SaveAs, file},
+      {"relative, saved at closing onto its absolute path", true, "house.tyc", Command::AtClosing, file},
+      {"relative, saved at closing through ..", false, "house.tyc", Command::AtClosing, "sub/../house.tyc"},
+      {"through a link, 上書", false, "links/house.tyc", Command::Overwrite, ""},
+      {"through a link, 保存 onto the link's absolute path", false, "links/house.tyc", Command::SaveAs, link},
+      {"through a link, saved at closing onto its target", true, "links/house.tyc", Command::AtClosing,
+       "house.tyc"},
+      {"absolute, 保存 through ..", false, file, Command::SaveAs, PathOf("sub/../house.tyc")},
+      {"absolute, 保存 through a link", false, file, Command::SaveAs, "links/house.tyc"},
+      {"through .., 上書", false, "sub/../house.tyc", Command::Overwrite, ""},
+      {"through a link, 保存 onto the file that replaced the link", false, "links/house.tyc", Command::SaveAs,
+       link, true},
+  };
+  for (const auto& row : rows) {
+    for (const bool changed : {false, true}) {
+      SCOPED_TRACE(std::string(row.what) + (changed ? ", changed by another program" : ", unchanged"));
+      std::filesystem::remove(PathOf("house.BAK"));
+      std::filesystem::remove(PathOf("links/house.BAK"));
+      ASSERT_TRUE(WriteWholeFile(file, opened.data(), opened.size(), nullptr));
+      std::filesystem::remove(link);
+      std::filesystem::create_symlink("../house.tyc", link);
+      // A fresh start for the command line, and after the window closed.
+      if (row.commandLine || !QuilmoraForm->isVisible()) {
+        DestroyForms();
+        StartupDialogsPending = 1;
+        StartupDialogsShown = 0;
+        OutlineConfirmationPending = 0;
+        QStringList arguments = {QStringLiteral("Quilmora2025")};
+        if (row.commandLine) arguments << QString::fromStdString(row.path);
+        StartProgram(arguments);
+      }
+      if (!row.commandLine) {
+        ModifiedFlag = 0;
+        files.Answer(row.path);
+        ExpectOutlineOk();
+        Trigger("FileOpenItem");
+      }
+      ASSERT_EQ(CurrentFilePath, row.path);
+      ASSERT_EQ(ColumnCount[0][0], 1);
+      const std::string theirsAt = row.linkReplaced ? link : file;
+      if (changed && row.linkReplaced) {
+        // A program that writes beside the name and renames over it.
+        ASSERT_TRUE(WriteWholeFile(link + ".new", theirs.data(), theirs.size(), nullptr));
+        ASSERT_EQ(::rename((link + ".new").c_str(), link.c_str()), 0);
+      } else if (changed) {
+        std::string reason;
+        ASSERT_TRUE(ReplaceFileSafely(file, theirs.data(), theirs.size(), BackupPathOf(file), &reason))
+            << reason;
+      }
+      PutColumn(0, 0, 99, 99);  // this instance's edit
+      ModifiedFlag = 1;
+      const std::map<std::string, std::string> before = Snapshot(root);
+      boxes = ScriptedMessageBox();
+      boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+      const char* caption = row.command == Command::Overwrite ? "上書き保存" : "名前を付けて保存";
+      if (row.command == Command::AtClosing) boxes.Expect("終了", IDYES);
+      if (changed) boxes.Expect(caption, IDNO);
+      if (row.command == Command::Overwrite && !changed) boxes.Expect("上書き保存", IDOK);
+      if (row.command != Command::Overwrite) files.Answer(row.savedAs);
+      bool closed = false;
+      switch (row.command) {
+        case Command::Overwrite:
+          Trigger("FileSaveItem");
+          break;
+        case Command::SaveAs:
+          Trigger("FileSaveAsItem");
+          break;
+        case Command::AtClosing:
+          closed = QuilmoraForm->close();
+          break;
+      }
+      EXPECT_EQ(boxes.Pending(), 0u);
+      const std::size_t calls = (row.command == Command::AtClosing ? 1u : 0u) + (changed ? 1u : 0u) +
+                                (row.command == Command::Overwrite && !changed ? 1u : 0u);
+      EXPECT_EQ(boxes.Calls().size(), calls);
+      EXPECT_EQ(closed, row.command == Command::AtClosing && !changed);
+      if (changed) {
+        const std::string asked = row.command == Command::Overwrite ? row.path : row.savedAs;
+        const std::size_t question = row.command == Command::AtClosing ? 1 : 0;
+        if (boxes.Calls().size() == calls) {
+          EXPECT_EQ(boxes.Calls()[question].text, asked + kChangedOnDisk);
+          EXPECT_EQ(boxes.Calls()[question].flags, 36);
+        }
+        // いいえ: not a byte written, not a name added or taken away.
+        EXPECT_EQ(Snapshot(root), before);
+        EXPECT_EQ(Text(theirsAt), std::string(theirs.begin(), theirs.end()));
+        EXPECT_EQ(ModifiedFlag, 1);
+        EXPECT_EQ(CurrentFilePath, row.path);
+        if (row.command == Command::AtClosing) {
+          EXPECT_TRUE(QuilmoraForm->isVisible());
+        }
+      } else {
+        const std::vector<unsigned char> saved = WriteProjectFile();
+        EXPECT_EQ(Text(file), std::string(saved.begin(), saved.end()));
+      }
+      // The link is still the link, whatever was saved through it.
+      if (!(changed && row.linkReplaced)) {
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(std::filesystem::read_symlink(link), "../house.tyc");
+      }
+      ColumnCount[0][0] = 0;
+    }
   }
 }
 

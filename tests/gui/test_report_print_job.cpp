@@ -11,6 +11,7 @@
 // prints those sheets of the job, once; the PDF carries the project's name
 // and the families as its title, and its text gives back the half-width
 // middle dot the titles are written with.
+#include <cups/ipp.h>
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "GuiFixture.h"
 #include "PrivateMount.h"
@@ -56,7 +58,8 @@ struct ProgressSeen {
 };
 
 // The spooler of a printer named 事務所 (for a printer object that writes no
-// file): it answers what the test sets and keeps the documents handed over.
+// file): it answers what the test sets (once a document was handed over,
+// answerAfterJob where set) and keeps the documents handed over.
 class FakeSpooler final : public PrintSpooler {
  public:
   struct Job {
@@ -70,7 +73,7 @@ class FakeSpooler final : public PrintSpooler {
   }
   SpoolerPrinterAttributes AskPrinter(const QString& printer) override {
     asked << printer;
-    return answer;
+    return !jobs.empty() && answerAfterJob ? *answerAfterJob : answer;
   }
   SpoolerSubmission Submit(const QString& printer, const QString& title, std::span<const unsigned char> pdf,
                            const SpoolerOptions& options) override {
@@ -82,6 +85,7 @@ class FakeSpooler final : public PrintSpooler {
 
   bool noPrinter = false;
   SpoolerPrinterAttributes answer;
+  std::optional<SpoolerPrinterAttributes> answerAfterJob;
   SpoolerSubmission submission{17, QString()};
   QStringList asked;
   std::vector<Job> jobs;
@@ -445,23 +449,44 @@ TEST_F(PrintJobTest, APrinterJobGoesToTheSpoolerWhole) {
 // Refused before the job begins (the spooler not reached, the printer not
 // known or taking no jobs, no printer at all) or when the document is handed
 // over: the reason alone, no progress dialog, nothing queued, and a status
-// line that says the print failed.
+// line that says the print failed. The common causes are told in Japanese
+// (the spooler not running, no right to print, a printer set to take no
+// jobs or stopped, a spooler too busy), the spooler's own words for the
+// rest; a job the spooler did not take is told by what the spooler says of
+// the printer then, when that refuses it.
 TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
   ProjectSettings.VerificationFeature = 1;
   ReportPrinter().setOutputFileName(QString());
-  SpoolerPrinterAttributes unreachable, unknown, rejecting, accepting;
+  SpoolerPrinterAttributes unreachable, stopped, forbidden, unknown, rejecting, rejectingPaused, accepting;
   unreachable.reached = false;
   unreachable.error = "Connection refused";
+  // What libcups says when no spooler answers.
+  stopped.reached = false;
+  stopped.error = "Bad file descriptor";
+  stopped.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  forbidden.reached = false;
+  forbidden.error = "Forbidden";
+  forbidden.status = IPP_STATUS_ERROR_FORBIDDEN;
   unknown.known = false;
   rejecting.acceptingJobs = "false";
   rejecting.stateMessage = "点検中のため受け付けていません";
+  // cupsdisable and cupsreject without a reason of the administrator's.
+  rejectingPaused.acceptingJobs = "false";
+  rejectingPaused.stateMessage = "Rejecting Jobs";
+  rejectingPaused.stateReasons = "paused";
   accepting.acceptingJobs = "true";
+  const SpoolerSubmission lostDestination{0, QStringLiteral("No such file or directory"),
+                                          IPP_STATUS_ERROR_INTERNAL};
+  const char* const notRunning =
+      "印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（CUPS "
+      "が起動していないか、応答しません。）";
   const struct {
     const char* what;
     SpoolerPrinterAttributes answer;
     SpoolerSubmission submission;
     bool handedOver;
     const char* reason;
+    std::optional<SpoolerPrinterAttributes> afterJob = std::nullopt;
   } cases[] = {
       {"the spooler not reached",
        unreachable,
@@ -483,11 +508,45 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
        {0, QStringLiteral("Destination \"事務所\" is not accepting jobs.")},
        true,
        "プリンタ 事務所 が印刷を受け付けませんでした。\n（Destination \"事務所\" is not accepting jobs.）"},
+      {"the spooler not running", stopped, {17, {}}, false, notRunning},
+      {"no right to print",
+       forbidden,
+       {17, {}},
+       false,
+       "プリンタ 事務所 が印刷を受け付けませんでした。\n（このプリンタで印刷する権限がありません。）"},
+      {"a printer stopped and set to take no jobs",
+       rejectingPaused,
+       {17, {}},
+       false,
+       "プリンタ 事務所 "
+       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。プリン"
+       "タが停止しています。）"},
+      {"a job refused as the printer takes none",
+       accepting,
+       {0, QStringLiteral("Destination \"事務所\" is not accepting jobs."),
+        IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS},
+       true,
+       "プリンタ 事務所 "
+       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。）"},
+      {"a job refused by a spooler too busy",
+       accepting,
+       {0, QStringLiteral("Too many active jobs."), IPP_STATUS_ERROR_TOO_MANY_JOBS},
+       true,
+       "プリンタ 事務所 が印刷を受け付けませんでした。\n（CUPS が混み合っています。しばらくしてから印刷し直し"
+       "てください。）"},
+      {"a job refused for another cause", accepting,
+       SpoolerSubmission{0, QStringLiteral("Internal Server Error"), IPP_STATUS_ERROR_INTERNAL}, true,
+       "プリンタ 事務所 が印刷を受け付けませんでした。\n（Internal Server Error）"},
+      {"the spooler stopped while the document was made", accepting, lostDestination, true, notRunning,
+       stopped},
+      {"the printer removed while the document was made", accepting, lostDestination, true,
+       "プリンタ 事務所 が見つかりません。「プリンタの設定」で選び直してください。", unknown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     spooler = FakeSpooler();
     spooler.answer = c.answer;
+    spooler.answerAfterJob = c.afterJob;
     spooler.submission = c.submission;
     seen = ProgressSeen();
     QuilmoraForm->StatusBar->showMessage(
@@ -705,9 +764,24 @@ TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
       {"rejecting with a message", answer(true, true, "false", " 紙詰まり ", "media-jam-error"),
        Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（紙詰まり）"},
       {"rejecting, reasons only", answer(true, true, "false", "", "paused,media-empty"),
-       Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（paused,media-empty）"},
+       Verdict::NotAccepting,
+       "プリンタ PDF "
+       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。プリンタ"
+       "が停止しています。用紙がありません。）"},
+      {"rejecting, the spooler's own message, reasons with their suffixes, one unknown",
+       answer(true, true, "false", "Rejecting Jobs",
+              "media-jam-error,cups-missing-filter-warning,toner-empty-warning,marker-supply-empty-error"),
+       Verdict::NotAccepting,
+       "プリンタ PDF "
+       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。紙詰まり"
+       "です。トナーまたはインクがありません。）"},
+      {"rejecting, stopped by the spooler's own word", answer(true, true, "false", "Paused", "paused"),
+       Verdict::NotAccepting,
+       "プリンタ PDF "
+       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。プリンタ"
+       "が停止しています。）"},
       {"rejecting, nothing said", answer(true, true, "false", "", ""), Verdict::NotAccepting,
-       "プリンタ PDF が印刷を受け付けませんでした。"},
+       "プリンタ PDF が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。）"},
       {"unknown", answer(true, false, "", "", ""), Verdict::Unknown,
        "プリンタ PDF が見つかりません。「プリンタの設定」で選び直してください。"},
       {"no spooler", answer(false, true, "", "", ""), Verdict::Unreachable,
@@ -718,6 +792,63 @@ TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
     const PrinterCheck check = CheckOfPrinterAttributes(c.attributes);
     EXPECT_EQ(check.verdict, c.verdict) << c.what;
     EXPECT_EQ(PrinterRefusalText(QStringLiteral("PDF"), check).toStdString(), c.text) << c.what;
+  }
+}
+
+// The spooler's status of a failed question about a printer or of a job it
+// did not take: the common causes in Japanese under the frame of the
+// verdict they make, the spooler's words for the rest.
+TEST(PrinterCheck, TheSpoolersStatusTellsTheCommonCausesInJapanese) {
+  const QString printer = QStringLiteral("relpdf");
+  const std::string unreachable =
+      "印刷の受付（CUPS）に接続できないため、プリンタ relpdf に送れませんでした。";
+  const std::string refused = "プリンタ relpdf が印刷を受け付けませんでした。";
+  const std::string unknown = "プリンタ relpdf が見つかりません。「プリンタの設定」で選び直してください。";
+  const std::string busy = "\n（CUPS が混み合っています。しばらくしてから印刷し直してください。）";
+  const std::string noRight = "\n（このプリンタで印刷する権限がありません。）";
+  const struct {
+    int status;
+    const char* words;
+    std::string question;  // the text when asking about the printer failed so
+    std::string job;       // the text when the job was not taken so
+  } cases[] = {
+      {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "Bad file descriptor",
+       unreachable + "\n（CUPS が起動していないか、応答しません。）",
+       unreachable + "\n（CUPS が起動していないか、応答しません。）"},
+      {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.", unknown, unknown},
+      {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "Destination \"relpdf\" is not accepting jobs.",
+       refused + "\n（プリンタが印刷を受け付けない設定になっています。）",
+       refused + "\n（プリンタが印刷を受け付けない設定になっています。）"},
+      {IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED, "Printer deactivated.",
+       refused + "\n（プリンタが停止しています。）", refused + "\n（プリンタが停止しています。）"},
+      {IPP_STATUS_ERROR_FORBIDDEN, "Forbidden", refused + noRight, refused + noRight},
+      {IPP_STATUS_ERROR_NOT_AUTHORIZED, "Not authorized", refused + noRight, refused + noRight},
+      {IPP_STATUS_ERROR_NOT_AUTHENTICATED, "Unauthorized", refused + noRight, refused + noRight},
+      {IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED, "Authentication canceled", refused + noRight,
+       refused + noRight},
+      {IPP_STATUS_ERROR_BUSY, "Busy", refused + busy, refused + busy},
+      {IPP_STATUS_ERROR_TEMPORARY, "Temporary error", refused + busy, refused + busy},
+      {IPP_STATUS_ERROR_TOO_MANY_JOBS, "Too many active jobs.", refused + busy, refused + busy},
+      {IPP_STATUS_ERROR_REQUEST_ENTITY, "Request Entity Too Large",
+       refused + "\n（印刷データが大きすぎます。）", refused + "\n（印刷データが大きすぎます。）"},
+      {IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "Unsupported document-format \"application/pdf\".",
+       refused + "\n（このプリンタは PDF を印刷できません。）",
+       refused + "\n（このプリンタは PDF を印刷できません。）"},
+      // The rest: the spooler's words, under the frame of each.
+      {IPP_STATUS_ERROR_INTERNAL, " No such file or directory ",
+       unreachable + "\n（No such file or directory）", refused + "\n（No such file or directory）"},
+      {0, "Connection refused", unreachable + "\n（Connection refused）",
+       refused + "\n（Connection refused）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    SpoolerPrinterAttributes attributes;
+    attributes.reached = false;
+    attributes.status = c.status;
+    attributes.error = c.words;
+    EXPECT_EQ(PrinterRefusalText(printer, CheckOfPrinterAttributes(attributes)).toStdString(), c.question);
+    const SpoolerSubmission job{0, QString::fromUtf8(c.words), c.status};
+    EXPECT_EQ(PrinterRefusalText(printer, CheckOfSubmission(job)).toStdString(), c.job);
   }
 }
 
