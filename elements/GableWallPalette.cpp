@@ -25,11 +25,17 @@ QComboBox* ValueCombo(const char* name, const QStringList& items, QWidget* paren
   return combo;
 }
 
-// The palette keeps the last accepted number of a combo whose text is none
-// within its range, and flags the combo. The lists' empty item stands for 0.
-void Follow(QComboBox* combo, const NumberField& field, const char* caption, double& value) {
+// The text a combo's number is read from: the lists' empty item stands for 0.
+QString NumberText(const QComboBox* combo) {
   const QString text = combo->currentText();
-  FollowNumber(text.trimmed().isEmpty() ? QStringLiteral("0") : text, field, caption, combo, value);
+  return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+
+// The palette keeps the last accepted number of a combo whose text is none
+// within its range, and flags the combo; no gable wall is placed until it is
+// put right (NumbersShown).
+void Follow(QComboBox* combo, const NumberField& field, const char* caption, double& value) {
+  FollowNumber(NumberText(combo), field, caption, combo, value);
 }
 
 void ShowText(QComboBox* combo, const std::string& text) {
@@ -37,6 +43,11 @@ void ShowText(QComboBox* combo, const std::string& text) {
   const QSignalBlocker blocker(combo);
   combo->setEditText(QString::fromStdString(text));
 }
+
+// The combos' captions in messages.
+constexpr const char* WeightCaption = "矢切壁の重さ";
+constexpr const char* SlopeCaption = "勾配";
+constexpr const char* HeightCaption = "高さ";
 
 }  // namespace
 
@@ -91,7 +102,29 @@ TDyagiriDlg::TDyagiriDlg(QWidget* parent)
   connect(Comosa, &QComboBox::editTextChanged, this, &TDyagiriDlg::ComosaChange);
   connect(Ckoubai, &QComboBox::editTextChanged, this, &TDyagiriDlg::CkoubaiChange);
   connect(Ctakasa, &QComboBox::editTextChanged, this, &TDyagiriDlg::CtakasaChange);
+  SetPaletteNumbersCheck(PaletteDockGable, [this] { return NumbersShown(); });
   FormPaint();
+}
+
+TDyagiriDlg::~TDyagiriDlg() { SetPaletteNumbersCheck(PaletteDockGable, nullptr); }
+
+bool TDyagiriDlg::NumbersShown() {
+  const struct {
+    QComboBox* combo;
+    const NumberField& field;
+    const char* caption;
+  } fields[] = {{Comosa, FileNumberBounds.GableWeight, WeightCaption},
+                {Ckoubai, FileNumberBounds.GableSlope, SlopeCaption},
+                {Ctakasa, FileNumberBounds.GableHeight, HeightCaption}};
+  for (const auto& f : fields) {
+    double value = 0;
+    if (ReadNumberField(f.field, NumberText(f.combo).toStdString(), value)) continue;
+    RefuseNumber(f.field, f.caption, f.combo);
+    // The user puts the field right at once.
+    activateWindow();
+    return false;
+  }
+  return true;
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* event) {
@@ -110,11 +143,11 @@ void TDyagiriDlg::FormPaint() {
 }
 
 void TDyagiriDlg::ComosaChange() {
-  Follow(Comosa, FileNumberBounds.GableWeight, "矢切壁の重さ", GablePalette.Weight);
+  Follow(Comosa, FileNumberBounds.GableWeight, WeightCaption, GablePalette.Weight);
 }
 void TDyagiriDlg::CkoubaiChange() {
-  Follow(Ckoubai, FileNumberBounds.GableSlope, "勾配", GablePalette.Slope);
+  Follow(Ckoubai, FileNumberBounds.GableSlope, SlopeCaption, GablePalette.Slope);
 }
 void TDyagiriDlg::CtakasaChange() {
-  Follow(Ctakasa, FileNumberBounds.GableHeight, "高さ", GablePalette.Height);
+  Follow(Ctakasa, FileNumberBounds.GableHeight, HeightCaption, GablePalette.Height);
 }

@@ -17,6 +17,7 @@
 #include "forms/MainFormPort.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
+#include "presentation/PaletteState.h"
 #include "presentation/WindowState.h"
 
 double WallPaletteScale = 1.0;
@@ -97,16 +98,20 @@ TDkabeDlg::TDkabeDlg(QWidget* parent)
   EndJoint.OnChecked(this, [](int code) { NewWallDefaults.BraceEndJoint = code; });
   Arrangement.OnChecked(this, [](int code) { NewWallDefaults.BraceArrangement = code; });
   // A number is stored as typed when it lies within its range; otherwise the
-  // palette keeps the last one and the edit is flagged. The weight is kept
-  // in the palette's controls only.
+  // palette keeps the last one and the edit is flagged, and no wall is
+  // placed until it is put right (NumbersShown). The weight is kept in the
+  // palette's controls only.
   for (const WallNumberEdit& e : NumberEdits()) {
     double* value = e.Edit == Eomosa ? nullptr : &(NewWallDefaults.*e.Value);
     connect(e.Edit, &QLineEdit::textChanged, this, [e, value] {
       double typed = 0;
-      if (FollowNumber(e.Edit->text(), FilledIn(e.Edit), e.Field, e.Caption, e.Edit, typed) && value)
+      if (FollowNumber(QString::fromStdString(e.Text()), FilledIn(e.Edit), e.Field, e.Caption, e.Edit,
+                       typed) &&
+          value)
         *value = typed;
     });
   }
+  SetPaletteNumbersCheck(PaletteDockWalls, [this] { return NumbersShown(); });
 
   // Every control keeps WallPaletteControls in step, handler or not.
   for (QButtonGroup* group : {Opening.Group(), Weight.Group(), EndJoint.Group(), Arrangement.Group(),
@@ -147,7 +152,20 @@ TDkabeDlg::TDkabeDlg(QWidget* parent)
   Sync();
 }
 
+TDkabeDlg::~TDkabeDlg() { SetPaletteNumbersCheck(PaletteDockWalls, nullptr); }
+
 void TDkabeDlg::Sync() { WallPaletteControls = Read(WallPaletteControls); }
+
+bool TDkabeDlg::NumbersShown() {
+  const std::optional<WallNumberEdit> refused = FirstRefusedEdit();
+  if (!refused) return true;
+  // A field of the bearing elements is brought into sight first.
+  if (WallPaletteExpanded == 0 && !refused->Edit->isVisibleTo(this)) BdispClick();
+  RefuseNumber(refused->Field, refused->Caption, refused->Edit);
+  // The user puts the field right at once.
+  activateWindow();
+  return false;
+}
 
 void TDkabeDlg::SetExpanded(bool expanded) {
   WallPaletteExpanded = expanded ? 1 : 0;
