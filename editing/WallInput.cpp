@@ -264,7 +264,9 @@ int32_t InputWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       }
     }
 
-    const WallSettings& palette = WallPaletteControls;
+    // The palette's values as the click found them: the palette may change
+    // them while a question below is up.
+    const WallSettings palette = WallPaletteControls;
     const int32_t opening = palette.OpeningKind;
     bool startSupported = false, endSupported = false, onWall = false;
     const double ax = AxisX(x1), ay = AxisY(y1), bx = AxisX(x2), by = AxisY(y2);

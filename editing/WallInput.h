@@ -45,7 +45,8 @@ extern WallSettings NewWallDefaults;
 // What the palette's controls show at this moment, kept in step with them by
 // the palette. New walls take their settings from here, not from
 // NewWallDefaults: the deterioration and weight controls have no handlers,
-// and the furring lists keep their own choice.
+// and the furring lists keep their own choice. A new wall takes them as
+// they are at the click that completes it, before any question.
 extern WallSettings WallPaletteControls;
 // Both back at their start values (for tests and the palette's creation).
 void ResetWallPaletteSettings();
