@@ -88,6 +88,12 @@ void TDyukaDlg::showEvent(QShowEvent* event) {
 }
 
 void TDyukaDlg::FormShow() {
+  // Showing puts the fields the refresh writes back in line with the
+  // palette's values, a text the user was putting right included (a paint
+  // leaves that text as it is).
+  for (QWidget* field :
+       {static_cast<QWidget*>(Ekaju), static_cast<QWidget*>(Etsuika), static_cast<QWidget*>(Ckoubai)})
+    UnflagNumber(field);
   const int32_t code = ValidAreaCode(RoofFloorPalette.AreaCode) ? RoofFloorPalette.AreaCode : 0;
   {
     const QSignalBlocker blocker(Cshiyou);

@@ -4,7 +4,9 @@
 // shape (TriangleInput). A double click on a load edit opens its load picker.
 // While a number field that is on holds a text that is no number in its
 // range, the area input places no area: the palette's check names the field
-// with the change dialog's message and brings it forward.
+// with the change dialog's message and brings it forward. The refresh after
+// a paint leaves such a text as the user typed it; showing the palette puts
+// the fields back in line with RoofFloorPalette.
 #include "elements/RoofFloorControls.h"
 #include "forms/ToolPalette.h"
 

@@ -221,34 +221,42 @@ TEST_F(ElementPaletteTest, TheGablePaletteTakesTheDecimalsItsFieldsKeep) {
 
 // A gable wall placed while a combo shows no number its field takes would
 // take a value the combo does not show: nothing is placed, the box names the
-// combo, and the model and the undo ring stay as they were; an empty combo
-// stands for 0 and places the gable wall.
+// combo, and the model and the undo ring stay as they were; behind the box
+// the palette is shown again with the numbers it holds, the combo's selected.
+// An empty combo stands for 0 and places the gable wall.
 TEST_F(ElementPaletteTest, AGableComboThatShowsNoNumberPlacesNoGableWall) {
   QuilmoraForm->Rdodai->click();
   ASSERT_TRUE(ProcessUntil([] { return DyagiriDlg->isVisible(); }));
   const int32_t i = VisibleAxisX(), j = VisibleAxisY();
   const struct {
     QComboBox* TDyagiriDlg::*combo;
+    double GableWallPaletteState::*value;
     const char* bad;
     const char* message;
   } cases[] = {
-      {&TDyagiriDlg::Comosa, "-1", "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。"},
-      {&TDyagiriDlg::Ckoubai, "0.5m",
+      {&TDyagiriDlg::Comosa, &GableWallPaletteState::Weight, "-1",
+       "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。"},
+      {&TDyagiriDlg::Ckoubai, &GableWallPaletteState::Slope, "0.5m",
        "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
-      {&TDyagiriDlg::Ctakasa, "abc", "高さ は数値で入力してください（0 ～ 9999.99 m、数字と小数点のみ）。"},
+      {&TDyagiriDlg::Ctakasa, &GableWallPaletteState::Height, "abc",
+       "高さ は数値で入力してください（0 ～ 9999.99 m、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     QComboBox* combo = DyagiriDlg->*c.combo;
     SCOPED_TRACE(combo->objectName().toStdString());
+    combo->setEditText(QStringLiteral("0.5"));
     combo->setEditText(QString::fromUtf8(c.bad));
     const ModelCopy before;
-    boxes.Expect("矢切壁の設定", IDOK);
+    boxes.Expect("矢切壁の設定", IDOK, [] { const ModalDialogScope modal; });
     EXPECT_EQ(InputGableWall(i, j, i + 2, j), 0);
     EXPECT_EQ(boxes.Pending(), 0u);
     ASSERT_FALSE(boxes.Calls().empty());
     EXPECT_EQ(boxes.Calls().back().text, c.message);
-    EXPECT_EQ(combo->lineEdit()->selectedText(), QString::fromUtf8(c.bad));
     EXPECT_EQ(before.Changed(), "");
+    EXPECT_TRUE(DyagiriDlg->isVisible());
+    EXPECT_FALSE(IsNumberRefused(combo));
+    EXPECT_EQ(GablePalette.*c.value, 0.5);
+    EXPECT_TRUE(combo->lineEdit()->hasSelectedText());
     combo->setEditText(QString());
   }
   ASSERT_EQ(InputGableWall(i, j, i + 2, j), 1);

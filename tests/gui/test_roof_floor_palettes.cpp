@@ -329,15 +329,15 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
   }
   // No area takes the last accepted numbers meanwhile: the paint between the
   // clicks leaves the texts as typed, and the first field on is named.
-  boxes.Expect("屋根床等の設定", IDOK);
   ClickAt(gx, gy);
   PaintAfterTheClick();
+  EXPECT_EQ(DyukaDlg->Ekaju->text(), QStringLiteral("-1000000"));
+  boxes.Expect("屋根床等の設定", IDOK);
   ClickAt(gx + 4, gy + 3);
   EXPECT_EQ(boxes.Pending(), 0u);
   ASSERT_FALSE(boxes.Calls().empty());
   EXPECT_EQ(boxes.Calls().back().text, "勾配 は -999999 ～ 9999999 の範囲で入力してください。");
   EXPECT_EQ(RoofFloorRectCount[0][0], 0);
-  EXPECT_EQ(DyukaDlg->Ekaju->text(), QStringLiteral("-1000000"));
   for (const auto& c : cases) {
     c.type(QStringLiteral("9999999"));
     EXPECT_EQ(RoofFloorPalette.*c.value, 9999999);
@@ -349,52 +349,59 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
 }
 
 // Clicks that would place an area while a palette field that is on shows no
-// number its field takes place nothing: the box names the field as the
-// change dialog does, the field keeps the user's text through the paints
-// between the clicks, and the model and the undo ring stay as they were. A
-// field that is off gives the area nothing and stands in no one's way.
+// number its field takes place nothing: the field keeps the user's text
+// through the paint between the clicks, the box names the field as the
+// change dialog does, and the model and the undo ring stay as they were.
+// Behind the box the palette is shown again, from its values: the loads and
+// the slope show the numbers it holds, selected to be typed over. A field
+// that is off gives the area nothing and stands in no one's way.
 TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
   DyukaDlg->Romosa0->click();  // 個別: the individual load is on
   const struct {
-    QWidget* (*field)();
-    QString (*text)();
+    QLineEdit* (*edit)();
     void (*type)(const QString&);
     const char* bad;
     const char* message;
+    double RoofFloorPaletteState::*value;
   } cases[] = {
-      {[]() -> QWidget* { return DyukaDlg->Ckoubai; }, [] { return DyukaDlg->Ckoubai->currentText(); },
+      {[] { return DyukaDlg->Ckoubai->lineEdit(); },
        [](const QString& t) { DyukaDlg->Ckoubai->setEditText(t); }, "abc",
-       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
-      {[]() -> QWidget* { return DyukaDlg->Ekaju; }, [] { return DyukaDlg->Ekaju->text(); },
-       [](const QString& t) { DyukaDlg->Ekaju->setText(t); }, "2,5",
-       "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
-      {[]() -> QWidget* { return DyukaDlg->Etsuika; }, [] { return DyukaDlg->Etsuika->text(); },
-       [](const QString& t) { DyukaDlg->Etsuika->setText(t); }, "10000000",
-       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
-      {[]() -> QWidget* { return DyukaDlg->Eomosa; }, [] { return DyukaDlg->Eomosa->text(); },
-       [](const QString& t) { DyukaDlg->Eomosa->setText(t); }, "",
-       "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
+       &RoofFloorPaletteState::Slope},
+      {[] { return DyukaDlg->Ekaju; }, [](const QString& t) { DyukaDlg->Ekaju->setText(t); }, "2,5",
+       "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
+       &RoofFloorPaletteState::LiveLoad},
+      {[] { return DyukaDlg->Etsuika; }, [](const QString& t) { DyukaDlg->Etsuika->setText(t); }, "10000000",
+       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。", &RoofFloorPaletteState::AddedLoad},
+      {[] { return DyukaDlg->Eomosa; }, [](const QString& t) { DyukaDlg->Eomosa->setText(t); }, " ",
+       "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
+       &RoofFloorPaletteState::DeadLoad},
   };
   for (const int triangle : {0, 1}) {
     (triangle ? DyukaDlg->Rsankaku : DyukaDlg->Rkukei)->click();
     for (const auto& c : cases) {
       SCOPED_TRACE(c.message);
+      c.type(QStringLiteral("１２３"));
       c.type(QString::fromUtf8(c.bad));
       const ModelCopy before;
-      boxes.Expect("屋根床等の設定", IDOK);
       ClickAt(gx, gy);
       PaintAfterTheClick();
+      EXPECT_EQ(c.edit()->text(), QString::fromUtf8(c.bad));
       if (triangle) ClickAt(gx + 4, gy);
+      boxes.Expect("屋根床等の設定", IDOK, [] { const ModalDialogScope modal; });
       ClickAt(gx + (triangle ? 0 : 4), gy + 3);
       EXPECT_EQ(boxes.Pending(), 0u);
       ASSERT_FALSE(boxes.Calls().empty());
       EXPECT_EQ(boxes.Calls().back().text, c.message);
       EXPECT_EQ(boxes.Calls().back().flags, MB_OK | MB_ICONEXCLAMATION);
-      EXPECT_EQ(c.text(), QString::fromUtf8(c.bad));
-      EXPECT_TRUE(IsNumberRefused(c.field()));
       EXPECT_EQ(before.Changed(), "");
       EXPECT_EQ(PendingPointCount, 0);
-      c.type(QStringLiteral("１２３"));
+      EXPECT_TRUE(DyukaDlg->isVisible());
+      EXPECT_TRUE(c.edit()->hasSelectedText());
+      if (c.value != &RoofFloorPaletteState::DeadLoad) {  // the palette never writes the individual load
+        EXPECT_EQ(c.edit()->text().trimmed().toDouble(), 123);
+      }
+      EXPECT_EQ(RoofFloorPalette.*c.value, 123);
     }
   }
   EXPECT_EQ(RoofFloorTriangleCount[0][0], 0);

@@ -562,8 +562,10 @@ namespace {
 
 // Two clicks that would place a wall while a palette edit shows no number
 // its field takes place nothing: the box names the edit as the change dialog
-// does, the edit comes forward selected (the bearing elements shown for it),
-// and the model and the undo ring stay as they were. Put right, the same
+// does, the bearing elements are shown for an edit among them, and the model
+// and the undo ring stay as they were. The palette, hidden while the box is
+// up as behind every modal window, comes back with the edit showing the
+// number the palette holds, selected to be typed over. Put right, the same
 // clicks place the wall with what the edits show.
 TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
   In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
@@ -574,21 +576,30 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
     for (const char* bad : {"abc", c.outside}) {
       edit->setText(QString::fromUtf8(bad));
       const ModelCopy before;
-      bool shownWhileAsked = false;
-      boxes.Expect("壁の設定", IDOK, [&] { shownWhileAsked = edit->isVisible(); });
+      bool inSightWhileAsked = false;
+      boxes.Expect("壁の設定", IDOK, [&] {
+        const ModalDialogScope modal;  // as the real box opens one
+        inSightWhileAsked = edit->isVisibleTo(DkabeDlg);
+      });
       ClickAt(gx, gy);
       ClickAt(gx + 2, gy);
       EXPECT_EQ(boxes.Pending(), 0u);
       ASSERT_FALSE(boxes.Calls().empty());
       EXPECT_EQ(boxes.Calls().back().text, WallRefusalMessage(c, bad)) << bad;
       EXPECT_EQ(boxes.Calls().back().flags, MB_OK | MB_ICONEXCLAMATION);
-      EXPECT_TRUE(shownWhileAsked) << bad;
-      EXPECT_EQ(edit->selectedText(), QString::fromUtf8(bad));
+      EXPECT_TRUE(inSightWhileAsked) << bad;
       EXPECT_EQ(before.Changed(), "") << bad;
       EXPECT_EQ(PendingPointCount, 0);
+      EXPECT_TRUE(DkabeDlg->isVisible());
+      EXPECT_FALSE(IsNumberRefused(edit)) << bad;
+      EXPECT_TRUE(edit->hasSelectedText()) << bad;
+      const double held =
+          c.setting == &WallSettings::Weight ? NewWallDefaults.Weight : NewWallDefaults.*c.setting;
+      EXPECT_EQ(WallPaletteControls.*c.setting, held) << bad;
     }
-    edit->setText(QString::fromUtf8(c.maxText));
   }
+  for (const WallEditCase& c : kWallEdits)
+    In<QLineEdit>(DkabeDlg, c.edit)->setText(QString::fromUtf8(c.maxText));
   const size_t boxesShown = boxes.Calls().size();
   const ModelCopy before;
   ClickAt(gx, gy);
@@ -597,6 +608,25 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
   ASSERT_EQ(WallCount[0][0], 1);
   for (const WallEditCase& c : kWallEdits) EXPECT_EQ(Walls[0][0][0].*c.field, c.max) << c.edit;
   EXPECT_NE(before.Changed().find("UndoTop"), std::string::npos);
+}
+
+// A question about the wall is a modal window, behind which the palette is
+// shown again from its memory: the wall takes what the palette showed at the
+// click all the same (here 重い, a control without handler).
+TEST_F(WallClickTest, AQuestionDoesNotChangeWhatTheWallTakes) {
+  In<QRadioButton>(DkabeDlg, "Romosa2")->click();
+  In<QRadioButton>(DkabeDlg, "Rshin1")->click();
+  In<QLineEdit>(DkabeDlg, "Eomosa")->setText(QStringLiteral("820"));
+  boxes.Expect(WallQuestionCaption, IDYES, [] { const ModalDialogScope modal; });
+  ClickAt(gx, gy);  // no columns at the ends
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  ASSERT_EQ(WallCount[0][0], 1);
+  const WallRecord& w = Walls[0][0][0];
+  EXPECT_EQ(w.WeightClass, 1);
+  EXPECT_EQ(w.Weight, 820);
+  EXPECT_EQ(w.Deterioration, 2 + 4);
+  EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa1")->isChecked());  // the palette's memory shown again
 }
 
 // The heights whose unit says "0:階高", "0:全高" or "0:全面" read an empty
