@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "elements/PaletteNumberFields.h"
 #include "platform/Format.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
@@ -109,22 +110,15 @@ TDyagiriDlg::TDyagiriDlg(QWidget* parent)
 TDyagiriDlg::~TDyagiriDlg() { SetPaletteNumbersCheck(PaletteDockGable, nullptr); }
 
 bool TDyagiriDlg::NumbersShown() {
-  const struct {
-    QComboBox* combo;
-    const NumberField& field;
-    const char* caption;
-  } fields[] = {{Comosa, FileNumberBounds.GableWeight, WeightCaption},
-                {Ckoubai, FileNumberBounds.GableSlope, SlopeCaption},
-                {Ctakasa, FileNumberBounds.GableHeight, HeightCaption}};
-  for (const auto& f : fields) {
+  const auto holds = [](const QComboBox* combo, const NumberField& field) {
     double value = 0;
-    if (ReadNumberField(f.field, NumberText(f.combo).toStdString(), value)) continue;
-    RefuseNumber(f.field, f.caption, f.combo);
-    // The user puts the field right at once.
-    activateWindow();
-    return false;
-  }
-  return true;
+    return ReadNumberField(field, NumberText(combo).toStdString(), value);
+  };
+  const NumberBounds& b = FileNumberBounds;
+  return PaletteFieldsHoldNumbers(this,
+                                  {{Comosa, b.GableWeight, WeightCaption, holds(Comosa, b.GableWeight)},
+                                   {Ckoubai, b.GableSlope, SlopeCaption, holds(Ckoubai, b.GableSlope)},
+                                   {Ctakasa, b.GableHeight, HeightCaption, holds(Ctakasa, b.GableHeight)}});
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* event) {

@@ -13,6 +13,7 @@
 #include "editing/AreaInput.h"
 #include "editing/ClickInput.h"
 #include "elements/LoadPickers.h"
+#include "elements/PaletteNumberFields.h"
 #include "forms/Forms.h"
 #include "model/ElementLabels.h"
 #include "model/ViewState.h"
@@ -131,26 +132,18 @@ void TDyukaDlg::Refresh() {
 }
 
 bool TDyukaDlg::NumbersShown() {
-  const struct {
-    QWidget* field;
-    QString text;
-    const char* caption;
-  } fields[] = {{Ckoubai, Ckoubai->currentText(), SlopeCaption},
-                {Ekaju, Ekaju->text(), LiveLoadCaption},
-                {Etsuika, Etsuika->text(), AddedLoadCaption},
-                {Eomosa, Eomosa->text(), DeadLoadCaption}};
-  for (const auto& f : fields) {
-    // A field that is off gives the area nothing (the individual load under
-    // another weight, the live load of the maximum rectangle).
+  const NumberField& range = FileNumberBounds.RecordNumber;
+  // A field that is off gives the area nothing (the individual load under
+  // another weight, the live load of the maximum rectangle).
+  const auto holds = [&range](const QWidget* field, const QString& text) {
     double value = 0;
-    if (!f.field->isEnabled() || ReadNumberField(FileNumberBounds.RecordNumber, f.text.toStdString(), value))
-      continue;
-    RefuseNumber(FileNumberBounds.RecordNumber, f.caption, f.field);
-    // The user puts the field right at once.
-    activateWindow();
-    return false;
-  }
-  return true;
+    return !field->isEnabled() || ReadNumberField(range, text.toStdString(), value);
+  };
+  return PaletteFieldsHoldNumbers(this,
+                                  {{Ckoubai, range, SlopeCaption, holds(Ckoubai, Ckoubai->currentText())},
+                                   {Ekaju, range, LiveLoadCaption, holds(Ekaju, Ekaju->text())},
+                                   {Etsuika, range, AddedLoadCaption, holds(Etsuika, Etsuika->text())},
+                                   {Eomosa, range, DeadLoadCaption, holds(Eomosa, Eomosa->text())}});
 }
 
 void TDyukaDlg::RkukeiClick() {

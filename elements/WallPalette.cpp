@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/PaletteNumberFields.h"
 #include "forms/MainFormPort.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
@@ -157,14 +158,16 @@ TDkabeDlg::~TDkabeDlg() { SetPaletteNumbersCheck(PaletteDockWalls, nullptr); }
 void TDkabeDlg::Sync() { WallPaletteControls = Read(WallPaletteControls); }
 
 bool TDkabeDlg::NumbersShown() {
-  const std::optional<WallNumberEdit> refused = FirstRefusedEdit();
-  if (!refused) return true;
+  std::vector<PaletteNumberField> fields;
+  for (const WallNumberEdit& e : NumberEdits()) {
+    double value = 0;
+    fields.push_back({e.Edit, e.Field, e.Caption, e.Holds(value)});
+  }
   // A field of the bearing elements is brought into sight first.
-  if (WallPaletteExpanded == 0 && !refused->Edit->isVisibleTo(this)) BdispClick();
-  RefuseNumber(refused->Field, refused->Caption, refused->Edit);
-  // The user puts the field right at once.
-  activateWindow();
-  return false;
+  if (const std::optional<WallNumberEdit> refused = FirstRefusedEdit();
+      refused && WallPaletteExpanded == 0 && !refused->Edit->isVisibleTo(this))
+    BdispClick();
+  return PaletteFieldsHoldNumbers(this, fields);
 }
 
 void TDkabeDlg::SetExpanded(bool expanded) {

@@ -221,9 +221,9 @@ TEST_F(ElementPaletteTest, TheGablePaletteTakesTheDecimalsItsFieldsKeep) {
 
 // A gable wall placed while a combo shows no number its field takes would
 // take a value the combo does not show: nothing is placed, the box names the
-// combo, and the model and the undo ring stay as they were; behind the box
-// the palette is shown again with the numbers it holds, the combo's selected.
-// An empty combo stands for 0 and places the gable wall.
+// combo, and the model and the undo ring stay as they were; the palette,
+// shown again behind the box, gives the combo the text the message is about
+// back, selected. An empty combo stands for 0 and places the gable wall.
 TEST_F(ElementPaletteTest, AGableComboThatShowsNoNumberPlacesNoGableWall) {
   QuilmoraForm->Rdodai->click();
   ASSERT_TRUE(ProcessUntil([] { return DyagiriDlg->isVisible(); }));
@@ -254,9 +254,9 @@ TEST_F(ElementPaletteTest, AGableComboThatShowsNoNumberPlacesNoGableWall) {
     EXPECT_EQ(boxes.Calls().back().text, c.message);
     EXPECT_EQ(before.Changed(), "");
     EXPECT_TRUE(DyagiriDlg->isVisible());
-    EXPECT_FALSE(IsNumberRefused(combo));
+    EXPECT_TRUE(IsNumberRefused(combo));
     EXPECT_EQ(GablePalette.*c.value, 0.5);
-    EXPECT_TRUE(combo->lineEdit()->hasSelectedText());
+    EXPECT_EQ(combo->lineEdit()->selectedText(), QString::fromUtf8(c.bad));
     combo->setEditText(QString());
   }
   ASSERT_EQ(InputGableWall(i, j, i + 2, j), 1);

@@ -352,9 +352,9 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
 // number its field takes place nothing: the field keeps the user's text
 // through the paint between the clicks, the box names the field as the
 // change dialog does, and the model and the undo ring stay as they were.
-// Behind the box the palette is shown again, from its values: the loads and
-// the slope show the numbers it holds, selected to be typed over. A field
-// that is off gives the area nothing and stands in no one's way.
+// Behind the box the palette is shown again, and the field comes back with
+// the text the message is about, selected to be typed over. A field that is
+// off gives the area nothing and stands in no one's way.
 TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
   DyukaDlg->Romosa0->click();  // 個別: the individual load is on
   const struct {
@@ -397,11 +397,9 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
       EXPECT_EQ(before.Changed(), "");
       EXPECT_EQ(PendingPointCount, 0);
       EXPECT_TRUE(DyukaDlg->isVisible());
-      EXPECT_TRUE(c.edit()->hasSelectedText());
-      if (c.value != &RoofFloorPaletteState::DeadLoad) {  // the palette never writes the individual load
-        EXPECT_EQ(c.edit()->text().trimmed().toDouble(), 123);
-      }
+      EXPECT_EQ(c.edit()->selectedText(), QString::fromUtf8(c.bad));
       EXPECT_EQ(RoofFloorPalette.*c.value, 123);
+      c.type(QStringLiteral("１２３"));
     }
   }
   EXPECT_EQ(RoofFloorTriangleCount[0][0], 0);

@@ -565,8 +565,9 @@ namespace {
 // does, the bearing elements are shown for an edit among them, and the model
 // and the undo ring stay as they were. The palette, hidden while the box is
 // up as behind every modal window, comes back with the edit showing the
-// number the palette holds, selected to be typed over. Put right, the same
-// clicks place the wall with what the edits show.
+// text the message is about, selected to be typed over, and holding the
+// number it held before. Put right, the same clicks place the wall with what
+// the edits show.
 TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
   In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
   ASSERT_EQ(WallPaletteExpanded, 0);
@@ -574,6 +575,7 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
     SCOPED_TRACE(c.edit);
     QLineEdit* edit = In<QLineEdit>(DkabeDlg, c.edit);
     for (const char* bad : {"abc", c.outside}) {
+      edit->setText(QStringLiteral("12"));
       edit->setText(QString::fromUtf8(bad));
       const ModelCopy before;
       bool inSightWhileAsked = false;
@@ -591,12 +593,13 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
       EXPECT_EQ(before.Changed(), "") << bad;
       EXPECT_EQ(PendingPointCount, 0);
       EXPECT_TRUE(DkabeDlg->isVisible());
-      EXPECT_FALSE(IsNumberRefused(edit)) << bad;
-      EXPECT_TRUE(edit->hasSelectedText()) << bad;
-      const double held =
-          c.setting == &WallSettings::Weight ? NewWallDefaults.Weight : NewWallDefaults.*c.setting;
-      EXPECT_EQ(WallPaletteControls.*c.setting, held) << bad;
+      EXPECT_TRUE(IsNumberRefused(edit)) << bad;
+      EXPECT_EQ(edit->selectedText(), QString::fromUtf8(bad));
+      // The weight is the palette's memory shown again, as every control without handler.
+      const bool weight = c.setting == &WallSettings::Weight;
+      EXPECT_EQ(WallPaletteControls.*c.setting, weight ? NewWallDefaults.Weight : 12) << bad;
     }
+    edit->setText(QStringLiteral("12"));
   }
   for (const WallEditCase& c : kWallEdits)
     In<QLineEdit>(DkabeDlg, c.edit)->setText(QString::fromUtf8(c.maxText));
