@@ -135,9 +135,9 @@ bool TDyukaDlg::NumbersShown() {
   const NumberField& range = FileNumberBounds.RecordNumber;
   // A field that is off gives the area nothing (the individual load under
   // another weight, the live load of the maximum rectangle).
-  const auto holds = [&range](const QWidget* field, const QString& text) {
+  const auto holds = [](const QWidget* field, const QString& text) {
     double value = 0;
-    return !field->isEnabled() || ReadNumberField(range, text.toStdString(), value);
+    return !field->isEnabled() || ReadNumberField(FileNumberBounds.RecordNumber, text.toStdString(), value);
   };
   return PaletteFieldsHoldNumbers(this,
                                   {{Ckoubai, range, SlopeCaption, holds(Ckoubai, Ckoubai->currentText())},
