@@ -13,6 +13,7 @@
 #include "platform/Numeric.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
+#include "presentation/WindowState.h"
 
 const char* const MaxRectangleQuestion = "最大矩形の入力ですか？\n\n";
 const char* const MaxRectangleQuestionCaption = "屋根床等入力仕様の確認";
@@ -130,6 +131,13 @@ bool AtticAccepted(int32_t code) {
   return false;
 }
 
+// A new area takes the palette's values only while its fields show them.
+bool PaletteValuesShown() {
+  if (PaletteShowsItsNumbers(PaletteDockRoofFloor)) return true;
+  InvalidateSheet();
+  return false;
+}
+
 template <typename Record>
 void FillFromPalette(Record& r) {
   r.AreaCode = RoofFloorPalette.AreaCode;
@@ -225,6 +233,7 @@ int32_t InputRoofFloorRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return 1;
   }
 
+  if (!PaletteValuesShown()) return 0;
   if (code == MaxRectangleCode &&
       MessageBox(MaxRectangleQuestion, MaxRectangleQuestionCaption, QuestionFlags) == IDNO) {
     InvalidateSheet();
@@ -276,6 +285,7 @@ int32_t InputRoofFloorTriangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, i
     return 1;
   }
 
+  if (!PaletteValuesShown()) return 0;
   if (!TopStoreyAllows(code) || !AtticAccepted(code)) return 0;
   if (code == MaxRectangleCode) {
     MessageBox(MaxRectangleTriangleMessage, MaxRectangleTriangleCaption, MB_OK | MB_ICONQUESTION);

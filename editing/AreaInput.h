@@ -43,8 +43,9 @@ int32_t MaxRectangleCount();
 // The two diagonal corners as clicked. 1 when an area was added, or the
 // change dialog of an existing one ran; 0 when refused: a degenerate or
 // off-grid rectangle, a full storey, a zero area (silently), a declined
-// question or the top-storey rule (reported). A refusal changes neither the
-// model nor the undo ring.
+// question, the top-storey rule (reported) or a number field of the palette
+// that shows no number it takes (reported by the palette's check, before any
+// question). A refusal changes neither the model nor the undo ring.
 int32_t InputRoofFloorRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The three points as clicked; the same results. A triangle whose three
 // points are those of an existing one, in any order, opens its dialog.

@@ -6,10 +6,17 @@
 #include "model/ViewState.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
+#include "presentation/WindowState.h"
 
 namespace {
 
 struct GableWallKind : TwoPointKindDefaults {
+  // A new gable wall takes the palette's values only while its fields show them.
+  static int32_t BeforeAppend() {
+    if (PaletteShowsItsNumbers(PaletteDockGable)) return AppendGoesOn;
+    InvalidateSheet();
+    return 0;
+  }
   static void Fill(GableWallRecord& added) {
     added.Shape = GablePalette.Shape;
     added.WeightClass = GablePalette.WeightClass;

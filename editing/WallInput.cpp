@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
+#include "presentation/WindowState.h"
 
 namespace {
 
@@ -249,6 +250,11 @@ int32_t InputWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
   if (!toFront) {
     if (count >= MaxWallsPerStorey) return 0;
+    // A new wall takes the palette's values only while its fields show them.
+    if (!PaletteShowsItsNumbers(PaletteDockWalls)) {
+      InvalidateSheet();
+      return 0;
+    }
     for (int32_t k = 0; k < count; ++k) {
       const WallRecord& other = list[k];
       if (WallsCross(x1, y1, x2, y2, other.X1, other.Y1, other.X2, other.Y2) != 0) {
@@ -258,7 +264,9 @@ int32_t InputWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       }
     }
 
-    const WallSettings& palette = WallPaletteControls;
+    // The palette's values as the click found them: the palette may change
+    // them while a question below is up.
+    const WallSettings palette = WallPaletteControls;
     const int32_t opening = palette.OpeningKind;
     bool startSupported = false, endSupported = false, onWall = false;
     const double ax = AxisX(x1), ay = AxisY(y1), bx = AxisX(x2), by = AxisY(y2);

@@ -45,7 +45,8 @@ extern WallSettings NewWallDefaults;
 // What the palette's controls show at this moment, kept in step with them by
 // the palette. New walls take their settings from here, not from
 // NewWallDefaults: the deterioration and weight controls have no handlers,
-// and the furring lists keep their own choice.
+// and the furring lists keep their own choice. A new wall takes them as
+// they are at the click that completes it, before any question.
 extern WallSettings WallPaletteControls;
 // Both back at their start values (for tests and the palette's creation).
 void ResetWallPaletteSettings();
@@ -112,10 +113,11 @@ int32_t DiagnosisOnlyBraceRow(int32_t braceKind, int32_t braceEndJoint);
 // and storey: appended, or, when a wall joins the two points in either
 // order, changed through its dialog. 1 when a wall was appended, changed,
 // removed or brought to front or the dialog closed without a change; 0 when
-// nothing was added or changed (same point, full storey, refusal, いいえ, or
-// a change taken back after the question about elements meant for the
-// current state). Repaints on every path but the silent refusal of a full
-// storey; never touches ModifiedFlag.
+// nothing was added or changed (same point, full storey, refusal, いいえ, a
+// number field of the wall palette that shows no number it takes, which the
+// palette's check reports, or a change taken back after the question about
+// elements meant for the current state). Repaints on every path but the
+// silent refusal of a full storey; never touches ModifiedFlag.
 int32_t InputWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // The messages.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "elements/PaletteNumberFields.h"
 #include "platform/Format.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
@@ -25,11 +26,17 @@ QComboBox* ValueCombo(const char* name, const QStringList& items, QWidget* paren
   return combo;
 }
 
-// The palette keeps the last accepted number of a combo whose text is none
-// within its range, and flags the combo. The lists' empty item stands for 0.
-void Follow(QComboBox* combo, const NumberField& field, const char* caption, double& value) {
+// The text a combo's number is read from: the lists' empty item stands for 0.
+QString NumberText(const QComboBox* combo) {
   const QString text = combo->currentText();
-  FollowNumber(text.trimmed().isEmpty() ? QStringLiteral("0") : text, field, caption, combo, value);
+  return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+
+// The palette keeps the last accepted number of a combo whose text is none
+// within its range, and flags the combo; no gable wall is placed until it is
+// put right (NumbersShown).
+void Follow(QComboBox* combo, const NumberField& field, const char* caption, double& value) {
+  FollowNumber(NumberText(combo), field, caption, combo, value);
 }
 
 void ShowText(QComboBox* combo, const std::string& text) {
@@ -37,6 +44,11 @@ void ShowText(QComboBox* combo, const std::string& text) {
   const QSignalBlocker blocker(combo);
   combo->setEditText(QString::fromStdString(text));
 }
+
+// The combos' captions in messages.
+constexpr const char* WeightCaption = "矢切壁の重さ";
+constexpr const char* SlopeCaption = "勾配";
+constexpr const char* HeightCaption = "高さ";
 
 }  // namespace
 
@@ -91,7 +103,22 @@ TDyagiriDlg::TDyagiriDlg(QWidget* parent)
   connect(Comosa, &QComboBox::editTextChanged, this, &TDyagiriDlg::ComosaChange);
   connect(Ckoubai, &QComboBox::editTextChanged, this, &TDyagiriDlg::CkoubaiChange);
   connect(Ctakasa, &QComboBox::editTextChanged, this, &TDyagiriDlg::CtakasaChange);
+  SetPaletteNumbersCheck(PaletteDockGable, [this] { return NumbersShown(); });
   FormPaint();
+}
+
+TDyagiriDlg::~TDyagiriDlg() { SetPaletteNumbersCheck(PaletteDockGable, nullptr); }
+
+bool TDyagiriDlg::NumbersShown() {
+  const auto holds = [](const QComboBox* combo, const NumberField& field) {
+    double value = 0;
+    return ReadNumberField(field, NumberText(combo).toStdString(), value);
+  };
+  const NumberBounds& b = FileNumberBounds;
+  return PaletteFieldsHoldNumbers(this,
+                                  {{Comosa, b.GableWeight, WeightCaption, holds(Comosa, b.GableWeight)},
+                                   {Ckoubai, b.GableSlope, SlopeCaption, holds(Ckoubai, b.GableSlope)},
+                                   {Ctakasa, b.GableHeight, HeightCaption, holds(Ctakasa, b.GableHeight)}});
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* event) {
@@ -110,11 +137,11 @@ void TDyagiriDlg::FormPaint() {
 }
 
 void TDyagiriDlg::ComosaChange() {
-  Follow(Comosa, FileNumberBounds.GableWeight, "矢切壁の重さ", GablePalette.Weight);
+  Follow(Comosa, FileNumberBounds.GableWeight, WeightCaption, GablePalette.Weight);
 }
 void TDyagiriDlg::CkoubaiChange() {
-  Follow(Ckoubai, FileNumberBounds.GableSlope, "勾配", GablePalette.Slope);
+  Follow(Ckoubai, FileNumberBounds.GableSlope, SlopeCaption, GablePalette.Slope);
 }
 void TDyagiriDlg::CtakasaChange() {
-  Follow(Ctakasa, FileNumberBounds.GableHeight, "高さ", GablePalette.Height);
+  Follow(Ctakasa, FileNumberBounds.GableHeight, HeightCaption, GablePalette.Height);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The tool palette of the gable mode (矢切壁の設定): weight class and weight,
-// shape, roof slope and height of the next gable walls.
+// shape, roof slope and height of the next gable walls. While a combo holds
+// a text that is no number in its range, the gable wall input places no
+// gable wall: the palette's check names the combo and brings it forward.
 #include "forms/FormKit.h"
 #include "forms/ToolPalette.h"
 
@@ -9,6 +11,7 @@ class TDyagiriDlg : public TToolPalette {
 
  public:
   explicit TDyagiriDlg(QWidget* parent);
+  ~TDyagiriDlg() override;
 
   QGroupBox* GroupBox1 = nullptr;  // 矢切壁の重さ
   RadioRow Weights;                // by GablePalette.WeightClass
@@ -28,4 +31,8 @@ class TDyagiriDlg : public TToolPalette {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The palette's check of its combos (SetPaletteNumbersCheck).
+  bool NumbersShown();
 };

@@ -98,10 +98,10 @@ void TDyukachangeDlg::FormShow() {
 bool TDyukachangeDlg::OKBtnClick() {
   const NumberField& field = FileNumberBounds.RecordNumber;
   double live = 0, dead = 0, slope = 0, added = 0;
-  if (!TakeNumber(Ekaju, live_, field, "積載荷重", live) ||
-      !TakeNumber(Eomosa, dead_, field, "個別荷重", dead) ||
-      !TakeNumber(Ckoubai->currentText(), slope_, field, "勾配", Ckoubai, slope) ||
-      !TakeNumber(Etsuika, added_, field, "追加荷重", added))
+  if (!TakeNumber(Ekaju, live_, field, LiveLoadCaption, live) ||
+      !TakeNumber(Eomosa, dead_, field, DeadLoadCaption, dead) ||
+      !TakeNumber(Ckoubai->currentText(), slope_, field, SlopeCaption, Ckoubai, slope) ||
+      !TakeNumber(Etsuika, added_, field, AddedLoadCaption, added))
     return false;
   PushUndo();
   RoofFloorChangeExchange& b = RoofFloorChangeBuffer;

@@ -18,6 +18,13 @@ class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
+// The captions of the number fields in messages. Every one takes a number of
+// FileNumberBounds.RecordNumber.
+inline constexpr const char* LiveLoadCaption = "積載荷重";
+inline constexpr const char* AddedLoadCaption = "追加荷重";
+inline constexpr const char* SlopeCaption = "勾配";
+inline constexpr const char* DeadLoadCaption = "個別荷重";
+
 struct RoofFloorControls {
   QLabel* Label1 = nullptr;  // 種類
   QComboBox* Cshiyou = nullptr;

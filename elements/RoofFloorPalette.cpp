@@ -7,11 +7,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "analysis/FloorAreas.h"
 #include "editing/AreaInput.h"
 #include "editing/ClickInput.h"
 #include "elements/LoadPickers.h"
+#include "elements/PaletteNumberFields.h"
 #include "forms/Forms.h"
 #include "model/ElementLabels.h"
 #include "model/ViewState.h"
@@ -26,9 +28,19 @@
 namespace {
 
 // The palette keeps the last accepted number of an edit whose text is none
-// within its field, and flags the edit.
+// within its field, and flags the edit; no area is placed until it is put
+// right (NumbersShown).
 void Follow(const QString& text, QWidget* shown, const char* caption, double& value) {
   FollowNumber(text, FileNumberBounds.RecordNumber, caption, shown, value);
+}
+
+// Shows a value in a number field, but for a flagged text of a field that
+// is on: the user's text stays until it is put right, so that the palette
+// never puts another number in its place unseen.
+void ShowUnlessRefused(QWidget* field, const std::function<void()>& show) {
+  if (field->isEnabled() && IsNumberRefused(field)) return;
+  show();
+  UnflagNumber(field);
 }
 
 // The code of the palette's kind and weight class; a class without a column
@@ -63,9 +75,13 @@ TDyukaDlg::TDyukaDlg(QWidget* parent)
   new DoubleClickFilter(Etsuika, [this] { EtsuikaDblClick(); });
 
   SetRoofFloorPaletteListener([this] { Refresh(); });
+  SetPaletteNumbersCheck(PaletteDockRoofFloor, [this] { return NumbersShown(); });
 }
 
-TDyukaDlg::~TDyukaDlg() { SetRoofFloorPaletteListener(nullptr); }
+TDyukaDlg::~TDyukaDlg() {
+  SetRoofFloorPaletteListener(nullptr);
+  SetPaletteNumbersCheck(PaletteDockRoofFloor, nullptr);
+}
 
 void TDyukaDlg::showEvent(QShowEvent* event) {
   FormShow();
@@ -73,6 +89,12 @@ void TDyukaDlg::showEvent(QShowEvent* event) {
 }
 
 void TDyukaDlg::FormShow() {
+  // Showing puts the fields the refresh writes back in line with the
+  // palette's values, a text the user was putting right included (a paint
+  // leaves that text as it is).
+  for (QWidget* field :
+       {static_cast<QWidget*>(Ekaju), static_cast<QWidget*>(Etsuika), static_cast<QWidget*>(Ckoubai)})
+    UnflagNumber(field);
   const int32_t code = ValidAreaCode(RoofFloorPalette.AreaCode) ? RoofFloorPalette.AreaCode : 0;
   {
     const QSignalBlocker blocker(Cshiyou);
@@ -96,11 +118,32 @@ void TDyukaDlg::Refresh() {
        {static_cast<QWidget*>(Label6), static_cast<QWidget*>(Ekaju), static_cast<QWidget*>(Label7)})
     w->setEnabled(!maxRectangle);
   // The edits' change handlers store what they show: whole numbers.
-  Ekaju->setText(QString::fromStdString(FormatA("%6d", TruncToInt(RoofFloorPalette.LiveLoad))));
-  Etsuika->setText(QString::fromStdString(FormatA("%6d", TruncToInt(RoofFloorPalette.AddedLoad))));
+  ShowUnlessRefused(Ekaju, [this] {
+    Ekaju->setText(QString::fromStdString(FormatA("%6d", TruncToInt(RoofFloorPalette.LiveLoad))));
+  });
+  ShowUnlessRefused(Etsuika, [this] {
+    Etsuika->setText(QString::fromStdString(FormatA("%6d", TruncToInt(RoofFloorPalette.AddedLoad))));
+  });
   ShowMaxRectangleNote(chuui);
-  const QSignalBlocker blocker(Ckoubai);
-  Ckoubai->setEditText(QString::fromStdString(FormatA("%6.2f", RoofFloorPalette.Slope)));
+  ShowUnlessRefused(Ckoubai, [this] {
+    const QSignalBlocker blocker(Ckoubai);
+    Ckoubai->setEditText(QString::fromStdString(FormatA("%6.2f", RoofFloorPalette.Slope)));
+  });
+}
+
+bool TDyukaDlg::NumbersShown() {
+  const NumberField& range = FileNumberBounds.RecordNumber;
+  // A field that is off gives the area nothing (the individual load under
+  // another weight, the live load of the maximum rectangle).
+  const auto holds = [](const QWidget* field, const QString& text) {
+    double value = 0;
+    return !field->isEnabled() || ReadNumberField(FileNumberBounds.RecordNumber, text.toStdString(), value);
+  };
+  return PaletteFieldsHoldNumbers(this,
+                                  {{Ckoubai, range, SlopeCaption, holds(Ckoubai, Ckoubai->currentText())},
+                                   {Ekaju, range, LiveLoadCaption, holds(Ekaju, Ekaju->text())},
+                                   {Etsuika, range, AddedLoadCaption, holds(Etsuika, Etsuika->text())},
+                                   {Eomosa, range, DeadLoadCaption, holds(Eomosa, Eomosa->text())}});
 }
 
 void TDyukaDlg::RkukeiClick() {
@@ -124,10 +167,14 @@ void TDyukaDlg::CshiyouChange() {
 }
 
 void TDyukaDlg::CgaishuClick() { RoofFloorPalette.NotEnclosed = Cgaishu->isChecked() ? 1 : 0; }
-void TDyukaDlg::EkajuChange() { Follow(Ekaju->text(), Ekaju, "積載荷重", RoofFloorPalette.LiveLoad); }
-void TDyukaDlg::EtsuikaChange() { Follow(Etsuika->text(), Etsuika, "追加荷重", RoofFloorPalette.AddedLoad); }
-void TDyukaDlg::CkoubaiChange() { Follow(Ckoubai->currentText(), Ckoubai, "勾配", RoofFloorPalette.Slope); }
-void TDyukaDlg::EomosaChange() { Follow(Eomosa->text(), Eomosa, "個別荷重", RoofFloorPalette.DeadLoad); }
+void TDyukaDlg::EkajuChange() { Follow(Ekaju->text(), Ekaju, LiveLoadCaption, RoofFloorPalette.LiveLoad); }
+void TDyukaDlg::EtsuikaChange() {
+  Follow(Etsuika->text(), Etsuika, AddedLoadCaption, RoofFloorPalette.AddedLoad);
+}
+void TDyukaDlg::CkoubaiChange() {
+  Follow(Ckoubai->currentText(), Ckoubai, SlopeCaption, RoofFloorPalette.Slope);
+}
+void TDyukaDlg::EomosaChange() { Follow(Eomosa->text(), Eomosa, DeadLoadCaption, RoofFloorPalette.DeadLoad); }
 
 void TDyukaDlg::WeightClick(int weightClass) {
   RoofFloorPalette.WeightClass = weightClass;

@@ -2,6 +2,11 @@
 // The tool palette of the roof/floor mode (屋根床等の設定): the kind, weight,
 // loads, slope and flag of the next areas (RoofFloorPalette) and the input
 // shape (TriangleInput). A double click on a load edit opens its load picker.
+// While a number field that is on holds a text that is no number in its
+// range, the area input places no area: the palette's check names the field
+// with the change dialog's message and brings it forward. The refresh after
+// a paint leaves such a text as the user typed it; showing the palette puts
+// the fields back in line with RoofFloorPalette.
 #include "elements/RoofFloorControls.h"
 #include "forms/ToolPalette.h"
 
@@ -29,6 +34,10 @@ class TDyukaDlg : public TToolPalette, public RoofFloorControls {
   void WeightClick(int weightClass);  // Romosa1Click .. Romosa0Click
   void EkajuDblClick();
   void EtsuikaDblClick();
+
+ private:
+  // The palette's check of its number fields (SetPaletteNumbersCheck).
+  bool NumbersShown();
 
  protected:
   void showEvent(QShowEvent* event) override;

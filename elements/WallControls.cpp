@@ -435,29 +435,47 @@ WallSettings WallSettingControls::Read(const WallSettings& keep) const {
   s.WeightClass = Weight.Code(keep.WeightClass);
   for (const WallNumberEdit& e : NumberEdits()) {
     double value = 0;
-    if (ReadFilledNumber(FilledIn(e.Edit), e.Edit->text().toStdString(), e.Field, value)) s.*e.Value = value;
+    if (e.Holds(value)) s.*e.Value = value;
   }
   return s;
 }
 
 bool WallSettingControls::Take(const WallSettings& keep, WallSettings& out) const {
-  WallSettings s = Read(keep);
-  for (const WallNumberEdit& e : NumberEdits())
-    if (!TakeNumber(e.Edit, FilledIn(e.Edit), e.Field, e.Caption, s.*e.Value)) return false;
-  out = s;
+  if (const std::optional<WallNumberEdit> refused = FirstRefusedEdit()) {
+    RefuseNumber(refused->Field, refused->Caption, refused->Edit);
+    return false;
+  }
+  out = Read(keep);
   return true;
 }
 
 std::vector<WallNumberEdit> WallSettingControls::NumberEdits() const {
   const NumberField& length = FileNumberBounds.WallLength;
-  return {{Etakasa, &WallSettings::Height, "壁の高さ", length},
-          {Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length},
-          {Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length},
-          {Eomosa, &WallSettings::Weight, "壁の重さ", FileNumberBounds.WallWeight},
-          {Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length},
-          {Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length},
-          {Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length},
-          {Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length}};
+  return {{Etakasa, &WallSettings::Height, "壁の高さ", length, true},
+          {Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length, false},
+          {Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length, false},
+          {Eomosa, &WallSettings::Weight, "壁の重さ", FileNumberBounds.WallWeight, false},
+          {Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length, true},
+          {Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length, true},
+          {Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length, true},
+          {Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length, true}};
+}
+
+std::optional<WallNumberEdit> WallSettingControls::FirstRefusedEdit() const {
+  for (const WallNumberEdit& e : NumberEdits()) {
+    double value = 0;
+    if (!e.Holds(value)) return e;
+  }
+  return std::nullopt;
+}
+
+std::string WallNumberEdit::Text() const {
+  const QString text = Edit->text();
+  return EmptyIsZero && text.trimmed().isEmpty() ? std::string("0") : text.toStdString();
+}
+
+bool WallNumberEdit::Holds(double& value) const {
+  return ReadFilledNumber(FilledIn(Edit), Text(), Field, value);
 }
 
 QList<QLineEdit*> WallSettingControls::HeightEdits() const {

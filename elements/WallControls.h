@@ -9,6 +9,8 @@
 // the exact value behind it, so that 0.455 m is never turned into 0.46 m by
 // merely showing it.
 #include <QStringList>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "editing/WallInput.h"
@@ -37,12 +39,19 @@ void ShowNumber(QLineEdit* edit, const char* format, double value);
 FilledNumber FilledIn(const QLineEdit* edit);
 
 // A number edit of the wall controls: the setting it enters, its caption in
-// messages and its range.
+// messages and its range. The heights whose unit says so ("0:階高", "0:全高",
+// "0:全面") read an empty text as 0.
 struct WallNumberEdit {
   QLineEdit* Edit;
   double WallSettings::*Value;
   const char* Caption;
   const NumberField& Field;
+  bool EmptyIsZero;
+
+  // The text the edit's number is read from.
+  std::string Text() const;
+  // Whether the edit shows a number its field takes (value is that number).
+  bool Holds(double& value) const;
 };
 
 enum class WallControlsFor { Palette, ChangeDialog };
@@ -107,6 +116,9 @@ struct WallSettingControls {
   // edit whose text is no number within its range (the edit is selected).
   bool Take(const WallSettings& keep, WallSettings& out) const;
   std::vector<WallNumberEdit> NumberEdits() const;
+  // The first number edit whose text is no number within its range, in the
+  // order of NumberEdits().
+  std::optional<WallNumberEdit> FirstRefusedEdit() const;
   // The deterioration code of the radios; a part without a radio keeps its state in keep.
   int32_t DeteriorationCode(int32_t keep) const;
   void ShowDeterioration(int32_t code) const;

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/PaletteNumberFields.h"
 #include "forms/MainFormPort.h"
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
+#include "presentation/PaletteState.h"
 #include "presentation/WindowState.h"
 
 double WallPaletteScale = 1.0;
@@ -97,16 +99,20 @@ TDkabeDlg::TDkabeDlg(QWidget* parent)
   EndJoint.OnChecked(this, [](int code) { NewWallDefaults.BraceEndJoint = code; });
   Arrangement.OnChecked(this, [](int code) { NewWallDefaults.BraceArrangement = code; });
   // A number is stored as typed when it lies within its range; otherwise the
-  // palette keeps the last one and the edit is flagged. The weight is kept
-  // in the palette's controls only.
+  // palette keeps the last one and the edit is flagged, and no wall is
+  // placed until it is put right (NumbersShown). The weight is kept in the
+  // palette's controls only.
   for (const WallNumberEdit& e : NumberEdits()) {
     double* value = e.Edit == Eomosa ? nullptr : &(NewWallDefaults.*e.Value);
     connect(e.Edit, &QLineEdit::textChanged, this, [e, value] {
       double typed = 0;
-      if (FollowNumber(e.Edit->text(), FilledIn(e.Edit), e.Field, e.Caption, e.Edit, typed) && value)
+      if (FollowNumber(QString::fromStdString(e.Text()), FilledIn(e.Edit), e.Field, e.Caption, e.Edit,
+                       typed) &&
+          value)
         *value = typed;
     });
   }
+  SetPaletteNumbersCheck(PaletteDockWalls, [this] { return NumbersShown(); });
 
   // Every control keeps WallPaletteControls in step, handler or not.
   for (QButtonGroup* group : {Opening.Group(), Weight.Group(), EndJoint.Group(), Arrangement.Group(),
@@ -147,7 +153,22 @@ TDkabeDlg::TDkabeDlg(QWidget* parent)
   Sync();
 }
 
+TDkabeDlg::~TDkabeDlg() { SetPaletteNumbersCheck(PaletteDockWalls, nullptr); }
+
 void TDkabeDlg::Sync() { WallPaletteControls = Read(WallPaletteControls); }
+
+bool TDkabeDlg::NumbersShown() {
+  std::vector<PaletteNumberField> fields;
+  for (const WallNumberEdit& e : NumberEdits()) {
+    double value = 0;
+    fields.push_back({e.Edit, e.Field, e.Caption, e.Holds(value)});
+  }
+  // A field of the bearing elements is brought into sight first.
+  if (const std::optional<WallNumberEdit> refused = FirstRefusedEdit();
+      refused && WallPaletteExpanded == 0 && !refused->Edit->isVisibleTo(this))
+    BdispClick();
+  return PaletteFieldsHoldNumbers(this, fields);
+}
 
 void TDkabeDlg::SetExpanded(bool expanded) {
   WallPaletteExpanded = expanded ? 1 : 0;

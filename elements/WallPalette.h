@@ -3,7 +3,10 @@
 // panels, mud wall, brace, heights and deterioration of the next new wall.
 // Most controls write NewWallDefaults at once and every control keeps
 // WallPaletteControls in step, which the wall input reads; showing the
-// palette puts the controls back in line with NewWallDefaults. It starts
+// palette puts the controls back in line with NewWallDefaults. While a
+// number edit holds a text that is no number in its range, the wall input
+// places no wall: the palette's check names the edit with the change
+// dialog's message and brings it forward. It starts
 // compact; Bdisp widens it to show the bearing elements, and it keeps that
 // state while the program runs. It never covers the main window's controls:
 // it stays over the plan, and where the plan is too narrow for the widened
@@ -21,6 +24,7 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
 
  public:
   explicit TDkabeDlg(QWidget* parent);
+  ~TDkabeDlg() override;
 
   QPushButton* Bdisp = nullptr;
 
@@ -40,6 +44,10 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
   bool PlanHasRoomFor(int width) const;
   void PutBearingElementsInSecondRow(bool secondRow);
   void Sync();
+  // The palette's check of its number edits (SetPaletteNumbersCheck): true
+  // while every edit shows a number its field takes; otherwise the message
+  // naming the first that does not, which is brought into sight and selected.
+  bool NumbersShown();
 
   QHBoxLayout* row_ = nullptr;
   QHBoxLayout* secondRow_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Choices of the element tool palettes that outlive the palettes' windows
-// and that the model reset puts back.
+// and that the model reset puts back, and the check of a palette's number
+// fields that the input routines ask before they place an element.
 #include <cstdint>
+#include <functional>
 
 struct RoofFloorPaletteState {
   int32_t AreaCode;  // 0..19
@@ -47,3 +49,15 @@ extern GableWallPaletteState GablePalette;
 
 // Puts back the palette choices that every model reset restores.
 void ResetPaletteChoices();
+
+// Whether the number fields of a palette (by its PaletteDockEntry) show the
+// numbers that its elements would take. A palette whose fields take typed
+// text installs the check: while a field holds a text that is not a number
+// in its range, the check names the first such field and what it takes in a
+// message (the one its change dialog gives for it), brings the field
+// forward and answers false. An input routine asks just before it would
+// place an element with the palette's values, and on false places nothing
+// and pushes no undo snapshot. A palette without a check counts as showing
+// its numbers.
+void SetPaletteNumbersCheck(int32_t palette, std::function<bool()> check);
+bool PaletteShowsItsNumbers(int32_t palette);

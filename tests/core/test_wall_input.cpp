@@ -123,6 +123,29 @@ TEST_F(WallInputTest, ListPositionsOutsideTheirListsNeverReachAWall) {
   EXPECT_EQ(w.Deterioration, 2);
 }
 
+// A new wall takes what the palette showed at the click that completes it:
+// the palette's controls may be put back to its memory while a question is
+// up (the main window shows the palette again after every modal window).
+TEST_F(WallInputTest, TheWallTakesThePaletteAsTheClickFoundItWhateverHappensDuringAQuestion) {
+  WallPaletteControls.OpeningKind = 1;  // 窓: the end columns and the brace asked about
+  WallPaletteControls.BraceKind = 4;
+  WallPaletteControls.WeightClass = 1;
+  WallPaletteControls.Weight = 820;
+  WallPaletteControls.Deterioration = 2 + 8;
+  WallPaletteControls.Height = 2.45;
+  const auto showAgain = [] { WallPaletteControls = NewWallDefaults; };
+  boxes.Expect(WallQuestionCaption, IDYES, showAgain).Expect(WallQuestionCaption, IDYES, showAgain);
+  ASSERT_EQ(InputWall(2, 2, 6, 2), 1);
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  EXPECT_EQ(boxes.Calls()[0].text, WallEndColumnQuestion);
+  EXPECT_EQ(boxes.Calls()[1].text, WallBraceQuestion);
+  const WallRecord& w = Wall(0, 0, 0);
+  EXPECT_EQ((std::array{w.OpeningKind, w.BraceKind, w.WeightClass, w.Deterioration}),
+            (std::array{1, 4, 1, 10}));
+  EXPECT_EQ(w.Weight, 820);
+  EXPECT_EQ(w.Height, 2.45);
+}
+
 // Each path that refuses or is answered いいえ: nothing appended, no
 // snapshot; the boxes by text, caption and flags.
 TEST_F(WallInputTest, RefusalsAndQuestions) {

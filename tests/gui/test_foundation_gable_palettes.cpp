@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
 #include "GuiFixture.h"
+#include "ModelCopy.h"
 #include "editing/FoundationInput.h"
 #include "editing/GableWallInput.h"
+#include "elements/GableWallPalette.h"
 #include "mainwindow/PlanScrollBox.h"
 #include "model/ElementLists.h"
 #include "model/FileState.h"
@@ -214,6 +217,51 @@ TEST_F(ElementPaletteTest, TheGablePaletteTakesTheDecimalsItsFieldsKeep) {
     EXPECT_EQ(GablePalette.*c.value, c.keptValue);
     EXPECT_FALSE(IsNumberRefused(combo));
   }
+}
+
+// A gable wall placed while a combo shows no number its field takes would
+// take a value the combo does not show: nothing is placed, the box names the
+// combo, and the model and the undo ring stay as they were; the palette,
+// shown again behind the box, gives the combo the text the message is about
+// back, selected. An empty combo stands for 0 and places the gable wall.
+TEST_F(ElementPaletteTest, AGableComboThatShowsNoNumberPlacesNoGableWall) {
+  QuilmoraForm->Rdodai->click();
+  ASSERT_TRUE(ProcessUntil([] { return DyagiriDlg->isVisible(); }));
+  const int32_t i = VisibleAxisX(), j = VisibleAxisY();
+  const struct {
+    QComboBox* TDyagiriDlg::*combo;
+    double GableWallPaletteState::*value;
+    const char* bad;
+    const char* message;
+  } cases[] = {
+      {&TDyagiriDlg::Comosa, &GableWallPaletteState::Weight, "-1",
+       "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。"},
+      {&TDyagiriDlg::Ckoubai, &GableWallPaletteState::Slope, "0.5m",
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
+      {&TDyagiriDlg::Ctakasa, &GableWallPaletteState::Height, "abc",
+       "高さ は数値で入力してください（0 ～ 9999.99 m、数字と小数点のみ）。"},
+  };
+  for (const auto& c : cases) {
+    QComboBox* combo = DyagiriDlg->*c.combo;
+    SCOPED_TRACE(combo->objectName().toStdString());
+    combo->setEditText(QStringLiteral("0.5"));
+    combo->setEditText(QString::fromUtf8(c.bad));
+    const ModelCopy before;
+    boxes.Expect("矢切壁の設定", IDOK, [] { const ModalDialogScope modal; });
+    EXPECT_EQ(InputGableWall(i, j, i + 2, j), 0);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text, c.message);
+    EXPECT_EQ(before.Changed(), "");
+    EXPECT_TRUE(DyagiriDlg->isVisible());
+    EXPECT_TRUE(IsNumberRefused(combo));
+    EXPECT_EQ(GablePalette.*c.value, 0.5);
+    EXPECT_EQ(combo->lineEdit()->selectedText(), QString::fromUtf8(c.bad));
+    combo->setEditText(QString());
+  }
+  ASSERT_EQ(InputGableWall(i, j, i + 2, j), 1);
+  const GableWallRecord& g = GableWalls[0][0][0];
+  EXPECT_EQ((std::array{g.Weight, g.Slope, g.Height}), (std::array{0.0, 0.0, 0.0}));
 }
 
 TEST_F(ElementPaletteTest, ShowingTheGablePaletteChecksTheRadiosOfItsSettings) {

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 
 #include "GuiFixture.h"
+#include "ModelCopy.h"
 #include "editing/AreaInput.h"
 #include "editing/SlotCopy.h"
 #include "elements/FloorSpecPalette.h"
@@ -48,6 +50,11 @@ class RoofFloorPaletteTest : public GuiTest {
     const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
     const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
     QTest::mouseClick(gamen->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+  }
+  // The full paint that a click asks for, as it comes before the user's next click.
+  static void PaintAfterTheClick() {
+    ASSERT_TRUE(QuilmoraForm->Gamen->FullPaintDue());
+    ASSERT_TRUE(ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); }));
   }
   static void ChooseKind(int item) {
     DyukaDlg->Cshiyou->setCurrentIndex(item);
@@ -320,11 +327,17 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
       EXPECT_EQ(c.widget()->toolTip().toStdString(), number ? c.message : c.notNumber);
     }
   }
-  // An area placed meanwhile takes the last accepted load.
+  // No area takes the last accepted numbers meanwhile: the paint between the
+  // clicks leaves the texts as typed, and the first field on is named.
   ClickAt(gx, gy);
+  PaintAfterTheClick();
+  EXPECT_EQ(DyukaDlg->Ekaju->text(), QStringLiteral("-1000000"));
+  boxes.Expect("屋根床等の設定", IDOK);
   ClickAt(gx + 4, gy + 3);
-  ASSERT_EQ(RoofFloorRectCount[0][0], 1);
-  EXPECT_EQ(RoofFloorRects[0][0][0].LiveLoad, 123);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  ASSERT_FALSE(boxes.Calls().empty());
+  EXPECT_EQ(boxes.Calls().back().text, "勾配 は -999999 ～ 9999999 の範囲で入力してください。");
+  EXPECT_EQ(RoofFloorRectCount[0][0], 0);
   for (const auto& c : cases) {
     c.type(QStringLiteral("9999999"));
     EXPECT_EQ(RoofFloorPalette.*c.value, 9999999);
@@ -333,6 +346,76 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
   }
   EXPECT_EQ(DyukaDlg->Ekaju->toolTip(),
             QStringLiteral("ダブルクリックで部屋の種類から選択"));  // its own back
+}
+
+// Clicks that would place an area while a palette field that is on shows no
+// number its field takes place nothing: the field keeps the user's text
+// through the paint between the clicks, the box names the field as the
+// change dialog does, and the model and the undo ring stay as they were.
+// Behind the box the palette is shown again, and the field comes back with
+// the text the message is about, selected to be typed over. A field that is
+// off gives the area nothing and stands in no one's way.
+TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
+  DyukaDlg->Romosa0->click();  // 個別: the individual load is on
+  const struct {
+    QLineEdit* (*edit)();
+    void (*type)(const QString&);
+    const char* bad;
+    const char* message;
+    double RoofFloorPaletteState::*value;
+  } cases[] = {
+      {[] { return DyukaDlg->Ckoubai->lineEdit(); },
+       [](const QString& t) { DyukaDlg->Ckoubai->setEditText(t); }, "abc",
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
+       &RoofFloorPaletteState::Slope},
+      {[] { return DyukaDlg->Ekaju; }, [](const QString& t) { DyukaDlg->Ekaju->setText(t); }, "2,5",
+       "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
+       &RoofFloorPaletteState::LiveLoad},
+      {[] { return DyukaDlg->Etsuika; }, [](const QString& t) { DyukaDlg->Etsuika->setText(t); }, "10000000",
+       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。", &RoofFloorPaletteState::AddedLoad},
+      {[] { return DyukaDlg->Eomosa; }, [](const QString& t) { DyukaDlg->Eomosa->setText(t); }, " ",
+       "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
+       &RoofFloorPaletteState::DeadLoad},
+  };
+  for (const int triangle : {0, 1}) {
+    (triangle ? DyukaDlg->Rsankaku : DyukaDlg->Rkukei)->click();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.message);
+      c.type(QStringLiteral("１２３"));
+      c.type(QString::fromUtf8(c.bad));
+      const ModelCopy before;
+      ClickAt(gx, gy);
+      PaintAfterTheClick();
+      EXPECT_EQ(c.edit()->text(), QString::fromUtf8(c.bad));
+      if (triangle) ClickAt(gx + 4, gy);
+      boxes.Expect("屋根床等の設定", IDOK, [] { const ModalDialogScope modal; });
+      ClickAt(gx + (triangle ? 0 : 4), gy + 3);
+      EXPECT_EQ(boxes.Pending(), 0u);
+      ASSERT_FALSE(boxes.Calls().empty());
+      EXPECT_EQ(boxes.Calls().back().text, c.message);
+      EXPECT_EQ(boxes.Calls().back().flags, MB_OK | MB_ICONEXCLAMATION);
+      EXPECT_EQ(before.Changed(), "");
+      EXPECT_EQ(PendingPointCount, 0);
+      EXPECT_TRUE(DyukaDlg->isVisible());
+      EXPECT_EQ(c.edit()->selectedText(), QString::fromUtf8(c.bad));
+      EXPECT_EQ(RoofFloorPalette.*c.value, 123);
+      c.type(QStringLiteral("１２３"));
+    }
+  }
+  EXPECT_EQ(RoofFloorTriangleCount[0][0], 0);
+
+  // The individual load is off under 軽い: what it holds stays out of the area.
+  DyukaDlg->Rkukei->click();
+  DyukaDlg->Eomosa->setText(QStringLiteral("abc"));
+  DyukaDlg->Romosa1->click();
+  const size_t boxesShown = boxes.Calls().size();
+  ClickAt(gx, gy);
+  ClickAt(gx + 4, gy + 3);
+  EXPECT_EQ(boxes.Calls().size(), boxesShown);
+  ASSERT_EQ(RoofFloorRectCount[0][0], 1);
+  const RoofFloorRectRecord& r = RoofFloorRects[0][0][0];
+  EXPECT_EQ((std::array{r.Slope, r.LiveLoad, r.AddedLoad, r.DeadLoad}),
+            (std::array{123.0, 123.0, 123.0, 0.0}));
 }
 
 TEST_F(RoofFloorPaletteTest, TheNoteFollowsTheMaximumRectangle) {

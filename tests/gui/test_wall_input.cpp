@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "GuiFixture.h"
+#include "ModelCopy.h"
 #include "analysis/AnalysisResults.h"
 #include "editing/ClickInput.h"
 #include "editing/SlotCopy.h"
@@ -556,3 +557,134 @@ TEST_F(WallClickTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit) {
     EXPECT_EQ(WallPaletteControls.*c.setting, c.max);
   }
 }
+
+namespace {
+
+// Two clicks that would place a wall while a palette edit shows no number
+// its field takes place nothing: the box names the edit as the change dialog
+// does, the bearing elements are shown for an edit among them, and the model
+// and the undo ring stay as they were. The palette, hidden while the box is
+// up as behind every modal window, comes back with the edit showing the
+// text the message is about, selected to be typed over, and holding the
+// number it held before. Put right, the same clicks place the wall with what
+// the edits show.
+TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
+  In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
+  ASSERT_EQ(WallPaletteExpanded, 0);
+  for (const WallEditCase& c : kWallEdits) {
+    SCOPED_TRACE(c.edit);
+    QLineEdit* edit = In<QLineEdit>(DkabeDlg, c.edit);
+    for (const char* bad : {"abc", c.outside}) {
+      edit->setText(QStringLiteral("12"));
+      edit->setText(QString::fromUtf8(bad));
+      const ModelCopy before;
+      bool inSightWhileAsked = false;
+      boxes.Expect("壁の設定", IDOK, [&] {
+        const ModalDialogScope modal;  // as the real box opens one
+        inSightWhileAsked = edit->isVisibleTo(DkabeDlg);
+      });
+      ClickAt(gx, gy);
+      ClickAt(gx + 2, gy);
+      EXPECT_EQ(boxes.Pending(), 0u);
+      ASSERT_FALSE(boxes.Calls().empty());
+      EXPECT_EQ(boxes.Calls().back().text, WallRefusalMessage(c, bad)) << bad;
+      EXPECT_EQ(boxes.Calls().back().flags, MB_OK | MB_ICONEXCLAMATION);
+      EXPECT_TRUE(inSightWhileAsked) << bad;
+      EXPECT_EQ(before.Changed(), "") << bad;
+      EXPECT_EQ(PendingPointCount, 0);
+      EXPECT_TRUE(DkabeDlg->isVisible());
+      EXPECT_TRUE(IsNumberRefused(edit)) << bad;
+      EXPECT_EQ(edit->selectedText(), QString::fromUtf8(bad));
+      // The weight is the palette's memory shown again, as every control without handler.
+      const bool weight = c.setting == &WallSettings::Weight;
+      EXPECT_EQ(WallPaletteControls.*c.setting, weight ? NewWallDefaults.Weight : 12) << bad;
+    }
+    edit->setText(QStringLiteral("12"));
+  }
+  for (const WallEditCase& c : kWallEdits)
+    In<QLineEdit>(DkabeDlg, c.edit)->setText(QString::fromUtf8(c.maxText));
+  const size_t boxesShown = boxes.Calls().size();
+  const ModelCopy before;
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(boxes.Calls().size(), boxesShown);
+  ASSERT_EQ(WallCount[0][0], 1);
+  for (const WallEditCase& c : kWallEdits) EXPECT_EQ(Walls[0][0][0].*c.field, c.max) << c.edit;
+  EXPECT_NE(before.Changed().find("UndoTop"), std::string::npos);
+}
+
+// A question about the wall is a modal window, behind which the palette is
+// shown again from its memory: the wall takes what the palette showed at the
+// click all the same (here 重い, a control without handler).
+TEST_F(WallClickTest, AQuestionDoesNotChangeWhatTheWallTakes) {
+  In<QRadioButton>(DkabeDlg, "Romosa2")->click();
+  In<QRadioButton>(DkabeDlg, "Rshin1")->click();
+  In<QLineEdit>(DkabeDlg, "Eomosa")->setText(QStringLiteral("820"));
+  boxes.Expect(WallQuestionCaption, IDYES, [] { const ModalDialogScope modal; });
+  ClickAt(gx, gy);  // no columns at the ends
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  ASSERT_EQ(WallCount[0][0], 1);
+  const WallRecord& w = Walls[0][0][0];
+  EXPECT_EQ(w.WeightClass, 1);
+  EXPECT_EQ(w.Weight, 820);
+  EXPECT_EQ(w.Deterioration, 2 + 4);
+  EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa1")->isChecked());  // the palette's memory shown again
+}
+
+// The heights whose unit says "0:階高", "0:全高" or "0:全面" read an empty
+// edit as 0, in the palette and in the change dialog alike; the wing walls
+// and the weight say no such thing and take no empty edit.
+TEST_F(WallClickTest, AnEmptyHeightIsZeroWhereItsUnitSaysSo) {
+  In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();
+  const char* const zeroHeights[] = {"Etakasa", "Elutakasa", "Erdtakasa", "Etsuchitakasa", "Esujitakasa"};
+  for (const char* name : zeroHeights) In<QLineEdit>(DkabeDlg, name)->setText(QStringLiteral("2.5"));
+  for (const char* name : zeroHeights) {
+    QLineEdit* edit = In<QLineEdit>(DkabeDlg, name);
+    edit->setText(QStringLiteral(" "));
+    EXPECT_FALSE(IsNumberRefused(edit)) << name;
+  }
+  EXPECT_EQ(NewWallDefaults.Height, 0);
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  ASSERT_EQ(WallCount[0][0], 1);
+  const WallRecord& w = Walls[0][0][0];
+  EXPECT_EQ((std::array{w.Height, w.PanelLeftHeight, w.PanelRightHeight, w.MudWallHeight, w.BraceHeight}),
+            (std::array{0.0, 0.0, 0.0, 0.0, 0.0}));
+
+  for (const char* name : {"Ehidari", "Eomosa"}) {
+    SCOPED_TRACE(name);
+    QLineEdit* edit = In<QLineEdit>(DkabeDlg, name);
+    edit->setText(QString());
+    EXPECT_TRUE(IsNumberRefused(edit));
+    boxes.Expect("壁の設定", IDOK);
+    ClickAt(gx + 2, gy);
+    ClickAt(gx + 4, gy);
+    EXPECT_EQ(WallCount[0][0], 1);
+    edit->setText(QStringLiteral("0"));
+  }
+  EXPECT_EQ(boxes.Pending(), 0u);
+
+  // The change dialog's OK alike: an empty 壁の高さ is the storey height.
+  Walls[0][0][0].Height = 2.7;
+  dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
+    auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
+    In<QLineEdit>(&dlg, "Etakasa")->clear();
+    In<QLineEdit>(&dlg, "Emigi")->clear();
+    dlg.OKBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(boxes.Calls().back().text,
+              "袖壁（終点側） は数値で入力してください（0 ～ 999.999 m、数字と小数点のみ）。");
+    In<QLineEdit>(&dlg, "Emigi")->setText(QStringLiteral("0.455"));
+    dlg.OKBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  boxes.Expect("壁の変更", IDOK);
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(Walls[0][0][0].Height, 0);
+  EXPECT_EQ(Walls[0][0][0].WingWallEnd, 0.455);
+}
+
+}  // namespace

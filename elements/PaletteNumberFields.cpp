@@ -1,0 +1,49 @@
+#include "elements/PaletteNumberFields.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <utility>
+
+#include "platform/qt/NumberEdits.h"
+
+namespace {
+
+QString TextOf(const QWidget* field) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
+  if (const auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
+  return {};
+}
+
+// The text back in the field; its change handler reads it (and flags it) as
+// if the user had typed it.
+void GiveBack(QWidget* field, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(text);
+  if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(text);
+}
+
+void Select(QWidget* field) {
+  field->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+    combo->lineEdit()->selectAll();
+}
+
+}  // namespace
+
+bool PaletteFieldsHoldNumbers(QWidget* palette, const std::vector<PaletteNumberField>& fields) {
+  const PaletteNumberField* named = nullptr;
+  std::vector<std::pair<QWidget*, QString>> typed;
+  for (const PaletteNumberField& f : fields) {
+    if (f.Holds) continue;
+    if (!named) named = &f;
+    typed.emplace_back(f.Widget, TextOf(f.Widget));
+  }
+  if (!named) return true;
+  RefuseNumber(named->Field, named->Caption, named->Widget);
+  for (const auto& [field, text] : typed)
+    if (TextOf(field) != text) GiveBack(field, text);
+  Select(named->Widget);
+  palette->activateWindow();
+  return false;
+}
