@@ -50,7 +50,13 @@ const char* VariantSheetEditCaption(int32_t edit) {
 }
 
 const NumberField& VariantSheetEditField(int32_t edit) {
-  return edit >= SheetStoreyHeight1 ? FileNumberBounds.StoreyHeight : FileNumberBounds.Area;
+  // The row of the setting each edit writes (VariantSheetValue).
+  static constexpr const NumberField* kFields[VariantSheetEditCount] = {
+      &NumberSettingRow("BuildingArea").Field,   &NumberSettingRow("LawFloorArea").Field,
+      &NumberSettingRow("LawFloorArea").Field,   &NumberSettingRow("LawFloorArea").Field,
+      &NumberSettingRow("TotalFloorArea").Field, &NumberSettingRow("StoreyHeight").Field,
+      &NumberSettingRow("StoreyHeight").Field,   &NumberSettingRow("StoreyHeight").Field};
+  return *kFields[edit];
 }
 
 double& VariantSheetValue(ProjectSettingsData& s, int32_t variant, int32_t edit) {
