@@ -47,8 +47,12 @@ extern WallSettings NewWallDefaults;
 // NewWallDefaults: the deterioration and weight controls have no handlers,
 // and the furring lists keep their own choice.
 extern WallSettings WallPaletteControls;
-// Both back at their start values (for tests and the palette's creation).
-void ResetWallPaletteSettings();
+// The start value of both.
+inline constexpr WallSettings WallPaletteStartSettings = [] {
+  WallSettings s{};
+  s.Deterioration = 2;
+  return s;
+}();
 
 // Deterioration code: frame 0 劣化, 1 部分, 2 なし in the lowest two bits;
 // core, left panel and right panel states 0 なし, 1 部分, 2 劣化 in the next

@@ -545,17 +545,4 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-bool DeleteFileAt(const std::string& path) { return ::unlink(path.c_str()) == 0; }
-
-bool MoveFileTo(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-  if (errno != EXDEV) return false;
-
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(from, bytes, nullptr)) return false;
-  // A failed copy leaves the file at to as it was.
-  if (!WriteWholeFile(to, bytes.data(), bytes.size(), nullptr)) return false;
-  return ::unlink(from.c_str()) == 0;
-}
-
 void SetSaveFailureHookForTests(SaveFailureHook hook) { saveFailureHook = hook; }

@@ -111,13 +111,6 @@ std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const s
 // True for an existing file that is not a directory.
 bool FileExists(const std::string& path);
 
-bool DeleteFileAt(const std::string& path);
-
-// Renames from to to, replacing an existing file at to. Across file systems
-// the file is copied and the original deleted; a failed copy leaves the file
-// at to as it was.
-bool MoveFileTo(const std::string& from, const std::string& to);
-
 // For tests: the steps of a safe save at which a failure can be injected.
 enum class SaveStep { Write, Sync, Backup, Rename, BackupRename };
 // When set, the hook is asked before each step of ReplaceFileSafely; a
