@@ -498,13 +498,6 @@ bool CanReplaceFile(const std::string& path, std::string* reason) {
   return true;
 }
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error) {
-  std::string reason;
-  if (ReplaceFileSafely(path, data, size, std::string(), &reason, nullptr)) return true;
-  if (error) *error = "Cannot write \"" + path + "\": " + reason;
-  return false;
-}
-
 FileStamp StampOfFile(const std::string& path) {
   FileStamp stamp;
   struct stat st;

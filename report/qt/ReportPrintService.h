@@ -143,7 +143,9 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
 
 // PrintReport, for its sheets: those written or sent, those before the stop
 // for a stopped job, 0 for a job that failed, which says so
-// (「印刷できませんでした。」 and the reason where there is one).
+// (「印刷できませんでした。」 and the reason where there is one). For the tests
+// and the benchmarks: the print command runs PrintReport itself
+// (RunPrintCommand).
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
                        PrintJobProgress* progress = nullptr);
 

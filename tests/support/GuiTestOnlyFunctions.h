@@ -1,6 +1,9 @@
 #pragma once
 // Functions of the GUI that only the tests and the benchmarks call, kept in
 // the test support (quilmora_gui_test_support) rather than in the program.
+// Two that need their files' hidden state stay there, saying so at their
+// declarations: AllForms (mainwindow/FormCreation.h) and PrintReportJob
+// (report/qt/ReportPrintService.h).
 #include <QString>
 #include <cstdint>
 

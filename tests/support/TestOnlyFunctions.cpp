@@ -37,6 +37,13 @@ double FreeLineOffsetOfText(std::string_view text) {
   return value;
 }
 
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error) {
+  std::string reason;
+  if (ReplaceFileSafely(path, data, size, std::string(), &reason, nullptr)) return true;
+  if (error) *error = "Cannot write \"" + path + "\": " + reason;
+  return false;
+}
+
 bool DeleteFileAt(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool MoveFileTo(const std::string& from, const std::string& to) {

@@ -6,7 +6,10 @@
 // alone), stay in their layers, each saying at its declaration whom it
 // serves: the pending-message queue (analysis/PendingMessages.h),
 // OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
-// (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h).
+// (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h);
+// and WholeReportKinds (report/ReportPrinting.h), which the headless report
+// tests take from the report layer, above this library's.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +41,11 @@ void ResetWallPaletteSettings();
 double FreeLineOffsetOfText(std::string_view text);
 
 // --- Files (platform/FileAccess.h) -------------------------------------------
+
+// ReplaceFileSafely without a backup; *error names the path and the cause.
+// Succeeds only if every write, the flush to the disk and the rename
+// succeeded (a full disk is a failure).
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error);
 
 bool DeleteFileAt(const std::string& path);
 
