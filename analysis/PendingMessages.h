@@ -24,6 +24,7 @@ struct PendingMessage {
 // text and caption are UTF-8.
 void QueueMessage(std::string_view text, std::string_view caption, int32_t flags);
 
+// The queue as it stands, for the tests: the program itself only shows it.
 int32_t PendingMessageCount();
 const PendingMessage& PendingMessageAt(int32_t index);  // 0 .. PendingMessageCount() - 1
 
@@ -32,4 +33,6 @@ const PendingMessage& PendingMessageAt(int32_t index);  // 0 .. PendingMessageCo
 // behind it) stay queued for the next call.
 void ShowPendingMessages();
 
+// Empties the queue without showing it, for the tests and the project-file
+// fuzzer (which has no message box); the program empties it by showing it.
 void ClearPendingMessages();

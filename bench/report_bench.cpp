@@ -25,6 +25,7 @@
 #include "report/ReportPreview.h"
 #include "report/qt/ReportDialogs.h"
 #include "report/qt/ReportPrintService.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 #include "tests/support/MaximalModel.h"
 
 namespace {

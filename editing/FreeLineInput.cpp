@@ -5,7 +5,6 @@
 #include "model/ModelAccess.h"
 #include "model/ViewState.h"
 #include "platform/MessageBox.h"
-#include "platform/Numeric.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
 
@@ -55,8 +54,6 @@ struct FreeLineKind : TwoPointKindDefaults {
 }  // namespace
 
 void SetFreeLineOffsetDialog(std::function<bool()> dialog) { gOffsetDialog = std::move(dialog); }
-
-double FreeLineOffsetOfText(std::string_view text) { return NumberOfText(text); }
 
 int32_t InputFreeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return InputTwoPointElement<FreeLineKind>(FreeLines, FreeLineCount, {x1, y1, x2, y2});

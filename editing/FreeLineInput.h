@@ -5,7 +5,6 @@
 // offsets dialog asks for the four offsets before each new line.
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 constexpr int32_t FreeLineStyleCount = 6;  // 細線 太線 点線 鎖線 １点鎖線 ２点鎖線
 inline bool ValidFreeLineStyle(int32_t style) { return style >= 0 && style < FreeLineStyleCount; }
@@ -19,9 +18,6 @@ extern int32_t FreeLineKeepOffsets;  // 1: the offsets stay for the line after
 // Shows the offsets dialog modally; true on OK. The GUI installs it; without
 // one the dialog counts as cancelled.
 void SetFreeLineOffsetDialog(std::function<bool()> dialog);
-
-// An offset as typed in the dialog (metres; empty or unreadable text is 0).
-double FreeLineOffsetOfText(std::string_view text);
 
 // Adds a line from (x1, y1) to (x2, y2), or deletes the first line with these
 // two ends in either order, whatever its offsets. 1 when a line was added or

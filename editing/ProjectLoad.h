@@ -29,12 +29,15 @@ void FinishProjectLoad(bool complete);
 // the hardware rows of the older layouts, among others) takes its start
 // value. A broken file leaves what could be read of it over those start
 // values, nothing of the project open before, and is reported with
-// ShowRefusedLoadMessage.
+// ShowRefusedLoadMessage. The program opens through LoadProjectFile below;
+// this one serves the tests, the benchmarks and the project-file fuzzer, which
+// link the core alone.
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path);
 
 // OpenProjectFile without the message of a broken file, which the caller
 // shows once the window shows what was kept (ShowRefusedLoadMessage with
-// SomethingKept). An unreadable file is reported all the same.
+// SomethingKept). An unreadable file is reported all the same. The program
+// opens every file with this one.
 struct ProjectLoadOutcome {
   OpenResult Result;
   bool SomethingKept;  // Broken only: the reader kept something of the file

@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr WallSettings kStartSettings = [] {
-  WallSettings s{};
-  s.Deterioration = 2;
-  return s;
-}();
-
 std::function<void()> gChangeDialog;
 
 // The lengths of the lists and tables that the coded fields index.
@@ -127,11 +121,9 @@ ChangeOutcome ChangeWall(int32_t v, int32_t s, int32_t i, const GridSegment& cli
 
 }  // namespace
 
-WallSettings NewWallDefaults = kStartSettings;
-WallSettings WallPaletteControls = kStartSettings;
+WallSettings NewWallDefaults = WallPaletteStartSettings;
+WallSettings WallPaletteControls = WallPaletteStartSettings;
 WallChangeExchange WallChangeBuffer{};
-
-void ResetWallPaletteSettings() { NewWallDefaults = WallPaletteControls = kStartSettings; }
 
 WallSettings SettingsOfWall(const WallRecord& w) {
   return {w.OpeningKind,   w.NoStrength,    w.FittingSymbol, w.WingWallStart,   w.WingWallEnd,
@@ -300,7 +292,7 @@ int32_t InputWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       if (!yes) return 0;
     }
     added = WallRecord{};
-    added.Deterioration = kStartSettings.Deterioration;
+    added.Deterioration = WallPaletteStartSettings.Deterioration;
     PutWallSettings(added, palette);
   }
 

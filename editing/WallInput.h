@@ -48,8 +48,12 @@ extern WallSettings NewWallDefaults;
 // and the furring lists keep their own choice. A new wall takes them as
 // they are at the click that completes it, before any question.
 extern WallSettings WallPaletteControls;
-// Both back at their start values (for tests and the palette's creation).
-void ResetWallPaletteSettings();
+// The start value of both.
+inline constexpr WallSettings WallPaletteStartSettings = [] {
+  WallSettings s{};
+  s.Deterioration = 2;
+  return s;
+}();
 
 // Deterioration code: frame 0 劣化, 1 部分, 2 なし in the lowest two bits;
 // core, left panel and right panel states 0 なし, 1 部分, 2 劣化 in the next

@@ -7,6 +7,7 @@
 #include "analysis/RequiredStrength.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/FloorCheck.h"
+#include "evaluation/SnowResults.h"
 #include "model/ModelAccess.h"
 #include "model/NumericHelpers.h"
 #include "model/ProjectSettings.h"
@@ -69,40 +70,23 @@ void CalcWallQuantityRatios() {
     }
 }
 
-// One direction of one snow family. The other elements have no snow share.
-struct ScoreFamily {
-  const StoreyArray& RequiredStrength;
-  const StoreyArray& OtherElementRatio;
-  const StoreyCaseArray& WallStrength;
-  const StoreyComboArray& ReductionFactorE;
-  const StoreyComboArray& StiffnessRatioFactor;
-  StoreyComboArray& Pd;
-  StoreyComboArray& Score;
-};
-
-const ScoreFamily PlainX{RequiredStrength,      OtherElementRatioX, WallStrengthX, ReductionFactorEX,
-                         StiffnessRatioFactorX, Scores.PdX,         Scores.ScoreX};
-const ScoreFamily PlainY{RequiredStrength,      OtherElementRatioY, WallStrengthY, ReductionFactorEY,
-                         StiffnessRatioFactorY, Scores.PdY,         Scores.ScoreY};
-const ScoreFamily SnowX{RequiredStrengthSnow,  OtherElementRatioX,        WallStrengthXSnow,
-                        ReductionFactorEXSnow, StiffnessRatioFactorXSnow, SnowScores.PdX,
-                        SnowScores.ScoreX};
-const ScoreFamily SnowY{RequiredStrengthSnow,  OtherElementRatioY,        WallStrengthYSnow,
-                        ReductionFactorEYSnow, StiffnessRatioFactorYSnow, SnowScores.PdY,
-                        SnowScores.ScoreY};
-
-void HeldStrengthAndScore(const ScoreFamily& f, int v, int s, int c, double deterioration, bool precise) {
+// Pd and the score of one direction of one family (evaluation/SnowResults.h)
+// into out, the family's own score set. The other elements have no snow share.
+void HeldStrengthAndScore(const ResultFamily& f, ScoreSet& out, bool alongY, int v, int s, int c,
+                          double deterioration, bool precise) {
   const double qr = f.RequiredStrength[v][s];
+  const StoreyArray& otherElements = alongY ? OtherElementRatioY : OtherElementRatioX;
+  const StoreyCaseArray& wallStrength = alongY ? f.WallStrengthY : f.WallStrengthX;
   // Every storey takes the wall strength of the first storey's loading case
   // of the combination, not its own, as the stiffness ratio does. Deliberate.
   const int g = CombinationGroup[c];
-  double pd = (qr * f.OtherElementRatio[v][s] + f.WallStrength[v][s][g]) * f.ReductionFactorE[v][s][c] *
-              deterioration;
-  if (precise) pd *= f.StiffnessRatioFactor[v][s][c];
+  double pd = (qr * otherElements[v][s] + wallStrength[v][s][g]) *
+              (alongY ? f.ReductionFactorEY : f.ReductionFactorEX)[v][s][c] * deterioration;
+  if (precise) pd *= (alongY ? f.StiffnessRatioFactorY : f.StiffnessRatioFactorX)[v][s][c];
   // Pd is written for a storey without demand too: the report prints it
   // beside the score, and one left from an earlier state would be wrong there.
-  f.Pd[v][s][c] = pd;
-  f.Score[v][s][c] = qr != 0.0 ? pd / qr : 0.0;
+  (alongY ? out.PdY : out.PdX)[v][s][c] = pd;
+  (alongY ? out.ScoreY : out.ScoreX)[v][s][c] = qr != 0.0 ? pd / qr : 0.0;
 }
 
 void CalcHeldStrengthAndScores(int v, int top) {
@@ -110,8 +94,10 @@ void CalcHeldStrengthAndScores(int v, int top) {
   const bool precise = IsPreciseMethod();
   for (int c = 0; c < LoadCombinationCount; ++c)
     for (int s = top; s >= 0; --s)
-      for (const ScoreFamily* f : {&PlainX, &PlainY, &SnowX, &SnowY})
-        HeldStrengthAndScore(*f, v, s, c, deterioration, precise);
+      for (const bool snow : {false, true})
+        for (const bool alongY : {false, true})
+          HeldStrengthAndScore(ResultsOf(snow), snow ? SnowScores : Scores, alongY, v, s, c, deterioration,
+                               precise);
 }
 
 // The smaller score; a score that is not a number stays in, so that a failed

@@ -8,6 +8,7 @@
 #include "evaluation/Superstructure.h"
 #include "model/FileState.h"
 #include "model/NumberField.h"
+#include "model/SettingTable.h"
 #include "platform/Format.h"
 
 namespace {
@@ -49,11 +50,16 @@ const WallQuantityLabelFamily WallQuantityLabelFamilies[WallQuantityLabelFamilyC
 };
 
 const WallQuantityAreaFamily WallQuantityAreaFamilies[WallQuantityAreaFamilyCount] = {
-    {"Eyukamen", "床面積", ProjectSettings.ManualFloorArea, Read<&ComputedFloorArea>},
-    {"Eyukamena", "領域ａ", ProjectSettings.ManualZoneAreaA, Read<&ComputedZoneAreaA>},
-    {"Eyukamenb", "領域ｂ", ProjectSettings.ManualZoneAreaB, Read<&ComputedZoneAreaB>},
-    {"Eyukamen1", "領域１", ProjectSettings.ManualZoneArea1, Read<&ComputedZoneArea1>},
-    {"Eyukamen2", "領域２", ProjectSettings.ManualZoneArea2, Read<&ComputedZoneArea2>},
+    {"Eyukamen", "床面積", ProjectSettings.ManualFloorArea, Read<&ComputedFloorArea>,
+     &NumberSettingRow("ManualFloorArea").Field},
+    {"Eyukamena", "領域ａ", ProjectSettings.ManualZoneAreaA, Read<&ComputedZoneAreaA>,
+     &NumberSettingRow("ManualZoneAreaA").Field},
+    {"Eyukamenb", "領域ｂ", ProjectSettings.ManualZoneAreaB, Read<&ComputedZoneAreaB>,
+     &NumberSettingRow("ManualZoneAreaB").Field},
+    {"Eyukamen1", "領域１", ProjectSettings.ManualZoneArea1, Read<&ComputedZoneArea1>,
+     &NumberSettingRow("ManualZoneArea1").Field},
+    {"Eyukamen2", "領域２", ProjectSettings.ManualZoneArea2, Read<&ComputedZoneArea2>,
+     &NumberSettingRow("ManualZoneArea2").Field},
 };
 
 std::string WallQuantityComponentName(const char* family, int32_t variant, int32_t storey) {
@@ -68,6 +74,7 @@ WallQuantityAreaEdit FillWallQuantityArea(int32_t variant, int32_t storey, int32
   edit.Filled = manual ? f.Manual[variant][storey] : f.Computed(variant, storey);
   edit.FilledText = WallQuantityText(edit.Filled);
   edit.Text = edit.FilledText;
+  edit.Family = family;
   return edit;
 }
 
@@ -84,7 +91,7 @@ bool WallQuantityAreaValue(const WallQuantityAreaEdit& edit, double& area) {
     area = edit.Filled;
     return true;
   }
-  return ReadNumberField(FileNumberBounds.Area, edit.Text, area);
+  return ReadNumberField(*WallQuantityAreaFamilies[edit.Family].Range, edit.Text, area);
 }
 
 int32_t StoreWallQuantityAreas(bool manual, const WallQuantityAreaEdit (&edits)[WallQuantityAreaCount]) {

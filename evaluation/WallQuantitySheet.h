@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/NumberField.h"
 #include "model/ProjectSettings.h"
 
 // The result labels, grouped as the dialog's boxes.
@@ -28,6 +29,7 @@ struct WallQuantityAreaFamily {
   const char* Heading;
   double (*Manual)[StoreyCount];  // the ProjectSettings array
   double (*Computed)(int32_t variant, int32_t storey);
+  const NumberField* Range;  // that of the array's row in the setting table
 };
 constexpr int32_t WallQuantityAreaFamilyCount = 5;
 extern const WallQuantityAreaFamily WallQuantityAreaFamilies[WallQuantityAreaFamilyCount];
@@ -50,6 +52,7 @@ struct WallQuantityAreaEdit {
   double Filled = 0.0;     // the exact value behind the filled text
   std::string FilledText;  // the text the dialog put in
   std::string Text;        // the text now (UTF-8)
+  int32_t Family = 0;      // of WallQuantityAreaFamilies
 };
 
 // Fills the edit from the manual area (manual true) or the computed one.
@@ -59,8 +62,8 @@ WallQuantityAreaEdit FillWallQuantityArea(int32_t variant, int32_t storey, int32
 bool AnyManualArea();
 
 // The area an edit stands for: the exact filled value while its text is the
-// one filled in, else the number typed when the area range accepts it
-// (FileNumberBounds.Area; blanks around it and full-width digits allowed).
+// one filled in, else the number typed when the range of its family accepts
+// it (blanks around it and full-width digits allowed).
 // False for anything else.
 bool WallQuantityAreaValue(const WallQuantityAreaEdit& edit, double& area);
 

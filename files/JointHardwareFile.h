@@ -22,7 +22,8 @@ std::vector<unsigned char> WriteJointHardwareFile(const JointHardwareRow (&rows)
 // place, as the project file's texts do.
 DataFileRead ReadJointHardwareFile(std::span<const unsigned char> bytes,
                                    JointHardwareRow (&rows)[JointHardwareTableRows]);
-// 読込 of the joint-hardware editor: ReadDataFileBytes and ReadJointHardwareFile.
+// ReadDataFileBytes and ReadJointHardwareFile, for the tests: 読込 of the
+// joint-hardware editor loads with LoadJointHardwareInto below.
 DataFileRead LoadJointHardwareFile(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows]);
 
 // The values of a sound hardware data file that a project saved and opened

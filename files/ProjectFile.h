@@ -28,7 +28,8 @@ std::vector<unsigned char> WriteProjectFile();
 // (ReplaceFileSafely). False, with *error set to the reason
 // (FileErrorReason), when the file could not be written, or to the value named by FirstRefusedValue
 // when the model holds one the reader would refuse (nothing is written);
-// the file at path is then as it was.
+// the file at path is then as it was. The program saves with
+// SaveProjectFileWithBackup below; this one serves the tests.
 bool SaveProjectFile(const std::string& path, std::string* error);
 
 // The backup that a save over path keeps of the file it replaces: the same

@@ -65,8 +65,6 @@ void TrimSymbol(String& s) {
 
 }  // namespace
 
-bool HasNulByte(std::span<const unsigned char> f) { return std::find(f.begin(), f.end(), 0) != f.end(); }
-
 bool IsPrintedInteger(std::span<const unsigned char> f) {
   std::size_t i = 0;
   while (i < f.size() && f[i] == ' ') ++i;

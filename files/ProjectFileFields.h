@@ -55,8 +55,6 @@ double ParseDecimalField(std::span<const unsigned char> field);
 
 // Checks that find a field shifted or overwritten, shared by every reader.
 //
-// A number that printf wrote never holds a NUL byte.
-bool HasNulByte(std::span<const unsigned char> field);
 // The whole field is what "%<width>li" writes: blanks, an optional minus
 // sign and at least one digit, the last byte a digit.
 bool IsPrintedInteger(std::span<const unsigned char> field);
@@ -96,7 +94,6 @@ class FieldWriter {
  public:
   static constexpr bool kReading = false;
 
-  FieldWidths Widths() const { return FieldWidths::Ytc; }
   bool Ok() const { return true; }
 
   void Bytes(std::string_view bytes);
@@ -143,6 +140,7 @@ class FieldWriter {
     Text(text, N, utf16Bytes, 0);
   }
 
+  // The bytes so far, for the tests; the writer itself takes them whole.
   const std::vector<unsigned char>& Output() const { return out_; }
   std::vector<unsigned char> TakeOutput() { return std::move(out_); }
 
@@ -159,7 +157,6 @@ class FieldReader {
 
   FieldReader(std::span<const unsigned char> bytes, FieldWidths widths) : bytes_(bytes), widths_(widths) {}
 
-  FieldWidths Widths() const { return widths_; }
   bool Ok() const { return !failed_; }
   // Marks the file as broken: the reader stops and keeps what it has committed.
   void Fail() { failed_ = true; }

@@ -25,7 +25,7 @@ class TToolPalette : public QDialog {
   TToolPalette(const char* formClass, const char* instanceName, const QString& caption, int dockEntry,
                QWidget* parent);
 
-  int DockEntry() const { return dockEntry_; }
+  int DockEntry() const { return dockEntry_; }  // for the tests
 
   // Puts the controls back in line with the palette's settings, wherever the
   // main window would repaint the palette.
@@ -45,7 +45,7 @@ class TToolPalette : public QDialog {
   // manager has framed the palette.
   QRect FrameOnScreen() const;
   // Where the palette comes back when it is shown again, once it has been
-  // placed (the top left corner of its frame).
+  // placed (the top left corner of its frame); for the tests.
   std::optional<QPoint> Place() const { return place_; }
   // The least width that shows the palette's whole title beside the buttons
   // of a window manager's title bar.

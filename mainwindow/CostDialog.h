@@ -12,7 +12,7 @@ class TShuukeiDlg : public QDialog {
   explicit TShuukeiDlg(QWidget* parent);
 
   // By row of the tally: the quantity label (none for the roof), the price
-  // edit and the amount label.
+  // edit and the amount label (for the tests, as TallyCount).
   QLabel* QuantityLabel(int row) const { return quantities_[row]; }
   QLineEdit* PriceEdit(int row) const { return prices_[row]; }
   QLabel* AmountLabel(int row) const { return amounts_[row]; }
@@ -29,6 +29,7 @@ class TShuukeiDlg : public QDialog {
 
   // Tallies from the current results and edits and shows it.
   void FormPaint();
+  // How many tallies the dialog has shown: the tests wait for the next.
   int TallyCount() const { return tallies_; }
 
  public slots:

@@ -14,7 +14,8 @@ class QWidget;
 // framework's colour dialog asks, starting at initial.
 std::optional<int32_t> AskColour(int32_t initial, QWidget* parent);
 using ColourDialogHook = std::function<std::optional<int32_t>(int32_t initial)>;
-// Installs hook (nullptr: the framework's dialog) and returns the one before.
+// Installs hook (nullptr: the framework's dialog) and returns the one before;
+// the tests answer the dialog so.
 ColourDialogHook SetColourDialogHook(ColourDialogHook hook);
 
 // Opens the file at path (UTF-8) with the desktop's program for it; false
@@ -22,6 +23,7 @@ ColourDialogHook SetColourDialogHook(ColourDialogHook hook);
 // a hook counts as having opened it.
 bool OpenWithDesktop(const std::string& path);
 using DesktopOpenHook = std::function<void(const std::string& path)>;
+// Installs hook (nullptr: the desktop) and returns the one before; for the tests.
 DesktopOpenHook SetDesktopOpenHook(DesktopOpenHook hook);
 
 // 0x00BBGGRR to 0xAARRGGBB (opaque) and back.

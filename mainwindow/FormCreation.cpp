@@ -136,9 +136,3 @@ std::vector<QWidget*> AllForms() {
   for (const FormEntry& entry : kForms) forms.push_back(entry.ops.Get());
   return forms;
 }
-
-QString FormClassName(const QWidget* form) {
-  if (!form) return {};
-  const QVariant declared = form->property("formClass");
-  return declared.isValid() ? declared.toString() : QString::fromLatin1(form->metaObject()->className());
-}

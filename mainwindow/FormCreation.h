@@ -34,7 +34,6 @@ void DestroyForms();
 // one (the beam mode).
 std::array<TToolPalette*, EditModeCount> PalettesByEditMode();
 
-// The forms in the order of their creation.
+// The forms in the order of their creation. The program does not ask for
+// them: the tests do, and it stays here because the order is this file's.
 std::vector<QWidget*> AllForms();
-// The class a form stands for ("TDkabeDlg").
-QString FormClassName(const QWidget* form);

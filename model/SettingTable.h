@@ -532,15 +532,6 @@ constexpr void ApplySettingResetValues(ProjectSettingsData& s, bool onlyResetOnN
 // parts of PartWeightClass); nullptr for a member without a row.
 const SettingDescriptor* FindSetting(SettingMember member, int32_t index = 0);
 
-// What a dialog component is bound to: a row's own component (Choice null) or
-// the radio of one of its choices, with the variant whose radio it is.
-struct SettingBinding {
-  const SettingDescriptor* Setting = nullptr;
-  const SettingChoice* Choice = nullptr;
-  int32_t Variant = 0;
-};
-SettingBinding FindSettingByComponent(std::string_view name);
-
 // How the elements of a real-number setting are laid out: one value, one per
 // variant, or one per variant and storey in either order.
 enum class NumberSettingShape : int32_t { Single, PerVariant, VariantStorey, StoreyVariant };
@@ -602,5 +593,18 @@ inline constexpr NumberSettingDescriptor NumberRows[] = {
 
 constexpr std::span<const NumberSettingDescriptor> NumberSettingTable() { return setting_rows::NumberRows; }
 
-// The row of a real-number member; nullptr for a member without one.
-const NumberSettingDescriptor* FindNumberSetting(std::string_view name);
+// The row of a real-number member; nullptr for a member without one. The
+// outline dialog's edits take their ranges from it.
+constexpr const NumberSettingDescriptor* FindNumberSetting(std::string_view name) {
+  for (const NumberSettingDescriptor& d : NumberSettingTable())
+    if (name == d.Name) return &d;
+  return nullptr;
+}
+
+// The row of a real-number member that the program's code names, looked up
+// while compiling: a name without a row does not compile.
+consteval const NumberSettingDescriptor& NumberSettingRow(std::string_view name) {
+  const NumberSettingDescriptor* row = FindNumberSetting(name);
+  if (row == nullptr) throw "no real-number setting of this name";
+  return *row;
+}

@@ -518,13 +518,6 @@ bool CanReplaceFile(const std::string& path, std::string* reason) {
   return true;
 }
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error) {
-  std::string reason;
-  if (ReplaceFileSafely(path, data, size, std::string(), &reason, nullptr)) return true;
-  if (error) *error = "Cannot write \"" + path + "\": " + reason;
-  return false;
-}
-
 FileStamp StampOfFile(const std::string& path) {
   FileStamp stamp;
   struct stat st;
@@ -567,19 +560,6 @@ std::string PathThatFitsItsFolder(const std::string& path) {
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-bool DeleteFileAt(const std::string& path) { return ::unlink(path.c_str()) == 0; }
-
-bool MoveFileTo(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-  if (errno != EXDEV) return false;
-
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(from, bytes, nullptr)) return false;
-  // A failed copy leaves the file at to as it was.
-  if (!WriteWholeFile(to, bytes.data(), bytes.size(), nullptr)) return false;
-  return ::unlink(from.c_str()) == 0;
 }
 
 void SetSaveFailureHookForTests(SaveFailureHook hook) { saveFailureHook = hook; }

@@ -75,11 +75,6 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
 // A disk that fills up later is not foreseen.
 bool CanReplaceFile(const std::string& path, std::string* reason);
 
-// ReplaceFileSafely without a backup; *error names the path and the cause.
-// Succeeds only if every write, the flush to the disk and the rename
-// succeeded (a full disk is a failure).
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error);
-
 // What tells one version of a file from another: the file itself (its
 // device and inode: a file replaced by another under its name is another
 // file), its size and its time of last modification.
@@ -129,13 +124,6 @@ std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const s
 
 // True for an existing file that is not a directory.
 bool FileExists(const std::string& path);
-
-bool DeleteFileAt(const std::string& path);
-
-// Renames from to to, replacing an existing file at to. Across file systems
-// the file is copied and the original deleted; a failed copy leaves the file
-// at to as it was.
-bool MoveFileTo(const std::string& from, const std::string& to);
 
 // For tests: the steps of a safe save at which a failure can be injected.
 enum class SaveStep { Write, Sync, Backup, Rename, BackupRename };

@@ -1,6 +1,7 @@
 #include "presentation/OutlineSheet.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/Format.h"
 #include "platform/Numeric.h"
@@ -43,14 +44,21 @@ std::string LoadTakeOffEditCaption(int32_t row, int32_t weightClass) {
 }
 
 const char* VariantSheetEditCaption(int32_t edit) {
-  static const char* const kCaptions[VariantSheetEditCount] = {"建 築 面 積", "１ 階床面積", "２ 階床面積",
-                                                               "３ 階床面積", "延べ床面積",  "１階階高",
-                                                               "２階階高",    "３階階高"};
+  static const char* const kCaptions[] = {"建 築 面 積", "１ 階床面積", "２ 階床面積", "３ 階床面積",
+                                          "延べ床面積",  "１階階高",    "２階階高",    "３階階高"};
+  static_assert(std::size(kCaptions) == VariantSheetEditCount);
   return kCaptions[edit];
 }
 
 const NumberField& VariantSheetEditField(int32_t edit) {
-  return edit >= SheetStoreyHeight1 ? FileNumberBounds.StoreyHeight : FileNumberBounds.Area;
+  // The row of the setting each edit writes (VariantSheetValue).
+  static constexpr const NumberField* kFields[] = {
+      &NumberSettingRow("BuildingArea").Field,   &NumberSettingRow("LawFloorArea").Field,
+      &NumberSettingRow("LawFloorArea").Field,   &NumberSettingRow("LawFloorArea").Field,
+      &NumberSettingRow("TotalFloorArea").Field, &NumberSettingRow("StoreyHeight").Field,
+      &NumberSettingRow("StoreyHeight").Field,   &NumberSettingRow("StoreyHeight").Field};
+  static_assert(std::size(kFields) == VariantSheetEditCount);
+  return *kFields[edit];
 }
 
 double& VariantSheetValue(ProjectSettingsData& s, int32_t variant, int32_t edit) {

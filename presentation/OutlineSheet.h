@@ -77,7 +77,8 @@ enum VariantSheetEdit : int32_t {
   VariantSheetEditCount
 };
 double& VariantSheetValue(ProjectSettingsData& s, int32_t variant, int32_t edit);
-// The caption beside an edit ("１階階高") and the range its value must lie in.
+// The caption beside an edit ("１階階高") and the range its value must lie
+// in: the range of the row of the setting it writes (NumberSettingRow).
 const char* VariantSheetEditCaption(int32_t edit);
 const NumberField& VariantSheetEditField(int32_t edit);
 // "Ekenmen1", "Eyuka21", "Etakasa13", ...

@@ -29,14 +29,15 @@ class ReportLines {
   static std::function<void(ReportLines&)> BodyFontAt(double topMm, double widthMm = 1.5);
 
   int32_t Y() const { return y_; }
-  void SetY(int32_t y) { y_ = y; }
+  void SetY(int32_t y) { y_ = y; }  // the families use SetMm; the tests place the cursor so
   void SetMm(double mm);
   // The height of the text lines that follow (the body font's height).
   void SetLineHeightMm(double mm);
 
   // A pure gap: the cursor moves, nothing is drawn and nothing breaks.
   void Gap(double stepMm);
-  // A gap of whole drawing units, whatever pixels/mm is.
+  // A gap of whole drawing units, whatever pixels/mm is (so far only the
+  // tests step so).
   void GapUnits(int32_t units) { y_ += units; }
 
   // Advances the cursor by stepMm for a text line about to be drawn; when

@@ -26,7 +26,8 @@ bool PrintsPages(int32_t kind);
 std::vector<int32_t> SelectedPrintKinds();
 
 // The whole report: every print position in print order, then each family
-// that has no print position, in ReportPageKind order.
+// that has no print position, in ReportPageKind order. The program prints
+// what the print dialog selects; the tests and the benchmarks print this.
 std::vector<int32_t> WholeReportKinds();
 
 // What a print job tells while it runs, and how the user stops it.

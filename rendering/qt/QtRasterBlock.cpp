@@ -121,7 +121,6 @@ void QtRasterBlock::Draw(QtCanvas& canvas, const Figure& figure) {
 }
 
 std::vector<QtRasterBlock::Figure> QtRasterBlock::Finish() {
-  imageSize_ = QSize();
   if (!combined_.empty()) Combine();
   backdrop_.clear();
   combined_.clear();
@@ -153,7 +152,6 @@ void QtRasterBlock::Combine() {
   std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(pixels), kPaper);
   QImage image(reinterpret_cast<uchar*>(buffer.data()), width, height, static_cast<qsizetype>(width) * 4,
                QImage::Format_RGB32);
-  imageSize_ = image.size();
   {
     QPainter painter(&image);
     // Logical units of the canvas to device pixels, then onto the image.

@@ -72,10 +72,6 @@ class QtRasterBlock {
   // figures in their order.
   std::vector<Figure> Finish();
 
-  // The size in pixels of the image the last Finish() combined in (empty
-  // when nothing was combined on the device).
-  QSize ImageSize() const { return imageSize_; }
-
  private:
   static void Draw(QtCanvas& canvas, const Figure& figure);
   // The sheet box a figure's pixels can reach (right and bottom exclusive).
@@ -90,5 +86,4 @@ class QtRasterBlock {
   std::vector<Figure> combined_;
   std::vector<Figure> kept_;
   QRect reach_;  // of the combined figures, in sheet units
-  QSize imageSize_;
 };

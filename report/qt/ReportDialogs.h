@@ -39,7 +39,7 @@ class TPageImage : public QWidget {
   explicit TPageImage(QWidget* parent);
   // Takes the page's calls; page is given back holding the page before.
   void SetPage(CanvasCallList& page);
-  const CanvasCallList& Page() const { return page_; }
+  const CanvasCallList& Page() const { return page_; }  // for the tests
   bool HasPage() const { return !page_.Empty(); }
   // Draws the page on painter, whose logical units are those the page was
   // drawn in (PagePictureWidth by PagePictureHeight).

@@ -46,12 +46,12 @@ LocalTime LocalTimeNow() {
   return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
+}  // namespace
+
 void UseA4Portrait(QPrinter& printer) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
 }
-
-}  // namespace
 
 PrinterPageSink::PrinterPageSink(QPainter& painter, QPrinter& printer, QPageRanges pages)
     : painter_(painter), printer_(printer), pages_(std::move(pages)) {}
@@ -407,14 +407,6 @@ int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, Pri
   if (result.outcome != PrintOutcome::Failed) return result.sheets;
   SayPrintingFailed(result.reason);
   return 0;
-}
-
-int32_t PrintReportToPdf(const QString& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  UseA4Portrait(printer);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  return PrintReportJob(printer, WholeReportKinds());
 }
 
 int32_t PrintProgressDelay = 500;

@@ -92,6 +92,8 @@ class PreviewPageSink final : public PageSink {
 // with fewer pages than the one asked for shows its last page.
 PreviewPaging DrawPreviewPageInto(TPageImage* image, int32_t kind);
 
+// The paper of the report: A4, portrait.
+void UseA4Portrait(QPrinter& printer);
 // The program's printer (A4 portrait, high resolution), created on first use.
 QPrinter& ReportPrinter();
 // Runs the printer set-up dialog (PrinterSetupDialog1) on the report printer:
@@ -141,7 +143,9 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
 
 // PrintReport, for its sheets: those written or sent, those before the stop
 // for a stopped job, 0 for a job that failed, which says so
-// (「印刷できませんでした。」 and the reason where there is one).
+// (「印刷できませんでした。」 and the reason where there is one). For the tests
+// and the benchmarks: the print command runs PrintReport itself
+// (RunPrintCommand).
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
                        PrintJobProgress* progress = nullptr);
 
@@ -175,8 +179,3 @@ extern int32_t PrintProgressDelay;
 // range chosen in the printer set-up serves the one job that printed it;
 // the next prints every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);
-
-// For tests and measurements: the whole report (WholeReportKinds(), the
-// families without pages left out) into one PDF file through the printer
-// sink. Returns the number of sheets.
-int32_t PrintReportToPdf(const QString& path);

@@ -9,6 +9,7 @@
 #include "editing/FreeLineInput.h"
 #include "model/ViewState.h"
 #include "presentation/PaletteState.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ModelFixture.h"
+#include "evaluation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/ModelValidation.h"
@@ -84,6 +85,15 @@ TEST(NumberRanges, EveryNumberSettingIsBoundedByItsRow) {
   EXPECT_EQ(FindNumberSetting("StoreyHeight")->Field.Max, FileNumberBounds.StoreyHeight.Max);
 }
 
+// The row of the number-setting table whose values (in s) hold *written.
+const NumberSettingDescriptor* RowHolding(const ProjectSettingsData& s, const double* written) {
+  for (const NumberSettingDescriptor& d : NumberSettingTable()) {
+    const std::span<const double> values = d.Values(s);
+    if (written >= values.data() && written < values.data() + values.size()) return &d;
+  }
+  return nullptr;
+}
+
 // Every number edit of the outline dialog's variant sheets writes a member
 // of the number-setting table, and its range is that row's range: what the
 // dialog lets through, the reader takes.
@@ -91,17 +101,34 @@ TEST(NumberRanges, OutlineSheetEditsUseTheRangeOfTheSettingTheyWrite) {
   ProjectSettingsData s{};
   for (int v = 0; v < VariantCount; ++v)
     for (int e = 0; e < VariantSheetEditCount; ++e) {
-      const double* written = &VariantSheetValue(s, v, e);
-      const NumberSettingDescriptor* row = nullptr;
-      for (const NumberSettingDescriptor& d : NumberSettingTable()) {
-        const std::span<const double> values = d.Values(s);
-        if (written >= values.data() && written < values.data() + values.size()) row = &d;
-      }
+      const NumberSettingDescriptor* row = RowHolding(s, &VariantSheetValue(s, v, e));
       ASSERT_NE(row, nullptr) << v << " " << VariantSheetEditCaption(e);
       EXPECT_EQ(VariantSheetEditField(e).Min, row->Field.Min) << row->Name;
       EXPECT_EQ(VariantSheetEditField(e).Max, row->Field.Max) << row->Name;
       EXPECT_STREQ(VariantSheetEditField(e).Name, row->Field.Name) << row->Name;
     }
+}
+
+// The area edits of the wall-quantity sheets (the outline dialog's and the
+// wall-quantity dialog's) likewise: each family's range is the range of the
+// row that holds the family's array, and a number is taken or refused by it.
+TEST(NumberRanges, WallQuantityAreaEditsUseTheRangeOfTheSettingTheyWrite) {
+  for (int32_t f = 0; f < WallQuantityAreaFamilyCount; ++f) {
+    const WallQuantityAreaFamily& family = WallQuantityAreaFamilies[f];
+    const NumberSettingDescriptor* row = RowHolding(ProjectSettings, &family.Manual[2][1]);
+    ASSERT_NE(row, nullptr) << family.Name;
+    EXPECT_EQ(family.Range, &row->Field) << family.Name;
+    WallQuantityAreaEdit edit = FillWallQuantityArea(2, 1, f, true);
+    double area = -1.0;
+    const struct {
+      const char* text;
+      bool taken;
+    } typed[] = {{"1000000", true}, {"1000000.5", false}, {"-0.5", false}};
+    for (const auto& t : typed) {
+      edit.Text = t.text;
+      EXPECT_EQ(WallQuantityAreaValue(edit, area), t.taken) << family.Name << " " << t.text;
+    }
+  }
 }
 
 class SaveRefusalTest : public ModelTest {

@@ -12,6 +12,7 @@
 
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace fs = std::filesystem;
 

@@ -25,6 +25,7 @@
 #include "model/NumberField.h"
 #include "platform/FileAccess.h"
 #include "platform/TextCodec.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "ProjectFileSupport.h"
 #include "model/ModelValidation.h"
 #include "model/SettingTable.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

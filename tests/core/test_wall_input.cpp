@@ -17,6 +17,7 @@
 #include "model/FileState.h"
 #include "model/ViewState.h"
 #include "presentation/PaletteState.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/qt/InstanceLock.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

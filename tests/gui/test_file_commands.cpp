@@ -34,6 +34,7 @@
 #include "platform/FileAccess.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/ResultsPanel.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

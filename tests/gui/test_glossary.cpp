@@ -21,6 +21,7 @@
 
 #include "GuiFixture.h"
 #include "forms/FormKit.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
 

@@ -45,6 +45,7 @@
 #include "report/ReportPrinting.h"
 #include "report/qt/ReportDialogs.h"
 #include "report/qt/ReportPrintService.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "platform/qt/InstanceLock.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/ResultsPanel.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
 

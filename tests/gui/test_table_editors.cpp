@@ -26,6 +26,7 @@
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/TextCodec.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

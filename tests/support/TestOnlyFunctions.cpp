@@ -1,0 +1,58 @@
+#include "tests/support/TestOnlyFunctions.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "editing/WallInput.h"
+#include "model/ElementLists.h"
+#include "platform/FileAccess.h"
+
+SettingBinding FindSettingByComponent(std::string_view name) {
+  if (name.empty()) return {};
+  for (const SettingDescriptor& d : SettingTable()) {
+    if (name == d.Component) return {&d, nullptr, 0};
+    for (const SettingChoice& c : d.Choices)
+      for (int32_t v = 0; v < VariantCount; ++v)
+        if (c.Radio[v] != nullptr && name == c.Radio[v]) return {&d, &c, v};
+  }
+  return {};
+}
+
+void ResetWallPaletteSettings() { NewWallDefaults = WallPaletteControls = WallPaletteStartSettings; }
+
+double FreeLineOffsetOfText(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  if (begin < text.size() && text[begin] == '+') ++begin;
+  double value = 0;
+  const char* first = text.data() + begin;
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+  if (error != std::errc{} || end == first) return 0;
+  if (!(value - value == 0)) return 0;  // inf or NaN
+  return value;
+}
+
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error) {
+  std::string reason;
+  if (ReplaceFileSafely(path, data, size, std::string(), &reason, nullptr)) return true;
+  if (error) *error = "Cannot write \"" + path + "\": " + reason;
+  return false;
+}
+
+bool DeleteFileAt(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool MoveFileTo(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (errno != EXDEV) return false;
+
+  std::vector<unsigned char> bytes;
+  if (!ReadWholeFile(from, bytes, nullptr)) return false;
+  // A failed copy leaves the file at to as it was.
+  if (!WriteWholeFile(to, bytes.data(), bytes.size(), nullptr)) return false;
+  return ::unlink(from.c_str()) == 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Functions of the layers below the GUI that only the tests call: the
+// program has no use for them, so they live here, in the test support
+// (quilmora_test_support), rather than in the layers. Those that need the
+// hidden state of their file, or that the fuzzers need (they link the core
+// alone), stay in their layers, each saying at its declaration whom it
+// serves: the pending-message queue (analysis/PendingMessages.h),
+// OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
+// (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h);
+// and WholeReportKinds (report/ReportPrinting.h), which the headless report
+// tests take from the report layer, above this library's.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/SettingTable.h"
+
+// --- The setting table (model/SettingTable.h) --------------------------------
+
+// What a dialog component is bound to: a row's own component (Choice null) or
+// the radio of one of its choices, with the variant whose radio it is.
+struct SettingBinding {
+  const SettingDescriptor* Setting = nullptr;
+  const SettingChoice* Choice = nullptr;
+  int32_t Variant = 0;
+};
+SettingBinding FindSettingByComponent(std::string_view name);
+
+// --- Input (editing/) ----------------------------------------------------------
+
+// The wall palette's memory, NewWallDefaults and WallPaletteControls
+// (editing/WallInput.h), back at their start values.
+void ResetWallPaletteSettings();
+
+// A text read as a number the way the C library's strtod reads it in the C
+// locale: leading blanks skipped, the longest number at the start taken, 0
+// when there is none (an empty text included), infinities and NaN 0 too. The
+// free-line offsets dialog reads its numbers with ReadNumberField
+// (model/NumberField.h), as every dialog does.
+double FreeLineOffsetOfText(std::string_view text);
+
+// --- Files (platform/FileAccess.h) -------------------------------------------
+
+// ReplaceFileSafely without a backup; *error names the path and the cause.
+// Succeeds only if every write, the flush to the disk and the rename
+// succeeded (a full disk is a failure).
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error);
+
+bool DeleteFileAt(const std::string& path);
+
+// Renames from to to, replacing an existing file at to. Across file systems
+// the file is copied and the original deleted; a failed copy leaves the file
+// at to as it was.
+bool MoveFileTo(const std::string& from, const std::string& to);
