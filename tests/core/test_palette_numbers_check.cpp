@@ -22,6 +22,7 @@
 #include "presentation/PaletteState.h"
 #include "presentation/WindowState.h"
 #include "tests/support/ProgramStartState.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 
