@@ -55,9 +55,9 @@ extern StoreyArray CalcAreaMomentX, CalcAreaMomentY, CalcAreaMomentXSnow, CalcAr
 extern StoreyArray CentreOfGravityX, CentreOfGravityY, CentreOfGravityXSnow, CentreOfGravityYSnow;
 
 // The same centre of the weighted areas, kept: under the building-law method
-// the seismic-force step later replaces CentreOfGravityX/Y (and the snow
-// twins) with the centre of its load weights, after the storey analysis has
-// measured the eccentricities, with and without snow, from this one.
+// the seismic-force step replaces CentreOfGravityX/Y (and the snow twins)
+// with the centre of its load weights, while the storey analysis measures the
+// eccentricities, with and without snow, from this one under every method.
 extern StoreyArray AreaCentreOfGravityX, AreaCentreOfGravityY;
 
 // The centre of gravity that the plan and the report show for storey s of

@@ -478,9 +478,8 @@ TEST_F(OpeningRunTest, RunsClassesAndEffectiveLengths) {
     SCOPED_TRACE(c.name);
     SetUp();
     Build(c);
-    // Revision 2025 compares base strengths of the previous recalculation:
-    // the second one is the settled state.
-    Recalculate();
+    // One recalculation: revision 2025 compares base strengths that every
+    // wall has before the runs are measured.
     Recalculate();
     for (const Expect& e : c.expected) {
       SCOPED_TRACE("wall " + std::to_string(e.wall));
@@ -504,19 +503,28 @@ TEST_F(OpeningRunTest, FullOpeningCountsNothing) {
   EXPECT_NEAR(Result(1).Length, 1.0, kTol);
 }
 
-// The 2025 support rule reads the base strengths that the storey analysis
-// wrote in the previous recalculation: 0 in the first one, so that a weak
-// braced neighbour still supports; from the second on it no longer does.
-TEST_F(OpeningRunTest, RevisionRuleReadsThePreviousRecalculation) {
-  Build({"", 1, 0, {}, {{0, 1, 1, 1, 'P'}, {1, 1, 2, 1, 'b'}, {2, 1, 3, 1, 'p'}}, {}});
-  Recalculate();
-  EXPECT_EQ(Result(2).WallType, 1);  // run 1.0: 0 <= 0 lets the weak wall support
-  EXPECT_NEAR(Result(2).BaseStrength, 5.2, kTol);
-  EXPECT_NEAR(Result(1).BaseStrength, 2.4, kTol);
-  Recalculate();
-  EXPECT_EQ(Result(2).WallType, 2);  // 5.2 > 2.4: passed through, run 2.0
-  Recalculate();
-  EXPECT_EQ(Result(2).WallType, 2);
+// The 2025 support rule compares the window's base strength with the braced
+// neighbour's, both as the storey analysis gives them, from the first
+// recalculation on: the weak wall (2.4 kN/m) does not support the strong
+// window (5.2 kN/m); the run passes it to the strong wall beyond (10.4 kN/m),
+// 2.0 m. Base strengths that an earlier model left at the same wall indices
+// change nothing.
+TEST_F(OpeningRunTest, RevisionRuleComparesTheBaseStrengthsOfTheSameRecalculation) {
+  for (const double earlier : {0.0, 99.0}) {
+    SCOPED_TRACE(earlier);
+    SetUp();
+    Build({"", 1, 0, {}, {{0, 1, 1, 1, 'P'}, {1, 1, 2, 1, 'b'}, {2, 1, 3, 1, 'p'}}, {}});
+    for (int wall = 0; wall < 3; ++wall) WallResults[0][0][wall].Blocks[0].BaseStrength = earlier;
+    Recalculate();
+    EXPECT_EQ(Result(2).WallType, 2);  // 5.2 > 2.4: passed through, run 2.0
+    EXPECT_NEAR(Result(2).RunLength, 2.0, kTol);
+    EXPECT_EQ(Result(2).OpeningRunKind, 1);
+    EXPECT_NEAR(Result(2).BaseStrength, 5.2, kTol);
+    EXPECT_NEAR(Result(1).BaseStrength, 2.4, kTol);
+    EXPECT_NEAR(Result(0).BaseStrength, 10.4, kTol);
+    Recalculate();
+    EXPECT_EQ(Result(2).WallType, 2);
+  }
 }
 
 // Coincident X axes 1 and 2: a window between them has length 0 and a run of
