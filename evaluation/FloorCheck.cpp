@@ -102,12 +102,14 @@ void ResetVerdicts(int v, int s) {
   }
 }
 
-// The moments and member forces of one case start from 0 on every line, so
-// that a line outside the extent holds nothing of an earlier plan.
+// The moments and member forces of one case start from 0 on every axis (no
+// line past the last axis is ever written), so that a line outside the
+// extent holds nothing of an earlier plan.
 void ResetMomentsAndBeamStress(int v, int s, int m) {
+  constexpr int axes = GridAxisCountX > GridAxisCountY ? GridAxisCountX : GridAxisCountY;
   for (auto* members : {&FloorMoment, &BeamStress})
     for (auto& member : *members)
-      for (auto& line : member[v][s]) line[m] = 0.0;
+      for (int i = 0; i < axes; ++i) member[v][s][i][m] = 0.0;
 }
 
 // Stores the shear of an edge and keeps the case with the smallest ratio.

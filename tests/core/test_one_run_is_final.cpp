@@ -8,7 +8,8 @@
 //    and its settings are this house's, as after File > Open);
 //  - after an edit and its undo, each followed by its one paint: a wall
 //    deleted and put back, the openings of the first storey taken away and
-//    given back through the change dialog.
+//    given back through the change dialog;
+//  - after another variant was shown and painted.
 // The houses cover each required-strength method, both revisions, snow,
 // openings, a retrofit plan shown and three storeys. Compared is every
 // result of the current variant within its element counts and its storeys,
@@ -576,6 +577,24 @@ TEST_P(OneRunTest, OneRunAfterOpeningsTakenAwayAndGivenBackIsFinal) {
     ASSERT_EQ(Walls[v][0][wall].OpeningKind, opening);
     Paint();
   }
+  EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{});
+}
+
+// Another variant shown and painted in between: a retrofit plan's house
+// shows the current state and comes back, a current state's house shows the
+// first plan (a copy of it with a wall less) and comes back.
+TEST_P(OneRunTest, OneRunAfterAnotherVariantWasShownIsFinal) {
+  const CurrentResults settled = Settled();
+  const int32_t shown = CurrentVariant;
+  const int32_t other = shown == CurrentState ? RetrofitPlan1 : CurrentState;
+  if (other == RetrofitPlan1) {
+    CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+    --WallCount[RetrofitPlan1][0];
+  }
+  SelectVariant(other);
+  Paint();
+  SelectVariant(shown);
+  Paint();
   EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{});
 }
 
