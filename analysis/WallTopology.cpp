@@ -258,8 +258,10 @@ bool MeasureWall(int32_t v, int32_t s, int32_t w, const WallLine& line, WallCase
 // Under the 2025 rule the strength decides which neighbours support the run,
 // so such a wall is measured again with the strength of the class it reached.
 // A weaker wall is supported by at least the neighbours that supported the
-// stronger one, so its run meets no door the stronger one did not: the second
-// measuring is final.
+// stronger one, so its run meets no door the stronger one did not: measured
+// as a door it stays a door, or its run, stopped sooner, leaves it a window
+// again (a wall for which no class holds for good; repeated measuring would
+// alternate). Either way the second measuring stands.
 void MeasureOpeningRunOf(int32_t v, int32_t s, int32_t w, const WallLine& line, bool bothColumns,
                          WallCaseResult& r) {
   const WallRecord& record = Walls[v][s][w];

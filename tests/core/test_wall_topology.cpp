@@ -274,6 +274,9 @@ void Dress(WallRecord& w, char kind) {
     case 'F':
       w.OpeningKind = 3;
       break;
+    case 'K':
+      w.BraceKind = 9, w.BraceEndJoint = 3;  // knee brace: 1.3 kN / L
+      break;
     default:
       break;
   }
@@ -524,6 +527,55 @@ TEST_F(OpeningRunTest, RevisionRuleComparesTheBaseStrengthsOfTheSameRecalculatio
     EXPECT_NEAR(Result(0).BaseStrength, 10.4, kTol);
     Recalculate();
     EXPECT_EQ(Result(2).WallType, 2);
+  }
+}
+
+// The general method rates a wall with openings by the opening-strength
+// table: a window 0.6 kN/m, a door 0.3 kN/m. Under the 2025 rule a window
+// whose run meets a door is measured again with the door's strength, the one
+// the storey analysis gives it. K is a 3 m solid wall with a knee brace, 1.3 /
+// 3 = 0.4333 kN/m: too weak for the window (0.6), strong enough for the door
+// (0.3).
+TEST_F(OpeningRunTest, TableRatedWindowMeetingADoorIsMeasuredWithTheDoorsStrength) {
+  const struct {
+    const char* name;
+    std::vector<PlanWall> walls;  // the window is wall 1
+    int wallType;
+    double runLength, effective;
+    int runKind;
+  } cases[] = {
+      // With 0.6 the window passes K (3 m, nothing beyond) and reaches the door
+      // and the brace after it: a door, run 5. With 0.3 K supports its start:
+      // the run is the window and the door, 2.0 m: door class 4 + 1 = 5,
+      // counted in full, supported at its start. Repeated paints settle there.
+      {"K before the window, the door and the brace after it: a door of a 2.0 m run",
+       {{0, 1, 3, 1, 'K'}, {3, 1, 4, 1, 'W'}, {4, 1, 5, 1, 'D'}, {5, 1, 6, 1, 'B'}},
+       5,
+       2.0,
+       1.0,
+       1},
+      // With 0.6 the window passes K and reaches the door beyond it: a door.
+      // With 0.3 K supports the window and the door is not reached: a window
+      // of a 1.0 m run (class 1), supported at both ends; as such it would
+      // pass K again. The second measuring stands.
+      {"the door beyond K: the second measuring, a window, stands",
+       {{0, 1, 1, 1, 'D'}, {4, 1, 5, 1, 'W'}, {1, 1, 4, 1, 'K'}, {5, 1, 6, 1, 'B'}},
+       1,
+       1.0,
+       1.0,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Build({"", 1, 0, {}, c.walls, {}, false, {}, DiagnosisGeneral});
+    Recalculate();
+    EXPECT_NEAR(Result(0).BaseStrength, c.walls[0].kind == 'K' ? 1.3 / 3.0 : 0.3, kTol);
+    EXPECT_EQ(Result(1).WallType, c.wallType);
+    EXPECT_NEAR(Result(1).RunLength, c.runLength, kTol);
+    EXPECT_NEAR(Result(1).EffectiveLength, c.effective, kTol);
+    EXPECT_EQ(Result(1).OpeningRunKind, c.runKind);
+    EXPECT_NEAR(Result(1).BaseStrength, c.wallType < 4 ? 0.6 : 0.3, kTol);
   }
 }
 
