@@ -81,11 +81,13 @@ void WalkCurrentResults(Take&& take) {
   const auto storeys = [&](const char* name, const void* variable, const auto& array) {
     for (int s = 0; s <= top; ++s) take(name, variable, &array[v][s], sizeof array[v][s]);
   };
-  // [variant][storey][element], count[variant][storey] elements in use
-  const auto elements = [&](const char* name, const void* variable, const auto& array, const auto& count) {
+  // [variant][storey][element], counts[storey] elements in use (the row of
+  // the variant's counts)
+  const auto elements = [&](const char* name, const void* variable, const auto& array,
+                            const int32_t(&counts)[StoreyCount]) {
     for (int s = 0; s <= top; ++s) {
       const auto n = static_cast<std::size_t>(std::clamp<int64_t>(
-          count[v][s], 0, static_cast<int64_t>(std::extent_v<std::remove_cvref_t<decltype(array[v][s])>>)));
+          counts[s], 0, static_cast<int64_t>(std::extent_v<std::remove_cvref_t<decltype(array[v][s])>>)));
       take(name, variable, &array[v][s][0], n * sizeof array[v][s][0]);
     }
   };
@@ -101,7 +103,7 @@ void WalkCurrentResults(Take&& take) {
 #define QUILMORA_WHOLE(x) whole(#x, x)
 #define QUILMORA_ROW(x) row(#x, &(x), x)
 #define QUILMORA_STOREYS(x) perStorey(#x, &(x), x)
-#define QUILMORA_ELEMENTS(x, count) elements(#x, &(x), x, count)
+#define QUILMORA_ELEMENTS(x, count) elements(#x, &(x), x, count[v])
 #define QUILMORA_WITH_SNOW(Type, x) \
   QUILMORA_STOREYS(x);              \
   QUILMORA_STOREYS(x##Snow);
@@ -122,11 +124,11 @@ void WalkCurrentResults(Take&& take) {
   for (const auto* a :
        {&RectFloorArea, &RectComputedFloorArea, &RectCalcArea, &RectWeightArea, &RectWeightedArea,
         &RectCentroidX, &RectCentroidY, &RectMomentX, &RectMomentY, &RectCalcMomentX, &RectCalcMomentY})
-    elements("rectangle areas", a, *a, RoofFloorRectCount);
+    elements("rectangle areas", a, *a, RoofFloorRectCount[v]);
   for (const auto* a :
        {&TriFloorArea, &TriComputedFloorArea, &TriCalcArea, &TriWeightArea, &TriWeightedArea, &TriCentroidX,
         &TriCentroidY, &TriMomentX, &TriMomentY, &TriCalcMomentX, &TriCalcMomentY})
-    elements("triangle areas", a, *a, RoofFloorTriangleCount);
+    elements("triangle areas", a, *a, RoofFloorTriangleCount[v]);
   for (const auto* a :
        {&StoreyGrossArea,       &ComputedFloorArea,        &StoreyCalcArea,        &StoreyCalcAreaSnow,
         &RequiredStrengthArea,  &RequiredStrengthAreaSnow, &RoofWeightArea,        &WallWeightArea,
