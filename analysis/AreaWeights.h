@@ -35,7 +35,7 @@ AreaLoadWeights AreaLoadWeight(int32_t code, double liveLoad, double deadLoad, d
 
 // Per area, [variant][storey][record].
 extern RectAreaArray RectWeightArea;    // A, whatever the code
-extern RectAreaArray RectWeightedArea;  // A x GravityWeightFactorTable; only while GravityCentreBySpec is 1
+extern RectAreaArray RectWeightedArea;  // A x GravityWeightFactorTable while GravityCentreBySpec is 1, else 0
 extern RectAreaArray RectCentroidX, RectCentroidY;
 extern RectAreaArray RectMomentX, RectMomentY;          // weighted area x centroid
 extern RectAreaArray RectCalcMomentX, RectCalcMomentY;  // calculation area x centroid

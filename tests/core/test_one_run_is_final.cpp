@@ -386,12 +386,14 @@ const House Houses[] = {
      false, false, [] { ProjectSettings.BalanceMethod = BalanceByQuarterDivision; }},
     {"StrengthTablePrecise1With2012ThreeStoreysPlanShown", RequiredByStrengthTable, Revision2012,
      DiagnosisPrecise1, 0.0, true, true, [] {}},
-    {"StrengthTableGeneral2025SnowOpeningsByRatioAxesFrom1", RequiredByStrengthTable, Revision2025,
-     DiagnosisGeneral, 0.26 * 1.5, false, false,
+    {"StrengthTableGeneral2025SnowOpeningsByRatioAxesFrom1UniformCentre", RequiredByStrengthTable,
+     Revision2025, DiagnosisGeneral, 0.26 * 1.5, false, false,
      [] {
        ProjectSettings.OpeningWallBasis = OpeningWallsByRatio;
        // Axes numbered from 1: no axis is numbered 0 to measure from.
        ProjectSettings.AxisNumbering = AxisNumberingXFrom1 | AxisNumberingYFrom1;
+       // The centre of gravity of the calculation areas: no weighted areas.
+       ProjectSettings.GravityCentreBySpec = GravityCentreUniform;
      }},
     {"SimpleTableVerification2012SnowPlanShown", RequiredBySimpleTable, Revision2012, DiagnosisVerification,
      0.26, false, true, [] { ProjectSettings.OtherElementsMethod = OtherElementsMethod2; }},
