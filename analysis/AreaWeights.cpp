@@ -100,9 +100,10 @@ void AddAreaWeight(int v, int s, const AreaOutline& o, int32_t code, double live
   const double w = weights.Weight, ws = weights.WeightSnow;
 
   out.WeightArea = a;
-  // Not written otherwise: the centre of gravity then does not use it.
-  if (ProjectSettings.GravityCentreBySpec == GravityCentreBySpecs)
-    out.WeightedArea = a * AreaFactor(GravityWeightFactorTable, code);
+  // 0 otherwise, its start value: the centre of gravity then does not use it.
+  out.WeightedArea = ProjectSettings.GravityCentreBySpec == GravityCentreBySpecs
+                         ? a * AreaFactor(GravityWeightFactorTable, code)
+                         : 0.0;
 
   double sumX = 0, sumY = 0;
   for (int k = 0; k < o.CornerCount; ++k) sumX += o.X[k], sumY += o.Y[k];

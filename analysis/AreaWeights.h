@@ -35,7 +35,7 @@ AreaLoadWeights AreaLoadWeight(int32_t code, double liveLoad, double deadLoad, d
 
 // Per area, [variant][storey][record].
 extern RectAreaArray RectWeightArea;    // A, whatever the code
-extern RectAreaArray RectWeightedArea;  // A x GravityWeightFactorTable; only while GravityCentreBySpec is 1
+extern RectAreaArray RectWeightedArea;  // A x GravityWeightFactorTable while GravityCentreBySpec is 1, else 0
 extern RectAreaArray RectCentroidX, RectCentroidY;
 extern RectAreaArray RectMomentX, RectMomentY;          // weighted area x centroid
 extern RectAreaArray RectCalcMomentX, RectCalcMomentY;  // calculation area x centroid
@@ -55,9 +55,9 @@ extern StoreyArray CalcAreaMomentX, CalcAreaMomentY, CalcAreaMomentXSnow, CalcAr
 extern StoreyArray CentreOfGravityX, CentreOfGravityY, CentreOfGravityXSnow, CentreOfGravityYSnow;
 
 // The same centre of the weighted areas, kept: under the building-law method
-// the seismic-force step later replaces CentreOfGravityX/Y (and the snow
-// twins) with the centre of its load weights, after the storey analysis has
-// measured the eccentricities, with and without snow, from this one.
+// the seismic-force step replaces CentreOfGravityX/Y (and the snow twins)
+// with the centre of its load weights, while the storey analysis measures the
+// eccentricities, with and without snow, from this one under every method.
 extern StoreyArray AreaCentreOfGravityX, AreaCentreOfGravityY;
 
 // The centre of gravity that the plan and the report show for storey s of

@@ -1,6 +1,6 @@
 #pragma once
 // Arrangement reduction, one step of the recalculation chain (after the
-// column N-value check, before the building-law seismic force). For every
+// column N-value check, before the evaluation). For every
 // storey of the current variant it computes the share of other seismic
 // elements, the floor-specification areas with their average floor
 // magnification, the floor capacities along every axis line and the floor
@@ -42,8 +42,8 @@ enum FloorClass : int32_t { FloorClassI = 0, FloorClassII = 1, FloorClassIII = 2
 extern int32_t FloorSpecClass[VariantCount][StoreyCount];
 
 // Zone strength / zone required strength of the quarter-division end zones
-// (a, b: X direction; 1, 2: Y direction); 0 for a zone without demand.
-// Written only by the quarter-division method.
+// (a, b: X direction; 1, 2: Y direction); 0 for a zone without demand, and
+// 0 under the eccentricity method, which does not compare the zones.
 extern StoreyArray QuarterZoneRatioA, QuarterZoneRatioB, QuarterZoneRatio1, QuarterZoneRatio2;
 extern StoreyArray QuarterZoneRatioASnow, QuarterZoneRatioBSnow, QuarterZoneRatio1Snow, QuarterZoneRatio2Snow;
 

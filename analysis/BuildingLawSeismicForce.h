@@ -10,9 +10,9 @@
 // centres of gravity (analysis/AreaWeights.h, every variant), StoreyWeight to
 // SeismicShearCoefficient (analysis/StoreyWeights.h) and RequiredStrength /
 // RequiredStrengthSnow (analysis/RequiredStrength.h), the current variant's
-// storeys up to its top storey. The storey analysis has already measured the
-// eccentricities from the centres of the weighted areas, which stay in
-// AreaCentreOfGravityX/Y for the plan and the report to show.
+// storeys up to its top storey. The storey analysis, which follows, measures
+// the eccentricities from the centres of the weighted areas, which stay in
+// AreaCentreOfGravityX/Y for it, the plan and the report.
 
 #include <cstdint>
 
@@ -31,10 +31,12 @@ double GableUnitWeight(const GableWallRecord& gable);
 // shape outside mono-pitch, dual-pitch and parapet weighs nothing.
 double GableWallWeight(const GableWallRecord& gable, double length);
 
-// One step of the recalculation chain, after the arrangement reduction and
-// before the evaluation; under any other method it changes nothing. It adds
-// to the storey sums, so it must follow CalcWeightsAndRequiredStrength of the
-// same recalculation, and it weighs walls with the lengths and wall types the
-// storey analysis last wrote. Queues "建物階高を入力して下さい。" when the
-// current variant's storey heights add up to nothing.
+// One step of the recalculation chain, between the wall topology and the
+// storey analysis; under any other method it changes nothing. It adds to the
+// storey sums, so it must follow CalcWeightsAndRequiredStrength of the same
+// recalculation, and it weighs the current variant's walls with the lengths
+// and wall types the wall topology of the same recalculation wrote (the
+// other variants' with those of their last recalculation). Queues
+// "建物階高を入力して下さい。" when the current variant's storey heights add
+// up to nothing.
 void CalcBuildingLawSeismicForce();

@@ -102,16 +102,20 @@ void LabelGridAxes() {
   for (auto& name : GridAxisNameX) std::fill(std::begin(name), std::end(name), u'\0');
   for (auto& name : GridAxisNameY) std::fill(std::begin(name), std::end(name), u'\0');
   const AxisLabelExtent extent = GridAxisLabelExtent();
+  // A direction without an axis numbered 0 measures from axis 0, as the
+  // program does from its start, never from the origin of an earlier model.
+  GridOriginAxisX = 0;
+  GridOriginAxisY = 0;
   // An empty model keeps the check pending for the first paint with elements.
   if (extent.Empty) return;
 
   const int32_t originX =
       NameAxes(GridAxisNameX, GridAxisKindX, extent.MinX, extent.MaxX, 1, extent.StartX, 'X');
-  if (originX >= 0) GridOriginAxisX = originX;
+  GridOriginAxisX = MaxInt(originX, 0);
   // Y axes are stored top to bottom and counted from the bottom.
   const int32_t originY =
       NameAxes(GridAxisNameY, GridAxisKindY, extent.MaxY, extent.MinY, -1, extent.StartY, 'Y');
-  if (originY >= 0) GridOriginAxisY = originY;
+  GridOriginAxisY = MaxInt(originY, 0);
 
   if (narrow.Found && GridSpacingCheckPending == 1) {
     QueueNarrowSpacingWarning(narrow);

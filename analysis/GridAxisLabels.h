@@ -38,8 +38,9 @@ extern const char* const NarrowSpacingCaption;  // "通り芯データの確認"
 // Names the axes inside the model extent ("X 0", "X 0-1", "XX-1"; Y axes
 // counted from the bottom) and empties every other name. While a direction
 // is numbered from 0 its main axis numbered 0 becomes the origin axis; numbered
-// from 1, or without such an axis in the extent, the origin axis keeps its value.
-// A model extent without width or without height leaves every name empty.
+// from 1, or without such an axis in the extent, the origin axis is axis 0, its
+// start value. A model extent without width or without height leaves every
+// name empty and both origin axes at 0.
 // While GridSpacingCheckPending is set and the extent is not empty, a narrow
 // pair of axes queues one warning (analysis/PendingMessages.h) and clears it.
 void LabelGridAxes();

@@ -22,9 +22,10 @@ void CalcWallQuantitiesAndStoreySums(int32_t storey) {
 void CalcRigidityAndEccentricity(int32_t storey) {
   const int32_t v = CurrentVariant;
   const bool columns = ProjectSettings.OtherElementsMethod == OtherElementsMethod2;
-  // With the building-law method these are the previous paint's values: the
-  // seismic force is worked out later in the chain.
-  const RigidityCentreInput input{CentreOfGravityX[v][storey], CentreOfGravityY[v][storey],
+  // The centre of the weighted areas: under the building-law method the
+  // seismic-force step has already replaced CentreOfGravityX/Y with the
+  // centre of its load weights, which the eccentricities do not use.
+  const RigidityCentreInput input{AreaCentreOfGravityX[v][storey], AreaCentreOfGravityY[v][storey],
                                   RequiredStrength[v][storey], columns ? AddColumnTorsionTerms : nullptr,
                                   columns ? AddColumnTorsionTermsSnow : nullptr};
   for (int32_t storeyCase = 0; storeyCase < StoreyLoadingCaseCount; ++storeyCase)

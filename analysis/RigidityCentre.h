@@ -22,12 +22,13 @@
 
 // What the storey analysis takes from other steps of the chain.
 struct RigidityCentreInput {
-  // CentreOfGravityX/Y [CurrentVariant][storey], m from the origin axes; the
-  // snow family is measured from these too, not from the snow centres.
+  // AreaCentreOfGravityX/Y [CurrentVariant][storey], the centre of the
+  // weighted areas, m from the origin axes, under every method; the snow
+  // family is measured from these too, not from the snow centres.
   double CentreOfGravityX;
   double CentreOfGravityY;
-  // RequiredStrength [CurrentVariant][storey], Qr in kN, as the chain holds it:
-  // with the building-law method that is the value of the previous paint.
+  // RequiredStrength [CurrentVariant][storey], Qr in kN, of the same
+  // recalculation under every method.
   double RequiredStrength;
   // The method-2 columns' torsion terms (storey, storeyCase), called with
   // ProjectSettings.OtherElementsMethod 1 once the centre of rigidity of the

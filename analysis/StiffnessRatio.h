@@ -4,7 +4,7 @@
 // stiffness sum over required strength) per storey and storey loading case,
 // its mean over the storeys of every load combination, the stiffness ratio
 // Rs (剛性率) and its reduction factor Fsr. The snow family is computed only
-// while ProjectSettings.SnowLoad is not 0; storeys above
+// while ProjectSettings.SnowLoad is not 0 and is 0 otherwise; storeys above
 // ProjectSettings.TopStorey are not written.
 //
 // rs of a storey without required strength is 0, and so is Rs where the mean
@@ -12,7 +12,7 @@
 #include "model/ElementLists.h"
 
 // RequiredStrength and RequiredStrengthSnow [CurrentVariant], Qr per storey in
-// kN, as the chain holds them: with the building-law method those of the
-// previous paint.
+// kN, of the same recalculation (the chain works them out before the storey
+// analysis under every method).
 void CalcDriftAndStiffnessRatios(const double (&requiredStrength)[StoreyCount],
                                  const double (&requiredStrengthSnow)[StoreyCount]);

@@ -241,6 +241,21 @@ int32_t StrengthBandOf(double p, int32_t revision) {
   return p < 14.0 ? 5 : 6;
 }
 
+WallElementArgs WallCaseArgs(const WallRecord& record, const WallCaseResult& own, int32_t storey,
+                             int32_t wallCase) {
+  const ProjectSettingsData& s = ProjectSettings;
+  const int32_t deteriorationBits =
+      s.Revision == Revision2025 ? record.Deterioration : FrameStateOf(record.Deterioration);
+  return WallElementArgsOf(record, own.Length, BraceTableSelectorFor(record, wallCase), storey,
+                           own.LeftPanelJoined, own.RightPanelJoined, deteriorationBits,
+                           s.UnratedOpeningWallStrength);
+}
+
+double UndirectedBaseStrength(const WallRecord& record, const WallCaseResult& own, int32_t storey) {
+  if (RatesOpeningWallByTable(own.WallType)) return OpeningStrengthTable[own.WallType];
+  return CalcWallStrength(WallCaseArgs(record, own, storey, 0));
+}
+
 void AnalyseWall(int32_t storey, int32_t wall) {
   const int32_t v = CurrentVariant;
   if (!ValidVariant(v) || !ValidStorey(storey) || wall < 0 || wall >= MaxWallsPerStorey) return;
@@ -251,13 +266,9 @@ void AnalyseWall(int32_t storey, int32_t wall) {
 
   own.JointSpec = WallJointSpec(storey, wall);
 
-  const int32_t deteriorationBits =
-      s.Revision == Revision2025 ? record.Deterioration : FrameStateOf(record.Deterioration);
   for (int32_t c = 0; c < WallLoadingCaseCount; ++c) {
     WallCaseResult& block = result.Blocks[c];
-    const WallElementArgs args =
-        WallElementArgsOf(record, own.Length, BraceTableSelectorFor(record, c), storey, own.LeftPanelJoined,
-                          own.RightPanelJoined, deteriorationBits, s.UnratedOpeningWallStrength);
+    const WallElementArgs args = WallCaseArgs(record, own, storey, c);
     const double strength = CalcWallStrength(args);
     block.BaseStrength = strength;
     block.WallFactor = CalcWallFactor(args);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"
+#include "analysis/WallStrength.h"
 #include "model/ElementRecords.h"
 
 // By WallType: mod 8 gives 0 no opening, 1-3 window, 4-6 door, 7 full opening.
@@ -57,6 +58,19 @@ bool RatesOpeningWallByTable(int32_t wallType);
 int32_t StrengthClassOf(double p);  // 0 < 2.5, 1 < 4, 2 < 6, 3
 int32_t StrengthBandOf(double p,
                        int32_t revision);  // 0 < 2, 1 < 3, 2 < 5, 3 < 7, then 4 (2025: 4 < 10, 5 < 14, 6)
+
+// The arguments with which the storey analysis evaluates a wall of a storey of
+// the current variant in wall loading case wallCase: the wall's length and
+// joined flags from its wall-scope results, the brace table of the case, the
+// deterioration bits (the frame state alone in revision 2012) and the
+// unrated-opening switch.
+WallElementArgs WallCaseArgs(const WallRecord& record, const WallCaseResult& own, int32_t storey,
+                             int32_t wallCase);
+
+// The case-0 base strength that the storey analysis gives a wall (kN/m):
+// CalcWallStrength of WallCaseArgs, or OpeningStrengthTable for a wall rated
+// by the table. Needs the wall's length, joined flags and WallType.
+double UndirectedBaseStrength(const WallRecord& record, const WallCaseResult& own, int32_t storey);
 
 // One wall: joint class, the five loading cases, foundation class, then the
 // reduction factors of each case. Needs this recalculation's wall geometry.

@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridPointMap.h"
+#include "analysis/StoreyAnalysis.h"
 #include "analysis/WallStrength.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
@@ -122,7 +123,8 @@ void JoinPanels(int32_t v, int32_t s, int32_t w, const WallLine& line, WallCaseR
   }
 }
 
-// What the opening wall w measures at the time of its turn.
+// What the opening wall w measures at the time of its turn: its class then,
+// and the case-0 base strength it is measured with.
 struct OpeningWall {
   int32_t storey;
   int32_t index;
@@ -224,38 +226,75 @@ void MeasureOpeningRun(const OpeningWall& w, bool bothColumns, WallCaseResult& r
   if (any == 0 || !bothColumns) ClearCountedLengths(r);
 }
 
+// Lengths, extents, the floor flag and the panel joins of wall w; false when
+// a column is missing at either end.
+bool MeasureWall(int32_t v, int32_t s, int32_t w, const WallLine& line, WallCaseResult& r) {
+  r.LengthX = std::fabs(line.Dx);
+  r.LengthY = std::fabs(line.Dy);
+  r.ExtentX = r.ColumnExtentX = std::fabs(line.Dx);
+  r.ExtentY = r.ColumnExtentY = std::fabs(line.Dy);
+  r.Length = r.EffectiveLength = line.Length;
+
+  const bool startColumn = ColumnStandsAt(v, s, line.StartX, line.StartY);
+  const bool endColumn = ColumnStandsAt(v, s, line.EndX, line.EndY);
+  const int32_t startValue = startColumn ? GridPointValueAt(v, s, line.StartX, line.StartY) : 0;
+  const int32_t endValue = endColumn ? GridPointValueAt(v, s, line.EndX, line.EndY) : 0;
+  const bool bothColumns = startColumn && endColumn;
+  if (!bothColumns) ClearCountedLengths(r);
+
+  r.UnderRoofOrFloor = GridPointHasFloor(startValue) && GridPointHasFloor(endValue) ? 1 : 0;
+  r.LeftPanelJoined = 0;
+  r.RightPanelJoined = 0;
+  // Whether a neighbour lends its panel depends only on its being without
+  // opening, which no opening run changes.
+  if (line.Length < ShortWallLength) JoinPanels(v, s, w, line, r);
+  return bothColumns;
+}
+
+// The opening run of wall w, measured against the strength the storey
+// analysis will give it. A wall rated by the opening-strength table (general
+// and verification methods) takes the strength of its class, and the run may
+// give it another class: a window meeting a door on its run becomes a door.
+// Under the 2025 rule the strength decides which neighbours support the run,
+// so such a wall is measured again with the strength of the class it reached.
+// A weaker wall is supported by at least the neighbours that supported the
+// stronger one, so its run meets no door the stronger one did not: measured
+// as a door it stays a door, or its run, stopped sooner, leaves it a window
+// again (a wall for which no class holds for good; repeated measuring would
+// alternate). Either way the second measuring stands.
+void MeasureOpeningRunOf(int32_t v, int32_t s, int32_t w, const WallLine& line, bool bothColumns,
+                         WallCaseResult& r) {
+  const WallRecord& record = Walls[v][s][w];
+  const WallCaseResult before = r;
+  const double strength = UndirectedBaseStrength(record, r, s);
+  MeasureOpeningRun({s, w, line, before.WallType, strength}, bothColumns, r);
+  if (ProjectSettings.Revision != Revision2025 || !RatesOpeningWallByTable(r.WallType)) return;
+  const double reached = UndirectedBaseStrength(record, r, s);
+  if (reached == strength) return;
+  r = before;
+  MeasureOpeningRun({s, w, line, before.WallType, reached}, bothColumns, r);
+}
+
 void MeasureStorey(int32_t v, int32_t s) {
-  for (int32_t w = 0, n = WallCountOf(v, s); w < n; ++w) {
+  const int32_t n = WallCountOf(v, s);
+  // Every wall's geometry and case-0 base strength first: an opening run
+  // compares the strength of the opening wall with those of the bearing
+  // walls it meets, wherever they stand in the list. A wall without opening
+  // keeps the strength given here; the storey analysis gives it the same.
+  bool bothColumns[MaxWallsPerStorey];
+  for (int32_t w = 0; w < n; ++w) {
     WallCaseResult& r = WallResults[v][s][w].Blocks[0];
-    // The base strength is the one the storey analysis wrote in the previous
-    // recalculation (0 before the first): it runs after this step.
-    const OpeningWall opening{s, w, WallLineOf(Walls[v][s][w]), r.WallType, r.BaseStrength};
-    const WallLine& line = opening.line;
-
-    r.LengthX = std::fabs(line.Dx);
-    r.LengthY = std::fabs(line.Dy);
-    r.ExtentX = r.ColumnExtentX = std::fabs(line.Dx);
-    r.ExtentY = r.ColumnExtentY = std::fabs(line.Dy);
-    r.Length = r.EffectiveLength = line.Length;
-
-    const bool startColumn = ColumnStandsAt(v, s, line.StartX, line.StartY);
-    const bool endColumn = ColumnStandsAt(v, s, line.EndX, line.EndY);
-    const int32_t startValue = startColumn ? GridPointValueAt(v, s, line.StartX, line.StartY) : 0;
-    const int32_t endValue = endColumn ? GridPointValueAt(v, s, line.EndX, line.EndY) : 0;
-    const bool bothColumns = startColumn && endColumn;
-    if (!bothColumns) ClearCountedLengths(r);
-
-    r.UnderRoofOrFloor = GridPointHasFloor(startValue) && GridPointHasFloor(endValue) ? 1 : 0;
-    r.LeftPanelJoined = 0;
-    r.RightPanelJoined = 0;
-    if (line.Length < ShortWallLength) JoinPanels(v, s, w, line, r);
-
-    if (IsSolidType(opening.typeAtTurn)) continue;
-    if (IsFullOpeningType(opening.typeAtTurn)) {
+    bothColumns[w] = MeasureWall(v, s, w, WallLineOf(Walls[v][s][w]), r);
+    r.BaseStrength = UndirectedBaseStrength(Walls[v][s][w], r, s);
+  }
+  for (int32_t w = 0; w < n; ++w) {
+    WallCaseResult& r = WallResults[v][s][w].Blocks[0];
+    if (IsSolidType(r.WallType)) continue;
+    if (IsFullOpeningType(r.WallType)) {
       ClearCountedLengths(r);
       continue;
     }
-    MeasureOpeningRun(opening, bothColumns, r);
+    MeasureOpeningRunOf(v, s, w, WallLineOf(Walls[v][s][w]), bothColumns[w], r);
   }
 }
 
@@ -338,7 +377,7 @@ int32_t AccumulateWallLine(int32_t storey, int32_t excludedWall, double& runLeng
     if (taken < 0) return 0;
     const WallCaseResult& tr = WallResults[v][storey][taken].Blocks[0];
     if (IsSolidType(tr.WallType)) {
-      // The taken wall's base strength is the previous recalculation's, as for the opening wall.
+      // Every wall of the storey has its base strength before the first run is measured.
       if (tr.HasBearingElements == 1 && PassesRevisionRule(startStrength, tr.BaseStrength)) return 1;
       if (ProjectSettings.UnratedSolidWallRule == UnratedSolidSameLength) runLength += tl.Length;
     } else {

@@ -51,20 +51,20 @@ void FillBraceEndCodes();
 // retrofit plans "不明" (row 1) does not count.
 void SetBearingFlags();
 
-// Lengths, extents, the floor flag, the panel joins of short walls and, for
-// walls with openings, the opening run, its kind and length, the refined
-// WallType and the effective lengths. Needs the base WallType of the outline
-// step and this recalculation's bearing flags.
+// Lengths, extents, the floor flag, the panel joins of short walls and the
+// case-0 base strength of every wall of a storey (as the storey analysis
+// gives it), then, for walls with openings, the opening run, its kind and
+// length, the refined WallType and the effective lengths. Needs the base
+// WallType of the outline step and this recalculation's bearing flags.
 void MeasureWallsAndOpeningRuns();
 
 // Walks the line on from wall excludedWall (ends xA, yA - xB, yB, slope
 // `slope`) away from its start (direction 1) or its end (direction 2),
 // adding the lengths of the walls it passes to runLength; returns 1 when it
 // reaches a bearing wall without opening that the revision rule accepts
-// against startStrength, else 0. A wall with an opening on the way gives
-// startWall its opening class when it is the higher one (by startType).
-// Stops after as many steps as the storey has walls, so that a damaged file
-// (zero-length walls at one point) cannot keep it going.
+// against startStrength (by the case-0 base strength that wall holds), else 0. A wall with an opening on the
+// way gives startWall its opening class when it is the higher one (by startType). Stops after as many steps
+// as the storey has walls, so that a damaged file (zero-length walls at one point) cannot keep it going.
 int32_t AccumulateWallLine(int32_t storey, int32_t excludedWall, double& runLength, int32_t direction,
                            int32_t xA, int32_t yA, int32_t xB, int32_t yB, double slope, int32_t startType,
                            double startStrength, int32_t startWall);

@@ -7,8 +7,10 @@
 #include "analysis/FloorCheckShear.h"
 #include "analysis/RequiredStrength.h"
 #include "analysis/StoreyWeights.h"
+#include "model/ModelAccess.h"
 #include "model/NumericHelpers.h"
 #include "model/ProjectSettings.h"
+#include "model/ViewState.h"
 
 namespace {
 
@@ -27,6 +29,49 @@ void ClearLineArrays() {
 void ClearFloorCheckLineArrays() {
   ClearFloorLineCapacities();
   ClearFloorCheckRequired();
+}
+
+// The required strength of the current variant's storeys starts from the
+// start value 0 before a method writes its part of it: what the method
+// leaves unwritten (the weights and periods of the weight methods under the
+// floor-area methods, the per-area and zone values and the K factors under
+// the weight methods) then holds nothing of an earlier method or model.
+void ClearRequiredStrengths(int v) {
+  const int top = MinInt(MaxInt(ProjectSettings.TopStorey[v], 0), StoreyCount - 1);
+  for (StoreyArray* a : {&RequiredStrength,
+                         &RequiredStrengthSnow,
+                         &RequiredStrengthPerArea,
+                         &RequiredStrengthPerAreaSnow,
+                         &RequiredStrengthPerAreaA,
+                         &RequiredStrengthPerAreaB,
+                         &RequiredStrengthPerArea1,
+                         &RequiredStrengthPerArea2,
+                         &RequiredStrengthPerAreaASnow,
+                         &RequiredStrengthPerAreaBSnow,
+                         &RequiredStrengthPerArea1Snow,
+                         &RequiredStrengthPerArea2Snow,
+                         &RequiredStrengthZoneA,
+                         &RequiredStrengthZoneB,
+                         &RequiredStrengthZone1,
+                         &RequiredStrengthZone2,
+                         &RequiredStrengthZoneASnow,
+                         &RequiredStrengthZoneBSnow,
+                         &RequiredStrengthZone1Snow,
+                         &RequiredStrengthZone2Snow,
+                         &StoreyWeight,
+                         &StoreyWeightSnow,
+                         &WeightRatioAlpha,
+                         &WeightRatioAlphaSnow,
+                         &ShearDistributionAi,
+                         &ShearDistributionAiSnow,
+                         &SeismicShearCoefficient,
+                         &SeismicShearCoefficientSnow})
+    for (int s = 0; s <= top; ++s) (*a)[v][s] = 0.0;
+  BuildingHeight[v] = BuildingHeightSnow[v] = 0.0;
+  NaturalPeriod[v] = NaturalPeriodSnow[v] = 0.0;
+  VibrationCharacteristicRt[v] = VibrationCharacteristicRtSnow[v] = 0.0;
+  GroundPeriodTc = 0.0;
+  RequiredStrengthFactorsA = RequiredStrengthFactorsB = RequiredStrengthFactors{};
 }
 
 }  // namespace
@@ -60,8 +105,10 @@ void CalcWeightsAndRequiredStrength() {
   }
 
   // Method 0: CalcBuildingLawSeismicForce writes the required strength and
-  // the centres of gravity later in the chain. The required wall lengths come
-  // from the floor areas under every method.
+  // the centres of gravity once the walls are measured, before the storey
+  // analysis. The required wall lengths come from the floor areas under
+  // every method.
+  if (ValidVariant(CurrentVariant)) ClearRequiredStrengths(CurrentVariant);
   if (ProjectSettings.RequiredStrengthMethod == RequiredByWeightTable) CalcRequiredStrengthByStoreyWeights();
   CalcRequiredStrengthByFloorArea();
 }

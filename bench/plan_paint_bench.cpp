@@ -84,7 +84,7 @@ void SteadyFullPaintOfMaximalModel(benchmark::State& state) {
   QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
   QtCanvas canvas;
   const QPoint origin = ViewOrigin();
-  PaintOnce(canvas, image, origin);  // the chain's fixed point, the canvas's caches
+  PaintOnce(canvas, image, origin);  // the chain's results, the canvas's caches
   for (auto _ : state) PaintOnce(canvas, image, origin);
 }
 BENCHMARK(SteadyFullPaintOfMaximalModel)

@@ -16,9 +16,14 @@
 #include "analysis/WallLines.h"
 #include "analysis/WeightsAndRequiredStrength.h"
 #include "evaluation/ColumnNValues.h"
+#include "evaluation/DeteriorationFactor.h"
 #include "evaluation/FloorCheck.h"
 #include "evaluation/Superstructure.h"
+#include "model/ElementLists.h"
+#include "model/ElementTables.h"
 #include "model/Grid.h"
+#include "model/ModelExtents.h"
+#include "model/ProjectSettings.h"
 #include "model/ViewState.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/ResultsPanel.h"
@@ -71,10 +76,13 @@ constexpr const void* CalcWeightsAndRequiredStrengthWrites[] = {
     QUILMORA_AND_SNOW(ShearDistributionAi), QUILMORA_AND_SNOW(SeismicShearCoefficient)};
 constexpr const void* BuildWallDirectionListsWrites[] = {&XWallOrder, &XWallLineKey, &XWallCount,
                                                          &YWallOrder, &YWallLineKey, &YWallCount};
-constexpr const void* RecalcStructureWrites[] = {
-    &BraceEndMap, &AreaEdges, &AreaEdgeCounts, &OutlineWallPosition, &OutlineWallIndex, &OuterWallLength,
-    &OuterSolidWallLength, &WallResults, &SnowWallResults, &ColumnResults, &ColumnSnowResults,
-    &LineStiffnessX, &LineStiffnessY, &LineShearX, &LineShearY,
+constexpr const void* RecalcStructureTopologyWrites[] = {
+    &BraceEndMap,          &AreaEdges,        &AreaEdgeCounts,
+    &OutlineWallPosition,  &OutlineWallIndex, &OuterWallLength,
+    &OuterSolidWallLength, &WallResults,      &SnowWallResults};
+constexpr const void* RecalcStructureAnalysisWrites[] = {
+    &WallResults, &SnowWallResults, &ColumnResults, &ColumnSnowResults, &LineStiffnessX, &LineStiffnessY,
+    &LineShearX, &LineShearY,
     // The storey results but the arrangement reduction's ReductionFactorEX/EY.
     QUILMORA_AND_SNOW(WallStrengthX), QUILMORA_AND_SNOW(WallStrengthY), &ExistingWallLengthX,
     &ExistingWallLengthY, QUILMORA_AND_SNOW(StiffnessSumX), QUILMORA_AND_SNOW(StiffnessSumY),
@@ -155,29 +163,246 @@ constexpr const void* MarkRetrofitChangesWrites[] = {&WallResults};
 constexpr const void* IndexUsedAxesWrites[] = {&AxisUseX,       &AxisUseY,  &UsedAxisCountX,
                                                &UsedAxisCountY, &UsedAxesX, &UsedAxesY};
 
+// What each step reads: the program-wide variables whose values before the
+// step can change what it writes, the model's lists, grid and settings among
+// them (tests/core/test_recalculation_chain.cpp). An array the step clears or
+// overwrites before it reads it is not read; one it adds into is.
+#define QUILMORA_LIST(records, count) &(records), &(count)
+constexpr const void* LabelGridAxesReads[] = {
+    &GridAxisX,       &GridAxisY,       &GridAxisKindX,   &GridAxisKindY,           &ModelExtentMinX,
+    &ModelExtentMaxX, &ModelExtentMinY, &ModelExtentMaxY, &GridSpacingCheckPending, &ProjectSettings};
+constexpr const void* SortColumnIndexReads[] = {QUILMORA_LIST(Columns, ColumnCount), &CurrentVariant,
+                                                &ProjectSettings};
+constexpr const void* BuildGridPointMapReads[] = {QUILMORA_LIST(Columns, ColumnCount),
+                                                  QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
+                                                  QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
+                                                  &GridAxisX,
+                                                  &GridAxisY,
+                                                  &UsedExtentMinX,
+                                                  &UsedExtentMaxX,
+                                                  &UsedExtentMinY,
+                                                  &UsedExtentMaxY,
+                                                  &CurrentVariant,
+                                                  &ProjectSettings};
+constexpr const void* CalcWeightsAndRequiredStrengthReads[] = {
+    QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
+    QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
+    &GridAxisX,
+    &GridAxisY,
+    &GridOriginAxisX,
+    &GridOriginAxisY,
+    &CurrentVariant,
+    &ProjectSettings};
+constexpr const void* BuildWallDirectionListsReads[] = {QUILMORA_LIST(Walls, WallCount), &CurrentVariant,
+                                                        &ProjectSettings};
+constexpr const void* RecalcStructureTopologyReads[] = {
+    QUILMORA_LIST(Walls, WallCount),
+    QUILMORA_LIST(Columns, ColumnCount),
+    QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
+    QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
+    &GridAxisX,
+    &GridAxisY,
+    &ModelExtentMinX,
+    &ModelExtentMaxX,
+    &ModelExtentMinY,
+    &ModelExtentMaxY,
+    &GridPointMap,
+    &BraceEndMap,
+    &PanelTable,
+    &BraceTable,
+    &MudWallTable,
+    &CurrentVariant,
+    &ProjectSettings};
+constexpr const void* CalcBuildingLawSeismicForceReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                            QUILMORA_LIST(GableWalls, GableWallCount),
+                                                            &WallResults,
+                                                            QUILMORA_AND_SNOW(StoreyLoadWeight),
+                                                            QUILMORA_AND_SNOW(LoadMomentX),
+                                                            QUILMORA_AND_SNOW(LoadMomentY),
+                                                            &GridAxisX,
+                                                            &GridAxisY,
+                                                            &GridOriginAxisX,
+                                                            &GridOriginAxisY,
+                                                            &CurrentVariant,
+                                                            &ProjectSettings};
+constexpr const void* RecalcStructureAnalysisReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                        QUILMORA_LIST(Columns, ColumnCount),
+                                                        QUILMORA_LIST(Foundations, FoundationCount),
+                                                        &WallResults,
+                                                        &GridPointMap,
+                                                        &XWallOrder,
+                                                        &XWallLineKey,
+                                                        &XWallCount,
+                                                        &YWallOrder,
+                                                        &YWallLineKey,
+                                                        &YWallCount,
+                                                        &QuarterZoneBoundaryA,
+                                                        &QuarterZoneBoundaryB,
+                                                        &QuarterZoneBoundary1,
+                                                        &QuarterZoneBoundary2,
+                                                        &AreaCentreOfGravityX,
+                                                        &AreaCentreOfGravityY,
+                                                        QUILMORA_AND_SNOW(RequiredStrength),
+                                                        &LineStiffnessX,
+                                                        &LineStiffnessY,
+                                                        &LineShearX,
+                                                        &LineShearY,
+                                                        &GridAxisX,
+                                                        &GridAxisY,
+                                                        &GridOriginAxisX,
+                                                        &GridOriginAxisY,
+                                                        &UsedExtentMinX,
+                                                        &UsedExtentMaxX,
+                                                        &UsedExtentMinY,
+                                                        &UsedExtentMaxY,
+                                                        &PanelTable,
+                                                        &BraceTable,
+                                                        &MudWallTable,
+                                                        &JointHardwareTable,
+                                                        &CurrentVariant,
+                                                        &ProjectSettings};
+constexpr const void* ComputeColumnNValuesReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                     QUILMORA_LIST(Columns, ColumnCount),
+                                                     &WallResults,
+                                                     &GridPointMap,
+                                                     &BraceEndMap,
+                                                     &PanelTable,
+                                                     &BraceTable,
+                                                     &MudWallTable,
+                                                     &GridAxisX,
+                                                     &GridAxisY,
+                                                     &UsedExtentMinX,
+                                                     &UsedExtentMaxX,
+                                                     &UsedExtentMinY,
+                                                     &UsedExtentMaxY,
+                                                     &CurrentVariant,
+                                                     &ProjectSettings};
+constexpr const void* ShowColumnVerdictReads[] = {&AxialForceNgPosition, &GridAxisNameX, &GridAxisNameY,
+                                                  &CurrentVariant};
+constexpr const void* CalcArrangementReductionReads[] = {
+    QUILMORA_LIST(FloorSpecRects, FloorSpecRectCount),
+    QUILMORA_LIST(FloorSpecTriangles, FloorSpecTriangleCount),
+    &OuterWallLength,
+    &OuterSolidWallLength,
+    QUILMORA_AND_SNOW(EccentricityRatioX),
+    QUILMORA_AND_SNOW(EccentricityRatioY),
+    QUILMORA_AND_SNOW(QuarterZoneStrengthA),
+    QUILMORA_AND_SNOW(QuarterZoneStrengthB),
+    QUILMORA_AND_SNOW(QuarterZoneStrength1),
+    QUILMORA_AND_SNOW(QuarterZoneStrength2),
+    QUILMORA_AND_SNOW(RequiredStrengthZoneA),
+    QUILMORA_AND_SNOW(RequiredStrengthZoneB),
+    QUILMORA_AND_SNOW(RequiredStrengthZone1),
+    QUILMORA_AND_SNOW(RequiredStrengthZone2),
+    &FloorSpecTableFactor,
+    &HorizontalBraceTableFactor,
+    &GridAxisX,
+    &GridAxisY,
+    &CurrentVariant,
+    &ProjectSettings};
+constexpr const void* EvaluateSuperstructureReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                       &ExistingWallLengthX,
+                                                       &ExistingWallLengthY,
+                                                       &QuarterWallLengthA,
+                                                       &QuarterWallLengthB,
+                                                       &QuarterWallLength1,
+                                                       &QuarterWallLength2,
+                                                       &RequiredWallLength,
+                                                       &RequiredWallLengthA,
+                                                       &RequiredWallLengthB,
+                                                       &RequiredWallLength1,
+                                                       &RequiredWallLength2,
+                                                       QUILMORA_AND_SNOW(RequiredStrength),
+                                                       &RequiredStrengthArea,
+                                                       &OtherElementRatioX,
+                                                       &OtherElementRatioY,
+                                                       QUILMORA_AND_SNOW(WallStrengthX),
+                                                       QUILMORA_AND_SNOW(WallStrengthY),
+                                                       QUILMORA_AND_SNOW(ReductionFactorEX),
+                                                       QUILMORA_AND_SNOW(ReductionFactorEY),
+                                                       QUILMORA_AND_SNOW(StiffnessRatioFactorX),
+                                                       QUILMORA_AND_SNOW(StiffnessRatioFactorY),
+                                                       &DeteriorationFactor,
+                                                       &RetrofitDeteriorationFactor,
+                                                       &LineShearX,
+                                                       &LineShearY,
+                                                       &FloorBandAreaX,
+                                                       &FloorBandAreaY,
+                                                       &FloorLineCapacityX1,
+                                                       &FloorLineCapacityX2,
+                                                       &FloorLineCapacityY1,
+                                                       &FloorLineCapacityY2,
+                                                       &FloorCheckRequired,
+                                                       &GridAxisX,
+                                                       &GridAxisY,
+                                                       &UsedExtentMinX,
+                                                       &UsedExtentMaxX,
+                                                       &UsedExtentMinY,
+                                                       &UsedExtentMaxY,
+                                                       &CurrentVariant,
+                                                       &ProjectSettings};
+constexpr const void* FillResultsPanelReads[] = {&ShownScores,
+                                                 &SnowShownScores,
+                                                 QUILMORA_AND_SNOW(EccentricityRatioX),
+                                                 QUILMORA_AND_SNOW(EccentricityRatioY),
+                                                 &FloorCheckOk,
+                                                 &FloorCheckRatio,
+                                                 &SufficiencyRatioX,
+                                                 &SufficiencyRatioY,
+                                                 &QuarterSufficiencyA,
+                                                 &QuarterSufficiencyB,
+                                                 &QuarterSufficiency1,
+                                                 &QuarterSufficiency2,
+                                                 &WallRatioRatioX,
+                                                 &WallRatioRatioY,
+                                                 &RequiredWallLength,
+                                                 &RequiredWallLengthA,
+                                                 &RequiredWallLengthB,
+                                                 &RequiredWallLength1,
+                                                 &RequiredWallLength2,
+                                                 &CurrentStorey,
+                                                 &CurrentVariant,
+                                                 &ProjectSettings};
+constexpr const void* MarkRetrofitChangesReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                    QUILMORA_LIST(Columns, ColumnCount),
+                                                    &WallResults,
+                                                    &ColumnResults,
+                                                    &XWallOrder,
+                                                    &XWallCount,
+                                                    &YWallOrder,
+                                                    &YWallCount,
+                                                    &CurrentVariant,
+                                                    &ProjectSettings};
+constexpr const void* IndexUsedAxesReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                              QUILMORA_LIST(Columns, ColumnCount), &CurrentVariant};
+#undef QUILMORA_LIST
+
 #undef QUILMORA_AND_SNOW
 
-// Each step relies on the ones before it; keep this order.
+// The order: every step reads only what the model holds and what steps
+// before it (or itself) wrote in the same run, so that one run gives the
+// final results whatever ran before it (tests/core/test_recalculation_chain.cpp
+// checks it against the lists).
+#define QUILMORA_STEP(name) \
+  { #name, name, name##Reads, name##Writes }
 constexpr RecalculationStep Steps[] = {
-    {"LabelGridAxes", LabelGridAxes, LabelGridAxesWrites},
-    {"SortColumnIndex", SortColumnIndex, SortColumnIndexWrites},
-    {"BuildGridPointMap", BuildGridPointMap, BuildGridPointMapWrites},
-    {"CalcWeightsAndRequiredStrength", CalcWeightsAndRequiredStrength, CalcWeightsAndRequiredStrengthWrites},
-    {"BuildWallDirectionLists", BuildWallDirectionLists, BuildWallDirectionListsWrites},
-    {"RecalcStructure", RecalcStructure, RecalcStructureWrites},
-    {"ComputeColumnNValues", ComputeColumnNValues, ComputeColumnNValuesWrites},
-    {"ShowColumnVerdict", ShowColumnVerdict, ShowColumnVerdictWrites},
-    {"CalcArrangementReduction", CalcArrangementReduction, CalcArrangementReductionWrites},
-    // Under the building-law method the required strength and the centres of
-    // gravity are written only here, so the storey analysis above has used the
-    // required strength of the previous recalculation and the centres of the
-    // roof and floor areas alone; what follows sees the new values.
-    {"CalcBuildingLawSeismicForce", CalcBuildingLawSeismicForce, CalcBuildingLawSeismicForceWrites},
-    {"EvaluateSuperstructure", EvaluateSuperstructure, EvaluateSuperstructureWrites},
-    {"FillResultsPanel", FillResultsPanel, FillResultsPanelWrites},
-    {"MarkRetrofitChanges", MarkRetrofitChanges, MarkRetrofitChangesWrites},
-    {"IndexUsedAxes", IndexUsedAxes, IndexUsedAxesWrites},
+    QUILMORA_STEP(LabelGridAxes),
+    QUILMORA_STEP(SortColumnIndex),
+    QUILMORA_STEP(BuildGridPointMap),
+    QUILMORA_STEP(CalcWeightsAndRequiredStrength),
+    QUILMORA_STEP(BuildWallDirectionLists),
+    QUILMORA_STEP(RecalcStructureTopology),
+    QUILMORA_STEP(CalcBuildingLawSeismicForce),
+    QUILMORA_STEP(RecalcStructureAnalysis),
+    QUILMORA_STEP(ComputeColumnNValues),
+    QUILMORA_STEP(ShowColumnVerdict),
+    QUILMORA_STEP(CalcArrangementReduction),
+    QUILMORA_STEP(EvaluateSuperstructure),
+    QUILMORA_STEP(FillResultsPanel),
+    QUILMORA_STEP(MarkRetrofitChanges),
+    QUILMORA_STEP(IndexUsedAxes),
 };
+#undef QUILMORA_STEP
 
 }  // namespace
 

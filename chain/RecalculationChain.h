@@ -5,76 +5,103 @@
 //
 // The data travels between the steps through the program-wide arrays, not
 // through parameters: a wall's strength goes from WallResults to
-// WallStrengthX to Scores and on to the results panel and the report. The
-// steps in their order, what each writes and the main things it reads ("cur."
+// WallStrengthX to Scores and on to the results panel and the report. Each
+// step reads only the model (its lists, grid, extents, element tables and
+// settings) and what the steps before it wrote in the same run, so one run
+// leaves the final results whatever ran before it: the program's start,
+// another project, an edit and its undo, a variant switch. Where a step
+// writes a result only under a condition, it writes the start value (0)
+// otherwise. The steps in their order, what each reads and writes ("cur."
 // the current variant, "all" the three variants):
 //
-//   LabelGridAxes                   writes GridAxisNameX/Y, GridOriginAxisX/Y,
-//                                   GridSpacingCheckPending (cleared with a warning)
-//                                   reads  the grid, the model extents, AxisNumbering
-//   SortColumnIndex                 writes ColumnOrderX (cur.)
-//                                   reads  the columns
-//   BuildGridPointMap               writes GridPointMap, clears BraceEndMap (cur.)
-//                                   reads  the columns, walls and roof/floor areas, the used extents
-//   CalcWeightsAndRequiredStrength  writes (all) the floor areas and quarter zones
-//                                   (FloorAreas.h), the area weights and centres of gravity
-//                                   (AreaWeights.h), PlanShapeFactor, the required strength and
-//                                   wall length (RequiredStrength.h) and, under the weight table,
-//                                   StoreyWeight to SeismicShearCoefficient (StoreyWeights.h);
-//                                   clears LineStiffness/LineShear, FloorLineCapacity,
-//                                   FloorCheckRequired
-//                                   reads  the roof/floor areas, the load and method settings
-//   BuildWallDirectionLists         writes XWallOrder .. YWallCount (cur.)
-//                                   reads  the walls
-//   RecalcStructure                 writes (cur.) BraceEndMap, the building outline
-//                                   (BuildingOutline.h), WallResults, SnowWallResults,
-//                                   ColumnResults, ColumnSnowResults, LineStiffness/LineShear
-//                                   and every storey result array of AnalysisResults.h but
-//                                   ReductionFactorEX/EY, with their snow twins
-//                                   reads  the walls, columns and foundations, the element
-//                                   tables, GridPointMap, the wall lines, RequiredStrength and
-//                                   CentreOfGravityX/Y (under the building-law method those of
-//                                   the previous run)
-//   ComputeColumnNValues            writes ColumnResults, ColumnSnowResults, ColumnOrderY,
-//                                   AxialForceNgPosition, UpperHandDowns, TopHandDowns (cur.)
-//                                   reads  GridPointMap, BraceEndMap, WallResults (case 0)
-//   ShowColumnVerdict               writes MainWindow (the label Lnflag)
-//                                   reads  AxialForceNgPosition, GridAxisNameX/Y
-//   CalcArrangementReduction        writes (cur.) ReductionFactorEX/EY and snow twins,
-//                                   OtherElementRatioX/Y, the floor-specification areas,
-//                                   FloorLineCapacity, FloorSpecClass, QuarterZoneRatio*
-//                                   reads  the floor-specification areas, OuterWallLength,
-//                                   EccentricityRatioX/Y, QuarterZoneStrength*, RequiredStrengthZone*
-//   CalcBuildingLawSeismicForce     writes, under the building-law method only,
-//                                   StoreyLoadWeight, LoadMoment, CentreOfGravityX/Y (all),
-//                                   StoreyWeight to SeismicShearCoefficient, RequiredStrength (cur.)
-//                                   reads  the walls and gable walls, WallResults
-//   EvaluateSuperstructure          writes Scores, GoverningCombinations, ShownScores and snow
-//                                   twins (cur.), the wall-quantity ratios SufficiencyRatioX ..
-//                                   WallRatioRatioY (all), caution bit 2 in WallResults, the floor
-//                                   check (FloorCheck.h) and FloorCheckRequired
-//                                   reads  WallStrengthX/Y, RequiredStrength, ReductionFactorEX/EY,
-//                                   StiffnessRatioFactorX/Y, OtherElementRatioX/Y, the
-//                                   deterioration factors, LineShear, FloorLineCapacity
-//   FillResultsPanel                writes ResultsPanel
-//                                   reads  ShownScores, EccentricityRatioX/Y, FloorCheckOk,
-//                                   the wall-quantity ratios
-//   MarkRetrofitChanges             writes RetrofitChange, CautionBits, WallNumber in WallResults
-//                                   reads  the walls and columns (all), WallResults, ColumnResults
-//   IndexUsedAxes                   writes AxisUseX/Y, UsedAxisCountX/Y (all), UsedAxesX/Y
-//                                   reads  the columns and walls (all)
+//   LabelGridAxes                   reads  the grid, the model extents, AxisNumbering,
+//                                          GridSpacingCheckPending
+//                                   writes GridAxisNameX/Y, GridOriginAxisX/Y (axis 0 without
+//                                          an axis numbered 0), GridSpacingCheckPending
+//                                          (cleared with a warning)
+//   SortColumnIndex                 reads  the columns
+//                                   writes ColumnOrderX (cur.)
+//   BuildGridPointMap               reads  the columns, roof/floor areas, used extents
+//                                   writes GridPointMap, clears BraceEndMap (cur.)
+//   CalcWeightsAndRequiredStrength  reads  the roof/floor areas, the origin axes, the load
+//                                          and method settings
+//                                   writes (all) the floor areas and quarter zones
+//                                          (FloorAreas.h), the area weights and centres of
+//                                          gravity (AreaWeights.h), PlanShapeFactor; (cur.) the
+//                                          required strength and wall length
+//                                          (RequiredStrength.h), under the weight table
+//                                          StoreyWeight to SeismicShearCoefficient
+//                                          (StoreyWeights.h), 0 for what the method leaves out;
+//                                          clears LineStiffness/LineShear, FloorLineCapacity,
+//                                          FloorCheckRequired
+//   BuildWallDirectionLists         reads  the walls
+//                                   writes XWallOrder .. YWallCount (cur.)
+//   RecalcStructureTopology         reads  the walls, columns and areas, GridPointMap, the
+//                                          element tables
+//                                   writes (cur.) BraceEndMap, the building outline
+//                                          (BuildingOutline.h), WallResults: every wall from 0,
+//                                          then its lengths, wall type, opening run and case-0
+//                                          base strength; SnowWallResults from 0
+//   CalcBuildingLawSeismicForce     reads  the walls and gable walls, their lengths and wall
+//                                          types in WallResults, StoreyLoadWeight, LoadMomentX/Y
+//                                   writes, under the building-law method only,
+//                                          StoreyLoadWeight, LoadMoment, CentreOfGravityX/Y
+//                                          (all), StoreyWeight to SeismicShearCoefficient,
+//                                          RequiredStrength (cur.)
+//   RecalcStructureAnalysis         reads  the walls, columns and foundations, WallResults,
+//                                          GridPointMap, the wall lines, the quarter-zone
+//                                          boundaries, AreaCentreOfGravityX/Y,
+//                                          RequiredStrength, the element tables
+//                                   writes (cur.) WallResults, SnowWallResults, ColumnResults
+//                                          (its method-2 part from 0), ColumnSnowResults,
+//                                          LineStiffness/LineShear and every storey result
+//                                          array of AnalysisResults.h but ReductionFactorEX/EY,
+//                                          with their snow twins
+//   ComputeColumnNValues            reads  GridPointMap, BraceEndMap, WallResults (case 0)
+//                                   writes ColumnResults, ColumnSnowResults, ColumnOrderY,
+//                                          AxialForceNgPosition, UpperHandDowns, TopHandDowns
+//                                          (cur.)
+//   ShowColumnVerdict               reads  AxialForceNgPosition, GridAxisNameX/Y
+//                                   writes MainWindow (the label Lnflag)
+//   CalcArrangementReduction        reads  the floor specifications, OuterWallLength,
+//                                          EccentricityRatioX/Y, QuarterZoneStrength*,
+//                                          RequiredStrengthZone*
+//                                   writes (cur.) ReductionFactorEX/EY and snow twins,
+//                                          OtherElementRatioX/Y, the floor-specification areas,
+//                                          FloorLineCapacity, FloorSpecClass, QuarterZoneRatio*
+//   EvaluateSuperstructure          reads  WallStrengthX/Y, RequiredStrength,
+//                                          ReductionFactorEX/EY, StiffnessRatioFactorX/Y,
+//                                          OtherElementRatioX/Y, the deterioration factors,
+//                                          LineShear, FloorLineCapacity, FloorCheckRequired, the
+//                                          wall lengths (all)
+//                                   writes Scores, GoverningCombinations, ShownScores and snow
+//                                          twins (cur.), the wall-quantity ratios
+//                                          SufficiencyRatioX .. WallRatioRatioY (all), caution
+//                                          bit 2 in WallResults, the floor check
+//                                          (FloorCheck.h) and FloorCheckRequired
+//   FillResultsPanel                reads  ShownScores, EccentricityRatioX/Y, FloorCheckOk,
+//                                          the wall-quantity ratios
+//                                   writes ResultsPanel
+//   MarkRetrofitChanges             reads  the walls and columns (all), WallResults,
+//                                          ColumnResults, the wall lines
+//                                   writes RetrofitChange, CautionBits, WallNumber in
+//                                          WallResults
+//   IndexUsedAxes                   reads  the columns and walls (all)
+//                                   writes AxisUseX/Y, UsedAxisCountX/Y (all), UsedAxesX/Y
 //
-// RecalculationSteps() holds the same as data, with the exact list of the
-// variables each step writes; tests/core/test_recalculation_chain.cpp holds
-// every step to its list. Some steps read what the previous run left (the
-// building-law method's required strength and centres of gravity), so a
-// changed model reaches its fixed point on the second run; a new step goes
-// where its inputs are fresh, with its write list.
+// RecalculationSteps() holds the same as data, with the exact lists of the
+// variables each step reads and writes; tests/core/test_recalculation_chain.cpp
+// holds every step to its lists and checks the order: a step reads nothing a
+// later step writes, but for the parts of WallResults that later steps add
+// (the storey analysis's per-case values after the topology, the retrofit
+// marks at the end), which no step before them reads. A new step goes where
+// everything it reads is written, with its lists.
 #include <span>
 
 struct RecalculationStep {
   const char* Name;
   void (*Run)();
+  std::span<const void* const> Reads;   // the addresses of the program-wide variables it reads
   std::span<const void* const> Writes;  // the addresses of the program-wide variables it may change
 };
 

@@ -92,7 +92,8 @@ void ResetColumn(ColumnResult& r) {
   }
 }
 
-// B1 and the vertical-load coefficient L (with snow only while snow is set).
+// B1 and the vertical-load coefficient L; the snow L is 0 while no snow is
+// set, as in a program just started.
 void SetLoadCoefficients(int v, int s, int32_t n, int top) {
   const double snow = ProjectSettings.SnowLoad;
   for (int32_t i = 0; i < n; ++i) {
@@ -109,7 +110,7 @@ void SetLoadCoefficients(int v, int s, int32_t n, int top) {
     ColumnResult& r = ColumnResults[v][s][i];
     r.B1 = corner ? 0.8 : 0.5;
     r.L = l;
-    if (snow != 0.0) ColumnSnowResults[v][s][i].L = l + (corner ? 2.1539 : 3.8462) * snow;
+    ColumnSnowResults[v][s][i].L = snow != 0.0 ? l + (corner ? 2.1539 : 3.8462) * snow : 0.0;
   }
 }
 

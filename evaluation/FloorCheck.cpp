@@ -102,9 +102,14 @@ void ResetVerdicts(int v, int s) {
   }
 }
 
-void ResetBeamStress(int v, int s, int m) {
-  for (auto& member : BeamStress)
-    for (auto& line : member[v][s]) line[m] = 0.0;
+// The moments and member forces of one case start from 0 on every axis (no
+// line past the last axis is ever written), so that a line outside the
+// extent holds nothing of an earlier plan.
+void ResetMomentsAndBeamStress(int v, int s, int m) {
+  constexpr int axes = GridAxisCountX > GridAxisCountY ? GridAxisCountX : GridAxisCountY;
+  for (auto* members : {&FloorMoment, &BeamStress})
+    for (auto& member : *members)
+      for (int i = 0; i < axes; ++i) member[v][s][i][m] = 0.0;
 }
 
 // Stores the shear of an edge and keeps the case with the smallest ratio.
@@ -261,7 +266,7 @@ void CheckFloorDiaphragms() {
   for (int m = 0; m < StoreyLoadingCaseCount; ++m) {
     for (int s = top; s >= 0; --s) {
       const double q = FloorUnitShear[v][s];
-      ResetBeamStress(v, s, m);
+      ResetMomentsAndBeamStress(v, s, m);
       for (const Direction& d : {XDirection(v, s, top), YDirection(v, s, top)}) {
         if (!HasInterval(d)) continue;
         CheckShear(d, v, s, m, q);

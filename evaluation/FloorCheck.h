@@ -76,7 +76,8 @@ extern FloorVerdictArray FloorCheckOk[FloorCheckMemberCount];
 extern FloorVerdictArray FloorCheckCase[FloorCheckMemberCount];
 
 // Moment of the diaphragm, kN·m, [member][variant][storey][axis or interval][case],
-// before the correction that makes it vanish at the ends of the extent.
+// before the correction that makes it vanish at the ends of the extent; 0
+// outside the extent.
 extern LineArray FloorMoment[DiaphragmMemberCount];
 
 // Horizontal-member force, kN, [member][variant][storey][axis or interval][case];

@@ -1,6 +1,6 @@
 #pragma once
 // Superstructure evaluation (上部構造評点), a step of the recalculation chain
-// after the building-law seismic force and before the retrofit-difference
+// after the arrangement reduction and before the retrofit-difference
 // marks. EvaluateScores computes:
 //  - the wall-quantity sufficiency ratios (充足率) of the whole storey and of
 //    the quarter-division end zones, and the ratios of the zones (壁率比), for
@@ -39,8 +39,8 @@ extern GoverningCombinationSet GoverningCombinations;
 extern GoverningCombinationSet SnowGoverningCombinations;
 
 // The score the results panel shows per storey and direction, cut down to two
-// decimals; all three storeys are filled, those above the top storey from
-// whatever their score rows hold.
+// decimals; all three storeys are filled, those above the top storey with 0
+// (and combination 0).
 struct ShownScoreSet {
   StoreyArray X;
   StoreyArray Y;
@@ -48,7 +48,7 @@ struct ShownScoreSet {
 extern ShownScoreSet ShownScores;
 extern ShownScoreSet SnowShownScores;
 
-// Building-law wall check, all three variants.
+// Building-law wall check, all three variants; 0 above a variant's top storey.
 extern StoreyArray SufficiencyRatioX, SufficiencyRatioY;      // existing / required wall length
 extern StoreyArray QuarterSufficiencyA, QuarterSufficiencyB;  // end zones of the X direction
 extern StoreyArray QuarterSufficiency1, QuarterSufficiency2;  // end zones of the Y direction

@@ -129,6 +129,7 @@ void FillFloorVerdict(int v, int top) {
     if (!anyStorey || !f.Any()) {
       flag.Colour = ColourButtonFace;
       flag.Caption.clear();
+      flag.FontColour = FormColour;  // as at the start, whatever flag stood here before
       continue;
     }
     flag.Caption = FormatA("%dF%s", s + 1, f.X && f.Y ? "XY" : f.X ? "X" : "Y");

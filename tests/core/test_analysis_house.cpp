@@ -7,9 +7,8 @@
 // required strength by the table with the K factors, eccentricity ratios)
 // unless a test says otherwise.
 //
-// The chain reads some values of the previous paint, so every house is
-// painted twice before its results are read, and a third paint must change
-// nothing.
+// One paint gives the final results: every house is painted once before its
+// results are read, and a second paint must change nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,14 +52,13 @@ class WholeHouseTest : public StructureTest {
     std::memset(&WallResults, 0, sizeof WallResults);
   }
 
-  // Two paints, then a third that must leave every result as it was.
+  // One paint, then a second that must leave every result as it was.
   static void PaintUntilSettled() {
-    Paint();
     Paint();
     const ResultSnapshot settled(CurrentVariant);
     Paint();
     EXPECT_EQ(ResultSnapshot(CurrentVariant).DifferencesFrom(settled), std::vector<std::string>{})
-        << "a third paint changed the results";
+        << "a second paint changed the results";
   }
   static void Paint() {
     UpdateUsedExtents();
@@ -621,11 +619,11 @@ TEST_F(WholeHouseTest, TwoStoreyHouseInRevision2025) {
 }
 
 // In revision 2025 an opening run is supported only by a wall at least as strong as the opening
-// wall, compared on the base strengths of the previous recalculation. The one-storey house
-// with plywood P1 (5.2 kN/m) on the window wall next to the S wall with G1 (2.6 kN/m): the
-// first paint finds no base strengths yet (0 <= 0) and counts the window; from the second
-// paint on the S wall is too weak to support it.
-TEST_F(WholeHouseTest, OpeningRunInRevision2025SettlesOnTheSecondPaint) {
+// wall, compared on their case-0 base strengths, which every wall has before the runs are
+// measured. The one-storey house with plywood P1 (5.2 kN/m) on the window wall next to the S
+// wall with G1 (2.6 kN/m): the S wall is too weak to support it, from the first paint on
+// (a program just started has no base strengths of an earlier paint to go by).
+TEST_F(WholeHouseTest, OpeningRunInRevision2025IsSettledAtTheFirstPaint) {
   ProjectSettings.Revision = 1;
   DrawOneStoreyHouse();
   Walls[0][0][1].PanelLeft = PanelP1;
@@ -634,32 +632,16 @@ TEST_F(WholeHouseTest, OpeningRunInRevision2025SettlesOnTheSecondPaint) {
   // (25 - 47.8864) / 100 + 1 = 0.771136; 5.46 x 6.4 x 0.771136 = 26.946576384.
   // S: Tj = 5, foundation II: A = 5.78, e1 = 0.915916, e2 = (5 - 8.67) x 0.07 + 1 = 0.7431,
   // (e1 + e2) / 2 = 0.829508; 3.64 x 2.6 x 0.829508 = 7.850463712.
-  Paint();
-  {
-    SCOPED_TRACE("first paint");
-    const WallCaseResult& window = Result(1);
-    EXPECT_EQ(window.OpeningRunKind, 2);
-    EXPECT_HAND(window.EffectiveLength, 1.82);
-    EXPECT_HAND(window.OpeningFactor, 0.3);  // window class, run supported at its end only
-    // Joint I on equal hardware, P = 5.2 x 0.3 = 1.56: A = 5.468, e1 = 1.701, e2 = 1.126 -> 1.
-    EXPECT_HAND(window.ReductionFactor, 1.0);
-    EXPECT_HAND(window.StrengthX, 2.8392);                // 1.82 x 5.2 x 0.3
-    EXPECT_HAND(Storey(WallStrengthX, 0), 37.636240096);  // 26.946576384 + 2.8392 + 7.850463712
-  }
-
   PaintUntilSettled();
-  {
-    SCOPED_TRACE("settled");
-    const WallCaseResult& window = Result(1);
-    EXPECT_EQ(window.WallType, 2);
-    EXPECT_EQ(window.OpeningRunKind, 0);
-    EXPECT_HAND(window.EffectiveLength, 0.0);
-    EXPECT_HAND(window.LengthX, 0.0);
-    EXPECT_HAND(window.StrengthX, 0.0);
-    EXPECT_HAND(Result(0).ReductionFactor, 0.771136);
-    EXPECT_HAND(Result(2).ReductionFactor, 0.829508);
-    EXPECT_HAND(Storey(WallStrengthX, 0), 34.797040096);  // 26.946576384 + 7.850463712
-  }
+  const WallCaseResult& window = Result(1);
+  EXPECT_EQ(window.WallType, 2);
+  EXPECT_EQ(window.OpeningRunKind, 0);
+  EXPECT_HAND(window.EffectiveLength, 0.0);
+  EXPECT_HAND(window.LengthX, 0.0);
+  EXPECT_HAND(window.StrengthX, 0.0);
+  EXPECT_HAND(Result(0).ReductionFactor, 0.771136);
+  EXPECT_HAND(Result(2).ReductionFactor, 0.829508);
+  EXPECT_HAND(Storey(WallStrengthX, 0), 34.797040096);  // 26.946576384 + 7.850463712
 }
 
 // The one-storey house as a heavy building under 1.5 m of snow, judged by the general method

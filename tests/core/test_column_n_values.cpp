@@ -559,14 +559,16 @@ TEST_F(ColumnNValueTest, SnowTermsUseTheSnowL) {
   EXPECT_NEAR(R(0, corner).ToX, 4.3632, kTol);          // (2.4 - 0.784) x 2.7
 }
 
-TEST_F(ColumnNValueTest, WithoutSnowTheSnowLKeepsItsValue) {
+// Without snow the snow L is its start value 0, whatever an earlier paint
+// with snow left, and the snow values follow from it.
+TEST_F(ColumnNValueTest, WithoutSnowTheSnowLIsZero) {
   const int col = AddColumn(0, 5, 5);
   AddWall(0, 5, 5, 7, 5, {.Pw = 3.0, .PanelLeft = kP1});
   ColumnSnowResults[kV][0][col].L = 9.0;  // from an earlier paint with snow
   Run();
-  EXPECT_DOUBLE_EQ(Snow(0, col).L, 9.0);
-  EXPECT_NEAR(Snow(0, col).NX, -7.75, kTol);     // 1.25 - 9.0
-  EXPECT_NEAR(Snow(0, col).ToX, -43.578, kTol);  // (1.5 - 17.64) x 2.7
+  EXPECT_DOUBLE_EQ(Snow(0, col).L, 0.0);
+  EXPECT_NEAR(Snow(0, col).NX, 1.25, kTol);   // 1.25 - 0
+  EXPECT_NEAR(Snow(0, col).ToX, 4.05, kTol);  // (1.5 - 0) x 2.7
 }
 
 // ---------------------------------------------------------------------------

@@ -4,8 +4,8 @@
 // by the building-law seismic force), each built through the model's lists
 // and run through the paint's recalculation chain. Every expected value is
 // worked by hand beside it, from the wall elements through the reduced
-// strengths and storey strengths to Pd, Qr and the score. Last, the fixed
-// point: from the second paint on a paint changes no result.
+// strengths and storey strengths to Pd, Qr and the score. Last, one paint
+// gives the final results: a second and a third change none.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -335,8 +335,7 @@ TEST_F(HouseEvaluationTest, TwoStoreyHouseUnderPreciseMethod1WithTheRequiredStre
 TEST_F(HouseEvaluationTest, TwoStoreyHouseUnderPreciseMethod1WithTheBuildingLawSeismicForce) {
   BuildTwoStoreyHouse();
   ProjectSettings.RequiredStrengthMethod = 0;
-  // The storey analysis of a paint uses the seismic force of the paint before.
-  Paint();
+  // The storey analysis uses the seismic force worked out before it in the same paint.
   Paint();
   const int v = CurrentState;
 
@@ -354,10 +353,11 @@ TEST_F(HouseEvaluationTest, TwoStoreyHouseUnderPreciseMethod1WithTheBuildingLawS
   EXPECT_NEAR(score0[1][1], 0.4621, 1e-4);
 }
 
-// Some steps read what the previous paint left (the building-law seismic
-// force, the base strengths of the opening runs): from the second paint on,
-// a paint must change nothing.
-void ExpectFixedPointAfterTwoPaints(bool firstPaintDiffers) {
+// One paint gives the final results: from a program just started, a second
+// and a third paint change nothing, also where steps hand on what an earlier
+// step of the same paint wrote (the building-law seismic force, the base
+// strengths the opening runs compare).
+void ExpectFinalAfterOnePaint() {
   UpdateUsedExtents();
   RunRecalculationChain();
   const ResultSnapshot first(CurrentVariant);
@@ -368,34 +368,32 @@ void ExpectFixedPointAfterTwoPaints(bool firstPaintDiffers) {
   RunRecalculationChain();
   const ResultSnapshot third(CurrentVariant);
   ASSERT_GT(third.ArrayCount(), 100u);
-  EXPECT_EQ(third.DifferencesFrom(second), std::vector<std::string>{});
-  if (firstPaintDiffers) {
-    EXPECT_FALSE(second.DifferencesFrom(first).empty());
-  }
+  EXPECT_EQ(second.DifferencesFrom(first), std::vector<std::string>{});
+  EXPECT_EQ(third.DifferencesFrom(first), std::vector<std::string>{});
 }
 
-TEST_F(HouseEvaluationTest, OneStoreyHouseReachesItsFixedPointAtTheSecondPaint) {
+TEST_F(HouseEvaluationTest, OneStoreyHouseIsFinalAtTheFirstPaint) {
   BuildOneStoreyHouse();
-  ExpectFixedPointAfterTwoPaints(false);
+  ExpectFinalAfterOnePaint();
 }
 
-TEST_F(HouseEvaluationTest, OneStoreyHouseUnderThe2025RevisionReachesItsFixedPointAtTheSecondPaint) {
+TEST_F(HouseEvaluationTest, OneStoreyHouseUnderThe2025RevisionIsFinalAtTheFirstPaint) {
   BuildOneStoreyHouse();
-  ProjectSettings.Revision = 1;  // the opening runs compare the previous paint's base strengths
-  ExpectFixedPointAfterTwoPaints(false);
+  ProjectSettings.Revision = 1;  // the opening runs compare base strengths
+  ExpectFinalAfterOnePaint();
 }
 
-TEST_F(HouseEvaluationTest, TwoStoreyHouseReachesItsFixedPointAtTheSecondPaint) {
+TEST_F(HouseEvaluationTest, TwoStoreyHouseIsFinalAtTheFirstPaint) {
   BuildTwoStoreyHouse();
-  ExpectFixedPointAfterTwoPaints(false);
+  ExpectFinalAfterOnePaint();
 }
 
-TEST_F(HouseEvaluationTest, TwoStoreyHouseUnderTheBuildingLawReachesItsFixedPointAtTheSecondPaint) {
+TEST_F(HouseEvaluationTest, TwoStoreyHouseUnderTheBuildingLawIsFinalAtTheFirstPaint) {
   BuildTwoStoreyHouse();
   ProjectSettings.RequiredStrengthMethod = 0;
-  // The first paint's storey analysis has no seismic force yet (Fsr from
-  // Qr 0), so the second paint differs from it; the third must not.
-  ExpectFixedPointAfterTwoPaints(true);
+  // The storey analysis (Fsr, the line shears) needs the seismic force of
+  // the same paint.
+  ExpectFinalAfterOnePaint();
 }
 
 }  // namespace

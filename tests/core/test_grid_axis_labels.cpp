@@ -1,7 +1,8 @@
 // Axis names over the model extent: main axes "X%2i" counted from 0 or 1,
 // auxiliary axes (kinds 1 and 2) "X%2i-%1i" after a main axis and "XX-%1i"
 // before one; Y axes counted from the bottom. The main axis numbered 0 is the
-// origin axis; numbering from 1 leaves the origin axis as it was.
+// origin axis; numbering from 1, or an extent without such an axis, makes
+// axis 0 the origin axis, whatever origin an earlier labelling left.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -50,8 +51,8 @@ TEST_F(GridAxisLabelsTest, XNamesAndOrigin) {
     int32_t origin;
   } cases[] = {
       {"from 0", 0, {0, 1, 0, 0}, 23, {{20, "X 0"}, {21, "X 0-1"}, {22, "X 1"}, {23, "X 2"}}, 20},
-      {"from 1", 1, {0, 1, 0, 0}, 23, {{20, "X 1"}, {21, "X 1-1"}, {22, "X 2"}, {23, "X 3"}}, -7},
-      {"from 1, both directions", 3, {0, 1, 0, 0}, 23, {{20, "X 1"}, {22, "X 2"}}, -7},
+      {"from 1", 1, {0, 1, 0, 0}, 23, {{20, "X 1"}, {21, "X 1-1"}, {22, "X 2"}, {23, "X 3"}}, 0},
+      {"from 1, both directions", 3, {0, 1, 0, 0}, 23, {{20, "X 1"}, {22, "X 2"}}, 0},
       {"from 0, Y from 1", 2, {0, 1, 0, 0}, 23, {{20, "X 0"}, {22, "X 1"}}, 20},
       {"auxiliary axes before the first main axis",
        0,
@@ -70,8 +71,8 @@ TEST_F(GridAxisLabelsTest, XNamesAndOrigin) {
        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
        31,
        {{28, "X 9"}, {29, "X10"}, {30, "X11"}, {31, "X11-1"}},
-       -7},
-      {"no main axis in the extent", 0, {1, 1, 1}, 22, {{20, "XX-1"}, {22, "XX-3"}}, -7},
+       0},
+      {"no main axis in the extent", 0, {1, 1, 1}, 22, {{20, "XX-1"}, {22, "XX-3"}}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +98,7 @@ TEST_F(GridAxisLabelsTest, YNamesFromTheBottom) {
     int32_t origin;
   } cases[] = {
       {"all main, from 0", 0, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {{18, "Y 0"}, {17, "Y 1"}, {10, "Y 8"}}, 18},
-      {"from 1", 2, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {{18, "Y 1"}, {10, "Y 9"}}, -7},
+      {"from 1", 2, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {{18, "Y 1"}, {10, "Y 9"}}, 0},
       {"X from 1 leaves Y from 0", 1, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {{18, "Y 0"}}, 18},
       {"auxiliary axes at the bottom",
        0,
@@ -150,8 +151,8 @@ TEST_F(GridAxisLabelsTest, ExtentWithoutAreaNamesNothing) {
     c.build();
     LabelGridAxes();
     EXPECT_EQ(CountNamed(), 0);
-    EXPECT_EQ(GridOriginAxisX, 4);
-    EXPECT_EQ(GridOriginAxisY, 6);
+    EXPECT_EQ(GridOriginAxisX, 0);
+    EXPECT_EQ(GridOriginAxisY, 0);
   }
 }
 

@@ -50,8 +50,8 @@ class DamagedFilesTest : public ModelTest {
   }
 };
 
-// The captions of the results panel after two runs of the chain (the chain
-// reaches its fixed point on the second).
+// The captions of the results panel after two runs of the chain (the first
+// already gives the final results; the second must keep them).
 std::vector<std::string> PanelAfterRecalculation() {
   RunRecalculationChain();
   RunRecalculationChain();

@@ -1,20 +1,34 @@
-// The recalculation chain's table of steps against what the steps do: run
-// step by step on the typical house, each step may change only the
-// program-wide variables its write list names. The program's whole state
-// (every variable the start state keeps, tests/support/ProgramStartState.cpp)
-// is compared around every step, in two runs of the chain (the first from a
-// fresh model, the second from what the first left), for the house as built
-// and in cases that take the other paths through the steps: snow shown, the
-// weight-table and the building-law methods, a retrofit plan current, the
-// quarter-division method with the other elements by method 2 and one-way
-// braces told apart, triangles, openings and a warned axis pair. The house
-// is checked for no number: only for which variables change.
+// The recalculation chain's table of steps against what the steps do, run
+// step by step on the typical house:
+//  - each step may change only the program-wide variables its write list
+//    names. The program's whole state (every variable the start state keeps,
+//    tests/support/ProgramStartState.cpp) is compared around every step, in
+//    two runs of the chain (the first from a fresh model, the second from what
+//    the first left);
+//  - each step reads nothing its read list leaves out: with every other
+//    variable taken from another house (the model, its settings and results),
+//    the step writes what it writes otherwise;
+//  - the order: no step reads what a later step writes, but for the parts of
+//    WallResults that later steps add, which the steps before them are shown
+//    not to read, and which those later steps are shown to keep to.
+// All of it for the house as built and in cases that take the other paths
+// through the steps: snow shown, the weight-table and the building-law
+// methods, a retrofit plan current, the quarter-division method with the other
+// elements by method 2 and one-way braces told apart, triangles, openings and
+// a warned axis pair, three storeys under the verification method with a
+// lower storey of another structure. The house is checked for no number: only
+// for which variables change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "analysis/AnalysisResults.h"
 #include "chain/RecalculationChain.h"
 #include "editing/SlotCopy.h"
 #include "model/ElementLists.h"
@@ -32,6 +46,15 @@ struct ChainCase {
   const char* name;
   void (*change)();  // on top of the typical house
 };
+
+// A three-storey house whose first storey is of reinforced concrete: no
+// walls of its own, so it has no score and the building score leaves it out.
+void ThreeStoreysOnAConcreteStorey() {
+  AddThirdStoreyLikeTheSecond();
+  WallCount[CurrentState][0] = 0;
+  ProjectSettings.MixedStructure = MixedStructureConcreteBelow;
+  ProjectSettings.DiagnosisMethod = DiagnosisVerification;
+}
 
 const ChainCase Cases[] = {
     {"AsBuilt", [] {}},
@@ -73,42 +96,275 @@ const ChainCase Cases[] = {
        GridAxisX[40] = GridAxisX[39] + 0.05;  // far from the house, still warned of
        GridSpacingCheckPending = 1;
      }},
+    {"VerificationThreeStoreysOnAConcreteStoreyWithSnow",
+     [] {
+       ThreeStoreysOnAConcreteStorey();
+       ProjectSettings.SnowLoad = 0.26;
+     }},
+    {"VerificationThreeStoreysOnAConcreteStoreyByTheLoadTakeOffBracesByDirection",
+     [] {
+       ThreeStoreysOnAConcreteStorey();
+       ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
+       ProjectSettings.DistinguishBraceDirection = SettingOn;
+       ProjectSettings.Revision = Revision2025;
+     }},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 
-bool Lists(const RecalculationStep& step, const void* address) {
-  return std::find(step.Writes.begin(), step.Writes.end(), address) != step.Writes.end();
+bool Lists(std::span<const void* const> list, const void* address) {
+  return std::find(list.begin(), list.end(), address) != list.end();
 }
+
+void Build(const ChainCase& c) {
+  BuildTypicalHouse();
+  c.change();
+  UpdateUsedExtents();
+}
+
+void RunSteps(std::size_t first, std::size_t end) {
+  const std::span<const RecalculationStep> steps = RecalculationSteps();
+  for (std::size_t i = first; i < end && i < steps.size(); ++i) steps[i].Run();
+}
+
+// ------------------------------------------------ parts of WallResults
+
+// A part of every wall's results that a step after the topology adds.
+struct WallResultPart {
+  const char* step;  // the step that writes it
+  const char* what;
+  // Sets every field of the part to a value no step writes.
+  void (*scramble)(WallCaseResult&, int wallCase);
+  // Sets every field of the part to 0, so that records compare without it.
+  void (*clear)(WallCaseResult&, int wallCase);
+};
+
+void ScrambleMarks(WallCaseResult& b, int wallCase) {
+  if (wallCase != 0) return;
+  b.RetrofitChange = 0x5a5a, b.CautionBits = 0x5a5a, b.WallNumber = 0x5a5a;
+}
+void ClearMarks(WallCaseResult& b, int wallCase) {
+  if (wallCase != 0) return;
+  b.RetrofitChange = b.CautionBits = b.WallNumber = 0;
+}
+
+// Everything but the marks and the topology's lengths, wall type, run and flags.
+template <typename Set, typename Number>
+void StoreyAnalysisFields(WallCaseResult& b, int wallCase, Set set, Number number, int32_t code) {
+  for (double* d : {&b.BaseStrength,
+                    &b.BaseStiffness,
+                    &b.DeteriorationFactor,
+                    &b.ReductionFactor,
+                    &b.ReducedStrength,
+                    &b.ReducedStiffness,
+                    &b.MinReductionFactor,
+                    &b.OpeningFactor,
+                    &b.StrengthX,
+                    &b.StrengthY,
+                    &b.StiffnessX,
+                    &b.StiffnessY,
+                    &b.StartXFromOrigin,
+                    &b.StartYFromOrigin,
+                    &b.EndXFromOrigin,
+                    &b.EndYFromOrigin,
+                    &b.LyX,
+                    &b.LxY,
+                    &b.LyXEnd,
+                    &b.LxYEnd,
+                    &b.StartXFromCentre,
+                    &b.StartYFromCentre,
+                    &b.EndXFromCentre,
+                    &b.EndYFromCentre,
+                    &b.LyXX,
+                    &b.LxYY,
+                    &b.LyXXEnd,
+                    &b.LxYYEnd,
+                    &b.WallFactor,
+                    &b.WallQuantityX,
+                    &b.WallQuantityY})
+    set(*d, number);
+  for (int32_t* i : {&b.StrengthClass, &b.StrengthBand, &b.JointSpec, &b.FoundationClass}) set(*i, code);
+  if (wallCase == 0) return;
+  // Blocks 1 to 4 carry no wall-scope field of the topology.
+  for (double* d : {&b.LengthX, &b.LengthY, &b.Length, &b.EffectiveLength, &b.RunLength, &b.ExtentX,
+                    &b.ExtentY, &b.ColumnExtentX, &b.ColumnExtentY})
+    set(*d, number);
+  for (int32_t* i : {&b.UnderRoofOrFloor, &b.WallType, &b.HasBearingElements, &b.LeftPanelJoined,
+                     &b.RightPanelJoined, &b.OpeningRunKind})
+    set(*i, code);
+}
+void ScrambleStoreyAnalysis(WallCaseResult& b, int wallCase) {
+  StoreyAnalysisFields(
+      b, wallCase, [](auto& field, auto value) { field = value; }, 12345.678, 0x5a5a);
+}
+void ClearStoreyAnalysis(WallCaseResult& b, int wallCase) {
+  StoreyAnalysisFields(
+      b, wallCase, [](auto& field, auto value) { field = value; }, 0.0, 0);
+}
+
+const WallResultPart LaterParts[] = {
+    {"RecalcStructureAnalysis", "the storey analysis's values", ScrambleStoreyAnalysis, ClearStoreyAnalysis},
+    {"EvaluateSuperstructure", "the caution bits", ScrambleMarks, ClearMarks},
+    {"MarkRetrofitChanges", "the retrofit marks", ScrambleMarks, ClearMarks},
+};
+
+void ForEachBlock(WallResult (&results)[VariantCount][StoreyCount][MaxWallsPerStorey],
+                  void (*apply)(WallCaseResult&, int)) {
+  for (auto& variant : results)
+    for (auto& storey : variant)
+      for (WallResult& wall : storey)
+        for (int c = 0; c < WallLoadingCaseCount; ++c) apply(wall.Blocks[c], c);
+}
+
+// A copy of WallResults with a part cleared.
+struct WallResultsWithout {
+  explicit WallResultsWithout(void (*clear)(WallCaseResult&, int)) {
+    std::memcpy(copy.data(), WallResults, sizeof WallResults);
+    for (WallResult& wall : copy)
+      for (int c = 0; c < WallLoadingCaseCount; ++c) clear(wall.Blocks[c], c);
+  }
+  bool operator==(const WallResultsWithout& other) const {
+    return std::memcmp(copy.data(), other.copy.data(), sizeof WallResults) == 0;
+  }
+  std::vector<WallResult> copy = std::vector<WallResult>(VariantCount * StoreyCount * MaxWallsPerStorey);
+};
+
+const WallResultPart* LaterPartOf(const void* variable, const char* step) {
+  if (variable != &WallResults) return nullptr;
+  for (const WallResultPart& part : LaterParts)
+    if (std::string_view(part.step) == step) return &part;
+  return nullptr;
+}
+
+// ------------------------------------------------------------------- the tests
 
 class RecalculationChainTest : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(RecalculationChainTest, EachStepWritesOnlyWhatItsListNames) {
-  BuildTypicalHouse();
-  GetParam().change();
-  UpdateUsedExtents();
+  Build(GetParam());
   for (int run = 1; run <= 2; ++run)
     for (const RecalculationStep& step : RecalculationSteps()) {
       const ProgramStateSnapshot before;
       step.Run();
       for (const ProgramVariable& changed : before.Changed())
-        EXPECT_TRUE(Lists(step, changed.Address))
+        EXPECT_TRUE(Lists(step.Writes, changed.Address))
             << step.Name << " writes " << changed.Name << ", which its list leaves out (run " << run << ")";
     }
+}
+
+// Every variable that the read list of a step leaves out (and that the step
+// does not write) is taken from another house just before the step runs: the
+// maximal model, with snow, three storeys, other methods and settings, and
+// its results. The step must write the same as it does without them.
+TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
+  BuildMaximalModel();
+  ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
+  ProjectSettings.Revision = Revision2025;
+  ProjectSettings.DiagnosisMethod = DiagnosisPrecise1;
+  ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
+  ProjectSettings.AxisNumbering = 3;
+  UpdateUsedExtents();
+  RunRecalculationChain();
+  const ProgramStateSnapshot other;
+
+  Build(GetParam());
+  RunRecalculationChain();
+  const std::span<const RecalculationStep> steps = RecalculationSteps();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const RecalculationStep& step = steps[i];
+    const ProgramStateSnapshot before;
+    step.Run();
+    const ProgramStateSnapshot after;
+    before.PutBack([](const void*) { return true; });
+    other.PutBack([&](const void* a) { return !Lists(step.Reads, a) && !Lists(step.Writes, a); });
+    step.Run();
+    for (const ProgramVariable& changed : after.Changed())
+      EXPECT_FALSE(Lists(step.Writes, changed.Address))
+          << step.Name << " wrote another " << changed.Name << ": it reads something its list leaves out";
+    after.PutBack([](const void*) { return true; });
+  }
+}
+
+// The parts of WallResults that later steps add: each of those steps changes
+// no other part, and a step before it that reads WallResults writes the same
+// whatever the part holds.
+TEST_P(RecalculationChainTest, LaterPartsOfTheWallResultsAreKeptToAndNotReadBefore) {
+  Build(GetParam());
+  RunRecalculationChain();
+  const std::span<const RecalculationStep> steps = RecalculationSteps();
+  for (const WallResultPart& part : LaterParts) {
+    SCOPED_TRACE(part.what);
+    const auto writer = std::find_if(steps.begin(), steps.end(), [&](const RecalculationStep& s) {
+      return std::string_view(s.Name) == part.step;
+    });
+    ASSERT_NE(writer, steps.end());
+    const std::size_t w = static_cast<std::size_t>(writer - steps.begin());
+    for (std::size_t i = 0; i < w; ++i) {
+      const RecalculationStep& reader = steps[i];
+      if (!Lists(reader.Reads, &WallResults)) {
+        reader.Run();
+        continue;
+      }
+      {
+        const ProgramStateSnapshot before;
+        reader.Run();
+        const ProgramStateSnapshot after;
+        const WallResultsWithout written(part.clear);
+        before.PutBack([](const void*) { return true; });
+        ForEachBlock(WallResults, part.scramble);
+        reader.Run();
+        for (const ProgramVariable& changed : after.Changed())
+          if (changed.Address != &WallResults)
+            ADD_FAILURE() << reader.Name << " wrote another " << changed.Name << " when " << part.what
+                          << " changed";
+        EXPECT_TRUE(WallResultsWithout(part.clear) == written)
+            << reader.Name << " wrote other wall results when " << part.what << " changed";
+        after.PutBack([](const void*) { return true; });
+      }
+    }
+    const WallResultsWithout before(part.clear);
+    writer->Run();
+    EXPECT_TRUE(WallResultsWithout(part.clear) == before) << part.step << " wrote more than " << part.what;
+    RunSteps(w + 1, steps.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TypicalHouse, RecalculationChainTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
 // A list names whole program-wide variables: what it names is one of them.
-TEST(RecalculationChainListTest, WriteListsNameProgramWideVariables) {
+TEST(RecalculationChainListTest, ListsNameProgramWideVariables) {
   const ProgramStateSnapshot state;
   const std::vector<ProgramVariable> variables = state.Variables();
-  for (const RecalculationStep& step : RecalculationSteps())
+  const auto named = [&](const void* address) {
+    return std::any_of(variables.begin(), variables.end(),
+                       [&](const ProgramVariable& v) { return v.Address == address; });
+  };
+  for (const RecalculationStep& step : RecalculationSteps()) {
     for (std::size_t i = 0; i < step.Writes.size(); ++i)
-      EXPECT_TRUE(std::any_of(variables.begin(), variables.end(),
-                              [&](const ProgramVariable& v) { return v.Address == step.Writes[i]; }))
-          << step.Name << ", entry " << i;
+      EXPECT_TRUE(named(step.Writes[i])) << step.Name << ", write entry " << i;
+    for (std::size_t i = 0; i < step.Reads.size(); ++i)
+      EXPECT_TRUE(named(step.Reads[i])) << step.Name << ", read entry " << i;
+  }
+}
+
+// The order: what a step reads, no later step writes (the model and the
+// settings no step writes at all), but for the later parts of WallResults.
+// A step that reads what a later step writes would see the value of the run
+// before, of another model or of none.
+TEST(RecalculationChainListTest, NoStepReadsWhatALaterStepWrites) {
+  const ProgramStateSnapshot state;
+  const std::span<const RecalculationStep> steps = RecalculationSteps();
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    for (const void* read : steps[i].Reads)
+      for (std::size_t j = i + 1; j < steps.size(); ++j) {
+        if (!Lists(steps[j].Writes, read) || LaterPartOf(read, steps[j].Name) != nullptr) continue;
+        std::string name = "?";
+        for (const ProgramVariable& v : state.Variables())
+          if (v.Address == read) name = v.Name;
+        ADD_FAILURE() << steps[i].Name << " reads " << name << ", which the later step " << steps[j].Name
+                      << " writes";
+      }
 }
 
 }  // namespace

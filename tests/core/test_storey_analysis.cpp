@@ -671,6 +671,8 @@ TEST_F(StoreyAnalysisTest, StoreySumsStartFromZero) {
   EXPECT_EQ(WallStrengthX[2][0][0], 9.0);
 }
 
+// Under either method; under method 1, where nothing else writes it, the
+// whole part stays at 0.
 TEST_F(StoreyAnalysisTest, MethodTwoColumnPartStartsFromZero) {
   for (int otherElementsMethod : {1, 0}) {
     SetUp();
@@ -678,13 +680,20 @@ TEST_F(StoreyAnalysisTest, MethodTwoColumnPartStartsFromZero) {
     PutColumn(1, 1);
     ColumnResult& c = ColumnResults[0][0][0];
     c.StrengthX = 9.0, c.StiffnessY = 9.0, c.SideWallTerms[19] = 9.0, c.BreakageRisk = 1, c.HasWallY = 1;
+    c.OffsetX = 9.0, c.MomentY = 9.0, c.CentreOffsetX = 9.0, c.TorsionTermY = 9.0;
+    ColumnSnowResults[0][0][0].TorsionTermX = 9.0;
     Recalculate();
-    const bool cleared = otherElementsMethod == 1;  // with method 1 (value 0) they keep their values
-    EXPECT_EQ(c.StrengthX, cleared ? 0.0 : 9.0);
-    EXPECT_EQ(c.StiffnessY, cleared ? 0.0 : 9.0);
-    EXPECT_EQ(c.SideWallTerms[19], cleared ? 0.0 : 9.0);
-    EXPECT_EQ(c.BreakageRisk, cleared ? 0 : 1);
-    EXPECT_EQ(c.HasWallY, cleared ? 0 : 1);
+    EXPECT_EQ(c.StrengthX, 0.0);
+    EXPECT_EQ(c.StiffnessY, 0.0);
+    EXPECT_EQ(c.SideWallTerms[19], 0.0);
+    EXPECT_EQ(c.BreakageRisk, 0);
+    EXPECT_EQ(c.HasWallY, 0);
+    if (otherElementsMethod == 1) continue;
+    EXPECT_EQ(c.OffsetX, 0.0);
+    EXPECT_EQ(c.MomentY, 0.0);
+    EXPECT_EQ(c.CentreOffsetX, 0.0);
+    EXPECT_EQ(c.TorsionTermY, 0.0);
+    EXPECT_EQ(ColumnSnowResults[0][0][0].TorsionTermX, 0.0);
   }
 }
 

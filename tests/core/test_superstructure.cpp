@@ -125,8 +125,9 @@ TEST_F(SuperstructureTest, SufficiencyRatiosOfEveryVariant) {
     EXPECT_NEAR(SufficiencyRatioX[c.v][c.s], c.x, kTol);
     EXPECT_NEAR(SufficiencyRatioY[c.v][c.s], c.y, kTol);
   }
-  EXPECT_EQ(SufficiencyRatioX[1][1], kMark);  // above the top storey: not written
-  EXPECT_EQ(SufficiencyRatioX[0][2], kMark);
+  // Above the top storey: 0, whatever a taller model left.
+  EXPECT_EQ(SufficiencyRatioX[1][1], 0.0);
+  EXPECT_EQ(SufficiencyRatioX[0][2], 0.0);
 }
 
 TEST_F(SuperstructureTest, QuarterSufficienciesAndWallRatioRatios) {
@@ -444,7 +445,7 @@ TEST_F(SuperstructureTest, ShownScoreIsCutAndGovernedByTheLowestCombination) {
       {"one storey: 4", 1, 0, 0, {{4, 0.3}}, Cut(0.3), 4},
       {"one storey: 5", 1, 0, 0, {{5, 0.3}}, Cut(0.3), 5},
       {"one storey: 16", 1, 0, 0, {{16, 0.3}}, Cut(0.3), 16},
-      {"one storey: a storey above the top as its rows stand", 1, 0, 1, {{9, 0.3}}, Cut(0.3), 9},
+      {"one storey: a storey above the top shows 0 whatever its rows hold", 1, 0, 1, {{9, 0.3}}, 0.0, 0},
       {"two storeys: storey 1 to 9", 1, 1, 0, {{9, 0.4}}, Cut(0.4), 9},
       {"two storeys: storey 1 to 16", 1, 1, 0, {{16, 0.4}}, Cut(0.4), 16},
       {"two storeys: storey 2 to 5", 1, 1, 1, {{5, 0.4}}, Cut(0.4), 5},
@@ -464,7 +465,7 @@ TEST_F(SuperstructureTest, ShownScoreIsCutAndGovernedByTheLowestCombination) {
     CurrentVariant = v;
     ProjectSettings.DistinguishBraceDirection = c.distinguish;
     UnitScoreInputs(v, c.top);
-    // Storeys up to the top score Fe; storeys above it keep what an earlier plan left.
+    // Storeys up to the top score Fe; storeys above it hold what an earlier plan left.
     for (int comb = 0; comb < LoadCombinationCount; ++comb) {
       if (c.storey <= c.top)
         ReductionFactorEX[v][c.storey][comb] = 1.2;

@@ -274,6 +274,9 @@ void Dress(WallRecord& w, char kind) {
     case 'F':
       w.OpeningKind = 3;
       break;
+    case 'K':
+      w.BraceKind = 9, w.BraceEndJoint = 3;  // knee brace: 1.3 kN / L
+      break;
     default:
       break;
   }
@@ -478,9 +481,8 @@ TEST_F(OpeningRunTest, RunsClassesAndEffectiveLengths) {
     SCOPED_TRACE(c.name);
     SetUp();
     Build(c);
-    // Revision 2025 compares base strengths of the previous recalculation:
-    // the second one is the settled state.
-    Recalculate();
+    // One recalculation: revision 2025 compares base strengths that every
+    // wall has before the runs are measured.
     Recalculate();
     for (const Expect& e : c.expected) {
       SCOPED_TRACE("wall " + std::to_string(e.wall));
@@ -504,19 +506,77 @@ TEST_F(OpeningRunTest, FullOpeningCountsNothing) {
   EXPECT_NEAR(Result(1).Length, 1.0, kTol);
 }
 
-// The 2025 support rule reads the base strengths that the storey analysis
-// wrote in the previous recalculation: 0 in the first one, so that a weak
-// braced neighbour still supports; from the second on it no longer does.
-TEST_F(OpeningRunTest, RevisionRuleReadsThePreviousRecalculation) {
-  Build({"", 1, 0, {}, {{0, 1, 1, 1, 'P'}, {1, 1, 2, 1, 'b'}, {2, 1, 3, 1, 'p'}}, {}});
-  Recalculate();
-  EXPECT_EQ(Result(2).WallType, 1);  // run 1.0: 0 <= 0 lets the weak wall support
-  EXPECT_NEAR(Result(2).BaseStrength, 5.2, kTol);
-  EXPECT_NEAR(Result(1).BaseStrength, 2.4, kTol);
-  Recalculate();
-  EXPECT_EQ(Result(2).WallType, 2);  // 5.2 > 2.4: passed through, run 2.0
-  Recalculate();
-  EXPECT_EQ(Result(2).WallType, 2);
+// The 2025 support rule compares the window's base strength with the braced
+// neighbour's, both as the storey analysis gives them, from the first
+// recalculation on: the weak wall (2.4 kN/m) does not support the strong
+// window (5.2 kN/m); the run passes it to the strong wall beyond (10.4 kN/m),
+// 2.0 m. Base strengths that an earlier model left at the same wall indices
+// change nothing.
+TEST_F(OpeningRunTest, RevisionRuleComparesTheBaseStrengthsOfTheSameRecalculation) {
+  for (const double earlier : {0.0, 99.0}) {
+    SCOPED_TRACE(earlier);
+    SetUp();
+    Build({"", 1, 0, {}, {{0, 1, 1, 1, 'P'}, {1, 1, 2, 1, 'b'}, {2, 1, 3, 1, 'p'}}, {}});
+    for (int wall = 0; wall < 3; ++wall) WallResults[0][0][wall].Blocks[0].BaseStrength = earlier;
+    Recalculate();
+    EXPECT_EQ(Result(2).WallType, 2);  // 5.2 > 2.4: passed through, run 2.0
+    EXPECT_NEAR(Result(2).RunLength, 2.0, kTol);
+    EXPECT_EQ(Result(2).OpeningRunKind, 1);
+    EXPECT_NEAR(Result(2).BaseStrength, 5.2, kTol);
+    EXPECT_NEAR(Result(1).BaseStrength, 2.4, kTol);
+    EXPECT_NEAR(Result(0).BaseStrength, 10.4, kTol);
+    Recalculate();
+    EXPECT_EQ(Result(2).WallType, 2);
+  }
+}
+
+// The general method rates a wall with openings by the opening-strength
+// table: a window 0.6 kN/m, a door 0.3 kN/m. Under the 2025 rule a window
+// whose run meets a door is measured again with the door's strength, the one
+// the storey analysis gives it. K is a 3 m solid wall with a knee brace, 1.3 /
+// 3 = 0.4333 kN/m: too weak for the window (0.6), strong enough for the door
+// (0.3).
+TEST_F(OpeningRunTest, TableRatedWindowMeetingADoorIsMeasuredWithTheDoorsStrength) {
+  const struct {
+    const char* name;
+    std::vector<PlanWall> walls;  // the window is wall 1
+    int wallType;
+    double runLength, effective;
+    int runKind;
+  } cases[] = {
+      // With 0.6 the window passes K (3 m, nothing beyond) and reaches the door
+      // and the brace after it: a door, run 5. With 0.3 K supports its start:
+      // the run is the window and the door, 2.0 m: door class 4 + 1 = 5,
+      // counted in full, supported at its start. Repeated paints settle there.
+      {"K before the window, the door and the brace after it: a door of a 2.0 m run",
+       {{0, 1, 3, 1, 'K'}, {3, 1, 4, 1, 'W'}, {4, 1, 5, 1, 'D'}, {5, 1, 6, 1, 'B'}},
+       5,
+       2.0,
+       1.0,
+       1},
+      // With 0.6 the window passes K and reaches the door beyond it: a door.
+      // With 0.3 K supports the window and the door is not reached: a window
+      // of a 1.0 m run (class 1), supported at both ends; as such it would
+      // pass K again. The second measuring stands.
+      {"the door beyond K: the second measuring, a window, stands",
+       {{0, 1, 1, 1, 'D'}, {4, 1, 5, 1, 'W'}, {1, 1, 4, 1, 'K'}, {5, 1, 6, 1, 'B'}},
+       1,
+       1.0,
+       1.0,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Build({"", 1, 0, {}, c.walls, {}, false, {}, DiagnosisGeneral});
+    Recalculate();
+    EXPECT_NEAR(Result(0).BaseStrength, c.walls[0].kind == 'K' ? 1.3 / 3.0 : 0.3, kTol);
+    EXPECT_EQ(Result(1).WallType, c.wallType);
+    EXPECT_NEAR(Result(1).RunLength, c.runLength, kTol);
+    EXPECT_NEAR(Result(1).EffectiveLength, c.effective, kTol);
+    EXPECT_EQ(Result(1).OpeningRunKind, c.runKind);
+    EXPECT_NEAR(Result(1).BaseStrength, c.wallType < 4 ? 0.6 : 0.3, kTol);
+  }
 }
 
 // Coincident X axes 1 and 2: a window between them has length 0 and a run of

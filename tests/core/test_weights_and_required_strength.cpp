@@ -178,7 +178,8 @@ TEST_F(AreaTest, BuildingLawMethodLeavesTheRequiredStrengthToItsOwnStep) {
   RequiredStrength[0][0] = 42;
   RequiredWallLength[0][0] = 43;
   CalcWeightsAndRequiredStrength();
-  EXPECT_EQ(RequiredStrength[0][0], 42);
+  // Its start value, for the building-law step to write: nothing of an earlier model.
+  EXPECT_EQ(RequiredStrength[0][0], 0);
   // The building-law wall length is still required: the first of two light
   // storeys, 0.29 x 100 m².
   EXPECT_NEAR(RequiredWallLength[0][0], 29, 1e-9);

@@ -73,8 +73,7 @@ TEST_P(PlanPaintCachesTest, TheMaximalModelPaintsTheSameFromTheCaches) {
   for (const int32_t storey : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "storey " << storey + 1);
     CurrentStorey = storey;
-    // Some results of the chain come from its previous run: a first paint
-    // brings it to its fixed point.
+    // A first paint works out the chain's results and fills the caches.
     QtCanvas warmUp;
     Paint(warmUp, views[0]);
     // Two canvases, each over both views and back (pen, brush and font carry

@@ -387,7 +387,7 @@ TEST_F(UnsavedEditsTest, AReopenedProjectShowsTheResultsItWasSavedWith) {
   QuilmoraForm->Bgaiyou->click();
   ASSERT_EQ(ProjectSettings.FoundationClass, FoundationClassI);
   Repaint();
-  Repaint();  // the chain reaches its fixed point on the second run
+  Repaint();  // a second paint keeps what the first gave
   const std::vector<QString> saved = PanelTexts();
   ASSERT_EQ(WallResults[0][0][0].Blocks[0].FoundationClass, FoundationClassI);
   const std::string path = SaveModelAs("house.tyc");

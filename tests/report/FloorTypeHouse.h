@@ -7,8 +7,8 @@
 #include "tests/core/TestModelBuilder.h"
 #include "tests/support/MaximalModel.h"
 
-// Used extents, then the chain twice, so that the values it takes from the
-// previous run have settled.
+// Used extents, then the chain twice, as two full paints (the first already
+// gives the final results).
 inline void RecalculateAsPainted() {
   UpdateUsedExtents();
   RunRecalculationChain();

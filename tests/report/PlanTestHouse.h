@@ -69,8 +69,8 @@ inline void BuildHouse() {
   testmodel::AddRect(0, 1, Left, Upper, StoreyTwoRight, Lower, 3);
 }
 
-// What a full paint does before the pages are drawn, twice, so that the
-// steps that read the previous run's values have settled.
+// What a full paint does before the pages are drawn, twice (the first
+// already gives the final results).
 inline void Recalculate() {
   for (int32_t s = 0; s < 2; ++s) ColumnsAtWallEnds(s);
   UpdateUsedExtents();

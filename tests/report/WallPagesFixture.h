@@ -18,8 +18,8 @@
 #include "model/SettingChoices.h"
 #include "tests/support/MaximalModel.h"
 
-// Two full paints of the current variant: the chain reaches its fixed point
-// on the second.
+// Two full paints of the current variant (the first already gives the final
+// results).
 inline void PaintTwice() {
   for (int k = 0; k < 2; ++k) {
     UpdateUsedExtents();

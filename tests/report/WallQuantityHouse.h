@@ -123,7 +123,8 @@ inline void Paint() {
   RunRecalculationChain();
 }
 
-// Builds the house and paints it twice, to the chain's fixed point.
+// Builds the house and paints it twice (the first paint already gives the
+// final results).
 inline void BuildAndPaintHouse() {
   BuildHouse();
   Paint();

@@ -208,8 +208,8 @@ class LoadTakeOffCentresTest : public ReportTest {
     ProjectSettings.GravityCentreBySpec = GravityCentreBySpecs;
   }
 
-  // Two full paints: the storey analysis of a paint uses the seismic force
-  // of the paint before.
+  // Two full paints; the storey analysis uses the seismic force of the same
+  // paint, so the first already gives the final results.
   static void Paint() {
     UpdateUsedExtents();
     RunRecalculationChain();

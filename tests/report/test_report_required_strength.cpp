@@ -69,7 +69,8 @@ class RequiredStrengthTest : public ReportTest {
     testmodel::AddWall(0, s, 8, 6, 2, 6);
     testmodel::AddWall(0, s, 2, 6, 2, 2);
   }
-  // As a full paint does: the used extents, then the chain, twice.
+  // As a full paint does: the used extents, then the chain (twice: the
+  // second run must keep what the first gave).
   static void Paint() {
     UpdateUsedExtents();
     RunRecalculationChain();

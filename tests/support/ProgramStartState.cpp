@@ -232,15 +232,17 @@ void KeepProgramStartState() {
 
 struct ProgramStateSnapshot::Copy {
   ProgramVariable Variable;
+  void* Target;                   // the variable itself
   std::size_t Size;               // plain data: its bytes
   std::vector<std::byte> Bytes;   //   as they were
   std::function<bool()> Differs;  // anything else: compared with its copy
+  std::function<void()> PutBack;  //   and given it back
 };
 
 ProgramStateSnapshot::ProgramStateSnapshot() {
   ForEveryVariable([this](std::string_view name, auto& variable) {
     using T = std::remove_reference_t<decltype(variable)>;
-    Copy copy{{name, &variable}, 0, {}, {}};
+    Copy copy{{name, &variable}, &variable, 0, {}, {}, {}};
     if constexpr (std::is_trivially_copyable_v<T>) {
       const auto* bytes = reinterpret_cast<const std::byte*>(&variable);
       copy.Size = sizeof(T);
@@ -248,6 +250,7 @@ ProgramStateSnapshot::ProgramStateSnapshot() {
     } else {
       static_assert(std::equality_comparable<T>, "a program-wide variable that is not plain data needs ==");
       copy.Differs = [&variable, kept = variable] { return !(variable == kept); };
+      copy.PutBack = [&variable, kept = variable] { variable = kept; };
     }
     copies_.push_back(std::move(copy));
   });
@@ -270,6 +273,16 @@ std::vector<ProgramVariable> ProgramStateSnapshot::Changed() const {
     if (differs) changed.push_back(copy.Variable);
   }
   return changed;
+}
+
+void ProgramStateSnapshot::PutBack(const std::function<bool(const void*)>& pick) const {
+  for (const Copy& copy : copies_) {
+    if (!pick(copy.Variable.Address)) continue;
+    if (copy.PutBack)
+      copy.PutBack();
+    else if (copy.Size != 0)
+      std::memcpy(copy.Target, copy.Bytes.data(), copy.Size);
+  }
 }
 
 void RestoreProgramStartState() {

@@ -15,6 +15,7 @@
 // A new program-wide variable (an `extern` in a header of platform/ up to
 // report/) goes into ProgramStartState.cpp: the test program_start_state_lists
 // fails until it is named there.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,10 @@ class ProgramStateSnapshot {
   std::vector<ProgramVariable> Variables() const;
   // Those whose value differs from the copy, in the list's order.
   std::vector<ProgramVariable> Changed() const;
+  // Gives every variable that pick accepts (by its address) the value it had
+  // when the snapshot was made, the others keeping theirs: the results of
+  // another model put beside the model now in place, for instance.
+  void PutBack(const std::function<bool(const void*)>& pick) const;
 
  private:
   struct Copy;

@@ -1,0 +1,622 @@
+// One run of the recalculation chain, as one full paint runs it, leaves the
+// final results of the current variant, whatever ran before it. The final
+// results are those that runs repeated from the program's start settle on;
+// one run must give them, bit for bit:
+//  - from the program's start state;
+//  - after the results of other houses, under other methods and settings
+//    (the other houses' results stay where the chain leaves them, the model
+//    and its settings are this house's, as after File > Open);
+//  - after an edit and its undo, each followed by its one paint: a wall
+//    deleted and put back, the openings of the first storey taken away and
+//    given back through the change dialog;
+//  - after another variant was shown and painted.
+// The houses cover each required-strength method, both revisions, snow,
+// openings, a retrofit plan shown and three storeys. Compared is every
+// result of the current variant within its element counts and its storeys,
+// the results panel and the column verdict; a guard checks that every
+// variable a step of the chain writes is among them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "analysis/AnalysisResults.h"
+#include "analysis/AreaWeights.h"
+#include "analysis/ArrangementReduction.h"
+#include "analysis/BuildingOutline.h"
+#include "analysis/FloorAreas.h"
+#include "analysis/FloorCheckShear.h"
+#include "analysis/GridAxisLabels.h"
+#include "analysis/GridPointMap.h"
+#include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
+#include "analysis/StoreyWeights.h"
+#include "analysis/WallLines.h"
+#include "chain/RecalculationChain.h"
+#include "editing/SlotCopy.h"
+#include "editing/WallInput.h"
+#include "evaluation/ColumnNValues.h"
+#include "evaluation/FloorCheck.h"
+#include "evaluation/Superstructure.h"
+#include "model/ElementLists.h"
+#include "model/Grid.h"
+#include "model/ModelAccess.h"
+#include "model/ModelExtents.h"
+#include "model/ProjectSettings.h"
+#include "model/SettingChoices.h"
+#include "model/ViewState.h"
+#include "platform/MessageBox.h"
+#include "platform/ScriptedMessageBox.h"
+#include "presentation/MainWindowPort.h"
+#include "presentation/ResultsPanel.h"
+#include "tests/support/MaximalModel.h"
+#include "tests/support/ProgramStartState.h"
+
+namespace {
+
+// ------------------------------------------------ the current variant's results
+
+// Hands take(name, variable, first byte, byte count) every part of a result
+// of the current variant that the program shows or prints: per element the
+// entries within the element count, per storey the storeys up to the top
+// storey, per axis line every line of those storeys.
+template <typename Take>
+void WalkCurrentResults(Take&& take) {
+  const int v = CurrentVariant;
+  const int top = TopStoreyOf(v);
+  const auto whole = [&](const char* name, const auto& variable) {
+    take(name, &variable, &variable, sizeof variable);
+  };
+  // [variant][...]
+  const auto row = [&](const char* name, const void* variable, const auto& array) {
+    take(name, variable, &array[v], sizeof array[v]);
+  };
+  // [variant][storey][...]
+  const auto storeys = [&](const char* name, const void* variable, const auto& array) {
+    for (int s = 0; s <= top; ++s) take(name, variable, &array[v][s], sizeof array[v][s]);
+  };
+  // [variant][storey][element], counts[storey] elements in use (the row of
+  // the variant's counts)
+  const auto elements = [&](const char* name, const void* variable, const auto& array,
+                            const int32_t(&counts)[StoreyCount]) {
+    for (int s = 0; s <= top; ++s) {
+      const auto n = static_cast<std::size_t>(std::clamp<int64_t>(
+          counts[s], 0, static_cast<int64_t>(std::extent_v<std::remove_cvref_t<decltype(array[v][s])>>)));
+      take(name, variable, &array[v][s][0], n * sizeof array[v][s][0]);
+    }
+  };
+  // A [variant][storey][...] array, or a [variant][combination] one.
+  const auto perStorey = [&](const char* name, const void* variable, const auto& array) {
+    using Row = std::remove_cvref_t<decltype(array[0])>;
+    if constexpr (std::extent_v<Row> == StoreyCount)
+      storeys(name, variable, array);
+    else
+      row(name, variable, array);
+  };
+
+#define QUILMORA_WHOLE(x) whole(#x, x)
+#define QUILMORA_ROW(x) row(#x, &(x), x)
+#define QUILMORA_STOREYS(x) perStorey(#x, &(x), x)
+#define QUILMORA_ELEMENTS(x, count) elements(#x, &(x), x, count[v])
+#define QUILMORA_WITH_SNOW(Type, x) \
+  QUILMORA_STOREYS(x);              \
+  QUILMORA_STOREYS(x##Snow);
+#define QUILMORA_PLAIN(Type, x) QUILMORA_STOREYS(x);
+
+  // Axis names and origin, grid-point and brace-end maps, column orders.
+  QUILMORA_WHOLE(GridAxisNameX);
+  QUILMORA_WHOLE(GridAxisNameY);
+  QUILMORA_WHOLE(GridOriginAxisX);
+  QUILMORA_WHOLE(GridOriginAxisY);
+  QUILMORA_WHOLE(GridSpacingCheckPending);
+  QUILMORA_STOREYS(GridPointMap);
+  QUILMORA_STOREYS(BraceEndMap);
+  QUILMORA_ELEMENTS(ColumnOrderX, ColumnCount);
+  QUILMORA_ELEMENTS(ColumnOrderY, ColumnCount);
+
+  // Floor areas, zones, weights and centres of gravity.
+  for (const auto* a :
+       {&RectFloorArea, &RectComputedFloorArea, &RectCalcArea, &RectWeightArea, &RectWeightedArea,
+        &RectCentroidX, &RectCentroidY, &RectMomentX, &RectMomentY, &RectCalcMomentX, &RectCalcMomentY})
+    elements("rectangle areas", a, *a, RoofFloorRectCount[v]);
+  for (const auto* a :
+       {&TriFloorArea, &TriComputedFloorArea, &TriCalcArea, &TriWeightArea, &TriWeightedArea, &TriCentroidX,
+        &TriCentroidY, &TriMomentX, &TriMomentY, &TriCalcMomentX, &TriCalcMomentY})
+    elements("triangle areas", a, *a, RoofFloorTriangleCount[v]);
+  for (const auto* a :
+       {&StoreyGrossArea,       &ComputedFloorArea,        &StoreyCalcArea,        &StoreyCalcAreaSnow,
+        &RequiredStrengthArea,  &RequiredStrengthAreaSnow, &RoofWeightArea,        &WallWeightArea,
+        &FloorWeightArea,       &RoofWeightAreaSnow,       &WallWeightAreaSnow,    &FloorWeightAreaSnow,
+        &QuarterZoneEdgeA,      &QuarterZoneEdgeB,         &QuarterZoneEdge1,      &QuarterZoneEdge2,
+        &QuarterZoneBoundaryA,  &QuarterZoneBoundaryB,     &QuarterZoneBoundary1,  &QuarterZoneBoundary2,
+        &ShortSideLength,       &RequiredStrengthAreaA,    &RequiredStrengthAreaB, &RequiredStrengthArea1,
+        &RequiredStrengthArea2, &ComputedZoneAreaA,        &ComputedZoneAreaB,     &ComputedZoneArea1,
+        &ComputedZoneArea2,     &StoreyLoadWeight,         &StoreyLoadWeightSnow,  &LoadMomentX,
+        &LoadMomentY,           &LoadMomentXSnow,          &LoadMomentYSnow,       &WeightAreaSum,
+        &WeightAreaMomentX,     &WeightAreaMomentY,        &CalcAreaMomentX,       &CalcAreaMomentY,
+        &CalcAreaMomentXSnow,   &CalcAreaMomentYSnow,      &CentreOfGravityX,      &CentreOfGravityY,
+        &CentreOfGravityXSnow,  &CentreOfGravityYSnow,     &AreaCentreOfGravityX,  &AreaCentreOfGravityY})
+    storeys("storey areas and weights", a, *a);
+  QUILMORA_STOREYS(FloorBandAreaX);
+  QUILMORA_STOREYS(FloorBandAreaY);
+  QUILMORA_STOREYS(MaxRectangleGiven);
+
+  // Required strength by every method.
+  for (const auto* a : {&PlanShapeFactor,
+                        &RequiredStrengthPerArea,
+                        &RequiredStrengthPerAreaSnow,
+                        &RequiredStrengthPerAreaA,
+                        &RequiredStrengthPerAreaB,
+                        &RequiredStrengthPerArea1,
+                        &RequiredStrengthPerArea2,
+                        &RequiredStrengthPerAreaASnow,
+                        &RequiredStrengthPerAreaBSnow,
+                        &RequiredStrengthPerArea1Snow,
+                        &RequiredStrengthPerArea2Snow,
+                        &RequiredWallLengthPerArea,
+                        &RequiredWallLengthPerAreaA,
+                        &RequiredWallLengthPerAreaB,
+                        &RequiredWallLengthPerArea1,
+                        &RequiredWallLengthPerArea2,
+                        &RequiredStrength,
+                        &RequiredStrengthSnow,
+                        &RequiredStrengthZoneA,
+                        &RequiredStrengthZoneB,
+                        &RequiredStrengthZone1,
+                        &RequiredStrengthZone2,
+                        &RequiredStrengthZoneASnow,
+                        &RequiredStrengthZoneBSnow,
+                        &RequiredStrengthZone1Snow,
+                        &RequiredStrengthZone2Snow,
+                        &RequiredWallLength,
+                        &RequiredWallLengthA,
+                        &RequiredWallLengthB,
+                        &RequiredWallLength1,
+                        &RequiredWallLength2,
+                        &StoreyWeight,
+                        &StoreyWeightSnow,
+                        &WeightRatioAlpha,
+                        &WeightRatioAlphaSnow,
+                        &ShearDistributionAi,
+                        &ShearDistributionAiSnow,
+                        &SeismicShearCoefficient,
+                        &SeismicShearCoefficientSnow})
+    storeys("required strength", a, *a);
+  QUILMORA_WHOLE(RequiredStrengthFactorsA);
+  QUILMORA_WHOLE(RequiredStrengthFactorsB);
+  QUILMORA_WHOLE(StoreyHeightFactor);
+  QUILMORA_ROW(BuildingHeight);
+  QUILMORA_ROW(BuildingHeightSnow);
+  QUILMORA_ROW(NaturalPeriod);
+  QUILMORA_ROW(NaturalPeriodSnow);
+  QUILMORA_WHOLE(GroundPeriodTc);
+  QUILMORA_ROW(VibrationCharacteristicRt);
+  QUILMORA_ROW(VibrationCharacteristicRtSnow);
+
+  // Wall lines, outline, walls and columns, storey results, line shears.
+  QUILMORA_ELEMENTS(XWallOrder, XWallCount);
+  QUILMORA_ELEMENTS(XWallLineKey, XWallCount);
+  QUILMORA_STOREYS(XWallCount);
+  QUILMORA_ELEMENTS(YWallOrder, YWallCount);
+  QUILMORA_ELEMENTS(YWallLineKey, YWallCount);
+  QUILMORA_STOREYS(YWallCount);
+  for (int s = 0; s <= top; ++s)
+    take("AreaEdges", &AreaEdges, &AreaEdges[v][s][0],
+         static_cast<std::size_t>(std::clamp(AreaEdgeCounts[s], 0, MaxAreaEdges)) * sizeof(AreaEdge));
+  QUILMORA_WHOLE(AreaEdgeCounts);
+  for (int side = 0; side < OutlineSideCount; ++side) {
+    storeys("OutlineWallPosition", &OutlineWallPosition, OutlineWallPosition[side]);
+    storeys("OutlineWallIndex", &OutlineWallIndex, OutlineWallIndex[side]);
+    storeys("OuterWallLength", &OuterWallLength, OuterWallLength[side]);
+    storeys("OuterSolidWallLength", &OuterSolidWallLength, OuterSolidWallLength[side]);
+  }
+  QUILMORA_ELEMENTS(WallResults, WallCount);
+  QUILMORA_ELEMENTS(SnowWallResults, WallCount);
+  QUILMORA_ELEMENTS(ColumnResults, ColumnCount);
+  QUILMORA_ELEMENTS(ColumnSnowResults, ColumnCount);
+  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_WITH_SNOW, QUILMORA_PLAIN)
+  QUILMORA_STOREYS(LineStiffnessX);
+  QUILMORA_STOREYS(LineStiffnessY);
+  QUILMORA_STOREYS(LineShearX);
+  QUILMORA_STOREYS(LineShearY);
+
+  // N-values: the verdict points and the shares handed down to each storey.
+  QUILMORA_STOREYS(AxialForceNgPosition);
+  const auto handDowns = [&](const char* name, const void* variable, const auto& list, int s) {
+    const auto columns = static_cast<std::size_t>(ListLength(ColumnCount[v][s], MaxColumnsPerStorey));
+    take(name, variable, &list.Count, sizeof list.Count);
+    take(name, variable, list.First, columns * sizeof list.First[0]);
+    take(name, variable, list.Last, columns * sizeof list.Last[0]);
+    take(name, variable, list.ColumnEntries, columns * sizeof list.ColumnEntries[0]);
+    const auto entries =
+        static_cast<std::size_t>(std::clamp<int64_t>(list.Count, 0, std::extent_v<decltype(list.Entries)>));
+    take(name, variable, list.Entries, entries * sizeof list.Entries[0]);
+  };
+  for (int s = 0; s < top; ++s) handDowns("UpperHandDowns", &UpperHandDowns, UpperHandDowns[v][s], s);
+  handDowns("TopHandDowns", &TopHandDowns, TopHandDowns[v], 0);
+  take("Lnflag", &MainWindow, MainWindow.LnflagText, sizeof MainWindow.LnflagText);
+  take("Lnflag", &MainWindow, &MainWindow.LnflagColour, sizeof MainWindow.LnflagColour);
+
+  // Arrangement reduction and floor specifications.
+  for (const auto* a : {&OtherElementRatioX, &OtherElementRatioY, &FloorSpecArea, &FloorSpecWeightedArea,
+                        &AverageFloorMagnification, &QuarterZoneRatioA, &QuarterZoneRatioB,
+                        &QuarterZoneRatio1, &QuarterZoneRatio2, &QuarterZoneRatioASnow,
+                        &QuarterZoneRatioBSnow, &QuarterZoneRatio1Snow, &QuarterZoneRatio2Snow})
+    storeys("arrangement reduction", a, *a);
+  QUILMORA_ELEMENTS(FloorSpecRectArea, FloorSpecRectCount);
+  QUILMORA_ELEMENTS(FloorSpecRectWeightedArea, FloorSpecRectCount);
+  QUILMORA_ELEMENTS(FloorSpecTriArea, FloorSpecTriangleCount);
+  QUILMORA_ELEMENTS(FloorSpecTriWeightedArea, FloorSpecTriangleCount);
+  QUILMORA_STOREYS(FloorLineCapacityX1);
+  QUILMORA_STOREYS(FloorLineCapacityX2);
+  QUILMORA_STOREYS(FloorLineCapacityY1);
+  QUILMORA_STOREYS(FloorLineCapacityY2);
+  QUILMORA_STOREYS(FloorSpecClass);
+
+  // Scores, shown scores, wall quantities, the floor check.
+  for (const ScoreSet* set : {&Scores, &SnowScores}) {
+    const void* variable = set == &Scores ? static_cast<const void*>(&Scores) : &SnowScores;
+    storeys("PdX", variable, set->PdX);
+    storeys("PdY", variable, set->PdY);
+    row("BuildingScore", variable, set->BuildingScore);
+    storeys("ScoreX", variable, set->ScoreX);
+    storeys("ScoreY", variable, set->ScoreY);
+  }
+  for (const GoverningCombinationSet* set : {&GoverningCombinations, &SnowGoverningCombinations}) {
+    const void* variable = set == &GoverningCombinations ? static_cast<const void*>(&GoverningCombinations)
+                                                         : &SnowGoverningCombinations;
+    take("governing building", variable, &set->Building[v], sizeof set->Building[v]);
+    storeys("governing X", variable, set->X);
+    storeys("governing Y", variable, set->Y);
+  }
+  for (const ShownScoreSet* set : {&ShownScores, &SnowShownScores}) {
+    const void* variable = set == &ShownScores ? static_cast<const void*>(&ShownScores) : &SnowShownScores;
+    storeys("shown X", variable, set->X);
+    storeys("shown Y", variable, set->Y);
+  }
+  for (const auto* a : {&SufficiencyRatioX, &SufficiencyRatioY, &QuarterSufficiencyA, &QuarterSufficiencyB,
+                        &QuarterSufficiency1, &QuarterSufficiency2, &WallRatioRatioX, &WallRatioRatioY})
+    storeys("wall-quantity ratios", a, *a);
+  QUILMORA_STOREYS(FloorUnitShear);
+  for (int m = 0; m < FloorCheckMemberCount; ++m) {
+    storeys("FloorCheckRequired", &FloorCheckRequired, FloorCheckRequired[m]);
+    storeys("FloorCheckRatio", &FloorCheckRatio, FloorCheckRatio[m]);
+    storeys("FloorCheckOk", &FloorCheckOk, FloorCheckOk[m]);
+    storeys("FloorCheckCase", &FloorCheckCase, FloorCheckCase[m]);
+  }
+  for (int m = 0; m < DiaphragmMemberCount; ++m) {
+    storeys("FloorMoment", &FloorMoment, FloorMoment[m]);
+    storeys("BeamStress", &BeamStress, BeamStress[m]);
+  }
+
+  // Used axes.
+  QUILMORA_STOREYS(AxisUseX);
+  QUILMORA_STOREYS(AxisUseY);
+  QUILMORA_ROW(UsedAxisCountX);
+  QUILMORA_ROW(UsedAxisCountY);
+  take("UsedAxesX", &UsedAxesX, UsedAxesX,
+       static_cast<std::size_t>(std::clamp(UsedAxisCountX[v], 0, GridAxisCountX)) * sizeof UsedAxesX[0]);
+  take("UsedAxesY", &UsedAxesY, UsedAxesY,
+       static_cast<std::size_t>(std::clamp(UsedAxisCountY[v], 0, GridAxisCountY)) * sizeof UsedAxesY[0]);
+#undef QUILMORA_WHOLE
+#undef QUILMORA_ROW
+#undef QUILMORA_STOREYS
+#undef QUILMORA_ELEMENTS
+#undef QUILMORA_WITH_SNOW
+#undef QUILMORA_PLAIN
+}
+
+// A copy of the parts WalkCurrentResults names, and of the results panel.
+class CurrentResults {
+ public:
+  CurrentResults() : panel_(ResultsPanel) {
+    WalkCurrentResults([this](const char* name, const void*, const void* first, std::size_t size) {
+      const auto* bytes = static_cast<const unsigned char*>(first);
+      parts_.push_back({name, std::vector<unsigned char>(bytes, bytes + size)});
+    });
+  }
+
+  // The names of the parts that differ from other's, bit for bit (a NaN
+  // equals the same NaN); empty when all are equal.
+  std::vector<std::string> DifferencesFrom(const CurrentResults& other) const {
+    std::vector<std::string> names;
+    if (parts_.size() != other.parts_.size()) return {"(another number of parts)"};
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+      if (parts_[i].bytes != other.parts_[i].bytes &&
+          std::find(names.begin(), names.end(), parts_[i].name) == names.end())
+        names.push_back(parts_[i].name);
+    for (const PanelLabelEntry& entry : PanelLabels)
+      if (!(panel_.*entry.Label == other.panel_.*entry.Label))
+        names.push_back(std::string("ResultsPanel.") + entry.Name);
+    return names;
+  }
+
+ private:
+  struct Part {
+    std::string name;
+    std::vector<unsigned char> bytes;
+  };
+  std::vector<Part> parts_;
+  ResultsPanelState panel_;
+};
+
+// Every variable that a step of the chain writes.
+bool WrittenByTheChain(const void* address) {
+  for (const RecalculationStep& step : RecalculationSteps())
+    if (std::find(step.Writes.begin(), step.Writes.end(), address) != step.Writes.end()) return true;
+  return false;
+}
+
+// ------------------------------------------------------------------ the houses
+
+struct House {
+  const char* name;
+  int32_t requiredStrengthMethod;
+  int32_t revision;
+  int32_t diagnosisMethod;
+  double snowLoad;
+  bool threeStoreys;
+  bool retrofitPlanShown;
+  void (*more)();  // further settings
+};
+
+void PrintTo(const House& h, std::ostream* out) { *out << h.name; }
+
+const House Houses[] = {
+    {"LoadTakeOffPrecise1With2012AndSnow", RequiredByLoadTakeOff, Revision2012, DiagnosisPrecise1, 0.26,
+     false, false, [] {}},
+    {"LoadTakeOffGeneral2025ThreeStoreysPlanShown", RequiredByLoadTakeOff, Revision2025, DiagnosisGeneral,
+     0.0, true, true, [] {}},
+    {"LoadTakeOffVerification2025QuarterDivisionColumnsMixed", RequiredByLoadTakeOff, Revision2025,
+     DiagnosisVerification, 0.26 * 2, true, false,
+     [] {
+       ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
+       ProjectSettings.OtherElementsMethod = OtherElementsMethod2;
+       ProjectSettings.MixedStructure = MixedStructureConcreteBelow;
+     }},
+    {"WeightTablePrecise1With2025ThreeStoreysSnowPlanShown", RequiredByWeightTable, Revision2025,
+     DiagnosisPrecise1, 0.26, true, true, [] { ProjectSettings.DistinguishBraceDirection = SettingOn; }},
+    {"WeightTableGeneral2012QuarterDivision", RequiredByWeightTable, Revision2012, DiagnosisGeneral, 0.0,
+     false, false, [] { ProjectSettings.BalanceMethod = BalanceByQuarterDivision; }},
+    {"StrengthTablePrecise1With2012ThreeStoreysPlanShown", RequiredByStrengthTable, Revision2012,
+     DiagnosisPrecise1, 0.0, true, true, [] {}},
+    {"StrengthTableGeneral2025SnowOpeningsByRatioAxesFrom1UniformCentre", RequiredByStrengthTable,
+     Revision2025, DiagnosisGeneral, 0.26 * 1.5, false, false,
+     [] {
+       ProjectSettings.OpeningWallBasis = OpeningWallsByRatio;
+       // Axes numbered from 1: no axis is numbered 0 to measure from.
+       ProjectSettings.AxisNumbering = AxisNumberingXFrom1 | AxisNumberingYFrom1;
+       // The centre of gravity of the calculation areas: no weighted areas.
+       ProjectSettings.GravityCentreBySpec = GravityCentreUniform;
+     }},
+    {"SimpleTableVerification2012SnowPlanShown", RequiredBySimpleTable, Revision2012, DiagnosisVerification,
+     0.26, false, true, [] { ProjectSettings.OtherElementsMethod = OtherElementsMethod2; }},
+    {"SimpleTableGeneral2025ThreeStoreys", RequiredBySimpleTable, Revision2025, DiagnosisGeneral, 0.0, true,
+     false, [] { ProjectSettings.DistinguishBraceDirection = SettingOn; }},
+};
+
+// The typical house with the case's settings: the model and settings as
+// File > Open would leave them.
+void BuildHouse(const House& h) {
+  BuildTypicalHouse();
+  if (h.threeStoreys) AddThirdStoreyLikeTheSecond();
+  ProjectSettings.RequiredStrengthMethod = h.requiredStrengthMethod;
+  ProjectSettings.Revision = h.revision;
+  ProjectSettings.DiagnosisMethod = h.diagnosisMethod;
+  ProjectSettings.SnowLoad = h.snowLoad;
+  ProjectSettings.SnowCase = h.snowLoad != 0.0 ? SnowCaseWith : SnowCaseWithout;
+  h.more();
+  if (h.retrofitPlanShown) {
+    CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+    // The plan panels two walls of the first storey anew and adds a brace.
+    Walls[RetrofitPlan1][0][0].PanelLeft = 3;
+    Walls[RetrofitPlan1][0][9].PanelRight = 3;
+    Walls[RetrofitPlan1][0][4].BraceKind = 5, Walls[RetrofitPlan1][0][4].BraceEndJoint = 3;
+    CurrentVariant = RetrofitPlan1;
+  }
+}
+
+// What File > Open computes before the first paint when a retrofit plan is
+// shown: the current state's structure, which the plan is compared with.
+void AfterLoad() { RecalcCurrentStateAfterLoad(); }
+
+void Paint() {
+  UpdateUsedExtents();
+  RunRecalculationChain();
+}
+
+// Other houses painted under other methods and settings, for the current
+// state and for the first plan: the largest model, whose lists reach past
+// every list of the houses above, and a three-storey typical house.
+void PaintOtherHouses() {
+  BuildMaximalModel();
+  const struct {
+    int32_t method, revision, diagnosis, balance, otherElements, variant;
+    double snow;
+  } runs[] = {
+      {RequiredByLoadTakeOff, Revision2025, DiagnosisGeneral, BalanceByQuarterDivision, OtherElementsMethod2,
+       CurrentState, 0.26 * 2},
+      {RequiredByStrengthTable, Revision2012, DiagnosisPrecise1, BalanceByEccentricity, OtherElementsMethod2,
+       RetrofitPlan1, 0.26},
+      {RequiredByWeightTable, Revision2025, DiagnosisPrecise1, BalanceByEccentricity, OtherElementsMethod1,
+       CurrentState, 0.26 * 1.5},
+      {RequiredBySimpleTable, Revision2025, DiagnosisVerification, BalanceByQuarterDivision,
+       OtherElementsMethod1, RetrofitPlan1, 0.26 * 3},
+  };
+  for (const auto& run : runs) {
+    ProjectSettings.RequiredStrengthMethod = run.method;
+    ProjectSettings.Revision = run.revision;
+    ProjectSettings.DiagnosisMethod = run.diagnosis;
+    ProjectSettings.BalanceMethod = run.balance;
+    ProjectSettings.OtherElementsMethod = run.otherElements;
+    ProjectSettings.SnowLoad = run.snow;
+    CurrentVariant = run.variant;
+    Paint();
+  }
+  BuildTypicalHouse();
+  AddThirdStoreyLikeTheSecond();
+  ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
+  ProjectSettings.SnowLoad = 0.26 * 2;
+  Paint();
+}
+
+class OneRunTest : public ::testing::TestWithParam<House> {
+ protected:
+  OneRunTest() { SetMessageBoxPort(&boxes_); }
+  ~OneRunTest() override {
+    SetMessageBoxPort(nullptr);
+    SetWallChangeDialog(nullptr);
+  }
+
+  // Back to the program's start, this house built and loaded.
+  void StartWithTheHouse() {
+    start_.PutBack([](const void*) { return true; });
+    BuildHouse(GetParam());
+    if (GetParam().retrofitPlanShown) AfterLoad();
+  }
+
+  // The results that repeated runs from the start settle on: five runs, and
+  // a sixth that changes nothing.
+  CurrentResults Settled() {
+    StartWithTheHouse();
+    for (int run = 0; run < 5; ++run) Paint();
+    CurrentResults settled;
+    Paint();
+    EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{})
+        << "a sixth run changed the results";
+    return settled;
+  }
+
+  // The change dialog of the wall clicked answers as its buttons would: OK
+  // with the opening given, or 消去.
+  void AnswerChangeDialog(int32_t opening, bool remove) {
+    SetWallChangeDialog([opening, remove] {
+      if (remove) {
+        PushUndo();
+        WallChangeBuffer.Result = WallChangeDelete;
+        return;
+      }
+      WallSettings controls = WallChangeBuffer;
+      controls.OpeningKind = opening;
+      ApplyWallChangeDialog(controls, 0);
+    });
+  }
+
+  static void Click(const WallRecord& w) { InputWall(w.X1, w.Y1, w.X2, w.Y2); }
+
+  const ProgramStateSnapshot start_;
+  ScriptedMessageBox boxes_ = [] {
+    ScriptedMessageBox boxes;
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+    return boxes;
+  }();
+};
+
+TEST_P(OneRunTest, OneRunFromTheStartIsFinal) {
+  const CurrentResults settled = Settled();
+  StartWithTheHouse();
+  Paint();
+  EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{});
+}
+
+TEST_P(OneRunTest, OneRunAfterOtherHousesIsFinal) {
+  const CurrentResults settled = Settled();
+  start_.PutBack([](const void*) { return true; });
+  PaintOtherHouses();
+  const ProgramStateSnapshot others;
+  StartWithTheHouse();
+  others.PutBack(WrittenByTheChain);
+  if (GetParam().retrofitPlanShown) AfterLoad();
+  Paint();
+  EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{});
+}
+
+// A wall of the first storey deleted through its change dialog, painted, put
+// back by 戻る and painted once: the walls after it move down the list and
+// back.
+TEST_P(OneRunTest, OneRunAfterAWallDeletedAndPutBackIsFinal) {
+  const CurrentResults settled = Settled();
+  const int v = CurrentVariant;
+  CurrentStorey = 0;
+  const int32_t walls = WallCount[v][0];
+  for (const int wall : {1, 10}) {
+    const WallRecord deleted = Walls[v][0][wall];
+    AnswerChangeDialog(0, true);
+    Click(deleted);
+    ASSERT_EQ(WallCount[v][0], walls - 1) << "the wall was not deleted";
+    Paint();
+    UndoStep();
+    ASSERT_EQ(WallCount[v][0], walls);
+    Paint();
+    EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{}) << "wall " << wall;
+  }
+}
+
+// Every wall of the first storey with an opening made solid through its
+// change dialog, each change painted; then each opening given back the same
+// way, the last one painted once.
+TEST_P(OneRunTest, OneRunAfterOpeningsTakenAwayAndGivenBackIsFinal) {
+  const CurrentResults settled = Settled();
+  const int v = CurrentVariant;
+  CurrentStorey = 0;
+  std::vector<std::pair<int, int32_t>> openings;
+  for (int i = 0; i < WallCount[v][0]; ++i)
+    if (Walls[v][0][i].OpeningKind != 0) openings.emplace_back(i, Walls[v][0][i].OpeningKind);
+  ASSERT_GE(openings.size(), 6u);
+  for (const auto& [wall, opening] : openings) {
+    AnswerChangeDialog(0, false);
+    Click(Walls[v][0][wall]);
+    ASSERT_EQ(Walls[v][0][wall].OpeningKind, 0);
+    Paint();
+  }
+  for (const auto& [wall, opening] : openings) {
+    AnswerChangeDialog(opening, false);
+    Click(Walls[v][0][wall]);
+    ASSERT_EQ(Walls[v][0][wall].OpeningKind, opening);
+    Paint();
+  }
+  EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{});
+}
+
+// Another variant shown and painted in between: a retrofit plan's house
+// shows the current state and comes back, a current state's house shows the
+// first plan (a copy of it with a wall less) and comes back.
+TEST_P(OneRunTest, OneRunAfterAnotherVariantWasShownIsFinal) {
+  const CurrentResults settled = Settled();
+  const int32_t shown = CurrentVariant;
+  const int32_t other = shown == CurrentState ? RetrofitPlan1 : CurrentState;
+  if (other == RetrofitPlan1) {
+    CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+    --WallCount[RetrofitPlan1][0];
+  }
+  SelectVariant(other);
+  Paint();
+  SelectVariant(shown);
+  Paint();
+  EXPECT_EQ(CurrentResults().DifferencesFrom(settled), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, OneRunTest, ::testing::ValuesIn(Houses),
+                         [](const ::testing::TestParamInfo<House>& info) { return info.param.name; });
+
+// Every variable a step of the chain writes is compared above.
+TEST(OneRunComparisonTest, TakesEveryVariableTheChainWrites) {
+  BuildTypicalHouse();
+  std::set<const void*> taken;
+  WalkCurrentResults(
+      [&](const char*, const void* variable, const void*, std::size_t) { taken.insert(variable); });
+  taken.insert(&ResultsPanel);
+  const ProgramStateSnapshot state;
+  for (const ProgramVariable& variable : state.Variables()) {
+    if (!WrittenByTheChain(variable.Address)) continue;
+    EXPECT_TRUE(taken.count(variable.Address) == 1) << variable.Name << " is not compared";
+  }
+}
+
+}  // namespace
