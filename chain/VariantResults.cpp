@@ -311,51 +311,68 @@ void ForEachBlockPutBack(int32_t kept, Copy copy) {
 
 // --- What the results rest on ------------------------------------------------
 
-// A 64-bit fingerprint of bytes, eight at a time.
+// A 64-bit fingerprint of bytes, in four lanes of eight bytes.
 class Fingerprint {
  public:
   void Add(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+      uint64_t words[4];
+      std::memcpy(words, bytes + i, 32);
+      for (int k = 0; k < 4; ++k) lanes_[k] = Mix(lanes_[k] ^ words[k]);
+    }
     for (; i + 8 <= size; i += 8) {
       uint64_t word;
       std::memcpy(&word, bytes + i, 8);
-      Mix(word);
+      lanes_[0] = Mix(lanes_[0] ^ word);
     }
     uint64_t tail = size;
     for (; i < size; ++i) tail = (tail << 8) | bytes[i];
-    Mix(tail);
+    lanes_[1] = Mix(lanes_[1] ^ tail);
   }
   template <class T>
   void AddValue(const T& value) {
     Add(&value, sizeof value);
   }
-  uint64_t Value() const { return hash_; }
+  uint64_t Value() const {
+    uint64_t h = 0;
+    for (const uint64_t lane : lanes_) h = Mix(h ^ lane);
+    return h;
+  }
 
  private:
-  void Mix(uint64_t word) {
-    hash_ ^= word;
-    hash_ *= 0x9E3779B97F4A7C15ULL;
-    hash_ ^= hash_ >> 29;
+  static uint64_t Mix(uint64_t x) {
+    x *= 0x9E3779B97F4A7C15ULL;
+    return x ^ (x >> 29);
   }
-  uint64_t hash_ = 0x243F6A8885A308D3ULL;
+  uint64_t lanes_[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                        0x082EFA98EC4E6C89ULL};
 };
 
-// The element lists of one variant: counts and the records in use.
+// Text labels, free lines and the spare kinds are drawn or kept, never computed.
+constexpr bool Computed(ElementKind kind) {
+  return kind != ElementKind::TextLabel && kind != ElementKind::FreeLine && kind != ElementKind::SpareKind3 &&
+         kind != ElementKind::SpareKind12;
+}
+
+// The element lists of one variant that the chain reads: counts and the
+// records in use.
 uint64_t ListsFingerprint(int32_t v) {
   Fingerprint f;
-#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum) \
-  for (int32_t s = 0; s < StoreyCount; ++s) {                            \
-    const int32_t n = ListLength(counts[v][s], maximum);                 \
-    f.AddValue(counts[v][s]);                                            \
-    f.Add(records[v][s], sizeof(Record) * static_cast<std::size_t>(n));  \
-  }
+#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)  \
+  if constexpr (Computed(ElementKind::kind))                              \
+    for (int32_t s = 0; s < StoreyCount; ++s) {                           \
+      const int32_t n = ListLength(counts[v][s], maximum);                \
+      f.AddValue(counts[v][s]);                                           \
+      f.Add(records[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
+    }
   QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_ADD_LISTS)
 #undef QUILMORA_ADD_LISTS
   return f.Value();
 }
 
-// What every variant's results rest on besides its lists.
+// What every variant's results rest on besides the lists.
 uint64_t SharedInputsFingerprint() {
   Fingerprint f;
   f.AddValue(ProjectSettings);
@@ -373,16 +390,29 @@ uint64_t SharedInputsFingerprint() {
   return f.Value();
 }
 
-uint64_t Combine(int32_t v, uint64_t shared, uint64_t lists, uint64_t currentStateLists) {
-  Fingerprint f;
-  f.AddValue(v), f.AddValue(shared), f.AddValue(lists), f.AddValue(currentStateLists);
-  return f.Value() | 1;  // never 0, which stands for "not computed"
-}
+// The fingerprints of the inputs as the model stands, each list taken once.
+class Inputs {
+ public:
+  Inputs() : shared_(SharedInputsFingerprint()) {}
 
-uint64_t FingerprintOf(int32_t v, uint64_t shared) {
-  // A plan's change marks compare it with the current state's walls.
-  return Combine(v, shared, ListsFingerprint(v), v == CurrentState ? 0 : ListsFingerprint(CurrentState));
-}
+  // What variant v's results rest on; a plan's change marks compare it with
+  // the current state's walls.
+  uint64_t Of(int32_t v) {
+    Fingerprint f;
+    f.AddValue(v), f.AddValue(shared_), f.AddValue(Lists(v));
+    if (v != CurrentState) f.AddValue(Lists(CurrentState));
+    return f.Value() | 1;  // never 0, which stands for "not computed"
+  }
+
+ private:
+  uint64_t Lists(int32_t v) {
+    if (!taken_[v]) lists_[v] = ListsFingerprint(v), taken_[v] = true;
+    return lists_[v];
+  }
+  uint64_t shared_;
+  uint64_t lists_[VariantCount] = {};
+  bool taken_[VariantCount] = {};
+};
 
 // Runs the chain for v and puts back all but v's share; inputs is the
 // fingerprint v's results now rest on.
@@ -407,15 +437,16 @@ void Compute(int32_t v, uint64_t inputs) {
   VariantResultInputs[v] = inputs;
 }
 
-void BringOneUpToDate(int32_t v, uint64_t shared) {
+void BringOneUpToDate(int32_t v, Inputs& inputs) {
   if (v == CurrentVariant) return;
-  const uint64_t inputs = FingerprintOf(v, shared);
-  if (VariantResultInputs[v] != inputs) Compute(v, inputs);
+  const uint64_t now = inputs.Of(v);
+  if (VariantResultInputs[v] != now) Compute(v, now);
 }
 
-void BringUpToDate(int32_t v, uint64_t shared) {
-  if (v != CurrentState) BringOneUpToDate(CurrentState, shared);
-  BringOneUpToDate(v, shared);
+// A retrofit plan after the current state, whose results its marks read.
+void BringUpToDate(int32_t v, Inputs& inputs) {
+  if (v != CurrentState) BringOneUpToDate(CurrentState, inputs);
+  BringOneUpToDate(v, inputs);
 }
 
 }  // namespace
@@ -424,7 +455,7 @@ std::span<const ChainVariable> ChainVariables() { return kChainVariables; }
 
 uint64_t VariantInputsFingerprint(int32_t v) {
   if (!ValidVariant(v)) return 0;
-  return FingerprintOf(v, SharedInputsFingerprint());
+  return Inputs().Of(v);
 }
 
 bool VariantResultsUpToDate(int32_t v) {
@@ -435,23 +466,24 @@ bool VariantResultsUpToDate(int32_t v) {
 void ComputeVariantBehindTheScenes(int32_t v) {
   if (!ValidVariant(v) || !ValidVariant(CurrentVariant) || v == CurrentVariant) return;
   UpdateUsedExtents();
-  const uint64_t shared = SharedInputsFingerprint();
-  if (v != CurrentState) BringOneUpToDate(CurrentState, shared);
-  Compute(v, FingerprintOf(v, shared));
+  Inputs inputs;
+  if (v != CurrentState) BringOneUpToDate(CurrentState, inputs);
+  Compute(v, inputs.Of(v));
 }
 
 void BringVariantUpToDate(int32_t v) {
   if (!ValidVariant(v) || !ValidVariant(CurrentVariant) || v == CurrentVariant) return;
   UpdateUsedExtents();
-  BringUpToDate(v, SharedInputsFingerprint());
+  Inputs inputs;
+  BringUpToDate(v, inputs);
 }
 
 void BringEveryVariantUpToDate() {
   if (!ValidVariant(CurrentVariant)) return;
   UpdateUsedExtents();
-  const uint64_t shared = SharedInputsFingerprint();
+  Inputs inputs;
   for (int32_t v = 0; v < VariantCount; ++v)
-    if (v != CurrentVariant) BringUpToDate(v, shared);
+    if (v != CurrentVariant) BringUpToDate(v, inputs);
 }
 
 void RecalculateForPaint() {
@@ -459,9 +491,9 @@ void RecalculateForPaint() {
     RunRecalculationChain();
     return;
   }
-  const uint64_t shared = SharedInputsFingerprint();
+  Inputs inputs;
   // A plan's change marks read the current state's walls and their results.
-  if (CurrentVariant != CurrentState) BringOneUpToDate(CurrentState, shared);
+  if (CurrentVariant != CurrentState) BringOneUpToDate(CurrentState, inputs);
   RunRecalculationChain();
-  VariantResultInputs[CurrentVariant] = FingerprintOf(CurrentVariant, shared);
+  VariantResultInputs[CurrentVariant] = inputs.Of(CurrentVariant);
 }

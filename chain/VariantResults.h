@@ -20,8 +20,9 @@
 //
 // A variant needs it when its inputs changed since its results were
 // computed. VariantResultInputs[v] holds a fingerprint of those inputs, taken
-// when the chain last computed v: v's element lists (and for a retrofit plan
-// the current state's, which its change marks compare with), the settings,
+// when the chain last computed v: v's element lists that the chain reads
+// (and for a retrofit plan the current state's, which its change marks
+// compare with; text labels and free lines are never computed), the settings,
 // the grid, the element tables, the deterioration factors and the extents of
 // the whole model. One run of the chain per variant gives its results.
 #include <cstddef>
