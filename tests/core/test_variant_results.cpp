@@ -337,6 +337,8 @@ TEST_F(ModelTest, AVariantIsOutOfDateWhenWhatItsResultsRestOnChanged) {
       {"an axis moved", [] { GridAxisX[14] += 0.1; }, true, true},
       {"a row of the brace table", [] { BraceTable[4].Strength += 0.5; }, true, true},
       {"the deterioration factor", [] { DeteriorationFactor = 0.8; }, true, true},
+      {"a text label of plan 1", [] { testmodel::AddText(RetrofitPlan1, 0, 12, 12, 14, 12, u"居間"); }, false,
+       false},
       {"the storey shown", [] { CurrentStorey = 1; }, false, false},
       {"the modified flag", [] { ModifiedFlag = 1; }, false, false},
   };
