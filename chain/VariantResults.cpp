@@ -360,12 +360,12 @@ constexpr bool Computed(ElementKind kind) {
 // records in use.
 uint64_t ListsFingerprint(int32_t v) {
   Fingerprint f;
-#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)  \
-  if constexpr (Computed(ElementKind::kind))                              \
-    for (int32_t s = 0; s < StoreyCount; ++s) {                           \
-      const int32_t n = ListLength(counts[v][s], maximum);                \
-      f.AddValue(counts[v][s]);                                           \
-      f.Add(records[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
+#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)    \
+  if constexpr (Computed(ElementKind::kind))                                \
+    for (int32_t s = 0; s < StoreyCount; ++s) {                             \
+      const int32_t n = ListLength((counts)[v][s], maximum);                \
+      f.AddValue((counts)[v][s]);                                           \
+      f.Add((records)[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
     }
   QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_ADD_LISTS)
 #undef QUILMORA_ADD_LISTS
