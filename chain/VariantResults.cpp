@@ -272,13 +272,15 @@ constexpr ChainVariable kChainVariables[] = {
 #undef QUILMORA_STOREY_PLAIN
 #undef QUILMORA_SCORES
 
-// What is put back: the shared variables whole and two of the three shares
-// of the others.
+// What is put back: the shared variables whole and the shown variant's share
+// of the others. The third variant's share needs no copy: a run of the chain
+// for any variant writes into it only what every paint writes there, from
+// that variant's own model (its floor areas, wall-quantity ratios, change
+// marks, used axes).
 constexpr std::size_t SavedSize() {
   std::size_t size = 0;
   for (const ChainVariable& variable : kChainVariables)
-    if (variable.Plain)
-      size += variable.Outer == 0 ? variable.Size : variable.Size / VariantCount * (VariantCount - 1);
+    if (variable.Plain) size += variable.Outer == 0 ? variable.Size : variable.Size / VariantCount;
   return size;
 }
 
@@ -286,10 +288,11 @@ std::byte gSaved[SavedSize()];
 ResultsPanelState gSavedPanel;
 PendingMessage gSavedMessages[PendingMessageCapacity];
 
-// Hands every block that a computation of variant `kept` puts back to copy,
-// with its place in the buffer.
+// Hands every block that is put back after a computation behind the scenes
+// to copy, with its place in the buffer: the shared variables and the shares
+// of the variant shown.
 template <class Copy>
-void ForEachBlockPutBack(int32_t kept, Copy copy) {
+void ForEachBlockPutBack(int32_t shown, Copy copy) {
   std::size_t at = 0;
   for (const ChainVariable& variable : kChainVariables) {
     if (!variable.Plain) continue;
@@ -300,12 +303,10 @@ void ForEachBlockPutBack(int32_t kept, Copy copy) {
       continue;
     }
     const std::size_t share = variable.Size / variable.Outer / VariantCount;
-    for (std::size_t outer = 0; outer < variable.Outer; ++outer)
-      for (int32_t v = 0; v < VariantCount; ++v) {
-        if (v == kept) continue;
-        copy(bytes + (outer * VariantCount + v) * share, gSaved + at, share);
-        at += share;
-      }
+    for (std::size_t outer = 0; outer < variable.Outer; ++outer) {
+      copy(bytes + (outer * VariantCount + shown) * share, gSaved + at, share);
+      at += share;
+    }
   }
 }
 
@@ -414,21 +415,21 @@ class Inputs {
   bool taken_[VariantCount] = {};
 };
 
-// Runs the chain for v and puts back all but v's share; inputs is the
-// fingerprint v's results now rest on.
+// Runs the chain for v and puts back the shared variables and the shown
+// variant's share; inputs is the fingerprint v's results now rest on.
 void Compute(int32_t v, uint64_t inputs) {
   const int32_t shown = CurrentVariant;
   const int32_t messages = PendingMessageCount();
   for (int32_t i = 0; i < messages; ++i) gSavedMessages[i] = PendingMessageAt(i);
   gSavedPanel = ResultsPanel;
-  ForEachBlockPutBack(v,
+  ForEachBlockPutBack(shown,
                       [](const std::byte* from, std::byte* to, std::size_t n) { std::memcpy(to, from, n); });
 
   CurrentVariant = v;
   RunRecalculationChain();
   CurrentVariant = shown;
 
-  ForEachBlockPutBack(v,
+  ForEachBlockPutBack(shown,
                       [](std::byte* to, const std::byte* from, std::size_t n) { std::memcpy(to, from, n); });
   ResultsPanel = gSavedPanel;
   ClearPendingMessages();

@@ -9,14 +9,15 @@
 //
 // A variant is computed behind the scenes by running the chain with
 // CurrentVariant set to it. Its own share of the result arrays (the entries
-// [variant] of every array indexed by variant) is kept; everything else the
-// chain writes is put back as it was: the shares of the other variants, the
+// [variant] of every array indexed by variant) is kept; what the variant
+// shown shows is put back as it was: its share of every result array, the
 // arrays the variants share (the axis names, AreaEdgeCounts, UsedAxesX/Y,
 // ...), the main window's column verdict, the results panel, and the message
 // queue (a variant computed behind the scenes tells the user nothing; the
-// spacing warning stays armed for the paint). CurrentVariant comes back; the
-// model, ModifiedFlag and the undo ring are not touched. What is put back is
-// kept in a fixed buffer: nothing is allocated.
+// spacing warning stays armed for the paint). The third variant's share gets
+// only what every paint writes there from its own model. CurrentVariant
+// comes back; the model, ModifiedFlag and the undo ring are not touched.
+// What is put back is kept in a fixed buffer: nothing is allocated.
 //
 // A variant needs it when its inputs changed since its results were
 // computed. VariantResultInputs[v] holds a fingerprint of those inputs, taken
