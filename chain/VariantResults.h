@@ -40,7 +40,8 @@ extern uint64_t VariantResultInputs[VariantCount];
 uint64_t VariantInputsFingerprint(int32_t v);
 
 // True for the current variant (the paints keep it) and for a variant whose
-// inputs are those it was last computed from.
+// inputs are those it was last computed from (the used extents likewise
+// brought up to date first).
 bool VariantResultsUpToDate(int32_t v);
 
 // Computes variant v behind the scenes as described above, whatever its
