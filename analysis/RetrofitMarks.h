@@ -49,8 +49,9 @@ extern int32_t UsedAxesY[GridAxisCountY];
 
 // Reads the wall and column lists of the three variants, the case-0 JointSpec,
 // FoundationClass, Length and BaseStrength of the walls, ColumnResults of the
-// plans' first storeys (as their last recalculation left them) and the wall
-// lines of the current variant.
+// plans' first storeys (as their last recalculation left them; the paint of a
+// plan brings the current state's up to date first, chain/VariantResults.h)
+// and the wall lines of the current variant.
 void MarkRetrofitChanges();
 
 // Reads the column and wall lists of the three variants.

@@ -18,7 +18,8 @@ double DeteriorationFactorOfTotals(int32_t deteriorated, int32_t existing);
 
 // Fills the four point tables, their totals and both factors from
 // ProjectSettings.DeteriorationAnswer and ProjectSettings.RetrofitDeteriorationRule.
-// Runs only when the outline is confirmed; loading a project does not call it.
+// Runs when the outline is confirmed and when a project is loaded
+// (DeriveFromOutlineAnswers).
 void CalcDeteriorationFactor();
 
 // The bound the retrofit rule sets on the plans' factor for the current
@@ -28,5 +29,5 @@ double RetrofitDeteriorationCap();
 
 // Sets DeteriorationFactor alone from the current-state point tables as they
 // stand (the totals, the retrofit tables and the retrofit factor are left
-// alone). Used when a project named on the command line is opened.
+// alone).
 void DeteriorationFactorFromPoints();

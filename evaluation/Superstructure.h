@@ -12,8 +12,10 @@
 //    combinations: combination 0, or with the brace directions told apart
 //    the lowest over every combination, as the building score takes it;
 //  - caution bit 2 of the walls of a retrofit plan.
-// Rows of a variant that is not current keep the values of the last paint in
-// which it was current (zero if it never was).
+// The rows of a variant that is not current are those of the last time the
+// chain computed it: the last paint that showed it, or the computation behind
+// the scenes of a window that shows it beside the current one
+// (chain/VariantResults.h), for its model as it stands.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"

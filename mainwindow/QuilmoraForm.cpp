@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "analysis/PendingMessages.h"
-#include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/ClickInput.h"
 #include "editing/GridAxisEditing.h"
 #include "editing/ModelRecentre.h"
@@ -36,7 +36,6 @@
 #include "editing/SlotCopy.h"
 #include "elements/ColumnPalette.h"
 #include "elements/ElementTableDialog.h"
-#include "evaluation/DeteriorationFactor.h"
 #include "files/ProjectFile.h"
 #include "forms/ToolPalette.h"
 #include "mainwindow/AboutBox.h"
@@ -62,6 +61,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/ModalDialogs.h"
+#include "presentation/OutlineAccept.h"
 #include "presentation/OutlineRules.h"
 #include "presentation/ResultsPanel.h"
 #include "presentation/WindowState.h"
@@ -531,10 +531,12 @@ void TQuilmoraForm::ReadyOpenedProjectForPaint() {
   // before any question. Runs the radio's handler when the check changes.
   Variants.SetCode(CurrentVariant);
   // From its first paint on, behind the questions too, the window shows the
-  // loaded project: its deterioration factor, and the retrofit plans marked
-  // against its current state.
-  DeteriorationFactorFromPoints();
-  RecalcCurrentStateAfterLoad();
+  // loaded project as the outline's OK shows it when nothing is changed: its
+  // foundation class and deterioration factors, method captions, variant
+  // colours and panel, snow case; and the retrofit plans marked against its
+  // current state.
+  ShowStoredOutline();
+  BringVariantUpToDate(CurrentState);
 }
 
 void TQuilmoraForm::SettleOpenedProject() {
@@ -546,7 +548,7 @@ void TQuilmoraForm::SettleOpenedProject() {
   loadQuestionOpen_ = false;
   ApplyZoom();
   // Again over the model where the answer left it.
-  RecalcCurrentStateAfterLoad();
+  BringVariantUpToDate(CurrentState);
   ShowBuilding();
 }
 
@@ -554,7 +556,7 @@ void TQuilmoraForm::ConfirmOutlineOfOpenedProject() {
   OutlineConfirmationPending = 1;
   if (gaiyouDlg) RunModal(*gaiyouDlg);
   // The outline may have changed what the current state's results rest on.
-  RecalcCurrentStateAfterLoad();
+  BringVariantUpToDate(CurrentState);
 }
 
 void TQuilmoraForm::ShowBuilding() {

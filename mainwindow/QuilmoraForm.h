@@ -84,10 +84,11 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   // the file could not be read at all (reported, nothing changed).
   bool OpenProject(const std::string& path);
   // The steps after a load, and after a cancelled open dialog over the model
-  // that stays: the variant radio, the deterioration factor and the current
-  // state's results when a plan is current (ReadyOpenedProjectForPaint), the
-  // axis-spacing warning armed, the recentring question, the zoom, the
-  // current state's results again, and the building brought into view.
+  // that stays: the variant radio, what the outline's OK derives and shows of
+  // the stored answers and the current state's results when a plan is
+  // current (ReadyOpenedProjectForPaint), the axis-spacing warning armed, the
+  // recentring question, the zoom, the current state's results again, and
+  // the building brought into view.
   void SettleOpenedProject();
   // The outline dialog that only OK leaves, then the current state's results
   // again (the outline may have changed them).
@@ -225,8 +226,10 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   // A full paint of the plan at once, and what follows it in the window.
   void PaintNow();
   // What the first paint after a load needs: the radio of the loaded variant
-  // checked, the deterioration factor and the current state's results that
-  // the retrofit marks compare with.
+  // checked, what the outline's OK derives and shows of the stored answers
+  // (ShowStoredOutline), and the current state's results that the retrofit
+  // marks compare with: the window shows the loaded project from its first
+  // paint on, behind the questions that follow.
   void ReadyOpenedProjectForPaint();
   void ApplyHoverUpdate(const HoverUpdate& update);
   void LoadCommandLineFile();

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "chain/VariantResults.h"
 #include "forms/Forms.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "outline/OutlineDialog.h"
@@ -129,6 +130,8 @@ void TkaberyouDlg::showEvent(QShowEvent* event) {
 }
 
 void TkaberyouDlg::FormShow() {
+  // The variants not shown, computed for their models as they stand.
+  BringEveryVariantUpToDate();
   const bool manual = ProjectSettings.ManualFloorAreas != SettingOff;
   Cyukamenshuusei->setChecked(manual);
   FillAreas(manual);

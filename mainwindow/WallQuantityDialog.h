@@ -1,8 +1,10 @@
 #pragma once
 // The wall-quantity dialog (壁量計算): the building-law wall check of all three
 // variants, one tab each, and the floor areas for the required wall lengths,
-// computed or entered by hand. Nothing is computed here; the next paint of
-// the plan recomputes with the stored areas.
+// computed or entered by hand. When it is shown, each variant that is not
+// current is computed for its model as it stands (chain/VariantResults.h), so
+// that every tab shows what its variant shows when it is made current. The
+// areas it stores are computed with at the next paint of the plan.
 #include "evaluation/WallQuantitySheet.h"
 #include "forms/FormKit.h"
 

@@ -118,7 +118,6 @@ inline constexpr OutlineRadioGroup FloorMaterialGroup{&P::FloorMaterial, 0, Floo
 inline constexpr OutlineRadioGroup BracesGroup{&P::HorizontalBraces, 0, HorizontalBracesNotVisible};
 inline constexpr OutlineRadioGroup AtriumGroup{&P::Atrium, 0, SettingOn};
 inline constexpr OutlineRadioGroup GroundGroup{&P::GroundClass, 0, GroundBad};
-inline constexpr OutlineRadioGroup SnowCaseGroup{&P::SnowCase, 0, NoOtherValue};
 inline constexpr OutlineRadioGroup StructureGroup{&P::StructureType, 0, StructureTwoByFour};
 
 // The radio group of a deterioration answer; the radio that also stands for

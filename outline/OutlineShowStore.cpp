@@ -129,24 +129,18 @@ void TgaiyouDlg::ShowPages() {
 
 // --- Leaving ----------------------------------------------------------------
 
-// The settings are stored in a fixed order (the foundation class after the
-// foundation answers, the deterioration factors after the answers and the
-// retrofit rule); what the main window shows of them follows at the end, in
-// one step.
+// The settings are stored in a fixed order; what follows from them (the
+// foundation class, the deterioration factors) and what the main window
+// shows of them come at the end, in one step that reads the stored answers
+// alone, as a load does (ShowStoredOutline).
 void TgaiyouDlg::StorePages() {
   ProjectSettingsData& s = ProjectSettings;
-  OutlineAcceptChecks checks;
-  // The method page's radios; their checks give the method panel's captions.
+  // The method page's radios; the method panel's captions follow them.
   StoreRadios(revision_, RevisionGroup);
   StoreRadios(method_, DiagnosisMethodGroup);
   StoreRadios(otherElements_, OtherElementsGroup);
   StoreRadios(required_, RequiredStrengthGroup);
   StoreRadios(balance_, BalanceGroup);
-  checks.MethodRadio[PanelRevision] = revision_.Code(-1);
-  checks.MethodRadio[PanelDiagnosisMethod] = method_.Code(-1);
-  checks.MethodRadio[PanelOtherElements] = otherElements_.Code(-1);
-  checks.MethodRadio[PanelRequiredStrength] = required_.Code(-1);
-  checks.MethodRadio[PanelBalance] = balance_.Code(-1);
   StoreRadios(openingWall_, OpeningWallGroup);
   // Use, garage, basement, structure type; mixed structure.
   StoreRadios(use_, BuildingUseGroup);
@@ -157,7 +151,6 @@ void TgaiyouDlg::StorePages() {
   // Snow depth (an untouched list keeps the exact load).
   if (Csekiset->currentIndex() != snowShown_)
     s.SnowLoad = SnowLoadOfDepthIndex(Csekiset->currentIndex(), s.SnowLoad);
-  checks.SnowDepthIndex = Csekiset->currentIndex();
   // Region factor, texts, the owner's address and the build dates.
   s.RegionFactorZ = RegionFactorOfIndex(CchiikiZ->currentIndex(), s.RegionFactorZ);
   for (int i = 0; i < OutlineTextCount; ++i) StoreOutlineText(OutlineTexts[i], s, TextOf(TextEdit[i]));
@@ -182,20 +175,15 @@ void TgaiyouDlg::StorePages() {
       StoreRadios(partWeight_[v][part], PartWeightGroup(part), v);
   }
   StoreFoundationAndDeterioration();
-  // The retrofit rule, then the foundation class and the deterioration
-  // factors from the answers now stored.
-  StoreRadios(conditions_[kRetrofitRule], kConditionGroups[kRetrofitRule]);
-  DeriveFromOutlineAnswers();
-  // The other conditions and the axis naming.
-  for (int g = 0; g < ConditionGroupCount; ++g)
-    if (g != kRetrofitRule) StoreRadios(conditions_[g], kConditionGroups[g]);
+  // The calculation conditions (the retrofit rule among them) and the axis naming.
+  for (int g = 0; g < ConditionGroupCount; ++g) StoreRadios(conditions_[g], kConditionGroups[g]);
   s.EccentricityOptions = EccentricityOptionsToStore(
       {unresisted_.Code(-1), ceFormula_.Code(-1), ceLimits_.Code(-1)}, s.EccentricityOptions);
   s.AxisNumbering = AxisNumberingToStore({axisX_.Code(-1), axisY_.Code(-1)}, s.AxisNumbering);
   // Display switches; the main window's boxes of the same name show them.
   for (int i = 0; i < DisplaySwitchCount; ++i) s.*DisplaySwitches[i].Flag = CheckedValue(DisplayBox[i]);
-  // The snow case is settled with the main window's radios, at the end.
-  checks.CheckedSnowCase = snowCase_.Code(-1);
+  // The snow case; without a snow load it is settled to 雪なし時 at the end.
+  StoreRadios(snowCase_, SnowCaseGroup);
   // Load take-off, cover options, the area grid (checked before anything is stored).
   for (int r = 0; r < LoadTakeOffRows; ++r)
     for (int c = 0; c < LoadTakeOffClasses; ++c)
@@ -212,9 +200,11 @@ void TgaiyouDlg::StorePages() {
   // Verification deterioration; method-2 column rule.
   StoreRadios(verification_, VerificationDeteriorationGroup);
   StoreRadios(method2Column_, {&P::Method2ColumnRule, 0, NoOtherValue});
-  // The main window: method captions, variant colours and panel, edit modes,
-  // storey controls, snow case and display boxes; one repaint follows.
-  ShowOutlineOnMainWindow(checks);
+  // The foundation class and the deterioration factors from the answers now
+  // stored, then the main window: method captions, variant colours and panel,
+  // edit modes, storey controls, snow case and display boxes; one repaint
+  // follows.
+  ShowStoredOutline();
 }
 
 // Foundation, floor and ground, then the deterioration answers and texts.

@@ -8,6 +8,7 @@
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "presentation/MainWindowPort.h"
+#include "presentation/OutlineSheet.h"
 
 static_assert(std::extent_v<decltype(MainWindowState::MethodCaption)> == MethodPanelLabelCount);
 
@@ -57,4 +58,23 @@ void ShowOutlineOnMainWindow(const OutlineAcceptChecks& checks) {
 
   RefreshMainWindow();
   InvalidateSheet();
+}
+
+OutlineAcceptChecks OutlineChecksOfStoredAnswers() {
+  const ProjectSettingsData& s = ProjectSettings;
+  OutlineAcceptChecks checks;
+  checks.MethodRadio[PanelRevision] = OutlineRadioToCheck(RevisionGroup, s.Revision);
+  checks.MethodRadio[PanelDiagnosisMethod] = OutlineRadioToCheck(DiagnosisMethodGroup, s.DiagnosisMethod);
+  checks.MethodRadio[PanelOtherElements] = OutlineRadioToCheck(OtherElementsGroup, s.OtherElementsMethod);
+  checks.MethodRadio[PanelRequiredStrength] =
+      OutlineRadioToCheck(RequiredStrengthGroup, s.RequiredStrengthMethod);
+  checks.MethodRadio[PanelBalance] = OutlineRadioToCheck(BalanceGroup, s.BalanceMethod);
+  checks.SnowDepthIndex = SnowDepthIndexOfLoad(s.SnowLoad);
+  checks.CheckedSnowCase = OutlineRadioToCheck(SnowCaseGroup, s.SnowCase);
+  return checks;
+}
+
+void ShowStoredOutline() {
+  DeriveFromOutlineAnswers();
+  ShowOutlineOnMainWindow(OutlineChecksOfStoredAnswers());
 }

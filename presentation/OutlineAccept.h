@@ -6,6 +6,12 @@
 // snow case), then refreshes the main window and asks for one full repaint.
 // Also what the OK works out from the stored answers, the one step with which
 // every way to a model (start-up, File > New, File > Open) ends.
+//
+// ShowStoredOutline is the whole of it, from the stored answers alone: the
+// outline's OK ends with it once it has stored its pages, and a load runs it
+// before its first paint, so that behind the questions that follow a load
+// the window already shows the loaded project as an OK that changes nothing
+// will show it.
 #include <cstdint>
 
 #include "presentation/OutlineRules.h"
@@ -39,3 +45,12 @@ void DeriveFromOutlineAnswers();
 //  - the snow case: without snow, or with 雪なし時 checked, 0 and Rseki0;
 //    then, with snow and 積雪時 checked, 1 and Rseki1; otherwise both stay.
 void ShowOutlineOnMainWindow(const OutlineAcceptChecks& checks);
+
+// The checks of the dialog as it shows the stored answers: the radio each
+// stored method and snow case checks (-1 where none stands for it) and the
+// snow-depth item of the stored load.
+OutlineAcceptChecks OutlineChecksOfStoredAnswers();
+
+// DeriveFromOutlineAnswers, then ShowOutlineOnMainWindow with the checks of
+// the stored answers.
+void ShowStoredOutline();

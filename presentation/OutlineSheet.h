@@ -50,6 +50,7 @@ inline constexpr OutlineRadioGroup BasementGroup{&ProjectSettingsData::Basement,
 inline constexpr OutlineRadioGroup TopStoreyGroup{&ProjectSettingsData::TopStorey, 0, TopStoreyThird};
 inline constexpr OutlineRadioGroup WeightClassGroup{&ProjectSettingsData::WeightClass, 0, WeightVeryHeavy};
 inline constexpr OutlineRadioGroup AtticStorageGroup{&ProjectSettingsData::AtticStorage, 0, SettingOn};
+inline constexpr OutlineRadioGroup SnowCaseGroup{&ProjectSettingsData::SnowCase, 0, NoOtherValue};
 constexpr OutlineRadioGroup PartWeightGroup(int32_t part) {
   return {&ProjectSettingsData::PartWeightClass, part, NoOtherValue};
 }

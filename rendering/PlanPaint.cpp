@@ -1,6 +1,6 @@
 #include "rendering/PlanPaint.h"
 
-#include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/Grid.h"
 #include "model/ModelExtents.h"
 #include "model/PlanPalette.h"
@@ -80,6 +80,6 @@ void DrawPlanLayers(Canvas& canvas, const PlanView& view) {
 void PaintFullPlan(Canvas& canvas, const PlanView& view, int32_t sheetWidth, int32_t sheetHeight) {
   UpdateUsedExtents();
   DrawGridLines(canvas, view, sheetWidth, sheetHeight);
-  RunRecalculationChain();
+  RecalculateForPaint();
   DrawPlanLayers(canvas, view);
 }

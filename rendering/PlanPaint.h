@@ -1,6 +1,8 @@
 #pragma once
 // The full paint of the plan: the used extents, the dotted grid lines, the
-// recalculation chain and the plan layers, in this order, in view units.
+// recalculation (the chain for the variant shown, with the current state
+// brought up to date first when a retrofit plan is shown:
+// chain/VariantResults.h) and the plan layers, in this order, in view units.
 #include <cstdint>
 
 #include "rendering/PlanView.h"

@@ -23,6 +23,7 @@
 #include "analysis/RetrofitMarks.h"
 #include "analysis/StoreyWeights.h"
 #include "analysis/WallLines.h"
+#include "chain/VariantResults.h"
 #include "editing/AreaInput.h"
 #include "editing/ClickInput.h"
 #include "editing/ColumnInput.h"
@@ -206,6 +207,9 @@ void ForEveryVariable(Visit&& visit) {
   Keep(ResultsPanel);
   Keep(CommandLineFile, CommandLineLoadPending, StartupDialogsPending, StartupDialogsShown,
        OutlineConfirmationPending, SavedVertScrollPosition, SavedHorzScrollPosition, PaletteDocked);
+
+  // chain/
+  Keep(VariantResultInputs);
 
   // editing/
   Keep(RoofFloorChangeBuffer);

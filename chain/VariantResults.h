@@ -1,0 +1,74 @@
+#pragma once
+// The results of the variants that are not shown. Every full paint runs the
+// chain for the variant shown (CurrentVariant); the results of the other two
+// are those of the last time the chain computed them. Whatever shows a
+// variant that is not current brings it up to date here first: the
+// wall-quantity dialog, which shows all three side by side, and the paint of
+// a retrofit plan, whose change marks compare the plan's walls with the
+// current state's walls and their results.
+//
+// A variant is computed behind the scenes by running the chain with
+// CurrentVariant set to it. Its own share of the result arrays (the entries
+// [variant] of every array indexed by variant) is kept; what the variant
+// shown shows is put back as it was: its share of every result array, the
+// arrays the variants share (the axis names, AreaEdgeCounts, UsedAxesX/Y,
+// ...), the main window's column verdict, the results panel, and the message
+// queue (a variant computed behind the scenes tells the user nothing; the
+// spacing warning stays armed for the paint). The third variant's share gets
+// only what every paint writes there from its own model. CurrentVariant
+// comes back; the model, ModifiedFlag and the undo ring are not touched.
+// What is put back is kept in a fixed buffer: nothing is allocated.
+//
+// A variant needs it when its inputs changed since its results were
+// computed. VariantResultInputs[v] holds a fingerprint of those inputs, taken
+// when the chain last computed v: v's element lists that the chain reads
+// (and for a retrofit plan the current state's, which its change marks
+// compare with; text labels and free lines are never computed), the settings,
+// the grid, the element tables, the deterioration factors and the extents of
+// the whole model. One run of the chain per variant gives its results.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "model/ElementLists.h"
+
+// 0 for a variant the chain has not computed since the program started.
+extern uint64_t VariantResultInputs[VariantCount];
+
+// The fingerprint of what the results of variant v rest on, as the model
+// stands (the used extents brought up to date first by the caller).
+uint64_t VariantInputsFingerprint(int32_t v);
+
+// True for the current variant (the paints keep it) and for a variant whose
+// inputs are those it was last computed from (the used extents likewise
+// brought up to date first).
+bool VariantResultsUpToDate(int32_t v);
+
+// Computes variant v behind the scenes as described above, whatever its
+// fingerprint says; nothing for the current variant or one outside 0..2.
+void ComputeVariantBehindTheScenes(int32_t v);
+
+// Computes v behind the scenes when it is out of date; a retrofit plan after
+// the current state, whose results its change marks read.
+void BringVariantUpToDate(int32_t v);
+
+// Every variant that is not current: the current state first.
+void BringEveryVariantUpToDate();
+
+// The recalculation of a full paint: when a retrofit plan is shown, the
+// current state brought up to date first; then the chain for the variant
+// shown, whose fingerprint is noted. The caller has updated the used extents.
+void RecalculateForPaint();
+
+// Every program-wide variable the chain writes, as this file tells them
+// apart: indexed by variant after Outer leading blocks (Outer 1 when the
+// variant is the first index), or shared by the variants (Outer 0). Plain
+// data is put back byte by byte; the one variable that is not (the results
+// panel, whose captions are strings) through a copy of its own.
+struct ChainVariable {
+  void* Address;
+  std::size_t Size;
+  std::size_t Outer;
+  bool Plain;
+};
+std::span<const ChainVariable> ChainVariables();

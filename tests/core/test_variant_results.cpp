@@ -1,0 +1,440 @@
+// The results of the variants that are not shown (chain/VariantResults.h).
+// Invariants:
+//  - a variant computed behind the scenes holds what the chain gives it when
+//    it is made current, and nothing the shown variant shows moves: its
+//    results, the arrays the variants share, the column verdict, the results
+//    panel, the queued messages, the spacing warning still armed;
+//  - the model, ModifiedFlag and the undo ring are not touched;
+//  - a variant is computed again exactly when what its results rest on
+//    changed; a plan's paint brings the current state up to date first;
+//  - the table of what the chain writes covers every step's write list.
+// The houses here are under the floor-area required-strength method, where
+// one run of the chain gives a variant's final results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "ResultSnapshot.h"
+#include "analysis/AnalysisResults.h"
+#include "analysis/GridAxisLabels.h"
+#include "analysis/PendingMessages.h"
+#include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
+#include "analysis/StoreyWeights.h"
+#include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
+#include "editing/SlotCopy.h"
+#include "evaluation/DeteriorationFactor.h"
+#include "evaluation/Superstructure.h"
+#include "model/ElementTables.h"
+#include "model/FileState.h"
+#include "model/ModelExtents.h"
+#include "model/SettingChoices.h"
+#include "model/ViewState.h"
+#include "presentation/MainWindowPort.h"
+#include "presentation/ResultsPanel.h"
+#include "tests/support/MaximalModel.h"
+#include "tests/support/ProgramStartState.h"
+
+namespace {
+
+// What a full paint of the plan computes.
+void Paint() {
+  UpdateUsedExtents();
+  RecalculateForPaint();
+}
+
+// Names of the arrays of a ResultSnapshot taken whole, shared by the
+// variants: they hold the variant shown, whichever variant the snapshot is of.
+const std::set<std::string> kSharedSnapshotArrays = {"GridOriginAxisX",
+                                                     "GridOriginAxisY",
+                                                     "GridAxisNameX",
+                                                     "GridAxisNameY",
+                                                     "AreaEdgeCounts",
+                                                     "RequiredStrengthFactorsA",
+                                                     "RequiredStrengthFactorsB",
+                                                     "GroundPeriodTc",
+                                                     "DeteriorationFactor",
+                                                     "RetrofitDeteriorationFactor",
+                                                     "UsedAxesX",
+                                                     "UsedAxesY"};
+
+std::vector<std::string> VariantOwnDifferences(const ResultSnapshot& a, const ResultSnapshot& b) {
+  std::vector<std::string> names = a.DifferencesFrom(b);
+  std::erase_if(names, [](const std::string& n) { return kSharedSnapshotArrays.count(n) > 0; });
+  return names;
+}
+
+const ChainVariable* ChainVariableAt(const void* address) {
+  for (const ChainVariable& variable : ChainVariables())
+    if (variable.Address == address) return &variable;
+  return nullptr;
+}
+
+// --- The table of what the chain writes --------------------------------------
+
+TEST(VariantResultsTable, CoversEveryVariableOfEveryStepsWriteListWithoutOverlap) {
+  for (const RecalculationStep& step : RecalculationSteps())
+    for (const void* address : step.Writes)
+      EXPECT_NE(ChainVariableAt(address), nullptr) << step.Name << " writes a variable the table leaves out";
+  // No byte is put back twice; a variable indexed by variant splits evenly.
+  std::vector<std::pair<const std::byte*, const std::byte*>> ranges;
+  for (const ChainVariable& variable : ChainVariables()) {
+    const auto* begin = static_cast<const std::byte*>(variable.Address);
+    ranges.emplace_back(begin, begin + variable.Size);
+    if (variable.Outer > 0) {
+      EXPECT_EQ(variable.Size % (variable.Outer * VariantCount), 0u);
+    }
+  }
+  std::sort(ranges.begin(), ranges.end());
+  for (std::size_t i = 1; i < ranges.size(); ++i) EXPECT_LE(ranges[i - 1].second, ranges[i].first);
+}
+
+// The arrays indexed by storey first hold the variant shown: they are put
+// back whole (the storey index would otherwise pass for a variant index).
+TEST(VariantResultsTable, ArraysByStoreyAreSharedByTheVariants) {
+  for (const void* address :
+       {static_cast<const void*>(&AreaEdgeCounts), static_cast<const void*>(&StoreyHeightFactor),
+        static_cast<const void*>(&MainWindow), static_cast<const void*>(&ResultsPanel)}) {
+    const ChainVariable* variable = ChainVariableAt(address);
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->Outer, 0u);
+  }
+}
+
+// --- A variant computed behind the scenes ------------------------------------
+
+struct HouseCase {
+  const char* name;
+  std::function<void()> change;  // on top of the typical house in all three variants
+  // One run of the chain gives the variant's final results: the load
+  // take-off and the 2025 revision's opening runs still read what the run
+  // before left, so there the computed variant is not compared with itself
+  // made current (it will be once one run is final under every method).
+  bool finalInOneRun = true;
+};
+
+// Plan 1 loses two walls of its first storey and gets a panel on a third;
+// plan 2 keeps the first 30 walls of its first storey.
+void MakeThePlansDiffer() {
+  Walls[RetrofitPlan1][0][0].PanelLeft = 3;
+  WallCount[RetrofitPlan1][0] -= 2;
+  WallCount[RetrofitPlan2][0] = 30;
+}
+
+const HouseCase kHouses[] = {
+    {"PreciseMethodByStrengthTable", [] {}},
+    {"GeneralMethodQuarterDivisionWithSnowShown",
+     [] {
+       ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+       ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
+       ProjectSettings.SnowLoad = 0.26 * 1.5;
+       ProjectSettings.SnowCase = SnowCaseWith;
+     }},
+    {"WeightTableBracesByDirection",
+     [] {
+       ProjectSettings.RequiredStrengthMethod = RequiredByWeightTable;
+       ProjectSettings.DistinguishBraceDirection = SettingOn;
+       for (int v = 0; v < VariantCount; ++v) ProjectSettings.StoreyHeight[v][0] = 2.9;
+       for (int v = 0; v < VariantCount; ++v) ProjectSettings.StoreyHeight[v][1] = 2.8;
+     }},
+    {"ThreeStoreys", [] { AddThirdStoreyLikeTheSecond(); }},
+    {"LoadTakeOffWithSnow",
+     [] {
+       ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
+       ProjectSettings.SnowLoad = 0.26;
+     },
+     false},
+    {"Revision2025ThreeStoreysWithOpenings",
+     [] {
+       ProjectSettings.Revision = Revision2025;
+       AddThirdStoreyLikeTheSecond();
+       for (int v = 0; v < VariantCount; ++v)
+         for (int k : {0, 3, 7}) Walls[v][0][k].OpeningKind = 1;
+     },
+     false},
+};
+
+class BehindTheScenesTest : public ModelTest, public ::testing::WithParamInterface<HouseCase> {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    BuildTypicalHouse();
+    for (int v : {RetrofitPlan1, RetrofitPlan2}) CopyModelSlot(CurrentState, v, CopyModeCopy, StoreyMaskAll);
+    GetParam().change();
+    MakeThePlansDiffer();
+  }
+};
+
+// Shown: each variant in turn; computed behind the scenes: each other one.
+// The computed variant equals itself made current, and the state of the
+// program but the computed variant's share of the results is as it was.
+TEST_P(BehindTheScenesTest, EqualsTheVariantMadeCurrentAndLeavesTheShownOneAlone) {
+  for (int shown = 0; shown < VariantCount; ++shown)
+    for (int computed = 0; computed < VariantCount; ++computed) {
+      if (computed == shown) continue;
+      SCOPED_TRACE("shown " + std::to_string(shown) + ", computed " + std::to_string(computed));
+      CurrentVariant = shown;
+      // The current state's results, which a plan's marks read, as its own paint leaves them.
+      CurrentVariant = CurrentState;
+      Paint();
+      CurrentVariant = shown;
+      Paint();
+      ClearPendingMessages();
+      QueueMessage("まだ見せていない知らせ", "知らせ", MB_ICONINFORMATION);
+      ModifiedFlag = 1;
+      PushUndo();
+      GridSpacingCheckPending = 1;  // armed, as an edit of the grid leaves it
+      const std::string verdict = MainWindow.LnflagText;
+      const ResultsPanelState panel = ResultsPanel;
+
+      const ProgramStateSnapshot before;
+      const ResultSnapshot shownBefore(shown);
+      const int other = 3 - shown - computed;
+      const ResultSnapshot otherBefore(other);
+      ComputeVariantBehindTheScenes(computed);
+      const ResultSnapshot behind(computed);
+
+      EXPECT_EQ(CurrentVariant, shown);
+      EXPECT_EQ(ResultSnapshot(shown).DifferencesFrom(shownBefore), std::vector<std::string>{});
+      EXPECT_EQ(ResultSnapshot(other).DifferencesFrom(otherBefore), std::vector<std::string>{});
+      // Whatever else changed is the computed variant's share of a result
+      // (and the note of what it was computed from).
+      for (const ProgramVariable& changed : before.Changed()) {
+        if (changed.Address == &VariantResultInputs) continue;
+        const ChainVariable* variable = ChainVariableAt(changed.Address);
+        EXPECT_TRUE(variable && variable->Outer > 0) << changed.Name << " changed";
+      }
+      EXPECT_EQ(std::string(MainWindow.LnflagText), verdict);
+      EXPECT_TRUE(ResultsPanel == panel);
+      ASSERT_EQ(PendingMessageCount(), 1);
+      EXPECT_STREQ(PendingMessageAt(0).Text, "まだ見せていない知らせ");
+      EXPECT_EQ(GridSpacingCheckPending, 1);
+      EXPECT_EQ(ModifiedFlag, 1);
+
+      // One run of the chain with the variant current.
+      CurrentVariant = computed;
+      UpdateUsedExtents();
+      RunRecalculationChain();
+      if (GetParam().finalInOneRun) {
+        EXPECT_EQ(VariantOwnDifferences(ResultSnapshot(computed), behind), std::vector<std::string>{});
+      }
+      ClearPendingMessages();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypicalHouse, BehindTheScenesTest, ::testing::ValuesIn(kHouses),
+                         [](const ::testing::TestParamInfo<HouseCase>& info) { return info.param.name; });
+
+// A variant computed behind the scenes tells the user nothing; made current,
+// its paint does.
+TEST_F(ModelTest, MessagesOfAVariantComputedBehindTheScenesAreNotQueued) {
+  BuildTypicalHouse();
+  CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+  ProjectSettings.RequiredStrengthMethod = RequiredByWeightTable;
+  ProjectSettings.StoreyHeight[CurrentState][0] = 2.9;
+  ProjectSettings.StoreyHeight[CurrentState][1] = 2.8;
+  ProjectSettings.StoreyHeight[RetrofitPlan1][0] = 0;  // plan 1 lacks its storey heights
+  ProjectSettings.StoreyHeight[RetrofitPlan1][1] = 0;
+  Paint();
+  ASSERT_EQ(PendingMessageCount(), 0);
+
+  BringVariantUpToDate(RetrofitPlan1);
+  EXPECT_EQ(PendingMessageCount(), 0);
+  EXPECT_TRUE(VariantResultsUpToDate(RetrofitPlan1));
+
+  CurrentVariant = RetrofitPlan1;
+  Paint();
+  ASSERT_EQ(PendingMessageCount(), 1);
+  EXPECT_STREQ(PendingMessageAt(0).Text, StoreyHeightMissingText);
+}
+
+// --- The house -------------------------------------------------------
+
+// A one-storey house of 4 x 4 m (light roof, 16 m²) with plywood P1 (wall
+// factor 2.5) on its end lines: in each direction a full side of 4 m and
+// half a side of 2 m. Required: 0.11 m/m² x 16 m² = 1.76 m per direction;
+// zones a and b (and 1 and 2), the 1 m strips at the ends, 0.11 x 4 = 0.44 m.
+class WallQuantityHouseTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    constexpr int32_t PanelP1 = 3, CodeRoofLight = 3;
+    testmodel::LayOutGrid(1.0);
+    CurrentVariant = CurrentState;
+    ProjectSettings.TopStorey[CurrentState] = 0;
+    ProjectSettings.RequiredStrengthMethod = RequiredByStrengthTable;
+    ProjectSettings.WeightClass[CurrentState] = WeightLight;
+    testmodel::AddRect(CurrentState, 0, 10, 10, 14, 14, CodeRoofLight);
+    for (auto [x, y] : {std::pair{10, 10}, {14, 10}, {10, 14}, {12, 14}, {14, 12}})
+      testmodel::AddColumn(CurrentState, 0, x, y);
+    // The full sides first, then the halves.
+    for (auto [x1, y1, x2, y2] :
+         {std::array{10, 10, 14, 10}, {10, 10, 10, 14}, {10, 14, 12, 14}, {14, 10, 14, 12}}) {
+      WallRecord& w = testmodel::AddWall(CurrentState, 0, x1, y1, x2, y2);
+      w.PanelLeft = PanelP1;
+      w.Deterioration = 2;  // sound
+    }
+  }
+
+  // Existing wall quantity, zone quantities and ratios of variant v's first storey.
+  struct Figures {
+    double existingX, existingY, zoneA, zoneB, zone1, zone2, ratioX, ratioY;
+  };
+  static Figures FiguresOf(int v) {
+    return {ExistingWallLengthX[v][0][0], ExistingWallLengthY[v][0][0], QuarterWallLengthA[v][0],
+            QuarterWallLengthB[v][0],     QuarterWallLength1[v][0],     QuarterWallLength2[v][0],
+            SufficiencyRatioX[v][0],      SufficiencyRatioY[v][0]};
+  }
+  static void ExpectFigures(int v, const Figures& f) {
+    const Figures got = FiguresOf(v);
+    EXPECT_NEAR(got.existingX, f.existingX, 1e-9);
+    EXPECT_NEAR(got.existingY, f.existingY, 1e-9);
+    EXPECT_NEAR(got.zoneA, f.zoneA, 1e-9);
+    EXPECT_NEAR(got.zoneB, f.zoneB, 1e-9);
+    EXPECT_NEAR(got.zone1, f.zone1, 1e-9);
+    EXPECT_NEAR(got.zone2, f.zone2, 1e-9);
+    EXPECT_NEAR(got.ratioX, f.ratioX, 1e-9);
+    EXPECT_NEAR(got.ratioY, f.ratioY, 1e-9);
+    EXPECT_NEAR(RequiredWallLength[v][0], 1.76, 1e-12);
+  }
+};
+
+// The current state copied into plan 1 (the copy 一括編集 runs) while the
+// current state is shown, then the wall-quantity dialog's step: plan 1 shows
+// the current state's figures, not zeros. After the current state lost its
+// two half sides and was copied again, plan 1 follows.
+TEST_F(WallQuantityHouseTest, APlanCopiedWhileTheCurrentStateIsShownShowsTheCopiedFigures) {
+  Paint();
+  // 4 x 2.5 + 2 x 2.5 = 15 m each way; the full side of 10 m lies in zones a
+  // and 1, the half side of 5 m in zones b and 2; 15 / 1.76 = 8.52...
+  const Figures whole{15, 15, 10, 5, 10, 5, 15 / 1.76, 15 / 1.76};
+  ExpectFigures(CurrentState, whole);
+
+  CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+  Paint();
+  EXPECT_EQ(ExistingWallLengthX[RetrofitPlan1][0][0], 0.0) << "plan 1 has not been computed yet";
+  BringEveryVariantUpToDate();
+  ExpectFigures(RetrofitPlan1, whole);
+  ExpectFigures(CurrentState, whole);
+
+  WallCount[CurrentState][0] = 2;  // the half sides gone
+  Paint();
+  CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+  Paint();
+  BringEveryVariantUpToDate();
+  // 10 m each way, all of it in zones a and 1; 10 / 1.76 = 5.68...
+  const Figures fullSides{10, 10, 10, 0, 10, 0, 10 / 1.76, 10 / 1.76};
+  ExpectFigures(RetrofitPlan1, fullSides);
+  ExpectFigures(CurrentState, fullSides);
+}
+
+// --- When a variant is computed again ---------------------------------------
+
+// With plan 2 shown and the other two computed: each change below makes out
+// of date the variants whose results rest on what it changes, and no other.
+TEST_F(ModelTest, AVariantIsOutOfDateWhenWhatItsResultsRestOnChanged) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    bool currentStateStale, plan1Stale;
+  };
+  const Case cases[] = {
+      {"a wall of plan 1", [] { Walls[RetrofitPlan1][0][0].PanelLeft = 3; }, false, true},
+      {"a column of plan 1 taken away", [] { --ColumnCount[RetrofitPlan1][1]; }, false, true},
+      // Plan 1's change marks compare it with the current state.
+      {"a wall of the current state", [] { Walls[CurrentState][1][2].BraceKind = 4; }, true, true},
+      {"a wall of plan 2, the one shown", [] { WallCount[RetrofitPlan2][0] -= 1; }, false, false},
+      {"the revision", [] { ProjectSettings.Revision = Revision2025; }, true, true},
+      {"an axis moved", [] { GridAxisX[14] += 0.1; }, true, true},
+      {"a row of the brace table", [] { BraceTable[4].Strength += 0.5; }, true, true},
+      {"the deterioration factor", [] { DeteriorationFactor = 0.8; }, true, true},
+      {"a text label of plan 1", [] { testmodel::AddText(RetrofitPlan1, 0, 12, 12, 14, 12, u"居間"); }, false,
+       false},
+      {"the storey shown", [] { CurrentStorey = 1; }, false, false},
+      {"the modified flag", [] { ModifiedFlag = 1; }, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelTest::SetUp();
+    BuildTypicalHouse();
+    for (int v : {RetrofitPlan1, RetrofitPlan2}) CopyModelSlot(CurrentState, v, CopyModeCopy, StoreyMaskAll);
+    CurrentVariant = RetrofitPlan2;
+    Paint();
+    BringEveryVariantUpToDate();
+    ASSERT_TRUE(VariantResultsUpToDate(CurrentState));
+    ASSERT_TRUE(VariantResultsUpToDate(RetrofitPlan1));
+
+    c.change();
+    EXPECT_EQ(!VariantResultsUpToDate(CurrentState), c.currentStateStale);
+    EXPECT_EQ(!VariantResultsUpToDate(RetrofitPlan1), c.plan1Stale);
+    EXPECT_TRUE(VariantResultsUpToDate(RetrofitPlan2)) << "the variant shown is the paint's";
+  }
+}
+
+// Brought up to date, a variant is not computed again until something it
+// rests on changes: a result planted after the computation stays.
+TEST_F(WallQuantityHouseTest, AVariantUpToDateIsNotComputedAgain) {
+  CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+  Paint();
+  BringEveryVariantUpToDate();
+  ASSERT_NEAR(ExistingWallLengthX[RetrofitPlan1][0][0], 15, 1e-9);
+
+  ExistingWallLengthX[RetrofitPlan1][0][0] = -1;  // planted
+  Paint();
+  BringEveryVariantUpToDate();
+  EXPECT_EQ(ExistingWallLengthX[RetrofitPlan1][0][0], -1);
+
+  Walls[RetrofitPlan1][0][2].PanelLeft = 0;  // plan 1's half side in X loses its panel
+  BringEveryVariantUpToDate();
+  EXPECT_NEAR(ExistingWallLengthX[RetrofitPlan1][0][0], 10, 1e-9);
+}
+
+// --- The paint of a retrofit plan --------------------------------------------
+
+// The change marks of plan 1's walls as the last paint left them.
+std::vector<int32_t> PlanOneMarks() {
+  std::vector<int32_t> marks;
+  for (int s = 0; s < StoreyCount; ++s)
+    for (int32_t k = 0; k < WallCount[RetrofitPlan1][s]; ++k)
+      marks.push_back(WallResults[RetrofitPlan1][s][k].Blocks[0].RetrofitChange);
+  return marks;
+}
+
+// Under the general method with one foundation for the whole house, the
+// current state's walls take the project's foundation class. With plan 1
+// shown, the outline's answers give another class: plan 1, a copy of the
+// current state without foundation records of its own, takes the new class
+// too, so no wall is marked as standing on a changed foundation. Marked
+// against the current state's walls as a paint of 現況 last left them, every
+// first-storey wall would be.
+TEST_F(ModelTest, APlansPaintMarksItAgainstTheCurrentStateAsItStandsNow) {
+  BuildTypicalHouse();
+  ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+  ProjectSettings.UniformFoundation = SettingOn;
+  ProjectSettings.FoundationClass = 1;
+  FoundationCount[CurrentState][0] = 0;
+  CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, StoreyMaskAll);
+  Paint();
+  CurrentVariant = RetrofitPlan1;
+  Paint();
+  const std::vector<int32_t> none(PlanOneMarks().size(), 0);
+  ASSERT_EQ(PlanOneMarks(), none);
+
+  ProjectSettings.FoundationClass = 2;
+  Paint();
+  EXPECT_EQ(PlanOneMarks(), none);
+  for (int32_t k = 0; k < WallCount[CurrentState][0]; ++k)
+    EXPECT_EQ(WallResults[CurrentState][0][k].Blocks[0].FoundationClass, 2) << "wall " << k;
+}
+
+}  // namespace
