@@ -74,12 +74,11 @@ double ReductionFactorByQuarterDivision(double zoneRatio1, double zoneRatio2, in
   }
 }
 
-void ClearFloorLineCapacities() {
+void ClearFloorLineCapacities(int32_t v) {
   for (FloorLineArray* lines :
        {&FloorLineCapacityX1, &FloorLineCapacityX2, &FloorLineCapacityY1, &FloorLineCapacityY2})
-    for (auto& variant : *lines)
-      for (auto& storey : variant)
-        for (double& value : storey) value = 0.0;
+    for (auto& storey : (*lines)[v])
+      for (double& value : storey) value = 0.0;
 }
 
 namespace {

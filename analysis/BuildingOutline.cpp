@@ -22,7 +22,8 @@ double OuterSolidWallLength[OutlineSideCount][VariantCount][StoreyCount];
 
 void AddAreaEdge(int32_t storey, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (storey == -1) {
-    std::memset(AreaEdges, 0, sizeof AreaEdges);
+    if (ValidVariant(CurrentVariant))
+      std::memset(AreaEdges[CurrentVariant], 0, sizeof AreaEdges[CurrentVariant]);
     std::memset(AreaEdgeCounts, 0, sizeof AreaEdgeCounts);
     return;
   }

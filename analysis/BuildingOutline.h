@@ -49,7 +49,8 @@ extern double OuterWallLength[OutlineSideCount][VariantCount][StoreyCount];
 extern double OuterSolidWallLength[OutlineSideCount][VariantCount][StoreyCount];
 
 // Appends an edge to the current variant's list of the storey; does nothing
-// once the list holds MaxAreaEdges. Storey -1 clears every list, record and count.
+// once the list holds MaxAreaEdges. Storey -1 clears the current variant's lists and
+// every count.
 void AddAreaEdge(int32_t storey, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Rebuilds everything above for storeys 0..TopStorey of CurrentVariant and

@@ -2,10 +2,9 @@
 
 LineArray FloorCheckRequired[FloorCheckMemberCount];
 
-void ClearFloorCheckRequired() {
+void ClearFloorCheckRequired(int32_t v) {
   for (auto& member : FloorCheckRequired)
-    for (auto& variant : member)
-      for (auto& storey : variant)
-        for (auto& interval : storey)
-          for (double& value : interval) value = 0.0;
+    for (auto& storey : member[v])
+      for (auto& interval : storey)
+        for (double& value : interval) value = 0.0;
 }

@@ -24,8 +24,8 @@ enum FloorCheckMember : int32_t {
 constexpr int FloorCheckMemberCount = 8;
 
 // Accumulated floor shear at an edge, kN, [member][variant][storey][interval][case].
-// The weights step zeroes it for every variant at the start of a recalculation.
+// The weights step zeroes the current variant's at the start of a recalculation.
 extern LineArray FloorCheckRequired[FloorCheckMemberCount];
 
-// Sets FloorCheckRequired of every variant, storey, interval and case to 0.
-void ClearFloorCheckRequired();
+// Sets FloorCheckRequired of variant v (0..2), every storey, interval and case, to 0.
+void ClearFloorCheckRequired(int32_t v);

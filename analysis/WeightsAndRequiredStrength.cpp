@@ -14,21 +14,21 @@
 
 namespace {
 
-// The wall-line arrays that the storey analysis and the method-2 columns add into.
-void ClearLineArrays() {
+// The wall-line arrays of variant v that the storey analysis and the
+// method-2 columns add into.
+void ClearLineArrays(int v) {
   for (auto* lines : {&LineStiffnessX, &LineStiffnessY, &LineShearX, &LineShearY})
-    for (auto& variant : *lines)
-      for (auto& storey : variant)
-        for (auto& line : storey)
-          for (double& value : line) value = 0.0;
+    for (auto& storey : (*lines)[v])
+      for (auto& line : storey)
+        for (double& value : line) value = 0.0;
 }
 
-// Every variant, storey and axis line: the floor capacities that the
+// Every storey and axis line of variant v: the floor capacities that the
 // arrangement reduction adds into and the accumulated floor shears of the
-// diaphragm check, in every loading case.
-void ClearFloorCheckLineArrays() {
-  ClearFloorLineCapacities();
-  ClearFloorCheckRequired();
+// diaphragm check, in every loading case. The other variants keep theirs.
+void ClearFloorCheckLineArrays(int v) {
+  ClearFloorLineCapacities(v);
+  ClearFloorCheckRequired(v);
 }
 
 // The required strength of the current variant's storeys starts from the
@@ -77,8 +77,10 @@ void ClearRequiredStrengths(int v) {
 }  // namespace
 
 void CalcWeightsAndRequiredStrength() {
-  ClearLineArrays();
-  ClearFloorCheckLineArrays();
+  if (ValidVariant(CurrentVariant)) {
+    ClearLineArrays(CurrentVariant);
+    ClearFloorCheckLineArrays(CurrentVariant);
+  }
   ClearFloorAreaSums();
   ClearAreaWeightSums();
 

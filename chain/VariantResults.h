@@ -8,16 +8,17 @@
 // current state's walls and their results.
 //
 // A variant is computed behind the scenes by running the chain with
-// CurrentVariant set to it. Its own share of the result arrays (the entries
-// [variant] of every array indexed by variant) is kept; what the variant
-// shown shows is put back as it was: its share of every result array, the
-// arrays the variants share (the axis names, AreaEdgeCounts, UsedAxesX/Y,
-// ...), the main window's column verdict, the results panel, and the message
-// queue (a variant computed behind the scenes tells the user nothing; the
-// spacing warning stays armed for the paint). The third variant's share gets
-// only what every paint writes there from its own model. CurrentVariant
-// comes back; the model, ModifiedFlag and the undo ring are not touched.
-// What is put back is kept in a fixed buffer: nothing is allocated.
+// CurrentVariant set to it, which writes its own results ([variant] of every
+// array indexed by variant) and, for the arrays the variants share (the axis
+// names, AreaEdgeCounts, UsedAxesX/Y, the main window's column verdict, the
+// results panel), its own values. Then the chain runs once more for the
+// variant shown: one run gives a variant its final results whatever ran
+// before it, so everything the variant shown shows is as it was. The messages
+// of both runs are dropped (a variant computed behind the scenes tells the
+// user nothing; the spacing warning stays armed for the paint). The third
+// variant gets only what every paint writes there from its own model.
+// CurrentVariant comes back; the model, ModifiedFlag and the undo ring are
+// not touched; nothing is allocated.
 //
 // A variant needs it when its inputs changed since its results were
 // computed. VariantResultInputs[v] holds a fingerprint of those inputs, taken
@@ -26,9 +27,7 @@
 // compare with; text labels and free lines are never computed), the settings,
 // the grid, the element tables, the deterioration factors and the extents of
 // the whole model. One run of the chain per variant gives its results.
-#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "model/ElementLists.h"
 
@@ -59,16 +58,3 @@ void BringEveryVariantUpToDate();
 // current state brought up to date first; then the chain for the variant
 // shown, whose fingerprint is noted. The caller has updated the used extents.
 void RecalculateForPaint();
-
-// Every program-wide variable the chain writes, as this file tells them
-// apart: indexed by variant after Outer leading blocks (Outer 1 when the
-// variant is the first index), or shared by the variants (Outer 0). Plain
-// data is put back byte by byte; the one variable that is not (the results
-// panel, whose captions are strings) through a copy of its own.
-struct ChainVariable {
-  void* Address;
-  std::size_t Size;
-  std::size_t Outer;
-  bool Plain;
-};
-std::span<const ChainVariable> ChainVariables();

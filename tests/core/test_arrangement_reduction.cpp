@@ -516,7 +516,7 @@ TEST_F(ArrangementTest, LineCapacitiesOfRectanglesAndTriangles) {
       AddSpecTriangle(0, 0, p[0], p[1], p[2], p[3], p[4], p[5], c.code);
     else
       AddSpecRect(0, 0, p[0], p[1], p[2], p[3], c.code);
-    ClearFloorLineCapacities();
+    for (int v = 0; v < VariantCount; ++v) ClearFloorLineCapacities(v);
     CalcArrangementReduction();
     for (int k = 0; k < 7; ++k) {
       SCOPED_TRACE(testing::Message() << "axis " << k);
@@ -549,12 +549,18 @@ TEST_F(ArrangementTest, RepeatedRunDoesNotAddTheLinesTwice) {
   EXPECT_NEAR(FloorLineCapacityY2[0][0][1], 2.0, 1e-12);
 }
 
-TEST_F(ArrangementTest, WeightsStepClearsTheLinesOfEveryVariant) {
-  FloorLineCapacityX1[2][1][5] = 7;
-  FloorLineCapacityY2[1][2][199] = 7;
+// The variants that are not current keep the lines of their own last computation.
+TEST_F(ArrangementTest, WeightsStepClearsTheLinesOfTheVariantComputed) {
+  ASSERT_EQ(CurrentVariant, 0);
+  FloorLineCapacityX1[0][1][5] = 7;
+  FloorLineCapacityY2[0][2][199] = 7;
+  FloorLineCapacityX1[2][1][5] = 8;
+  FloorLineCapacityY2[1][2][199] = 8;
   CalcWeightsAndRequiredStrength();
-  EXPECT_EQ(FloorLineCapacityX1[2][1][5], 0.0);
-  EXPECT_EQ(FloorLineCapacityY2[1][2][199], 0.0);
+  EXPECT_EQ(FloorLineCapacityX1[0][1][5], 0.0);
+  EXPECT_EQ(FloorLineCapacityY2[0][2][199], 0.0);
+  EXPECT_EQ(FloorLineCapacityX1[2][1][5], 8.0);
+  EXPECT_EQ(FloorLineCapacityY2[1][2][199], 8.0);
 }
 
 // Axes 2 and 3 at the same position (2 m): the triangle (2,2) (3,5) (6,2) has an edge

@@ -338,6 +338,7 @@ TEST_F(BuildingOutlineTest, OnlyTheCurrentVariantUpToItsTopStoreyIsWritten) {
   Recalculate();
   ASSERT_EQ(AreaEdgeCounts[0], 4);
   const double variant0Top = OuterWallLength[OutlineSideTop][0][0];  // 3 x 0.91
+  const AreaEdge variant0First = AreaEdges[0][0][0];
 
   CurrentVariant = 1;
   ProjectSettings.TopStorey[1] = 1;
@@ -354,9 +355,12 @@ TEST_F(BuildingOutlineTest, OnlyTheCurrentVariantUpToItsTopStoreyIsWritten) {
   EXPECT_EQ(AreaEdgeCounts[1], 7);  // rectangle 4 + triangle 3
   EXPECT_EQ(AreaEdgeCounts[2], 0);
   EXPECT_EQ(OutlineOf(1, 0), Sorted({{2, 1, 9, 1}, {2, 4, 9, 4}, {2, 1, 2, 4}, {9, 1, 9, 4}}));
-  // Variant 0's edge records are emptied, its other results keep their values.
-  EXPECT_EQ(AreaEdges[0][0][0].X2, 0);
-  EXPECT_EQ(AreaEdges[0][0][0].Y2, 0);
+  // Variant 0's edge records and its other results keep their values.
+  EXPECT_EQ(AreaEdges[0][0][0].X1, variant0First.X1);
+  EXPECT_EQ(AreaEdges[0][0][0].Y1, variant0First.Y1);
+  EXPECT_EQ(AreaEdges[0][0][0].X2, variant0First.X2);
+  EXPECT_EQ(AreaEdges[0][0][0].Y2, variant0First.Y2);
+  EXPECT_NE(variant0First.X2, 0);
   EXPECT_EQ(OuterWallLength[OutlineSideTop][0][0], variant0Top);
   EXPECT_EQ(WallResults[1][2][0].Blocks[0].WallType, 99);
   EXPECT_EQ(OuterWallLength[OutlineSideTop][1][2], -1.0);

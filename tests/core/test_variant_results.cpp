@@ -7,9 +7,7 @@
 //  - the model, ModifiedFlag and the undo ring are not touched;
 //  - a variant is computed again exactly when what its results rest on
 //    changed; a plan's paint brings the current state up to date first;
-//  - the table of what the chain writes covers every step's write list.
-// The houses here are under the floor-area required-strength method, where
-// one run of the chain gives a variant's final results.
+//  - a variable changed behind the scenes is one the chain writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,41 +72,12 @@ std::vector<std::string> VariantOwnDifferences(const ResultSnapshot& a, const Re
   return names;
 }
 
-const ChainVariable* ChainVariableAt(const void* address) {
-  for (const ChainVariable& variable : ChainVariables())
-    if (variable.Address == address) return &variable;
-  return nullptr;
-}
-
-// --- The table of what the chain writes --------------------------------------
-
-TEST(VariantResultsTable, CoversEveryVariableOfEveryStepsWriteListWithoutOverlap) {
+// Whether some step of the chain writes the variable at address.
+bool ChainWrites(const void* address) {
   for (const RecalculationStep& step : RecalculationSteps())
-    for (const void* address : step.Writes)
-      EXPECT_NE(ChainVariableAt(address), nullptr) << step.Name << " writes a variable the table leaves out";
-  // No byte is put back twice; a variable indexed by variant splits evenly.
-  std::vector<std::pair<const std::byte*, const std::byte*>> ranges;
-  for (const ChainVariable& variable : ChainVariables()) {
-    const auto* begin = static_cast<const std::byte*>(variable.Address);
-    ranges.emplace_back(begin, begin + variable.Size);
-    if (variable.Outer > 0) {
-      EXPECT_EQ(variable.Size % (variable.Outer * VariantCount), 0u);
-    }
-  }
-  std::sort(ranges.begin(), ranges.end());
-  for (std::size_t i = 1; i < ranges.size(); ++i) EXPECT_LE(ranges[i - 1].second, ranges[i].first);
-}
-
-// The arrays indexed by storey first hold the variant shown: they are put
-// back whole (the storey index would otherwise pass for a variant index).
-TEST(VariantResultsTable, ArraysByStoreyAreSharedByTheVariants) {
-  for (const void* address :
-       {static_cast<const void*>(&AreaEdgeCounts), static_cast<const void*>(&StoreyHeightFactor),
-        static_cast<const void*>(&MainWindow), static_cast<const void*>(&ResultsPanel)}) {
-    const ChainVariable* variable = ChainVariableAt(address);
-    ASSERT_NE(variable, nullptr);
-    EXPECT_EQ(variable->Outer, 0u);
-  }
+    for (const void* written : step.Writes)
+      if (written == address) return true;
+  return false;
 }
 
 // --- A variant computed behind the scenes ------------------------------------
@@ -116,11 +85,6 @@ TEST(VariantResultsTable, ArraysByStoreyAreSharedByTheVariants) {
 struct HouseCase {
   const char* name;
   std::function<void()> change;  // on top of the typical house in all three variants
-  // One run of the chain gives the variant's final results: the load
-  // take-off and the 2025 revision's opening runs still read what the run
-  // before left, so there the computed variant is not compared with itself
-  // made current (it will be once one run is final under every method).
-  bool finalInOneRun = true;
 };
 
 // Plan 1 loses two walls of its first storey and gets a panel on a third;
@@ -152,16 +116,14 @@ const HouseCase kHouses[] = {
      [] {
        ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
        ProjectSettings.SnowLoad = 0.26;
-     },
-     false},
+     }},
     {"Revision2025ThreeStoreysWithOpenings",
      [] {
        ProjectSettings.Revision = Revision2025;
        AddThirdStoreyLikeTheSecond();
        for (int v = 0; v < VariantCount; ++v)
          for (int k : {0, 3, 7}) Walls[v][0][k].OpeningKind = 1;
-     },
-     false},
+     }},
 };
 
 class BehindTheScenesTest : public ModelTest, public ::testing::WithParamInterface<HouseCase> {
@@ -207,12 +169,12 @@ TEST_P(BehindTheScenesTest, EqualsTheVariantMadeCurrentAndLeavesTheShownOneAlone
       EXPECT_EQ(CurrentVariant, shown);
       EXPECT_EQ(ResultSnapshot(shown).DifferencesFrom(shownBefore), std::vector<std::string>{});
       EXPECT_EQ(ResultSnapshot(other).DifferencesFrom(otherBefore), std::vector<std::string>{});
-      // Whatever else changed is the computed variant's share of a result
-      // (and the note of what it was computed from).
+      // Whatever else changed is a result of the chain, in the computed
+      // variant's share (the shares of the other two are compared above), and
+      // the note of what it was computed from.
       for (const ProgramVariable& changed : before.Changed()) {
         if (changed.Address == &VariantResultInputs) continue;
-        const ChainVariable* variable = ChainVariableAt(changed.Address);
-        EXPECT_TRUE(variable && variable->Outer > 0) << changed.Name << " changed";
+        EXPECT_TRUE(ChainWrites(changed.Address)) << changed.Name << " changed";
       }
       EXPECT_EQ(std::string(MainWindow.LnflagText), verdict);
       EXPECT_TRUE(ResultsPanel == panel);
@@ -225,9 +187,7 @@ TEST_P(BehindTheScenesTest, EqualsTheVariantMadeCurrentAndLeavesTheShownOneAlone
       CurrentVariant = computed;
       UpdateUsedExtents();
       RunRecalculationChain();
-      if (GetParam().finalInOneRun) {
-        EXPECT_EQ(VariantOwnDifferences(ResultSnapshot(computed), behind), std::vector<std::string>{});
-      }
+      EXPECT_EQ(VariantOwnDifferences(ResultSnapshot(computed), behind), std::vector<std::string>{});
       ClearPendingMessages();
     }
 }

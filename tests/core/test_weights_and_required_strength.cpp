@@ -187,28 +187,36 @@ TEST_F(AreaTest, BuildingLawMethodLeavesTheRequiredStrengthToItsOwnStep) {
   EXPECT_NEAR(CentreOfGravityX[0][0], 5, 1e-12);
 }
 
-TEST_F(AreaTest, LineArraysAreClearedForEveryVariant) {
-  LineStiffnessX[2][1][5][3] = 7;
-  LineStiffnessY[1][2][199][0] = 7;
+// The wall-line arrays the storey analysis adds into start from 0 for the
+// variant computed; the variants that are not current keep theirs, as they
+// keep every other result of their own last computation.
+TEST_F(AreaTest, LineArraysOfTheVariantComputedAreClearedTheOthersKept) {
+  ASSERT_EQ(CurrentVariant, 0);
+  LineStiffnessX[0][1][5][3] = 7;
   LineShearX[0][0][0][4] = 7;
   LineShearY[0][2][299][2] = 7;
+  LineStiffnessX[2][1][5][3] = 8;
+  LineStiffnessY[1][2][199][0] = 8;
   CalcWeightsAndRequiredStrength();
-  EXPECT_EQ(LineStiffnessX[2][1][5][3], 0.0);
-  EXPECT_EQ(LineStiffnessY[1][2][199][0], 0.0);
+  EXPECT_EQ(LineStiffnessX[0][1][5][3], 0.0);
   EXPECT_EQ(LineShearX[0][0][0][4], 0.0);
   EXPECT_EQ(LineShearY[0][2][299][2], 0.0);
+  EXPECT_EQ(LineStiffnessX[2][1][5][3], 8.0);
+  EXPECT_EQ(LineStiffnessY[1][2][199][0], 8.0);
 }
 
-// The accumulated floor shears of the diaphragm check too, in every member and loading case,
-// also of the variants that are not current.
-TEST_F(AreaTest, FloorCheckShearsAreClearedForEveryVariant) {
-  FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3] = 7;
+// The accumulated floor shears of the diaphragm check too, in every member and loading case.
+TEST_F(AreaTest, FloorCheckShearsOfTheVariantComputedAreClearedTheOthersKept) {
+  ASSERT_EQ(CurrentVariant, 0);
   FloorCheckRequired[FloorCheckYFromRightFar][0][2][299][4] = 7;
-  FloorCheckRequired[FloorCheckXFromAboveFar][1][0][0][0] = 7;
+  FloorCheckRequired[FloorCheckXFromAboveFar][0][0][0][0] = 7;
+  FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3] = 8;
+  FloorCheckRequired[FloorCheckXFromAboveFar][1][0][0][0] = 8;
   CalcWeightsAndRequiredStrength();
-  EXPECT_EQ(FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3], 0.0);
   EXPECT_EQ(FloorCheckRequired[FloorCheckYFromRightFar][0][2][299][4], 0.0);
-  EXPECT_EQ(FloorCheckRequired[FloorCheckXFromAboveFar][1][0][0][0], 0.0);
+  EXPECT_EQ(FloorCheckRequired[FloorCheckXFromAboveFar][0][0][0][0], 0.0);
+  EXPECT_EQ(FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3], 8.0);
+  EXPECT_EQ(FloorCheckRequired[FloorCheckXFromAboveFar][1][0][0][0], 8.0);
 }
 
 TEST_F(AreaTest, MissingStoreyHeightIsShownOnceAfterThePaint) {
