@@ -110,10 +110,11 @@ void DrawCoverGrid(Cover& c) {
   for (const auto& l : Thin) DrawLineMm(canvas, c.ppm, l[0], l[1], l[0], l[2]);
 }
 
-void DrawUpperHalf(Cover& c, int32_t v) {
+// The title lines, the section headings, the program's name; then the body
+// font, which the boxes below are written in.
+void DrawCoverHeadings(Cover& c) {
   const ProjectSettingsData& p = ProjectSettings;
   const int32_t method = p.DiagnosisMethod;
-  const int32_t storeys = ReportStoreyCount(v);
   c.Font(3.5, 1.75, 400);
   c.Text(47, 8,
          method == DiagnosisVerification
@@ -132,7 +133,13 @@ void DrawUpperHalf(Cover& c, int32_t v) {
   c.Text(27, 284, u"総合評点");
   c.Font(3.5, 1.75, 400);
   c.Text(140, 21, p.Revision == Revision2012 ? u"Quilmora2012" : u"Quilmora2025");
+}
 
+// 基本項目: the building's name and place, its completion, use and
+// designer, the diagnosis method and the variant.
+void DrawBasicItems(Cover& c, int32_t v) {
+  const ProjectSettingsData& p = ProjectSettings;
+  const int32_t method = p.DiagnosisMethod;
   const std::u16string name = FieldText(p.BuildingName);
   c.Text(25, 34, u"建物名");
   c.Text(54, 34, p.AppendTei == SettingOn ? FormatW(u"%s 邸", name.c_str()) : name);
@@ -152,7 +159,12 @@ void DrawUpperHalf(Cover& c, int32_t v) {
   c.Text(87, 52, Label(VariantNames, v));
   c.Text(105, 52, u"設計者");
   c.Text(135, 52, FieldText(p.DesignerName));
+}
 
+// 立地条件: the region factor, the snow depth, the ground class and the
+// increase for very soft ground.
+void DrawSiteConditions(Cover& c) {
+  const ProjectSettingsData& p = ProjectSettings;
   c.Text(25, 66, u"地域係数　Ｚ");
   c.Text(54, 66, FormatW(u"%7.2f", p.RegionFactorZ));
   c.Text(105, 66, u"積雪深さ");
@@ -164,7 +176,13 @@ void DrawUpperHalf(Cover& c, int32_t v) {
   c.Text(135, 72,
          p.VerySoftGround == SettingOn ? FormatW(u"軟弱地盤(係数＝%7.2f)", 1.5)
                                        : std::u16string(u"無し(係数＝1.0)"));
+}
 
+// 建物仕様: the weight, the plan-shape and mixed-structure factors, the
+// foundation, the column joints, the braces, the floors and the atrium.
+void DrawBuildingSpecification(Cover& c, int32_t v) {
+  const ProjectSettingsData& p = ProjectSettings;
+  const int32_t storeys = ReportStoreyCount(v);
   c.Text(25, 86, u"建物重量");
   c.Text(54, 86, Label(WeightNames, p.WeightClass[v]));
   c.Text(105, 86, u"形状割増係数");
@@ -192,7 +210,14 @@ void DrawUpperHalf(Cover& c, int32_t v) {
   c.Text(105, 104, u"吹抜け");
   c.Text(135, 104,
          FormatW(u"%-24s", p.Atrium == SettingOn ? u"４ｍ以上の吹抜け 有り" : u"４ｍ以上の吹抜け 無し"));
+}
 
+// The deterioration factor's row (劣化度低減係数): the points it comes from
+// and the factor (for a retrofit plan also the current state's factor and
+// the bound it sets), the fixed factor of the verification, or that it is
+// not considered.
+void DrawDeteriorationFactor(Cover& c, int32_t v) {
+  const ProjectSettingsData& p = ProjectSettings;
   c.Text(25, 117, u"劣化度低減係数");
   // The factor with its lower bound, as the required-strength page states
   // Rf's; "Ｄ" (the result table's head) stands for the row's label so that
@@ -229,7 +254,14 @@ void DrawUpperHalf(Cover& c, int32_t v) {
                      p.VerificationDeterioration / 100.0));
       break;
   }
+}
 
+// 床面積: the building area, each storey's floor area by the law and as
+// diagnosed, and the total, under the box's head row, which heads the
+// calculation conditions beside them too.
+void DrawFloorAreas(Cover& c, int32_t v) {
+  const ProjectSettingsData& p = ProjectSettings;
+  const int32_t storeys = ReportStoreyCount(v);
   c.Text(27, 134, u"床");
   c.Text(27, 138, u"面");
   c.Text(27, 142, u"積");
@@ -247,7 +279,12 @@ void DrawUpperHalf(Cover& c, int32_t v) {
   }
   c.Text(37, 153, u"延べ床面積");
   c.Text(75, 153, FormatW(u"%8.3f ㎡", p.TotalFloorArea[v]));
+}
 
+// 計算条件: how the braces' direction, diagonal walls, column uplift,
+// unresisted eccentricity and rounding are taken.
+void DrawCalculationConditions(Cover& c) {
+  const ProjectSettingsData& p = ProjectSettings;
   c.Text(135, 129, u"筋かいの方向");
   c.Text(165, 129, p.DistinguishBraceDirection != SettingOff ? u"考慮する" : u"考慮しない");
   c.Text(135, 135, u"斜め壁の評価");
@@ -259,6 +296,19 @@ void DrawUpperHalf(Cover& c, int32_t v) {
          (p.EccentricityOptions & EccentricityUnresistedIsLarge) != 0 ? u"偏心率＝99.99" : u"偏心率＝ 0.0");
   c.Text(135, 153, u"途中計算の丸め");
   c.Text(165, 153, u"行わない");
+}
+
+// The upper half of the cover, box by box from the headings down to the
+// floor areas and the calculation conditions, the boxes in the body font
+// that the headings leave selected.
+void DrawUpperHalf(Cover& c, int32_t v) {
+  DrawCoverHeadings(c);
+  DrawBasicItems(c, v);
+  DrawSiteConditions(c);
+  DrawBuildingSpecification(c, v);
+  DrawDeteriorationFactor(c, v);
+  DrawFloorAreas(c, v);
+  DrawCalculationConditions(c);
 }
 
 void DrawRequiredStrengthTable(Cover& c, int32_t v) {

@@ -72,195 +72,238 @@ void FrameAxes(const FrameGeometry& g, int32_t direction, int32_t& first, int32_
   }
 }
 
+// A block in its place on the page: the frame along one grid line, its left
+// edge at left, its axes in drawing order (FrameAxes).
+struct PlacedBlock {
+  BlockContext& b;
+  int32_t line;
+  int32_t left;
+  // The block's top plus its height (FrameBlockHeight). The ground line lies
+  // at At(10), the axis row below it, and storey s's band reaches from
+  // At(-3 - 13 s) down to At(10 - 13 s).
+  int32_t base;
+  int32_t first, last, step;
+  // The page position mm below the base.
+  int32_t At(double mm) const { return TruncToInt(base + mm * b.ppm); }
+  // The page position of axis a along the block.
+  int32_t X(int32_t a) const { return FrameAxisPosition(b.g, b.direction, a, left); }
+};
+
+// The axis row under the ground line: a tick for every axis in the
+// dimension chain, the ringed name of every main axis, the dimension line
+// with the span from the axis before in metres (written upright where the
+// span is too narrow to hold it), and the ground line.
+void DrawAxisRow(const PlacedBlock& p) {
+  Canvas& canvas = p.b.canvas;
+  const double ppm = p.b.ppm;
+  int32_t previous = -1;
+  for (int32_t a = p.first;; a += p.step) {
+    const int32_t kind = p.b.direction == 0 ? GridAxisKindX[a] : GridAxisKindY[a];
+    const int32_t xa = p.X(a);
+    bool drawGround = true;
+    if (kind != 2) {
+      canvas.SetPenColour(Black);
+      canvas.SetPenWidth(1);
+      canvas.SetBrushColour(White);
+      canvas.SetBrushStyle(BrushStyle::Solid);
+      canvas.MoveTo(xa, p.At(10));
+      canvas.LineTo(xa, p.At(18));
+    }
+    if (kind == 0) {
+      canvas.Ellipse(TruncToInt(xa - 2 * ppm), p.At(18), TruncToInt(xa + 2 * ppm), p.At(21));
+      canvas.SetFont(FrameFont(ppm, 1.5, 0.7, 400));
+      const std::u16string name = FormatW(u"%s", p.b.direction == 0 ? GridAxisNameX[a] : GridAxisNameY[a]);
+      canvas.TextOut(xa - canvas.TextWidth(name) / 2, p.At(18.7), name);
+    }
+    if (kind != 2) {
+      canvas.SetBrushColour(Black);
+      canvas.SetBrushStyle(BrushStyle::Solid);
+      canvas.SetPenWidth(1);
+      canvas.Ellipse(TruncToInt(xa - 0.25 * ppm), p.At(13.75), TruncToInt(xa + 0.25 * ppm + 1),
+                     TruncToInt(p.base + 14.25 * ppm + 1));
+      if (previous < 0) {
+        drawGround = false;
+      } else {
+        const int32_t xp = p.X(previous);
+        canvas.MoveTo(xp, p.At(14));
+        canvas.LineTo(xa, p.At(14));
+        const double distance =
+            p.b.direction == 0 ? GridAxisX[a] - GridAxisX[previous] : GridAxisY[previous] - GridAxisY[a];
+        const std::u16string text = FormatW(u"%5.3f", distance);
+        canvas.SetBrushColour(White);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        const int32_t mid = (xp + xa) / 2;
+        if (distance * p.b.g.FrameScale > 3.5 * ppm) {
+          canvas.SetFont(FrameFont(ppm, 1.5, 0.5, 400));
+          canvas.TextOut(mid - canvas.TextWidth(text) / 2, p.At(12.4), text);
+        } else {
+          canvas.SetFont(FrameFont(ppm, 1.5, 0.5, 400, 900));
+          canvas.TextOut(TruncToInt(mid - 0.75 * ppm), p.At(13.5), text);
+        }
+      }
+      previous = a;
+    }
+    if (drawGround) {
+      canvas.SetPenWidth(5);
+      canvas.MoveTo(p.X(p.first), p.At(10));
+      canvas.LineTo(p.X(p.last), p.At(10));
+    }
+    if (a == p.last) break;
+  }
+}
+
+// The walls of storey s along the line, in its band: each filled in the
+// colour of its strength class (the larger of its strengths in X and Y),
+// crossed by its braces in the brace colour. The walls are gone through
+// once for every axis they may start at.
+void DrawStoreyWalls(const PlacedBlock& p, int32_t s) {
+  Canvas& canvas = p.b.canvas;
+  const BlockContext& b = p.b;
+  const int32_t bandTop = p.At(-3 - 13.0 * s);
+  const int32_t bandBottom = p.At(10 - 13.0 * s);
+  const int32_t wallCount = std::clamp(WallCount[b.v][s], 0, MaxWallsPerStorey);
+  int32_t wallsOnLine[MaxWallsPerStorey];
+  int32_t wallsOnLineCount = 0;
+  for (int32_t w = 0; w < wallCount; ++w) {
+    const WallRecord& wall = Walls[b.v][s][w];
+    if (b.direction == 0 ? wall.Y1 == p.line && wall.Y2 == p.line : wall.X1 == p.line && wall.X2 == p.line)
+      wallsOnLine[wallsOnLineCount++] = w;
+  }
+  for (int32_t a = p.first;; a += p.step) {
+    canvas.SetPenColour(Black);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushColour(Grey);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    for (int32_t k = 0; k < wallsOnLineCount; ++k) {
+      const int32_t w = wallsOnLine[k];
+      const WallRecord& wall = Walls[b.v][s][w];
+      if ((b.direction == 0 ? wall.X1 : wall.Y1) != a) continue;
+      const int32_t end = ClampAxis(b.direction == 0 ? wall.X2 : wall.Y2);
+      double sx, sy;
+      if (b.snow) {
+        sx = SnowWallResults[b.v][s][w].Blocks[0].StrengthX;
+        sy = SnowWallResults[b.v][s][w].Blocks[0].StrengthY;
+      } else {
+        sx = WallResults[b.v][s][w].Blocks[0].StrengthX;
+        sy = WallResults[b.v][s][w].Blocks[0].StrengthY;
+      }
+      const double strength = MaxDouble(sx, sy);
+      canvas.SetBrushColour(strength == 0 ? ZeroStrengthFill : WallClassColours[WallFillClass(strength)]);
+      const int32_t xs = p.X(a), xe = p.X(end);
+      canvas.Rectangle(xs, bandTop, xe, bandBottom);
+      if (wall.BraceKind >= 2 && wall.BraceKind <= 10) {
+        canvas.SetPenColour(BraceColourOf(wall.BraceKind, wall.BraceEndJoint));
+        canvas.SetPenWidth(4);
+        if (wall.BraceKind <= 8) {
+          if (wall.BraceArrangement == 0) {
+            canvas.MoveTo(xe, bandTop);
+            canvas.LineTo(xs, bandBottom);
+          } else {
+            canvas.MoveTo(xs, bandTop);
+            canvas.LineTo(xe, bandBottom);
+            canvas.MoveTo(xe, bandTop);
+            canvas.LineTo(xs, bandBottom);
+          }
+        }
+      }
+    }
+    if (a == p.last) break;
+  }
+}
+
+// The columns of storey s on the line, gone through likewise: each a line
+// across the band in the colour of the class its joints need, with that
+// class's symbol in the upper row and the class of its hardware in the
+// lower (red where the hardware falls short); and the lines along the
+// band's top and bottom from its outermost column on one side to that on
+// the other.
+void DrawStoreyColumns(const PlacedBlock& p, int32_t s) {
+  Canvas& canvas = p.b.canvas;
+  const BlockContext& b = p.b;
+  const double ppm = b.ppm;
+  const int32_t bandTop = p.At(-3 - 13.0 * s);
+  const int32_t bandBottom = p.At(10 - 13.0 * s);
+  const int32_t columnCount = std::clamp(ColumnCount[b.v][s], 0, MaxColumnsPerStorey);
+  int32_t columnsOnLine[MaxColumnsPerStorey];
+  int32_t columnsOnLineCount = 0;
+  for (int32_t c = 0; c < columnCount; ++c)
+    if ((b.direction == 0 ? Columns[b.v][s][c].Y : Columns[b.v][s][c].X) == p.line)
+      columnsOnLine[columnsOnLineCount++] = c;
+  int32_t lo = std::max(p.first, p.last), hi = std::min(p.first, p.last);
+  for (int32_t a = p.first;; a += p.step) {
+    canvas.SetPenColour(Black);
+    canvas.SetPenWidth(5);
+    for (int32_t k = 0; k < columnsOnLineCount; ++k) {
+      const int32_t c = columnsOnLine[k];
+      const ColumnRecord& column = Columns[b.v][s][c];
+      if ((b.direction == 0 ? column.X : column.Y) != a) continue;
+      lo = std::min(lo, a);
+      hi = std::max(hi, a);
+      double t, n;
+      if (b.snow) {
+        const ColumnSnowResult& r = ColumnSnowResults[b.v][s][c];
+        t = MaxDouble(r.ToX, r.ToY);
+        n = MaxDouble(r.NX, r.NY);
+      } else {
+        const ColumnResult& r = ColumnResults[b.v][s][c];
+        t = MaxDouble(r.ToX, r.ToY);
+        n = MaxDouble(r.NX, r.NY);
+      }
+      const HardwareClass demand = ClassifyJointDemand(b.method, t, n);
+      const HardwareClass capacity = JointCapacityClassOfRow(column.Hardware);
+      const int32_t xa = p.X(a);
+      canvas.SetPenColour(DemandClassColour(demand));
+      canvas.SetPenWidth(5);
+      canvas.MoveTo(xa, bandTop);
+      canvas.LineTo(xa, bandBottom);
+      FontDescription symbolFont = FrameFont(ppm, 1.5, 0.75, 600);
+      canvas.SetFont(symbolFont);
+      canvas.SetBrushStyle(BrushStyle::Clear);
+      canvas.SetFontColour(Black);
+      canvas.TextOut(xa, p.At(3 - 13.0 * s), LabelAt(HardwareClassSymbols, HardwareClassCount, demand));
+      if (demand > capacity) canvas.SetFontColour(Red);
+      canvas.TextOut(xa, p.At(6 - 13.0 * s), LabelAt(HardwareClassSymbols, HardwareClassCount, capacity));
+      canvas.SetFontColour(Black);
+    }
+    if (lo < hi) {
+      canvas.SetPenColour(Black);
+      canvas.SetPenWidth(5);
+      canvas.MoveTo(p.X(lo), bandTop);
+      canvas.LineTo(p.X(hi), bandTop);
+      canvas.MoveTo(p.X(lo), bandBottom);
+      canvas.LineTo(p.X(hi), bandBottom);
+    }
+    if (a == p.last) break;
+  }
+}
+
+// One block: its box and caption (the line's name), and where the frame has
+// axes, the axis row and every storey's walls and columns.
 void DrawBlock(BlockContext& b, int32_t line, int32_t left, int32_t top) {
   Canvas& canvas = b.canvas;
   const double ppm = b.ppm;
-  const int32_t h = FrameBlockHeight(b.topStorey, ppm);
-  const int32_t base = top + h;
-  const auto at = [&](double mm) { return TruncToInt(base + mm * ppm); };
-  const auto x = [&](int32_t a) { return FrameAxisPosition(b.g, b.direction, a, left); };
-  int32_t first, last, step;
-  FrameAxes(b.g, b.direction, first, last, step);
-  const bool anyAxis = step > 0 ? first <= last : first >= last;
+  PlacedBlock p{b, line, left, top + FrameBlockHeight(b.topStorey, ppm), 0, 0, 0};
+  FrameAxes(b.g, b.direction, p.first, p.last, p.step);
 
   // Box.
   canvas.SetPenColour(Grey);
   canvas.SetPenWidth(1);
   canvas.SetBrushStyle(BrushStyle::Clear);
-  canvas.Rectangle(left, TruncToInt(top + 5 * ppm), TruncToInt(left + 90 * ppm), at(30));
+  canvas.Rectangle(left, TruncToInt(top + 5 * ppm), TruncToInt(left + 90 * ppm), p.At(30));
 
   // Caption.
   canvas.SetFont(FrameFont(ppm, 3, 1.5, 400));
   canvas.SetFontColour(Black);
   const char16_t* lineName =
       b.direction == 0 ? GridAxisNameY[ClampAxis(line)] : GridAxisNameX[ClampAxis(line)];
-  canvas.TextOut(TruncToInt(left + 40 * ppm), at(25), FormatW(u"%s 通り", lineName));
+  canvas.TextOut(TruncToInt(left + 40 * ppm), p.At(25), FormatW(u"%s 通り", lineName));
 
-  // Axis row.
-  if (anyAxis) {
-    int32_t previous = -1;
-    for (int32_t a = first;; a += step) {
-      const int32_t kind = b.direction == 0 ? GridAxisKindX[a] : GridAxisKindY[a];
-      const int32_t xa = x(a);
-      bool drawGround = true;
-      if (kind != 2) {
-        canvas.SetPenColour(Black);
-        canvas.SetPenWidth(1);
-        canvas.SetBrushColour(White);
-        canvas.SetBrushStyle(BrushStyle::Solid);
-        canvas.MoveTo(xa, at(10));
-        canvas.LineTo(xa, at(18));
-      }
-      if (kind == 0) {
-        canvas.Ellipse(TruncToInt(xa - 2 * ppm), at(18), TruncToInt(xa + 2 * ppm), at(21));
-        canvas.SetFont(FrameFont(ppm, 1.5, 0.7, 400));
-        const std::u16string name = FormatW(u"%s", b.direction == 0 ? GridAxisNameX[a] : GridAxisNameY[a]);
-        canvas.TextOut(xa - canvas.TextWidth(name) / 2, at(18.7), name);
-      }
-      if (kind != 2) {
-        canvas.SetBrushColour(Black);
-        canvas.SetBrushStyle(BrushStyle::Solid);
-        canvas.SetPenWidth(1);
-        canvas.Ellipse(TruncToInt(xa - 0.25 * ppm), at(13.75), TruncToInt(xa + 0.25 * ppm + 1),
-                       TruncToInt(base + 14.25 * ppm + 1));
-        if (previous < 0) {
-          drawGround = false;
-        } else {
-          const int32_t xp = x(previous);
-          canvas.MoveTo(xp, at(14));
-          canvas.LineTo(xa, at(14));
-          const double distance =
-              b.direction == 0 ? GridAxisX[a] - GridAxisX[previous] : GridAxisY[previous] - GridAxisY[a];
-          const std::u16string text = FormatW(u"%5.3f", distance);
-          canvas.SetBrushColour(White);
-          canvas.SetBrushStyle(BrushStyle::Solid);
-          const int32_t mid = (xp + xa) / 2;
-          if (distance * b.g.FrameScale > 3.5 * ppm) {
-            canvas.SetFont(FrameFont(ppm, 1.5, 0.5, 400));
-            canvas.TextOut(mid - canvas.TextWidth(text) / 2, at(12.4), text);
-          } else {
-            canvas.SetFont(FrameFont(ppm, 1.5, 0.5, 400, 900));
-            canvas.TextOut(TruncToInt(mid - 0.75 * ppm), at(13.5), text);
-          }
-        }
-        previous = a;
-      }
-      if (drawGround) {
-        canvas.SetPenWidth(5);
-        canvas.MoveTo(x(first), at(10));
-        canvas.LineTo(x(last), at(10));
-      }
-      if (a == last) break;
-    }
-  }
-
+  const bool anyAxis = p.step > 0 ? p.first <= p.last : p.first >= p.last;
+  if (!anyAxis) return;
+  DrawAxisRow(p);
   for (int32_t s = 0; s <= b.topStorey; ++s) {
-    const int32_t bandTop = at(-3 - 13.0 * s);
-    const int32_t bandBottom = at(10 - 13.0 * s);
-    if (!anyAxis) continue;
-    // Walls: those along the line, gone through once for every axis they
-    // may start at.
-    const int32_t wallCount = std::clamp(WallCount[b.v][s], 0, MaxWallsPerStorey);
-    int32_t wallsOnLine[MaxWallsPerStorey];
-    int32_t wallsOnLineCount = 0;
-    for (int32_t w = 0; w < wallCount; ++w) {
-      const WallRecord& wall = Walls[b.v][s][w];
-      if (b.direction == 0 ? wall.Y1 == line && wall.Y2 == line : wall.X1 == line && wall.X2 == line)
-        wallsOnLine[wallsOnLineCount++] = w;
-    }
-    for (int32_t a = first;; a += step) {
-      canvas.SetPenColour(Black);
-      canvas.SetPenWidth(1);
-      canvas.SetBrushColour(Grey);
-      canvas.SetBrushStyle(BrushStyle::Solid);
-      for (int32_t k = 0; k < wallsOnLineCount; ++k) {
-        const int32_t w = wallsOnLine[k];
-        const WallRecord& wall = Walls[b.v][s][w];
-        if ((b.direction == 0 ? wall.X1 : wall.Y1) != a) continue;
-        const int32_t end = ClampAxis(b.direction == 0 ? wall.X2 : wall.Y2);
-        double sx, sy;
-        if (b.snow) {
-          sx = SnowWallResults[b.v][s][w].Blocks[0].StrengthX;
-          sy = SnowWallResults[b.v][s][w].Blocks[0].StrengthY;
-        } else {
-          sx = WallResults[b.v][s][w].Blocks[0].StrengthX;
-          sy = WallResults[b.v][s][w].Blocks[0].StrengthY;
-        }
-        const double strength = MaxDouble(sx, sy);
-        canvas.SetBrushColour(strength == 0 ? ZeroStrengthFill : WallClassColours[WallFillClass(strength)]);
-        const int32_t xs = x(a), xe = x(end);
-        canvas.Rectangle(xs, bandTop, xe, bandBottom);
-        if (wall.BraceKind >= 2 && wall.BraceKind <= 10) {
-          canvas.SetPenColour(BraceColourOf(wall.BraceKind, wall.BraceEndJoint));
-          canvas.SetPenWidth(4);
-          if (wall.BraceKind <= 8) {
-            if (wall.BraceArrangement == 0) {
-              canvas.MoveTo(xe, bandTop);
-              canvas.LineTo(xs, bandBottom);
-            } else {
-              canvas.MoveTo(xs, bandTop);
-              canvas.LineTo(xe, bandBottom);
-              canvas.MoveTo(xe, bandTop);
-              canvas.LineTo(xs, bandBottom);
-            }
-          }
-        }
-      }
-      if (a == last) break;
-    }
-    // Columns: those on the line, likewise.
-    const int32_t columnCount = std::clamp(ColumnCount[b.v][s], 0, MaxColumnsPerStorey);
-    int32_t columnsOnLine[MaxColumnsPerStorey];
-    int32_t columnsOnLineCount = 0;
-    for (int32_t c = 0; c < columnCount; ++c)
-      if ((b.direction == 0 ? Columns[b.v][s][c].Y : Columns[b.v][s][c].X) == line)
-        columnsOnLine[columnsOnLineCount++] = c;
-    int32_t lo = std::max(first, last), hi = std::min(first, last);
-    for (int32_t a = first;; a += step) {
-      canvas.SetPenColour(Black);
-      canvas.SetPenWidth(5);
-      for (int32_t k = 0; k < columnsOnLineCount; ++k) {
-        const int32_t c = columnsOnLine[k];
-        const ColumnRecord& column = Columns[b.v][s][c];
-        if ((b.direction == 0 ? column.X : column.Y) != a) continue;
-        lo = std::min(lo, a);
-        hi = std::max(hi, a);
-        double t, n;
-        if (b.snow) {
-          const ColumnSnowResult& r = ColumnSnowResults[b.v][s][c];
-          t = MaxDouble(r.ToX, r.ToY);
-          n = MaxDouble(r.NX, r.NY);
-        } else {
-          const ColumnResult& r = ColumnResults[b.v][s][c];
-          t = MaxDouble(r.ToX, r.ToY);
-          n = MaxDouble(r.NX, r.NY);
-        }
-        const HardwareClass demand = ClassifyJointDemand(b.method, t, n);
-        const HardwareClass capacity = JointCapacityClassOfRow(column.Hardware);
-        const int32_t xa = x(a);
-        canvas.SetPenColour(DemandClassColour(demand));
-        canvas.SetPenWidth(5);
-        canvas.MoveTo(xa, bandTop);
-        canvas.LineTo(xa, bandBottom);
-        FontDescription symbolFont = FrameFont(ppm, 1.5, 0.75, 600);
-        canvas.SetFont(symbolFont);
-        canvas.SetBrushStyle(BrushStyle::Clear);
-        canvas.SetFontColour(Black);
-        canvas.TextOut(xa, at(3 - 13.0 * s), LabelAt(HardwareClassSymbols, HardwareClassCount, demand));
-        if (demand > capacity) canvas.SetFontColour(Red);
-        canvas.TextOut(xa, at(6 - 13.0 * s), LabelAt(HardwareClassSymbols, HardwareClassCount, capacity));
-        canvas.SetFontColour(Black);
-      }
-      if (lo < hi) {
-        canvas.SetPenColour(Black);
-        canvas.SetPenWidth(5);
-        canvas.MoveTo(x(lo), bandTop);
-        canvas.LineTo(x(hi), bandTop);
-        canvas.MoveTo(x(lo), bandBottom);
-        canvas.LineTo(x(hi), bandBottom);
-      }
-      if (a == last) break;
-    }
+    DrawStoreyWalls(p, s);
+    DrawStoreyColumns(p, s);
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The canvas on a QPainter. Sheet coordinates are shifted by an origin, so a
 // layer draws in sheet pixels while the device holds only the visible part.
-// Its members are defined in QtCanvas.cpp (set-up, fills, figures, text,
-// combined groups), QtCanvasStamps.cpp (the raster stamp cache and hatches)
-// and QtCanvasThinLines.cpp (one-pixel lines on both paths).
+// Its members are defined in QtCanvas.cpp (set-up, the painter's state,
+// combined groups), QtCanvasFigures.cpp (lines, rectangles, ellipses,
+// polygons, arcs), QtCanvasText.cpp (fonts and text), QtCanvasFills.cpp
+// (filled rectangles, in the pixels or through the painter),
+// QtCanvasStamps.cpp (the raster stamp cache and hatches) and
+// QtCanvasThinLines.cpp (one-pixel lines on both paths).
 //
 // Two paths, chosen in Begin() from the painter:
 // - Raster: the device is an RGB32/ARGB32 QImage and the painter maps

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,19 @@
 #include "rendering/qt/QtCanvas.h"
 
 namespace qt_canvas {
+
+inline constexpr double kPi = 3.141592654;
+
+// How far out a figure's corner may lie (Near), and a line's ends once cut
+// (CutFarLine): far beyond every device, as a sheet has at most 2^24 pixels.
+inline constexpr int64_t kNearLimit = int64_t{1} << 28;
+
+// A corner of a figure (rectangle, ellipse, arc, polygon, text anchor) within
+// kNearLimit, so that the margins and sizes worked out from it overflow no
+// int; a figure reaching so far out covers or misses the device all the same.
+inline int32_t Near(int32_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, -kNearLimit, kNearLimit));
+}
 
 inline QPainter::CompositionMode CompositionOf(PenMode mode) {
   switch (mode) {
