@@ -18,7 +18,7 @@
 void RecalcStructureTopology();
 void RecalcStructureAnalysis();
 
-// Both steps in a row, as File > Open runs them for the current state while
-// another variant is current (with the required strength and centres of
-// gravity as they stand).
+// Both steps in a row (with the required strength and centres of gravity as
+// they stand). Serves the tests of the structural analysis; the program runs
+// the two steps through the chain.
 void RecalcStructure();

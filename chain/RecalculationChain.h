@@ -109,8 +109,3 @@ struct RecalculationStep {
 std::span<const RecalculationStep> RecalculationSteps();
 
 void RunRecalculationChain();
-
-// After a load while a retrofit plan is current: the origin axes, the
-// grid-point map, the wall lines and the structural recalculation of the current state, so that its
-// results belong to the loaded project. CurrentVariant is left as it was.
-void RecalcCurrentStateAfterLoad();

@@ -136,12 +136,3 @@ double RetrofitDeteriorationCap() {
       return 1.0;
   }
 }
-
-void DeteriorationFactorFromPoints() {
-  int32_t existing = 0, deteriorated = 0;
-  for (int i = 0; i < DeteriorationItemCount; ++i) {
-    existing += ExistencePoints[i];
-    deteriorated += DeteriorationPoints[i];
-  }
-  DeteriorationFactor = DeteriorationFactorOfTotals(deteriorated, existing);
-}

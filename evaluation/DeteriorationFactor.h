@@ -26,8 +26,3 @@ void CalcDeteriorationFactor();
 // state's DeteriorationFactor: 0.9 or the current factor where higher, while
 // the current state shows deterioration; 1.0 (no bound) otherwise.
 double RetrofitDeteriorationCap();
-
-// Sets DeteriorationFactor alone from the current-state point tables as they
-// stand (the totals, the retrofit tables and the retrofit factor are left
-// alone).
-void DeteriorationFactorFromPoints();

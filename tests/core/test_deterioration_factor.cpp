@@ -258,36 +258,4 @@ TEST_F(DeteriorationFactorTest, PointTablesItemByItem) {
   EXPECT_NEAR(RetrofitDeteriorationFactor, 0.85, kTol);  // 1 - 3/20, under the 0.9 cap
 }
 
-// The first paint after a command-line open: D alone, from the tables as they stand.
-TEST_F(DeteriorationFactorTest, FactorFromThePointTables) {
-  struct Case {
-    const char* name;
-    int32_t existence[DeteriorationItemCount];
-    int32_t deterioration[DeteriorationItemCount];
-    double d;
-  } cases[] = {
-      // The reset's tables: 19 points, none deteriorated.
-      {"reset tables", {2, 2, 2, 4, 0, 0, 0, 0, 2, 2, 2, 1, 2}, {}, 1.0},
-      {"outer wall", {2, 2, 2, 4, 0, 0, 0, 0, 2, 2, 2, 1, 2}, {0, 0, 0, 4}, 0.789474},  // 1 - 4/19
-      {"roof and outer wall",
-       {2, 2, 2, 4, 0, 0, 0, 0, 2, 2, 2, 1, 2},
-       {2, 0, 0, 4},
-       0.7},                                 // 1 - 6/19 = 0.684
-      {"no existence points", {}, {}, 0.7},  // 0, raised to the floor
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::copy(c.existence, c.existence + DeteriorationItemCount, ExistencePoints);
-    std::copy(c.deterioration, c.deterioration + DeteriorationItemCount, DeteriorationPoints);
-    DeteriorationFactor = 0.5;
-    RetrofitDeteriorationFactor = 0.8;
-    ExistencePointTotal = DeteriorationPointTotal = 99;
-    DeteriorationFactorFromPoints();
-    EXPECT_NEAR(DeteriorationFactor, c.d, kTol);
-    EXPECT_EQ(RetrofitDeteriorationFactor, 0.8);
-    EXPECT_EQ(ExistencePointTotal, 99);
-    EXPECT_EQ(DeteriorationPointTotal, 99);
-  }
-}
-
 }  // namespace

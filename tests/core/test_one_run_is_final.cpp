@@ -39,6 +39,7 @@
 #include "analysis/StoreyWeights.h"
 #include "analysis/WallLines.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/SlotCopy.h"
 #include "editing/WallInput.h"
 #include "evaluation/ColumnNValues.h"
@@ -423,8 +424,8 @@ void BuildHouse(const House& h) {
 }
 
 // What File > Open computes before the first paint when a retrofit plan is
-// shown: the current state's structure, which the plan is compared with.
-void AfterLoad() { RecalcCurrentStateAfterLoad(); }
+// shown: the current state, which the plan is compared with.
+void AfterLoad() { BringVariantUpToDate(CurrentState); }
 
 void Paint() {
   UpdateUsedExtents();
