@@ -603,8 +603,11 @@ constexpr const NumberSettingDescriptor* FindNumberSetting(std::string_view name
 
 // The row of a real-number member that the program's code names, looked up
 // while compiling: a name without a row does not compile.
+// (Found by index: GCC's undefined-behaviour sanitizer takes the comparison
+// of a row's address with nullptr for no constant expression.)
 consteval const NumberSettingDescriptor& NumberSettingRow(std::string_view name) {
-  const NumberSettingDescriptor* row = FindNumberSetting(name);
-  if (row == nullptr) throw "no real-number setting of this name";
-  return *row;
+  const std::span<const NumberSettingDescriptor> rows = NumberSettingTable();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (name == rows[i].Name) return rows[i];
+  throw "no real-number setting of this name";
 }
