@@ -342,6 +342,7 @@ TEST_F(UnsavedEditsTest, AStrayPointOfAnotherModeNeverJoinsTheNextElement) {
 }
 
 TEST_F(UnsavedEditsTest, ACommandLineProjectShowsTheRadioOfItsVariant) {
+  ResetModel(ResetForNewProject);  // nothing of an earlier test's model in the file
   LayOutGridAtModule();
   CurrentVariant = 1;  // saved with 改修案１ current
   PutWalls();
