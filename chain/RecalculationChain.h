@@ -32,8 +32,8 @@
 //                                          (RequiredStrength.h), under the weight table
 //                                          StoreyWeight to SeismicShearCoefficient
 //                                          (StoreyWeights.h), 0 for what the method leaves out;
-//                                          clears LineStiffness/LineShear, FloorLineCapacity,
-//                                          FloorCheckRequired
+//                                          clears (cur.) LineStiffness/LineShear,
+//                                          FloorLineCapacity, FloorCheckRequired
 //   BuildWallDirectionLists         reads  the walls
 //                                   writes XWallOrder .. YWallCount (cur.)
 //   RecalcStructureTopology         reads  the walls, columns and areas, GridPointMap, the
