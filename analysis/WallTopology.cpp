@@ -266,7 +266,7 @@ void MeasureOpeningRunOf(int32_t v, int32_t s, int32_t w, const WallLine& line, 
                          WallCaseResult& r) {
   const WallRecord& record = Walls[v][s][w];
   const WallCaseResult before = r;
-  const double strength = UndirectedBaseStrength(record, r, s);
+  const double strength = r.BaseStrength;  // of its class before the run
   MeasureOpeningRun({s, w, line, before.WallType, strength}, bothColumns, r);
   if (ProjectSettings.Revision != Revision2025 || !RatesOpeningWallByTable(r.WallType)) return;
   const double reached = UndirectedBaseStrength(record, r, s);
