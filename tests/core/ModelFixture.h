@@ -4,7 +4,9 @@
 // the test on any box it was not told to expect.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "TestModelBuilder.h"
 #include "editing/ModelReset.h"
@@ -12,6 +14,7 @@
 #include "model/ElementTables.h"
 #include "model/Grid.h"
 #include "model/ProjectSettings.h"
+#include "model/ViewState.h"
 #include "platform/ScriptedMessageBox.h"
 #include "presentation/MainWindowPort.h"
 
@@ -42,6 +45,32 @@ class AreaTest : public ModelTest {
     testmodel::UseOneMetreGrid();
   }
 };
+
+#include "model/SettingChoices.h"
+
+// The current state as a one-storey house of 4 x 4 m on a 1 m grid (axes 10
+// to 14; light roof, 16 m², required 0.11 m/m² x 16 m² = 1.76 m of wall per
+// direction by the strength table) with plywood P1 (wall factor 2.5) on its
+// end lines: in each direction a full side of 4 m (10 m of wall, in zones a
+// and 1) and half a side of 2 m (5 m, in zones b and 2). Walls 0 and 1 are
+// the full sides, 2 and 3 the halves.
+inline void BuildFourMetreSquareHouse() {
+  constexpr int32_t PanelP1 = 3, CodeRoofLight = 3;
+  testmodel::LayOutGrid(1.0);
+  CurrentVariant = CurrentState;
+  ProjectSettings.TopStorey[CurrentState] = 0;
+  ProjectSettings.RequiredStrengthMethod = RequiredByStrengthTable;
+  ProjectSettings.WeightClass[CurrentState] = WeightLight;
+  testmodel::AddRect(CurrentState, 0, 10, 10, 14, 14, CodeRoofLight);
+  for (auto [x, y] : {std::pair{10, 10}, {14, 10}, {10, 14}, {12, 14}, {14, 12}})
+    testmodel::AddColumn(CurrentState, 0, x, y);
+  for (auto [x1, y1, x2, y2] :
+       {std::array{10, 10, 14, 10}, {10, 10, 10, 14}, {10, 14, 12, 14}, {14, 10, 14, 12}}) {
+    WallRecord& w = testmodel::AddWall(CurrentState, 0, x1, y1, x2, y2);
+    w.PanelLeft = PanelP1;
+    w.Deterioration = 2;  // sound
+  }
+}
 
 #include "platform/TextCodec.h"
 

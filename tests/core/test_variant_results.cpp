@@ -218,7 +218,7 @@ TEST_F(ModelTest, MessagesOfAVariantComputedBehindTheScenesAreNotQueued) {
   EXPECT_STREQ(PendingMessageAt(0).Text, StoreyHeightMissingText);
 }
 
-// --- The house -------------------------------------------------------
+// --- A house of 4 x 4 m ------------------------------------------------------
 
 // A one-storey house of 4 x 4 m (light roof, 16 m²) with plywood P1 (wall
 // factor 2.5) on its end lines: in each direction a full side of 4 m and
@@ -228,22 +228,7 @@ class WallQuantityHouseTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    constexpr int32_t PanelP1 = 3, CodeRoofLight = 3;
-    testmodel::LayOutGrid(1.0);
-    CurrentVariant = CurrentState;
-    ProjectSettings.TopStorey[CurrentState] = 0;
-    ProjectSettings.RequiredStrengthMethod = RequiredByStrengthTable;
-    ProjectSettings.WeightClass[CurrentState] = WeightLight;
-    testmodel::AddRect(CurrentState, 0, 10, 10, 14, 14, CodeRoofLight);
-    for (auto [x, y] : {std::pair{10, 10}, {14, 10}, {10, 14}, {12, 14}, {14, 12}})
-      testmodel::AddColumn(CurrentState, 0, x, y);
-    // The full sides first, then the halves.
-    for (auto [x1, y1, x2, y2] :
-         {std::array{10, 10, 14, 10}, {10, 10, 10, 14}, {10, 14, 12, 14}, {14, 10, 14, 12}}) {
-      WallRecord& w = testmodel::AddWall(CurrentState, 0, x1, y1, x2, y2);
-      w.PanelLeft = PanelP1;
-      w.Deterioration = 2;  // sound
-    }
+    BuildFourMetreSquareHouse();
   }
 
   // Existing wall quantity, zone quantities and ratios of variant v's first storey.

@@ -148,23 +148,9 @@ TEST_F(WallQuantityJudgementTest, AVariantOutsideTheListsIsJudgedAsTheCurrentSta
 // factor 2.5) on its four end lines, painted twice: then every wall loses
 // its panel and the house is painted again.
 TEST_F(ModelTest, WallRatioOfZonesThatBothLoseTheirWallsIsZeroAndFails) {
-  constexpr int32_t PanelP1 = 3, CodeRoofLight = 3;
-  testmodel::LayOutGrid(1.0);
-  CurrentVariant = CurrentState;
-  ProjectSettings.TopStorey[CurrentState] = 0;
-  ProjectSettings.RequiredStrengthMethod = RequiredByStrengthTable;
-  ProjectSettings.WeightClass[CurrentState] = WeightLight;
-  testmodel::AddRect(CurrentState, 0, 10, 10, 14, 14, CodeRoofLight);
-  for (auto [x, y] : {std::pair{10, 10}, {14, 10}, {10, 14}, {12, 14}, {14, 12}})
-    testmodel::AddColumn(CurrentState, 0, x, y);
   // On the end lines, a full side (4 x 2.5 = 10 m of wall) and half a side
   // (2 x 2.5 = 5 m) in each direction.
-  for (auto [x1, y1, x2, y2] :
-       {std::array{10, 10, 14, 10}, {10, 14, 12, 14}, {10, 10, 10, 14}, {14, 10, 14, 12}}) {
-    WallRecord& w = testmodel::AddWall(CurrentState, 0, x1, y1, x2, y2);
-    w.PanelLeft = PanelP1;
-    w.Deterioration = 2;  // sound
-  }
+  BuildFourMetreSquareHouse();
   RunRecalculationChain();
   RunRecalculationChain();
   // Zones a and b are the 1 m strips at the ends of the 4 m extent: 4 m²,
