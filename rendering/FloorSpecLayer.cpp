@@ -162,11 +162,15 @@ void DrawLegends(Canvas& canvas, const Frame& f, bool beamStress) {
       canvas.TextOut(f.X(xl - t.Across, 6), f.Y(yt - t.Along, -t.Rise), t.Text);
 }
 
+// A box in one colour, outline and fill, exactly over its corners: the pen
+// is one pixel wide whatever the drawing before left.
 void Mark(Canvas& canvas, int32_t colour, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   canvas.SetPenColour(colour);
+  canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
   canvas.SetPenMode(PenMode::Mask);
   canvas.SetBrushColour(colour);
+  canvas.SetBrushStyle(BrushStyle::Solid);
   canvas.Rectangle(x1, y1, x2, y2);
 }
 

@@ -10,7 +10,7 @@
 //   when the beam forces are shown, the forces of the horizontal members by
 //   class; each row and column with its legend. The rows lie a fixed distance
 //   beyond the outermost axes of the whole model; the marks run over the
-//   axes the storey uses.
+//   axes the storey uses, each a box in its colour exactly over its corners.
 // Nothing is drawn in the other modes.
 #include <cstdint>
 

@@ -24,6 +24,11 @@ void DrawFreeLines(Canvas& canvas, const PlanView& view) {
   const FreeLineRecord* const list = FreeLines[view.Variant][view.Storey];
   const bool guides = view.EditMode == EditModeFreeLine;
   const double units = view.UnitsPerMetre;
+  // The gaps of the styled lines and the guides stay transparent, whatever
+  // brush the layers before left; the first line of a style the table does
+  // not know is drawn solid.
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  canvas.SetPenStyle(PenStyle::Solid);
   for (int32_t k = 0; k < count; ++k) {
     const FreeLineRecord& line = list[k];
     if (!OnGrid(line.X1, line.Y1) || !OnGrid(line.X2, line.Y2)) continue;
@@ -40,7 +45,7 @@ void DrawFreeLines(Canvas& canvas, const PlanView& view) {
       canvas.LineTo(static_cast<int32_t>(x2), static_cast<int32_t>(y2));
     }
     canvas.SetPenWidth(line.Style == ThickStyle ? 3 : 1);
-    // A style the table does not know keeps the pen style as it was.
+    // A style the table does not know keeps the pen style of the line before.
     if (ValidFreeLineStyle(line.Style)) canvas.SetPenStyle(kStylePens[line.Style]);
     canvas.SetPenColour(line.Colour & 0xFFFFFF);
     canvas.SetPenMode(PenMode::Copy);

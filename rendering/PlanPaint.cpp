@@ -19,6 +19,11 @@
 
 namespace {
 
+// The gaps of the dotted lines are filled in the sheet's own white, as a
+// fresh canvas fills them; where a level line crosses an upright one, its gap
+// covers the upright line's dot.
+constexpr int32_t GridGapColour = RgbColour(255, 255, 255);
+
 // The lines of one direction: across the sheet at each axis of X (upright
 // lines) or of Y (level lines).
 void DrawAxisLines(Canvas& canvas, const PlanView& view, bool upright, int32_t length) {
@@ -43,6 +48,9 @@ void DrawGridLines(Canvas& canvas, const PlanView& view, int32_t sheetWidth, int
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Dot);
   canvas.SetPenMode(PenMode::Copy);
+  // Set here, not taken from the last layer of the paint before.
+  canvas.SetBrushColour(GridGapColour);
+  canvas.SetBrushStyle(BrushStyle::Solid);
   DrawAxisLines(canvas, view, true, sheetHeight);
   DrawAxisLines(canvas, view, false, sheetWidth);
 }

@@ -38,6 +38,9 @@ void DrawGuides(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Dot);
   canvas.SetPenMode(PenMode::Copy);
+  // The gaps of the dots stay transparent and the circle is an outline,
+  // whatever brush the layers before left.
+  canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x1, y2);
   canvas.LineTo(x2, y2);
@@ -47,11 +50,7 @@ void DrawGuides(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
   canvas.LineTo(x2, y2);
   canvas.MoveTo(x1, y2);
   canvas.LineTo(x2, y1);
-  if (x1 == x2 && y1 == y2) {
-    // An outline only: the brush stays as the layers before left it otherwise.
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.Ellipse(x1 - r, y1 - r, x1 + r, y1 + r);
-  }
+  if (x1 == x2 && y1 == y2) canvas.Ellipse(x1 - r, y1 - r, x1 + r, y1 + r);
 }
 
 void DrawNorthMark(Canvas& canvas, const PlanView& view, int32_t mx, int32_t my, int32_t degrees) {

@@ -85,6 +85,14 @@ std::u16string_view SymbolText(const char16_t* symbol, int capacity) {
 
 // ---------------------------------------------------------------- axes
 
+// The line of an axis: light grey, dotted for an auxiliary axis and
+// dash-dotted for a main one, its gaps transparent whatever the axis before
+// left (a balloon's white, a dimension dot's black).
+void AxisLinePen(Canvas& canvas, int32_t kind) {
+  SetPen(canvas, LightGrey, 1, kind == 1 ? PenStyle::Dot : PenStyle::DashDot);
+  SetBrush(canvas, White, BrushStyle::Clear);
+}
+
 void DrawXAxes(const PlanContext& p, int32_t firstNumber) {
   Canvas& canvas = p.canvas;
   const int32_t yT = p.PY(ModelExtentMinY);
@@ -96,7 +104,7 @@ void DrawXAxes(const PlanContext& p, int32_t firstNumber) {
     const int32_t kind = GridAxisKindX[i];
     if (kind != 0 && kind != 1) continue;
     const int32_t x = p.PX(i);
-    SetPen(canvas, LightGrey, 1, kind == 1 ? PenStyle::Dot : PenStyle::DashDot);
+    AxisLinePen(canvas, kind);
     Line(canvas, x, yT, x, Px(e + 160 * u));
     SetPen(canvas, Black, 1);
     Line(canvas, x, Px(e + 160 * u), x, Px(e + 172 * u));
@@ -141,7 +149,7 @@ void DrawYAxes(const PlanContext& p, int32_t firstNumber) {
     const int32_t kind = GridAxisKindY[j];
     if (kind != 0 && kind != 1) continue;
     const int32_t y = p.PY(j);
-    SetPen(canvas, LightGrey, 1, kind == 1 ? PenStyle::Dot : PenStyle::DashDot);
+    AxisLinePen(canvas, kind);
     Line(canvas, xR, y, Px(e + 20 * u), y);
     SetPen(canvas, Black, 1);
     Line(canvas, Px(e + 8 * u), y, Px(e + 20 * u), y);
@@ -616,6 +624,8 @@ PenStyle FreeLineStyle(int32_t style) {
 void DrawFreeLines(const PlanContext& p) {
   Canvas& canvas = p.canvas;
   const int32_t count = CountOf(FreeLineCount, p.v, p.s, MaxFreeLinesPerStorey);
+  // The gaps of the styled lines stay transparent.
+  canvas.SetBrushStyle(BrushStyle::Clear);
   for (int32_t k = 0; k < count; ++k) {
     const FreeLineRecord& line = FreeLines[p.v][p.s][k];
     if (!OnGrid(line.X1, line.Y1) || !OnGrid(line.X2, line.Y2)) continue;

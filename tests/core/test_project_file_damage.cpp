@@ -14,11 +14,13 @@
 #include "ProjectFileSupport.h"
 #include "ResultSnapshot.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/ProjectLoad.h"
 #include "files/ElementDataFile.h"
 #include "files/ProjectFile.h"
 #include "files/ProjectFileFields.h"
 #include "model/FileState.h"
+#include "model/ModelExtents.h"
 #include "model/ModelValidation.h"
 #include "model/ViewState.h"
 #include "platform/FileAccess.h"
@@ -50,11 +52,10 @@ class DamagedFilesTest : public ModelTest {
   }
 };
 
-// The captions of the results panel after two runs of the chain (the first
-// already gives the final results; the second must keep them).
+// The captions of the results panel after one full paint's recalculation.
 std::vector<std::string> PanelAfterRecalculation() {
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   std::vector<std::string> captions;
   for (const PanelLabelEntry& entry : PanelLabels) captions.push_back((ResultsPanel.*entry.Label).Caption);
   return captions;

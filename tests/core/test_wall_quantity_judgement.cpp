@@ -15,8 +15,10 @@
 #include "ModelFixture.h"
 #include "analysis/RequiredStrength.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "evaluation/Superstructure.h"
 #include "evaluation/WallQuantityJudgement.h"
+#include "model/ModelExtents.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
 #include "presentation/ResultsPanel.h"
@@ -145,14 +147,14 @@ TEST_F(WallQuantityJudgementTest, AVariantOutsideTheListsIsJudgedAsTheCurrentSta
 }
 
 // A one-storey house of 4 x 4 m (light roof, 16 m²) with plywood P1 (wall
-// factor 2.5) on its four end lines, painted twice: then every wall loses
+// factor 2.5) on its four end lines, painted once: then every wall loses
 // its panel and the house is painted again.
 TEST_F(ModelTest, WallRatioOfZonesThatBothLoseTheirWallsIsZeroAndFails) {
   // On the end lines, a full side (4 x 2.5 = 10 m of wall) and half a side
   // (2 x 2.5 = 5 m) in each direction.
   BuildFourMetreSquareHouse();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   // Zones a and b are the 1 m strips at the ends of the 4 m extent: 4 m²,
   // required 0.11 x 4 = 0.44 m each; 10 / 0.44 and 5 / 0.44, ratio 0.5.
   ASSERT_NEAR(RequiredWallLengthA[0][0], 0.44, 1e-12);

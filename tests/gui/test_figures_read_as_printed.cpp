@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "GuiFixture.h"
-#include "analysis/GridAxisLabels.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/ElementLists.h"
 #include "model/ModelExtents.h"
 #include "model/PlanScale.h"
@@ -52,9 +52,7 @@ namespace {
 void Recalculate() {
   CurrentVariant = 0;
   UpdateUsedExtents();
-  LabelGridAxes();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 }
 
 // One character of a drawing's text: the box of logical units it takes (its

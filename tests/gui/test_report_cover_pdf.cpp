@@ -11,6 +11,8 @@
 #include "GuiFixture.h"
 #include "ReportPdf.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
+#include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "report/ReportPage.h"
@@ -23,8 +25,8 @@ TEST_F(GuiTest, CoverAndScorePageOfASnowHouseGoIntoOnePdf) {
   BuildTypicalHouse();
   ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
   ProjectSettings.SnowLoad = 0.26 * 1.5;
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   const QString pdf = ReportArtifactPath(QStringLiteral("cover_and_score_snow.pdf"));
   QPrinter printer(QPrinter::HighResolution);
   UseA4PdfFile(printer, pdf);

@@ -9,8 +9,8 @@
 
 #include "GuiFixture.h"
 #include "ReportPdf.h"
-#include "analysis/GridAxisLabels.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/ElementLists.h"
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
@@ -32,9 +32,7 @@ TEST_F(NValuePdfTest, TheThreeStoreyHousePrintsBothFamiliesIntoOnePdf) {
   ProjectSettings.JointHardwareMethod = HardwareByConvertedNValue;
   CurrentVariant = 0;
   UpdateUsedExtents();
-  LabelGridAxes();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 
   const QString path =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("report_nvalue_pages.pdf"));

@@ -13,6 +13,7 @@
 #include "GuiFixture.h"
 #include "ReportPdf.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/ElementLists.h"
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
@@ -59,8 +60,7 @@ void BuildSnowHouse() {
   balcony.AreaCode = 17;
   ProjectSettings.SnowLoad = 0.26 * 1.5;
   UpdateUsedExtents();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 }
 
 TEST_F(GuiTest, PlanAndCentreOfGravityPagesOfASnowHouseGoIntoOnePdf) {

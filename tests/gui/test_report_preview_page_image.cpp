@@ -9,6 +9,8 @@
 
 #include "GuiFixture.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
+#include "model/ModelExtents.h"
 #include "model/ReportPaging.h"
 #include "model/ViewState.h"
 #include "rendering/CanvasCallList.h"
@@ -85,8 +87,8 @@ TEST_F(PreviewPageImageTest, APageHandedOverLaterShowsInItsPlace) {
   SetPreviewPageSize();
   BuildTypicalHouse();
   CurrentVariant = CurrentState;
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   const double zoom = 119 / PreviewPercentPerZoom;
   TPageImage plan(nullptr), cover(nullptr);
   for (TPageImage* image : {&plan, &cover})

@@ -7,6 +7,8 @@
 
 #include "GuiFixture.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
+#include "model/ModelExtents.h"
 #include "model/ReportPaging.h"
 #include "model/ViewState.h"
 #include "report/ReportFamilies.h"
@@ -31,8 +33,8 @@ class PreviewSkippedPagesTest : public GuiTest {};
 TEST_F(PreviewSkippedPagesTest, TheShownPageIsThePageThatRecordingEveryPageShowed) {
   BuildMaximalModel();
   CurrentVariant = CurrentState;
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
 
   struct Case {
     int32_t kind;
@@ -60,8 +62,8 @@ TEST_F(PreviewSkippedPagesTest, TheShownPageIsThePageThatRecordingEveryPageShowe
 TEST_F(PreviewSkippedPagesTest, OnlyTheWantedPageIsRecorded) {
   BuildMaximalModel();
   CurrentVariant = CurrentState;
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   PreviewPageSink sink(nullptr, 4);
   ASSERT_EQ(DrawReportPageKind(PageNValueTables, sink, PreviewPixelsPerMm, 4), 1);
   EXPECT_EQ(sink.PageCount(), 4);

@@ -15,6 +15,7 @@
 #include "GuiFixture.h"
 #include "ReportPdf.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/ElementLists.h"
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // The typical house with a gable wall and a triangle of roof on storey 2, an
-// individual-load balcony on storey 1, and snow, painted twice under method m.
+// individual-load balcony on storey 1, and snow, painted once under method m.
 void PrepareHouse(int32_t m) {
   BuildTypicalHouse();
   GableWallRecord& gable = GableWalls[0][1][GableWallCount[0][1]++];
@@ -49,8 +50,7 @@ void PrepareHouse(int32_t m) {
   ProjectSettings.SnowLoad = 0.26 * 1.5;
   CurrentVariant = CurrentState;
   UpdateUsedExtents();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 }
 
 TEST_F(GuiTest, RequiredStrengthPagesOfTwoSnowHousesGoIntoOnePdf) {

@@ -38,6 +38,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/RequiredStrength.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/SlotCopy.h"
 #include "evaluation/HardwareClasses.h"
 #include "model/ElementLists.h"
@@ -334,8 +335,7 @@ TEST_P(SheetBoundsTest, EveryWordOfTheWholeReportStandsOnTheSheetAndAlone) {
   ProjectSettings.BalanceMethod = c.Balance;
   CurrentVariant = c.Variant;
   UpdateUsedExtents();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 
   // What the house is built to show.
   if (c.Built == Model::RichHouse) {

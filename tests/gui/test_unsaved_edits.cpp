@@ -388,7 +388,6 @@ TEST_F(UnsavedEditsTest, AReopenedProjectShowsTheResultsItWasSavedWith) {
   QuilmoraForm->Bgaiyou->click();
   ASSERT_EQ(ProjectSettings.FoundationClass, FoundationClassI);
   Repaint();
-  Repaint();  // a second paint keeps what the first gave
   const std::vector<QString> saved = PanelTexts();
   ASSERT_EQ(WallResults[0][0][0].Blocks[0].FoundationClass, FoundationClassI);
   const std::string path = SaveModelAs("house.tyc");
@@ -414,7 +413,6 @@ TEST_F(UnsavedEditsTest, AReopenedProjectShowsTheResultsItWasSavedWith) {
   QuilmoraForm->show();
   ASSERT_TRUE(ProcessUntil([] { return StartupDialogsPending == 0; }));
   EXPECT_EQ(classAtAbout, FoundationClassI);  // derived by the load itself
-  Repaint();
   Repaint();
   EXPECT_EQ(PanelTexts(), saved);
   // The ground-storey walls are calculated on the class of the answers.

@@ -2,17 +2,16 @@
 // The house of the floor page tests, built through the model's lists and
 // recalculated as a paint does it.
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/ElementLists.h"
 #include "model/ModelExtents.h"
 #include "tests/core/TestModelBuilder.h"
 #include "tests/support/MaximalModel.h"
 
-// Used extents, then the chain twice, as two full paints (the first already
-// gives the final results).
+// Used extents, then the recalculation, as one full paint does.
 inline void RecalculateAsPainted() {
   UpdateUsedExtents();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 }
 
 // The typical two-storey house (tests/support/MaximalModel.h: storey 1 of 12 x 8

@@ -7,6 +7,7 @@
 // columns stand at every wall end. Storey 1 has the floor under storey 2
 // (code 0) and a lean-to roof (code 3); storey 2 its roof (code 3).
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/ModelReset.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
@@ -69,13 +70,11 @@ inline void BuildHouse() {
   testmodel::AddRect(0, 1, Left, Upper, StoreyTwoRight, Lower, 3);
 }
 
-// What a full paint does before the pages are drawn, twice (the first
-// already gives the final results).
+// What a full paint does before the pages are drawn.
 inline void Recalculate() {
   for (int32_t s = 0; s < 2; ++s) ColumnsAtWallEnds(s);
   UpdateUsedExtents();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
 }
 
 // Back to the empty model with its results, so that a later test in the same

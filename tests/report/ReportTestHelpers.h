@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/ModelReset.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
@@ -80,8 +81,7 @@ class ReportTest : public ::testing::Test {
     DeriveFromOutlineAnswers();
     CurrentVariant = 0;
     UpdateUsedExtents();
-    RunRecalculationChain();
-    RunRecalculationChain();
+    RecalculateForPaint();
   }
   RecordingPageSink sink;
 };

@@ -11,6 +11,7 @@
 #include "analysis/GridAxisLabels.h"
 #include "analysis/WallLines.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/SlotCopy.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
@@ -18,13 +19,10 @@
 #include "model/SettingChoices.h"
 #include "tests/support/MaximalModel.h"
 
-// Two full paints of the current variant (the first already gives the final
-// results).
-inline void PaintTwice() {
-  for (int k = 0; k < 2; ++k) {
-    UpdateUsedExtents();
-    RunRecalculationChain();
-  }
+// One full paint's recalculation of the current variant.
+inline void PaintOnce() {
+  UpdateUsedExtents();
+  RecalculateForPaint();
 }
 
 // The diagonal wall of the snow house: storey 1, from (19, 11) to (21, 13).
@@ -37,7 +35,7 @@ constexpr int SnowHouseDiagonalX2 = 21, SnowHouseDiagonalY2 = 13;
 // other elements by method 2 the columns beside the openings carry strength
 // at half its value; a design snow depth of 1.5 m. Retrofit plan 1 is a copy
 // whose first wall gets structural plywood (P1) on its right face. Painted
-// twice as the current state, then twice as plan 1, which stays current.
+// once as the current state, then once as plan 1, which stays current.
 // Returns the diagonal wall's index.
 inline int BuildSnowHouse(bool method2 = true, bool snow = true) {
   BuildTypicalHouse();
@@ -65,7 +63,7 @@ inline int BuildSnowHouse(bool method2 = true, bool snow = true) {
   Walls[RetrofitPlan1][0][0].PanelRight = 3;  // P1
   for (int v : {CurrentState, RetrofitPlan1}) {
     CurrentVariant = v;
-    PaintTwice();
+    PaintOnce();
   }
   return diagonal;
 }

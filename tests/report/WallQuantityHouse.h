@@ -1,7 +1,7 @@
 #pragma once
 // The two-storey house of the wall-quantity report tests, built through the
-// model's lists on a grid of 1 m pitch (axis i at i metres) and painted twice
-// (used extents and recalculation chain). Light building, required strength by the table
+// model's lists on a grid of 1 m pitch (axis i at i metres) and painted once
+// (used extents and recalculation). Light building, required strength by the table
 // with the storey floor-area ratios (method 2), revision 2012.
 //
 // Storey 1, X axes 10..18, Y axes 10..16:
@@ -22,6 +22,7 @@
 #include <array>
 
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/ModelReset.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
@@ -117,17 +118,15 @@ inline void BuildHouse() {
 }
 
 // One full paint's calculation: the used extents (from which the axes are
-// named), then the recalculation chain.
+// named), then the recalculation.
 inline void Paint() {
   UpdateUsedExtents();
-  RunRecalculationChain();
+  RecalculateForPaint();
 }
 
-// Builds the house and paints it twice (the first paint already gives the
-// final results).
+// Builds the house and paints it once.
 inline void BuildAndPaintHouse() {
   BuildHouse();
-  Paint();
   Paint();
 }
 

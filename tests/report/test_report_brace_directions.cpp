@@ -86,10 +86,10 @@ class BraceDirectionTest : public ReportTest {
     }
   }
 
+  // One full paint's recalculation.
   static void Paint() {
     UpdateUsedExtents();
-    RunRecalculationChain();
-    RunRecalculationChain();
+    RecalculateForPaint();
   }
 
   // The two-storey house: both storeys' walls, a light floor under a light

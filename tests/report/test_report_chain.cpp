@@ -12,9 +12,11 @@
 
 #include "ReportTestHelpers.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "editing/SlotCopy.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/Superstructure.h"
+#include "model/ModelExtents.h"
 #include "model/SettingChoices.h"
 #include "platform/Format.h"
 #include "report/ReportFamilies.h"
@@ -42,8 +44,8 @@ TEST_F(ReportTest, VerificationSheetOfAHouseMatchesTheEvaluatedScores) {
     ASSERT_NE(RetrofitDeteriorationFactor, DeteriorationFactor);  // the rules tell the plan apart
     for (int32_t v : {CurrentState, RetrofitPlan1}) {
       CurrentVariant = v;
-      RunRecalculationChain();
-      RunRecalculationChain();
+      UpdateUsedExtents();
+      RecalculateForPaint();
       const int c = GoverningCombinations.Building[v];
       RecordingPageSink preview;
       DrawVerificationResultSheet(preview, PreviewPixelsPerMm, 1);

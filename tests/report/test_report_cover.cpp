@@ -11,9 +11,11 @@
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/Superstructure.h"
 #include "model/ElementLists.h"
+#include "model/ModelExtents.h"
 #include "model/SettingChoices.h"
 #include "platform/Format.h"
 #include "report/ReportCover.h"
@@ -425,8 +427,8 @@ TEST_F(ReportTest, CoverOfAHouseAgreesWithTheResults) {
   for (double snow : {0.0, 0.26}) {
     ProjectSettings.SnowLoad = snow;
     ProjectSettings.DiagnosisMethod = DiagnosisPrecise1;
-    RunRecalculationChain();
-    RunRecalculationChain();
+    UpdateUsedExtents();
+    RecalculateForPaint();
     RecordingPageSink preview;
     DrawCoverPage(preview, PreviewPixelsPerMm, 1);
     const RecordedPage& page = preview.Pages.front();

@@ -19,6 +19,7 @@
 #include "ReportTestHelpers.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/AreaWeights.h"
+#include "chain/VariantResults.h"
 #include "editing/SlotCopy.h"
 #include "model/PlanPalette.h"
 #include "model/SettingChoices.h"
@@ -208,12 +209,11 @@ class LoadTakeOffCentresTest : public ReportTest {
     ProjectSettings.GravityCentreBySpec = GravityCentreBySpecs;
   }
 
-  // Two full paints; the storey analysis uses the seismic force of the same
-  // paint, so the first already gives the final results.
+  // One full paint; the storey analysis uses the seismic force of the same
+  // paint.
   static void Paint() {
     UpdateUsedExtents();
-    RunRecalculationChain();
-    RunRecalculationChain();
+    RecalculateForPaint();
   }
 
   // Qr from the weights of the roofs, the floor and the walls (30.992 and

@@ -12,7 +12,9 @@
 #include "analysis/GridAxisLabels.h"
 #include "analysis/GridPointMap.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "evaluation/ColumnNValues.h"
+#include "model/ModelExtents.h"
 #include "model/SettingChoices.h"
 #include "platform/Format.h"
 #include "report/ReportFamilies.h"
@@ -372,8 +374,7 @@ TEST_F(NValueTablesTest, ACrossed90x90WallPrintsTheLawsFactor) {
   w.X1 = 1, w.Y1 = 1, w.X2 = 2, w.Y2 = 1, w.Deterioration = 2;
   w.BraceKind = 6, w.BraceEndJoint = 3, w.BraceArrangement = 1;
   UpdateUsedExtents();
-  RunRecalculationChain();
-  RunRecalculationChain();
+  RecalculateForPaint();
   const RecordedPage page = Preview();
   for (int row = 0; row < 2; ++row) {
     const auto* text = TextAt(page, 101, 318 + 40 * row);
@@ -388,8 +389,8 @@ TEST_F(NValueTablesTest, ACrossed90x90WallPrintsTheLawsFactor) {
 TEST_F(NValueTablesTest, AHouseRunThroughTheChainListsEveryColumn) {
   BuildTypicalHouse();
   ProjectSettings.JointHardwareMethod = 0;
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   ASSERT_EQ(ProjectSettings.TopStorey[0], 1);
   for (int s = 0; s < 2; ++s) {
     RecordingPageSink preview;

@@ -188,6 +188,27 @@ TEST_F(ReportPlanTest, AxisNamesCountMainAxesFromTheNumberingBits) {
     }
 }
 
+// The gaps of every dotted and dash-dotted axis line stay transparent on
+// every kind of plan, whatever the axis before left: a balloon's white brush,
+// or the black one of the first dimension dot of the plan page, which gave
+// the next axis line black gaps.
+TEST_F(ReportPlanTest, EveryAxisLineLeavesItsGapsTransparent) {
+  Square15();
+  GridAxisKindX[1] = 1;
+  GridAxisKindY[1] = 1;
+  for (int32_t kind = 0; kind <= 7; ++kind) {
+    SCOPED_TRACE(kind);
+    int32_t axisLines = 0;
+    for (const Call& c : Draw(kind)) {
+      if (c.Kind != Op::Line || c.Pen.Colour != 0xC0C0C0) continue;
+      ASSERT_TRUE(c.Pen.Style == PenStyle::Dot || c.Pen.Style == PenStyle::DashDot);
+      EXPECT_EQ(c.Brush.Style, BrushStyle::Clear) << "the line at " << c.Args[0] << ", " << c.Args[1];
+      ++axisLines;
+    }
+    EXPECT_EQ(axisLines, 8);  // four X and four Y axes
+  }
+}
+
 TEST_F(ReportPlanTest, OnlyThePlanPageCarriesDimensionChains) {
   Square15();
   auto calls = Draw(0);

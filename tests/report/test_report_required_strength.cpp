@@ -1,5 +1,5 @@
 // The required-strength family (kind 3) on a two-storey house built through
-// the model's lists and painted twice by the recalculation chain: the storey
+// the model's lists and recalculated once as a full paint does: the storey
 // pages of every method (floor-area tables, load take-off), the summary pages
 // with and without snow, the load take-off's page sums against the stored
 // level weights, and the paging with its row break and bottom rule. Texts
@@ -21,6 +21,7 @@
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "model/ModelExtents.h"
 #include "model/SettingChoices.h"
 #include "platform/Format.h"
@@ -69,12 +70,10 @@ class RequiredStrengthTest : public ReportTest {
     testmodel::AddWall(0, s, 8, 6, 2, 6);
     testmodel::AddWall(0, s, 2, 6, 2, 2);
   }
-  // As a full paint does: the used extents, then the chain (twice: the
-  // second run must keep what the first gave).
+  // As a full paint does: the used extents, then the recalculation, once.
   static void Paint() {
     UpdateUsedExtents();
-    RunRecalculationChain();
-    RunRecalculationChain();
+    RecalculateForPaint();
   }
   // Every page of the family, previewed beyond its end (no page header).
   RecordingPageSink& AllPages() {

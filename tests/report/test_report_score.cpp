@@ -10,8 +10,10 @@
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
 #include "chain/RecalculationChain.h"
+#include "chain/VariantResults.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/Superstructure.h"
+#include "model/ModelExtents.h"
 #include "model/SettingChoices.h"
 #include "platform/Format.h"
 #include "report/ReportFamilies.h"
@@ -470,8 +472,8 @@ TEST_F(ScorePageTest, OnePageInPreviewAndPrint) {
 TEST_F(ReportTest, ScorePageOfAHouseStatesTheEvaluatedScores) {
   BuildTypicalHouse();
   ProjectSettings.DiagnosisMethod = DiagnosisPrecise1;
-  RunRecalculationChain();
-  RunRecalculationChain();
+  UpdateUsedExtents();
+  RecalculateForPaint();
   RecordingPageSink preview;
   DrawScorePage(preview, PreviewPixelsPerMm, 1);
   const RecordedPage& page = preview.Pages.back();

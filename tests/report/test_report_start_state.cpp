@@ -51,7 +51,7 @@ TEST_F(ReportTest, EveryBuiltModelEndsWithTheClassAndFactorsOfItsAnswers) {
 TEST_F(ReportTest, WallsOffTheFoundationRecordsTakeTheClassTheCoverPrints) {
   BuildTypicalHouse();
   ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
-  PaintTwice();
+  PaintOnce();
 
   RecordingPageSink cover;
   DrawCoverPage(cover, PreviewPixelsPerMm, 1);

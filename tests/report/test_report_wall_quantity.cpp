@@ -1,5 +1,5 @@
 // The wall-quantity report of a two-storey house (tests/report/
-// WallQuantityHouse.h) painted twice: the page order and the paging in print
+// WallQuantityHouse.h) painted once: the page order and the paging in print
 // and preview, the floor-area rows (added area, eaves by method, the
 // computed zone areas), the required wall lengths (manual areas, soft
 // ground, weight and storey labels), the existing-wall lists (a diagonal
@@ -442,7 +442,6 @@ TEST_F(WallQuantityReportTest, CrossedBracesPrintTheLawsFactor) {
     ASSERT_EQ(brace.X1, 18);
     brace.BraceKind = c.kind, brace.BraceArrangement = 1;
     house::Paint();
-    house::Paint();
     const std::vector<RecordedPage> pages = PrintAll();
     ASSERT_EQ(pages.size(), 6u);
     std::string row;
@@ -523,7 +522,6 @@ TEST_F(WallQuantityReportTest, NothingRequiredIsMetAndPrintsNoRatio) {
   ProjectSettings.ManualZoneArea2[CurrentState][0] = 11;
   Walls[CurrentState][0][8].PanelLeft = house::PanelP1;
   house::Paint();
-  house::Paint();
   const RecordedPage page = PrintAll()[5];
   const std::u16string dashes = u"       ---";
   EXPECT_NE(YOf(page, u"必要壁量(ｍ)           13.630      0.000      13.630      0.000"), -1);
@@ -600,7 +598,6 @@ TEST_F(WallQuantityReportTest, WallRowsBreakBeforeARowOnceTheCursorPassed260Mm) 
   // at 2659 > 2652 and opens the continuation page at 20 + 4 mm.
   AddWallsOnAxis40(60);
   house::Paint();
-  house::Paint();
   const std::vector<RecordedPage> pages = PrintAll();
   ASSERT_EQ(pages.size(), 7u);
   const RecordedPage& first = pages[4];
@@ -630,7 +627,6 @@ TEST_F(WallQuantityReportTest, ClosingLinesBelow289MmMoveToAContinuationPage) {
   // would end at 2950 > 2947: they alone go on at 20 + 4 mm.
   AddWallsOnAxis40(48);
   house::Paint();
-  house::Paint();
   const std::vector<RecordedPage> pages = PrintAll();
   ASSERT_EQ(pages.size(), 7u);
   EXPECT_EQ(YOf(pages[4], u"─────────────────────────────────────────────"), 2880);
@@ -645,7 +641,6 @@ TEST_F(WallQuantityReportTest, EveryLineStaysAbove289MmAndEveryPreviewMatchesThe
     SCOPED_TRACE(n);
     house::BuildHouse();
     AddWallsOnAxis40(n);
-    house::Paint();
     house::Paint();
     const std::vector<RecordedPage> pages = PrintAll();
     for (const RecordedPage& page : pages)

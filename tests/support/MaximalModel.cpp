@@ -294,6 +294,39 @@ void BuildTypicalHouse() {
   FinishAsTheOutlineOkDoes();
 }
 
+void AddPlanFiguresToTypicalHouse() {
+  constexpr int v = CurrentState;
+  constexpr int x0 = 10, y0 = 10;
+  const struct {
+    int x1, y1, x2, y2;
+    const char16_t* text;
+  } labels[] = {{x0, y0, x0 + 4, y0 + 4, u"居間"},
+                {x0 + 4, y0, x0 + 8, y0 + 4, u"@便所"},
+                {x0 + 10, y0 + 2, x0 + 10, y0 + 2, u"*30"},
+                {x0 + 2, y0 + 6, x0 + 2, y0 + 6, u"玄関"}};
+  for (const auto& l : labels) {
+    TextLabelRecord& r = TextLabels[v][0][TextLabelCount[v][0]++];
+    r = TextLabelRecord{};
+    r.X1 = l.x1, r.Y1 = l.y1, r.X2 = l.x2, r.Y2 = l.y2;
+    SetText(r, l.text);
+  }
+  for (int style = 0; style < 6; ++style) {
+    FreeLineRecord& r = FreeLines[v][0][FreeLineCount[v][0]++];
+    r = FreeLineRecord{};
+    r.X1 = x0 + 1, r.Y1 = y0 + 1 + style, r.X2 = x0 + 7, r.Y2 = y0 + 2 + style;
+    r.OffsetX1 = 0.1 * style, r.OffsetY2 = -0.2;
+    r.Style = style;
+    r.Colour = (0x203040 * (style + 1)) & 0xFFFFFF;
+  }
+  for (int shape = 0; shape < 2; ++shape) {
+    GableWallRecord& r = GableWalls[v][0][GableWallCount[v][0]++];
+    r = GableWallRecord{};
+    r.X1 = x0 + 8 * shape, r.Y1 = y0 + 8 * shape, r.X2 = x0 + 4 + 8 * shape, r.Y2 = y0 + 8 * shape;
+    r.WeightClass = 1, r.Shape = shape, r.Slope = 0.4, r.Height = 1.5;
+  }
+  Columns[v][1][0].Type = 3;
+}
+
 void AddThirdStoreyLikeTheSecond() {
   for (int v = 0; v < VariantCount; ++v) {
     WallCount[v][2] = WallCount[v][1];

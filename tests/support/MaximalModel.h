@@ -29,6 +29,12 @@ void BuildStackedDuplicatesModel();
 // A typical two-storey house of 60 walls on a 0.91 m grid.
 void BuildTypicalHouse();
 
+// To the typical house, a figure of every plan layer that it lacks: on the
+// first storey text labels (a horizontal and a vertical text, a north mark, a
+// label on one point), a free line of every style and two gable walls; on
+// the second, a column through the second and third storeys (its ring dotted).
+void AddPlanFiguresToTypicalHouse();
+
 // A third storey like the second, in every variant: the walls and columns of
 // the second storey copied up (the N-value tables of three storeys take their
 // narrowest font).
