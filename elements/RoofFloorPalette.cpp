@@ -141,9 +141,10 @@ bool TDyukaDlg::NumbersShown() {
   const int32_t code = RoofFloorPalette.AreaCode;
   const bool loads = code != LargestRectangleCode;
   const bool deadLoad = ValidAreaCode(code) && WeightRadioOfCode[code] == 0;
-  const auto holds = [&range](bool taken, const QString& text) {
+  const auto holds = [](bool taken, const QString& text) {
+    const NumberField& field = FileNumberBounds.RecordNumber;
     double value = 0;
-    return !taken || ReadNumberField(range, PaletteNumberText(text, range).toStdString(), value);
+    return !taken || ReadNumberField(field, PaletteNumberText(text, field).toStdString(), value);
   };
   return PaletteFieldsHoldNumbers(this, {{Ckoubai, range, SlopeCaption, holds(true, Ckoubai->currentText())},
                                          {Ekaju, range, LiveLoadCaption, holds(loads, Ekaju->text())},
