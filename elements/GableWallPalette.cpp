@@ -26,17 +26,12 @@ QComboBox* ValueCombo(const char* name, const QStringList& items, QWidget* paren
   return combo;
 }
 
-// The text a combo's number is read from: the lists' empty item stands for 0.
-QString NumberText(const QComboBox* combo) {
-  const QString text = combo->currentText();
-  return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
-}
-
 // The palette keeps the last accepted number of a combo whose text is none
-// within its range, and flags the combo; no gable wall is placed until it is
-// put right (NumbersShown).
+// within its range, and flags the combo; no gable wall that takes the
+// combo's value is placed until it is put right (NumbersShown). An empty
+// text, as the lists' empty item, is 0.
 void Follow(QComboBox* combo, const NumberField& field, const char* caption, double& value) {
-  FollowNumber(NumberText(combo), field, caption, combo, value);
+  FollowNumber(PaletteNumberText(combo->currentText(), field), field, caption, combo, value);
 }
 
 void ShowText(QComboBox* combo, const std::string& text) {
@@ -112,13 +107,15 @@ TDyagiriDlg::~TDyagiriDlg() { SetPaletteNumbersCheck(PaletteDockGable, nullptr);
 bool TDyagiriDlg::NumbersShown() {
   const auto holds = [](const QComboBox* combo, const NumberField& field) {
     double value = 0;
-    return ReadNumberField(field, NumberText(combo).toStdString(), value);
+    return ReadNumberField(field, PaletteNumberText(combo->currentText(), field).toStdString(), value);
   };
   const NumberBounds& b = FileNumberBounds;
-  return PaletteFieldsHoldNumbers(this,
-                                  {{Comosa, b.GableWeight, WeightCaption, holds(Comosa, b.GableWeight)},
-                                   {Ckoubai, b.GableSlope, SlopeCaption, holds(Ckoubai, b.GableSlope)},
-                                   {Ctakasa, b.GableHeight, HeightCaption, holds(Ctakasa, b.GableHeight)}});
+  // The weight counts only with 個別; 軽い and 重い take the load take-off's.
+  const bool weight = GablePalette.WeightClass == 0;
+  return PaletteFieldsHoldNumbers(
+      this, {{Comosa, b.GableWeight, WeightCaption, !weight || holds(Comosa, b.GableWeight)},
+             {Ckoubai, b.GableSlope, SlopeCaption, holds(Ckoubai, b.GableSlope)},
+             {Ctakasa, b.GableHeight, HeightCaption, holds(Ctakasa, b.GableHeight)}});
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 // The tool palette of the gable mode (矢切壁の設定): weight class and weight,
-// shape, roof slope and height of the next gable walls. While a combo holds
-// a text that is no number in its range, the gable wall input places no
-// gable wall: the palette's check names the combo and brings it forward.
+// shape, roof slope and height of the next gable walls. An empty combo
+// reads as 0. While a combo whose value the gable wall takes (the weight
+// only with 個別) holds a text that is no number in its range, the gable
+// wall input places no gable wall: the palette's check names the combo and
+// brings it forward.
 #include "forms/FormKit.h"
 #include "forms/ToolPalette.h"
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "elements/PaletteNumberFields.h"
 #include "elements/RoofFloorChangeDialog.h"
 #include "elements/RoofFloorPalette.h"
 #include "forms/Forms.h"
@@ -80,9 +81,10 @@ void TLoadPickerDlg::LkindClick() {
 
 bool TLoadPickerDlg::OKBtnClick() {
   double value = 0;
-  if (!TakeNumber(edit_->text(), FilledNumber{0.0, "\n"}, FileNumberBounds.RecordNumber, valueName_, edit_,
-                  value))
-    return false;
+  const NumberField& field = FileNumberBounds.RecordNumber;
+  const QString text =
+      LoadPickerTarget == LoadPickerChangeDialog ? edit_->text() : PaletteNumberText(edit_->text(), field);
+  if (!TakeNumber(text, FilledNumber{0.0, "\n"}, field, valueName_, edit_, value)) return false;
   QWidget* form = LoadPickerTarget == LoadPickerChangeDialog ? static_cast<QWidget*>(DyukachangeDlg)
                                                              : static_cast<QWidget*>(DyukaDlg);
   if (!form) return true;

@@ -28,10 +28,11 @@
 namespace {
 
 // The palette keeps the last accepted number of an edit whose text is none
-// within its field, and flags the edit; no area is placed until it is put
-// right (NumbersShown).
+// within its field, and flags the edit; no area that takes the field's value
+// is placed until it is put right (NumbersShown). An empty text is 0.
 void Follow(const QString& text, QWidget* shown, const char* caption, double& value) {
-  FollowNumber(text, FileNumberBounds.RecordNumber, caption, shown, value);
+  const NumberField& field = FileNumberBounds.RecordNumber;
+  FollowNumber(PaletteNumberText(text, field), field, caption, shown, value);
 }
 
 // Shows a value in a number field, but for a flagged text of a field that
@@ -133,17 +134,22 @@ void TDyukaDlg::Refresh() {
 
 bool TDyukaDlg::NumbersShown() {
   const NumberField& range = FileNumberBounds.RecordNumber;
-  // A field that is off gives the area nothing (the individual load under
-  // another weight, the live load of the maximum rectangle).
-  const auto holds = [](const QWidget* field, const QString& text) {
+  // What the area of the palette's code takes: the slope always; the loads
+  // unless it is the maximum rectangle, whose loads the refresh keeps at 0;
+  // the dead load only with a code of the individual weight (個別 with a
+  // kind that has weights).
+  const int32_t code = RoofFloorPalette.AreaCode;
+  const bool loads = code != LargestRectangleCode;
+  const bool deadLoad = ValidAreaCode(code) && WeightRadioOfCode[code] == 0;
+  const auto holds = [](bool taken, const QString& text) {
+    const NumberField& field = FileNumberBounds.RecordNumber;
     double value = 0;
-    return !field->isEnabled() || ReadNumberField(FileNumberBounds.RecordNumber, text.toStdString(), value);
+    return !taken || ReadNumberField(field, PaletteNumberText(text, field).toStdString(), value);
   };
-  return PaletteFieldsHoldNumbers(this,
-                                  {{Ckoubai, range, SlopeCaption, holds(Ckoubai, Ckoubai->currentText())},
-                                   {Ekaju, range, LiveLoadCaption, holds(Ekaju, Ekaju->text())},
-                                   {Etsuika, range, AddedLoadCaption, holds(Etsuika, Etsuika->text())},
-                                   {Eomosa, range, DeadLoadCaption, holds(Eomosa, Eomosa->text())}});
+  return PaletteFieldsHoldNumbers(this, {{Ckoubai, range, SlopeCaption, holds(true, Ckoubai->currentText())},
+                                         {Ekaju, range, LiveLoadCaption, holds(loads, Ekaju->text())},
+                                         {Etsuika, range, AddedLoadCaption, holds(loads, Etsuika->text())},
+                                         {Eomosa, range, DeadLoadCaption, holds(deadLoad, Eomosa->text())}});
 }
 
 void TDyukaDlg::RkukeiClick() {

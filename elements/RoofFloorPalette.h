@@ -2,9 +2,11 @@
 // The tool palette of the roof/floor mode (屋根床等の設定): the kind, weight,
 // loads, slope and flag of the next areas (RoofFloorPalette) and the input
 // shape (TriangleInput). A double click on a load edit opens its load picker.
-// While a number field that is on holds a text that is no number in its
-// range, the area input places no area: the palette's check names the field
-// with the change dialog's message and brings it forward. The refresh after
+// An empty number field reads as 0. While a number field whose value the
+// area takes (the individual load only with 個別, the loads of every kind but
+// the maximum rectangle) holds a text that is no number in its range, the
+// area input places no area: the palette's check names the field with the
+// change dialog's message and brings it forward. The refresh after
 // a paint leaves such a text as the user typed it; showing the palette puts
 // the fields back in line with RoofFloorPalette.
 #include "elements/RoofFloorControls.h"

@@ -339,6 +339,7 @@ void AddDeteriorationBoxes(WallSettingControls& c, QWidget* parent, bool palette
 WallSettingControls NewWallSettingControls(QWidget* parent, WallControlsFor form) {
   const bool palette = form == WallControlsFor::Palette;
   WallSettingControls c;
+  c.EmptyEditsAreZero = palette;
 
   AddKindBox(c, parent);
   AddFittingBox(c, parent, palette);
@@ -451,14 +452,20 @@ bool WallSettingControls::Take(const WallSettings& keep, WallSettings& out) cons
 
 std::vector<WallNumberEdit> WallSettingControls::NumberEdits() const {
   const NumberField& length = FileNumberBounds.WallLength;
-  return {{Etakasa, &WallSettings::Height, "壁の高さ", length, true},
-          {Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length, false},
-          {Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length, false},
-          {Eomosa, &WallSettings::Weight, "壁の重さ", FileNumberBounds.WallWeight, false},
-          {Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length, true},
-          {Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length, true},
-          {Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length, true},
-          {Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length, true}};
+  const NumberField& weight = FileNumberBounds.WallWeight;
+  // zeroUnit: a height whose unit says what 0 stands for.
+  const auto edit = [this](QLineEdit* e, double WallSettings::*value, const char* caption,
+                           const NumberField& field, bool zeroUnit) {
+    return WallNumberEdit{e, value, caption, field, (zeroUnit || EmptyEditsAreZero) && field.Accepts(0)};
+  };
+  return {edit(Etakasa, &WallSettings::Height, "壁の高さ", length, true),
+          edit(Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length, false),
+          edit(Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length, false),
+          edit(Eomosa, &WallSettings::Weight, "壁の重さ", weight, false),
+          edit(Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length, true),
+          edit(Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length, true),
+          edit(Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length, true),
+          edit(Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length, true)};
 }
 
 std::optional<WallNumberEdit> WallSettingControls::FirstRefusedEdit() const {

@@ -39,8 +39,9 @@ void ShowNumber(QLineEdit* edit, const char* format, double value);
 FilledNumber FilledIn(const QLineEdit* edit);
 
 // A number edit of the wall controls: the setting it enters, its caption in
-// messages and its range. The heights whose unit says so ("0:階高", "0:全高",
-// "0:全面") read an empty text as 0.
+// messages and its range. In the palette every edit whose field takes 0 reads
+// an empty text as 0; in the change dialog the heights whose unit says so
+// ("0:階高", "0:全高", "0:全面") do.
 struct WallNumberEdit {
   QLineEdit* Edit;
   double WallSettings::*Value;
@@ -57,6 +58,8 @@ struct WallNumberEdit {
 enum class WallControlsFor { Palette, ChangeDialog };
 
 struct WallSettingControls {
+  // The palette's: an empty number edit reads as 0 wherever its field takes 0.
+  bool EmptyEditsAreZero = false;
   // 壁の種類
   QGroupBox* Gshurui = nullptr;
   RadioRow Opening;  // by OpeningKind

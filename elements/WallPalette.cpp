@@ -157,17 +157,30 @@ TDkabeDlg::~TDkabeDlg() { SetPaletteNumbersCheck(PaletteDockWalls, nullptr); }
 
 void TDkabeDlg::Sync() { WallPaletteControls = Read(WallPaletteControls); }
 
+bool TDkabeDlg::WallTakes(const WallNumberEdit& e) const {
+  // The weight of its own counts only with 個別; 軽い and 重い take the load
+  // take-off's.
+  return e.Edit != Eomosa || Romosa0->isChecked();
+}
+
 bool TDkabeDlg::NumbersShown() {
   std::vector<PaletteNumberField> fields;
   for (const WallNumberEdit& e : NumberEdits()) {
     double value = 0;
-    fields.push_back({e.Edit, e.Field, e.Caption, e.Holds(value)});
+    fields.push_back({e.Edit, e.Field, e.Caption, !WallTakes(e) || e.Holds(value)});
   }
   // A field of the bearing elements is brought into sight first.
-  if (const std::optional<WallNumberEdit> refused = FirstRefusedEdit();
-      refused && WallPaletteExpanded == 0 && !refused->Edit->isVisibleTo(this))
+  const auto refused =
+      std::find_if(fields.begin(), fields.end(), [](const PaletteNumberField& f) { return !f.Holds; });
+  if (refused != fields.end() && WallPaletteExpanded == 0 && !refused->Widget->isVisibleTo(this))
     BdispClick();
-  return PaletteFieldsHoldNumbers(this, fields);
+  // Shown again behind the message, the palette shows its memory; the weight
+  // radio the user chose comes back with the texts, as it decides whether
+  // the weight counts.
+  const int32_t weightClass = WallPaletteControls.WeightClass;
+  if (PaletteFieldsHoldNumbers(this, fields)) return true;
+  Weight.SetCode(weightClass);
+  return false;
 }
 
 void TDkabeDlg::SetExpanded(bool expanded) {

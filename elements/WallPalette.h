@@ -3,10 +3,11 @@
 // panels, mud wall, brace, heights and deterioration of the next new wall.
 // Most controls write NewWallDefaults at once and every control keeps
 // WallPaletteControls in step, which the wall input reads; showing the
-// palette puts the controls back in line with NewWallDefaults. While a
-// number edit holds a text that is no number in its range, the wall input
-// places no wall: the palette's check names the edit with the change
-// dialog's message and brings it forward. It starts
+// palette puts the controls back in line with NewWallDefaults. An empty
+// number edit reads as 0. While a number edit whose value the wall takes
+// (the weight only with 個別) holds a text that is no number in its range,
+// the wall input places no wall: the palette's check names the edit with the
+// change dialog's message and brings it forward. It starts
 // compact; Bdisp widens it to show the bearing elements, and it keeps that
 // state while the program runs. It never covers the main window's controls:
 // it stays over the plan, and where the plan is too narrow for the widened
@@ -45,9 +46,13 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
   void PutBearingElementsInSecondRow(bool secondRow);
   void Sync();
   // The palette's check of its number edits (SetPaletteNumbersCheck): true
-  // while every edit shows a number its field takes; otherwise the message
-  // naming the first that does not, which is brought into sight and selected.
+  // while every edit whose value the wall takes (WallTakes) shows a number
+  // its field takes; otherwise the message naming the first that does not,
+  // which is brought into sight and selected.
   bool NumbersShown();
+  // Whether a wall placed now takes the number of e: every edit's but the
+  // weight's, which only 個別 takes.
+  bool WallTakes(const WallNumberEdit& e) const;
 
   QHBoxLayout* row_ = nullptr;
   QHBoxLayout* secondRow_ = nullptr;

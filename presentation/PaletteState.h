@@ -52,10 +52,12 @@ void ResetPaletteChoices();
 
 // Whether the number fields of a palette (by its PaletteDockEntry) show the
 // numbers that its elements would take. A palette whose fields take typed
-// text installs the check: while a field holds a text that is not a number
-// in its range, the check names the first such field and what it takes in a
-// message (the one its change dialog gives for it), brings the field
-// forward and answers false. An input routine asks just before it would
+// text installs the check: while a field whose value the element being
+// placed takes holds a text that is not a number in its range (an empty
+// text is 0 where the range holds 0), the check names the first such field
+// and what it takes in a message (the one its change dialog gives for it),
+// brings the field forward and answers false; a field the element does not
+// take is not looked at. An input routine asks just before it would
 // place an element with the palette's values, and on false places nothing
 // and pushes no undo snapshot. A palette without a check counts as showing
 // its numbers.

@@ -219,27 +219,31 @@ TEST_F(ElementPaletteTest, TheGablePaletteTakesTheDecimalsItsFieldsKeep) {
   }
 }
 
-// A gable wall placed while a combo shows no number its field takes would
-// take a value the combo does not show: nothing is placed, the box names the
-// combo, and the model and the undo ring stay as they were; the palette,
-// shown again behind the box, gives the combo the text the message is about
-// back, selected. An empty combo stands for 0 and places the gable wall.
+// A gable wall placed while a combo whose value it takes shows no number
+// its field takes would take a value the combo does not show: nothing is
+// placed, the box names the combo, and the model and the undo ring stay as
+// they were; the palette, shown again behind the box, gives the combo the
+// text the message is about back, selected. An empty combo stands for 0 and
+// places the gable wall. The weight counts only with 個別: under 軽い and 重い
+// a gable wall is placed whatever it shows, and the combo keeps the text.
 TEST_F(ElementPaletteTest, AGableComboThatShowsNoNumberPlacesNoGableWall) {
   QuilmoraForm->Rdodai->click();
   ASSERT_TRUE(ProcessUntil([] { return DyagiriDlg->isVisible(); }));
+  DyagiriDlg->Romosa0->click();  // 個別: the weight counts
   const int32_t i = VisibleAxisX(), j = VisibleAxisY();
   const struct {
     QComboBox* TDyagiriDlg::*combo;
     double GableWallPaletteState::*value;
     const char* bad;
     const char* message;
+    double GableWallRecord::*field;
   } cases[] = {
       {&TDyagiriDlg::Comosa, &GableWallPaletteState::Weight, "-1",
-       "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。"},
+       "矢切壁の重さ は 0 ～ 9999999 N/㎡ の範囲で入力してください。", &GableWallRecord::Weight},
       {&TDyagiriDlg::Ckoubai, &GableWallPaletteState::Slope, "0.5m",
-       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
+       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。", &GableWallRecord::Slope},
       {&TDyagiriDlg::Ctakasa, &GableWallPaletteState::Height, "abc",
-       "高さ は数値で入力してください（0 ～ 9999.99 m、数字と小数点のみ）。"},
+       "高さ は数値で入力してください（0 ～ 9999.99 m、数字と小数点のみ）。", &GableWallRecord::Height},
   };
   for (const auto& c : cases) {
     QComboBox* combo = DyagiriDlg->*c.combo;
@@ -257,11 +261,39 @@ TEST_F(ElementPaletteTest, AGableComboThatShowsNoNumberPlacesNoGableWall) {
     EXPECT_TRUE(IsNumberRefused(combo));
     EXPECT_EQ(GablePalette.*c.value, 0.5);
     EXPECT_EQ(combo->lineEdit()->selectedText(), QString::fromUtf8(c.bad));
-    combo->setEditText(QString());
+    combo->setEditText(QStringLiteral("0.5"));
   }
-  ASSERT_EQ(InputGableWall(i, j, i + 2, j), 1);
   const GableWallRecord& g = GableWalls[0][0][0];
-  EXPECT_EQ((std::array{g.Weight, g.Slope, g.Height}), (std::array{0.0, 0.0, 0.0}));
+  for (const auto& c : cases) {
+    QComboBox* combo = DyagiriDlg->*c.combo;
+    SCOPED_TRACE(combo->objectName().toStdString());
+    for (const auto& other : cases) (DyagiriDlg->*other.combo)->setEditText(QStringLiteral("0.5"));
+    combo->setEditText(QStringLiteral(" "));
+    EXPECT_FALSE(IsNumberRefused(combo));
+    combo->setEditText(QString());
+    ASSERT_EQ(InputGableWall(i, j, i + 2, j), 1);
+    for (const auto& other : cases) EXPECT_EQ(g.*other.field, other.field == c.field ? 0 : 0.5);
+    GableWallCount[0][0] = 0;
+  }
+
+  const struct {
+    QRadioButton* TDyagiriDlg::*radio;
+    int32_t weightClass;
+  } untaken[] = {{&TDyagiriDlg::Romosa1, 1}, {&TDyagiriDlg::Romosa2, 2}};
+  for (const auto& u : untaken) {
+    SCOPED_TRACE(u.weightClass);
+    (DyagiriDlg->*u.radio)->click();
+    DyagiriDlg->Comosa->setEditText(QStringLiteral("820"));
+    DyagiriDlg->Comosa->setEditText(QStringLiteral("abc"));
+    const size_t boxesShown = boxes.Calls().size();
+    ASSERT_EQ(InputGableWall(i, j, i + 2, j), 1);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    EXPECT_EQ(g.WeightClass, u.weightClass);
+    EXPECT_EQ(g.Weight, 820);  // the last number it took, which the class does not use
+    EXPECT_EQ(DyagiriDlg->Comosa->currentText(), QStringLiteral("abc"));
+    EXPECT_TRUE(IsNumberRefused(DyagiriDlg->Comosa));
+    GableWallCount[0][0] = 0;
+  }
 }
 
 TEST_F(ElementPaletteTest, ShowingTheGablePaletteChecksTheRadiosOfItsSettings) {

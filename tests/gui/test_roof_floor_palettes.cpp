@@ -158,6 +158,18 @@ TEST_F(RoofFloorPaletteTest, ADoubleClickOnTheLoadOffersTheStandardLoads) {
   dialogs.Expect("DtsuikaDlg", ClickButton("CancelBtn"));
   QTest::mouseDClick(DyukaDlg->Etsuika, Qt::LeftButton);
   EXPECT_DOUBLE_EQ(RoofFloorPalette.AddedLoad, 250);
+  // An empty text goes into the palette, which reads it as 0.
+  dialogs.Expect("DtsuikaDlg", [](QDialog& d) {
+    auto& picker = static_cast<TDtsuikaDlg&>(d);
+    picker.Etsuika->clear();
+    picker.OKBtn->click();
+    EXPECT_FALSE(picker.isVisible());
+  });
+  const size_t boxesShown = boxes.Calls().size();
+  QTest::mouseDClick(DyukaDlg->Etsuika, Qt::LeftButton);
+  EXPECT_EQ(boxes.Calls().size(), boxesShown);
+  EXPECT_DOUBLE_EQ(RoofFloorPalette.AddedLoad, 0);
+  EXPECT_FALSE(IsNumberRefused(DyukaDlg->Etsuika));
 }
 
 TEST_F(RoofFloorPaletteTest, ClicksOnThePlanAddRectanglesAndTriangles) {
@@ -348,13 +360,15 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
             QStringLiteral("ダブルクリックで部屋の種類から選択"));  // its own back
 }
 
-// Clicks that would place an area while a palette field that is on shows no
-// number its field takes place nothing: the field keeps the user's text
-// through the paint between the clicks, the box names the field as the
-// change dialog does, and the model and the undo ring stay as they were.
-// Behind the box the palette is shown again, and the field comes back with
-// the text the message is about, selected to be typed over. A field that is
-// off gives the area nothing and stands in no one's way.
+// Clicks that would place an area while a palette field whose value the area
+// takes shows no number its field takes place nothing: the field keeps the
+// user's text through the paint between the clicks, the box names the field
+// as the change dialog does, and the model and the undo ring stay as they
+// were. Behind the box the palette is shown again, and the field comes back
+// with the text the message is about, selected to be typed over. An empty
+// field is 0. A field the area does not take (the individual load but with
+// 個別 and a kind that has weights, the loads of the maximum rectangle)
+// stands in no one's way and keeps what it shows.
 TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
   DyukaDlg->Romosa0->click();  // 個別: the individual load is on
   const struct {
@@ -363,19 +377,21 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
     const char* bad;
     const char* message;
     double RoofFloorPaletteState::*value;
+    double RoofFloorRectRecord::*field;
   } cases[] = {
       {[] { return DyukaDlg->Ckoubai->lineEdit(); },
        [](const QString& t) { DyukaDlg->Ckoubai->setEditText(t); }, "abc",
        "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
-       &RoofFloorPaletteState::Slope},
+       &RoofFloorPaletteState::Slope, &RoofFloorRectRecord::Slope},
       {[] { return DyukaDlg->Ekaju; }, [](const QString& t) { DyukaDlg->Ekaju->setText(t); }, "2,5",
        "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
-       &RoofFloorPaletteState::LiveLoad},
+       &RoofFloorPaletteState::LiveLoad, &RoofFloorRectRecord::LiveLoad},
       {[] { return DyukaDlg->Etsuika; }, [](const QString& t) { DyukaDlg->Etsuika->setText(t); }, "10000000",
-       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。", &RoofFloorPaletteState::AddedLoad},
-      {[] { return DyukaDlg->Eomosa; }, [](const QString& t) { DyukaDlg->Eomosa->setText(t); }, " ",
+       "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。", &RoofFloorPaletteState::AddedLoad,
+       &RoofFloorRectRecord::AddedLoad},
+      {[] { return DyukaDlg->Eomosa; }, [](const QString& t) { DyukaDlg->Eomosa->setText(t); }, "1.2.3",
        "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
-       &RoofFloorPaletteState::DeadLoad},
+       &RoofFloorPaletteState::DeadLoad, &RoofFloorRectRecord::DeadLoad},
   };
   for (const int triangle : {0, 1}) {
     (triangle ? DyukaDlg->Rsankaku : DyukaDlg->Rkukei)->click();
@@ -404,18 +420,70 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
   }
   EXPECT_EQ(RoofFloorTriangleCount[0][0], 0);
 
-  // The individual load is off under 軽い: what it holds stays out of the area.
+  // An empty field (or blanks) is 0; the area takes it and the others' numbers.
   DyukaDlg->Rkukei->click();
-  DyukaDlg->Eomosa->setText(QStringLiteral("abc"));
-  DyukaDlg->Romosa1->click();
-  const size_t boxesShown = boxes.Calls().size();
-  ClickAt(gx, gy);
-  ClickAt(gx + 4, gy + 3);
-  EXPECT_EQ(boxes.Calls().size(), boxesShown);
-  ASSERT_EQ(RoofFloorRectCount[0][0], 1);
   const RoofFloorRectRecord& r = RoofFloorRects[0][0][0];
-  EXPECT_EQ((std::array{r.Slope, r.LiveLoad, r.AddedLoad, r.DeadLoad}),
-            (std::array{123.0, 123.0, 123.0, 0.0}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    for (const auto& other : cases) other.type(QStringLiteral("１２３"));
+    for (const char* empty : {"", " "}) {
+      c.type(QString::fromUtf8(empty));
+      EXPECT_FALSE(IsNumberRefused(c.edit()) || IsNumberRefused(DyukaDlg->Ckoubai));
+      EXPECT_EQ(RoofFloorPalette.*c.value, 0) << '"' << empty << '"';
+    }
+    const size_t boxesShown = boxes.Calls().size();
+    ClickAt(gx, gy);
+    PaintAfterTheClick();
+    ClickAt(gx + 4, gy + 3);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    ASSERT_EQ(RoofFloorRectCount[0][0], 1);
+    for (const auto& other : cases)
+      EXPECT_EQ(r.*other.field, other.field == c.field ? 0 : 123) << other.message;
+    RoofFloorRectCount[0][0] = 0;
+  }
+
+  // Fields the area does not take: what they hold stays out of the area, and
+  // in them. The individual load under 軽い (off) and under 個別 with a kind
+  // without weights (吹抜部, on)...
+  const struct {
+    int kind;
+    QRadioButton* TDyukaDlg::*weight;
+    int32_t code;
+    double deadLoad;  // the last number the field took; 軽い takes none
+  } untaken[] = {{0, &TDyukaDlg::Romosa1, 0, 0.0}, {1, &TDyukaDlg::Romosa0, 1, 123.0}};
+  for (const auto& u : untaken) {
+    SCOPED_TRACE(u.code);
+    ChooseKind(u.kind);  // the loads to 0
+    DyukaDlg->Eomosa->setText(QStringLiteral("１２３"));
+    (DyukaDlg->*u.weight)->click();
+    for (const auto& c : cases)
+      if (c.value != &RoofFloorPaletteState::DeadLoad) c.type(QStringLiteral("１２３"));
+    DyukaDlg->Eomosa->setText(QStringLiteral("abc"));
+    const size_t boxesShown = boxes.Calls().size();
+    ClickAt(gx, gy);
+    PaintAfterTheClick();
+    ClickAt(gx + 4, gy + 3);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    ASSERT_EQ(RoofFloorRectCount[0][0], 1);
+    EXPECT_EQ(r.AreaCode, u.code);
+    EXPECT_EQ((std::array{r.Slope, r.LiveLoad, r.AddedLoad, r.DeadLoad}),
+              (std::array{123.0, 123.0, 123.0, u.deadLoad}));
+    EXPECT_EQ(DyukaDlg->Eomosa->text(), QStringLiteral("abc"));
+    RoofFloorRectCount[0][0] = 0;
+  }
+  // ...and the loads of the maximum rectangle, which carries none.
+  ChooseKind(6);
+  DyukaDlg->Etsuika->setText(QStringLiteral("abc"));
+  boxes.Expect(MaxRectangleQuestionCaption, IDYES);
+  ClickAt(gx, gy);
+  PaintAfterTheClick();
+  EXPECT_EQ(DyukaDlg->Etsuika->text(), QStringLiteral("abc"));
+  ClickAt(gx + 4, gy + 3);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  ASSERT_EQ(RoofFloorRectCount[0][0], 1);
+  EXPECT_EQ(r.AreaCode, 6);
+  EXPECT_EQ((std::array{r.LiveLoad, r.AddedLoad}), (std::array{0.0, 0.0}));
+  EXPECT_EQ(DyukaDlg->Etsuika->text(), QStringLiteral("abc"));
 }
 
 TEST_F(RoofFloorPaletteTest, TheNoteFollowsTheMaximumRectangle) {

@@ -567,10 +567,11 @@ namespace {
 // and the undo ring stay as they were. The palette, hidden while the box is
 // up as behind every modal window, comes back with the edit showing the
 // text the message is about, selected to be typed over, and holding the
-// number it held before. Put right, the same clicks place the wall with what
-// the edits show.
+// number it held before, and with the weight radio that made it count. Put
+// right, the same clicks place the wall with what the edits show.
 TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
   In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
+  In<QRadioButton>(DkabeDlg, "Romosa0")->click();     // 個別: the weight counts
   ASSERT_EQ(WallPaletteExpanded, 0);
   for (const WallEditCase& c : kWallEdits) {
     SCOPED_TRACE(c.edit);
@@ -599,6 +600,7 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
       // The weight is the palette's memory shown again, as every control without handler.
       const bool weight = c.setting == &WallSettings::Weight;
       EXPECT_EQ(WallPaletteControls.*c.setting, weight ? NewWallDefaults.Weight : 12) << bad;
+      EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa0")->isChecked()) << bad;
     }
     edit->setText(QStringLiteral("12"));
   }
@@ -611,7 +613,47 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
   EXPECT_EQ(boxes.Calls().size(), boxesShown);
   ASSERT_EQ(WallCount[0][0], 1);
   for (const WallEditCase& c : kWallEdits) EXPECT_EQ(Walls[0][0][0].*c.field, c.max) << c.edit;
+  EXPECT_EQ(Walls[0][0][0].WeightClass, 2);
   EXPECT_NE(before.Changed().find("UndoTop"), std::string::npos);
+}
+
+// The weight edit counts only with 個別: under 軽い and 重い a wall is placed
+// whatever it shows, and the edit keeps the user's text (flagged); the wall
+// keeps the last number the edit took, which its weight class does not use.
+TEST_F(WallClickTest, TheWeightEditCountsOnlyWithAnIndividualWeight) {
+  In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed: no question
+  QLineEdit* weight = In<QLineEdit>(DkabeDlg, "Eomosa");
+  const struct {
+    const char* radio;
+    int32_t weightClass;
+  } cases[] = {{"Romosa1", 0}, {"Romosa2", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radio);
+    In<QRadioButton>(DkabeDlg, c.radio)->click();
+    weight->setText(QStringLiteral("820"));
+    weight->setText(QStringLiteral("abc"));
+    const size_t boxesShown = boxes.Calls().size();
+    ClickAt(gx, gy);
+    ClickAt(gx + 2, gy);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    ASSERT_EQ(WallCount[0][0], 1);
+    EXPECT_EQ(Walls[0][0][0].WeightClass, c.weightClass);
+    EXPECT_EQ(Walls[0][0][0].Weight, 820);
+    EXPECT_EQ(weight->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(IsNumberRefused(weight));
+    WallCount[0][0] = 0;
+    Repaint();
+  }
+  // 個別 takes it: the same text places nothing.
+  In<QRadioButton>(DkabeDlg, "Romosa0")->click();
+  boxes.Expect("壁の設定", IDOK, [] { const ModalDialogScope modal; });
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  EXPECT_EQ(boxes.Calls().back().text,
+            "壁の重さ は数値で入力してください（0 ～ 9999999 N/㎡、数字と小数点のみ）。");
+  EXPECT_EQ(WallCount[0][0], 0);
+  EXPECT_EQ(weight->selectedText(), QStringLiteral("abc"));
 }
 
 // A question about the wall is a modal window, behind which the palette is
@@ -633,40 +675,42 @@ TEST_F(WallClickTest, AQuestionDoesNotChangeWhatTheWallTakes) {
   EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa1")->isChecked());  // the palette's memory shown again
 }
 
-// The heights whose unit says "0:階高", "0:全高" or "0:全面" read an empty
-// edit as 0, in the palette and in the change dialog alike; the wing walls
-// and the weight say no such thing and take no empty edit.
-TEST_F(WallClickTest, AnEmptyHeightIsZeroWhereItsUnitSaysSo) {
-  In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();
-  const char* const zeroHeights[] = {"Etakasa", "Elutakasa", "Erdtakasa", "Etsuchitakasa", "Esujitakasa"};
-  for (const char* name : zeroHeights) In<QLineEdit>(DkabeDlg, name)->setText(QStringLiteral("2.5"));
-  for (const char* name : zeroHeights) {
-    QLineEdit* edit = In<QLineEdit>(DkabeDlg, name);
-    edit->setText(QStringLiteral(" "));
-    EXPECT_FALSE(IsNumberRefused(edit)) << name;
+// Every number edit of the palette reads an empty text (or blanks) as 0,
+// which each field takes: the wall gets 0 there and the other edits' numbers.
+// The change dialog does so for the heights whose unit says "0:階高",
+// "0:全高" or "0:全面"; an empty wing wall there is refused.
+TEST_F(WallClickTest, AnEmptyPaletteEditIsZero) {
+  In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
+  In<QRadioButton>(DkabeDlg, "Romosa0")->click();     // 個別: the weight counts
+  for (const WallEditCase& c : kWallEdits) {
+    SCOPED_TRACE(c.edit);
+    for (const WallEditCase& other : kWallEdits)
+      In<QLineEdit>(DkabeDlg, other.edit)->setText(QStringLiteral("2.5"));
+    QLineEdit* edit = In<QLineEdit>(DkabeDlg, c.edit);
+    for (const char* empty : {" ", ""}) {
+      edit->setText(QString::fromUtf8(empty));
+      EXPECT_FALSE(IsNumberRefused(edit)) << '"' << empty << '"';
+      EXPECT_EQ(WallPaletteControls.*c.setting, 0) << '"' << empty << '"';
+    }
+    if (c.setting != &WallSettings::Weight) {
+      EXPECT_EQ(NewWallDefaults.*c.setting, 0);
+    }
+    const size_t boxesShown = boxes.Calls().size();
+    ClickAt(gx, gy);
+    ClickAt(gx + 2, gy);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    ASSERT_EQ(WallCount[0][0], 1);
+    for (const WallEditCase& other : kWallEdits)
+      EXPECT_EQ(Walls[0][0][0].*other.field, other.field == c.field ? 0 : 2.5) << other.edit;
+    WallCount[0][0] = 0;
+    Repaint();
   }
-  EXPECT_EQ(NewWallDefaults.Height, 0);
   ClickAt(gx, gy);
   ClickAt(gx + 2, gy);
   ASSERT_EQ(WallCount[0][0], 1);
-  const WallRecord& w = Walls[0][0][0];
-  EXPECT_EQ((std::array{w.Height, w.PanelLeftHeight, w.PanelRightHeight, w.MudWallHeight, w.BraceHeight}),
-            (std::array{0.0, 0.0, 0.0, 0.0, 0.0}));
 
-  for (const char* name : {"Ehidari", "Eomosa"}) {
-    SCOPED_TRACE(name);
-    QLineEdit* edit = In<QLineEdit>(DkabeDlg, name);
-    edit->setText(QString());
-    EXPECT_TRUE(IsNumberRefused(edit));
-    boxes.Expect("壁の設定", IDOK);
-    ClickAt(gx + 2, gy);
-    ClickAt(gx + 4, gy);
-    EXPECT_EQ(WallCount[0][0], 1);
-    edit->setText(QStringLiteral("0"));
-  }
-  EXPECT_EQ(boxes.Pending(), 0u);
-
-  // The change dialog's OK alike: an empty 壁の高さ is the storey height.
+  // The change dialog's OK: an empty 壁の高さ is the storey height, an empty
+  // wing wall is refused.
   Walls[0][0][0].Height = 2.7;
   dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
     auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
