@@ -81,3 +81,10 @@ void RestoreProjectStartValues() {
   RestoreElementTableStartValues();
   GridModule = DefaultGridModule;
 }
+
+void RestoreProjectStartValuesBeforeLoad() {
+  int32_t mudWallFlags[MudWallTableRows];
+  for (int r = 0; r < MudWallTableRows; ++r) mudWallFlags[r] = MudWallTable[r].DiagnosisOnly;
+  RestoreProjectStartValues();
+  for (int r = 0; r < MudWallTableRows; ++r) MudWallTable[r].DiagnosisOnly = mudWallFlags[r];
+}

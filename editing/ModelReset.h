@@ -14,3 +14,9 @@ void ResetModel(int32_t mode);
 // element tables, the joint hardware and the grid module) to the values the
 // program starts with.
 void RestoreProjectStartValues();
+
+// RestoreProjectStartValues as a load begins: what no project file holds
+// keeps its current value instead, as a reader leaves what its layout does
+// not hold: the 診断 flags of the mud-wall rows (the element data file
+// carries them). Every load starts here.
+void RestoreProjectStartValuesBeforeLoad();

@@ -36,8 +36,9 @@ ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const st
   // values the program starts with, so that a file opens to the same project
   // whatever was open before, as after a fresh start. An older layout's
   // project takes them for what the layout does not hold; a current one
-  // holds everything.
-  RestoreProjectStartValues();
+  // holds everything but what no project file holds (the mud-wall rows'
+  // 診断 flags), which keeps the value the user gave it.
+  RestoreProjectStartValuesBeforeLoad();
   ResetModel(ResetBeforeLoad);
   const auto afterMagic = file.subspan(ProjectFileMagicBytes);
   const bool complete = RunProjectFileReader(format, afterMagic);
@@ -46,7 +47,7 @@ ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const st
     // Whether a refused file kept anything is judged against the empty
     // project at the start values; it is then read again, and the reader
     // stops at the same place and keeps the same blocks.
-    RestoreProjectStartValues();
+    RestoreProjectStartValuesBeforeLoad();
     ResetModel(ResetBeforeLoad);
     const std::vector<unsigned char> asReset = WriteProjectFile();
     RunProjectFileReader(format, afterMagic);

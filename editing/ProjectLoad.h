@@ -22,13 +22,15 @@ void FinishProjectLoad(bool complete);
 // An unreadable file is reported ("読み込み出来ないファイルです。") and changes
 // nothing. Otherwise path becomes the current file path (and the window
 // title), every setting, table and the grid module go back to the values the
-// program starts with (RestoreProjectStartValues), the model is reset for a
-// load, the file's reader runs, the load is finished (FinishProjectLoad) and
-// the used extents follow the new project. So a file gives the same project
-// whatever was open before: what its layout does not hold (the designer and
-// the hardware rows of the older layouts, among others) takes its start
-// value. A broken file leaves what could be read of it over those start
-// values, nothing of the project open before, and is reported with
+// program starts with (RestoreProjectStartValuesBeforeLoad), the model is
+// reset for a load, the file's reader runs, the load is finished
+// (FinishProjectLoad) and the used extents follow the new project. So a file
+// gives the same project whatever was open before: what its layout does not
+// hold (the designer and the hardware rows of the older layouts, among
+// others) takes its start value; only what no project file holds (the
+// mud-wall rows' 診断 flags) keeps the value it had. A broken file leaves
+// what could be read of it over those start values, nothing of the project
+// open before, and is reported with
 // ShowRefusedLoadMessage. The program opens through LoadProjectFile below;
 // this one serves the tests, the benchmarks and the project-file fuzzer, which
 // link the core alone.

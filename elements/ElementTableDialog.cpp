@@ -57,6 +57,12 @@ bool BraceRowAlwaysOpen(int r) { return r == FirstBraceUserRow || r == FirstBrac
 constexpr int kShownBraceRows = 13;
 constexpr int kShownMudWallRows = 6;
 
+// What becomes of a mud-wall row's 診断 flag, which no project file holds.
+const char* const kMudWallDiagnosisNote =
+    "土塗り壁の「診断」はプロジェクトファイルに保存されません。\n"
+    "プログラムを終了するまでは、プロジェクトを開き直してもこの値のままです。\n"
+    "残すには「保存」で要素データファイル（.yd1）に保存してください。";
+
 QLabel* Heading(QWidget* parent, const char* text) { return new QLabel(QString::fromUtf8(text), parent); }
 
 // One page of element rows [first, last) of the table with letter `table`.
@@ -204,9 +210,17 @@ TDkabetsuikaDlg::TDkabetsuikaDlg(QWidget* parent) : TCancelableDialog(parent) {
   PageControl1->addTab(
       ElementPage(PageControl1, "TabSheet5", 's', 0, BraceTableRows, kShownBraceRows, false, BraceEdits),
       "筋かい");
-  PageControl1->addTab(ElementPage(PageControl1, "TabSheet6", 't', 0, MudWallTableRows, kShownMudWallRows,
-                                   false, MudWallEdits),
-                       "土塗り壁");
+  QWidget* mudWallPage = ElementPage(PageControl1, "TabSheet6", 't', 0, MudWallTableRows, kShownMudWallRows,
+                                     false, MudWallEdits);
+  MudWallDiagnosisNote = NewLabel(mudWallPage, "MudWallDiagnosisNote", kMudWallDiagnosisNote);
+  MudWallDiagnosisNote->setWordWrap(true);
+  MudWallDiagnosisNote->setStyleSheet(QStringLiteral("color: red"));
+  // Below the rows shown, across every column.
+  static_cast<QGridLayout*>(mudWallPage->layout())
+      ->addWidget(MudWallDiagnosisNote, kShownMudWallRows + 1, 0, 1, ColumnCount + 1);
+  for (int r = 0; r < kShownMudWallRows; ++r)
+    MudWallEdits[r][ColDiagnosis]->setToolTip(QString::fromUtf8(kMudWallDiagnosisNote));
+  PageControl1->addTab(mudWallPage, "土塗り壁");
   auto* floorPage = Named(new QWidget(PageControl1), "TabSheet4");
   auto* floorColumn = new QVBoxLayout(floorPage);
   floorColumn->addWidget(
@@ -352,6 +366,8 @@ void TDkabetsuikaDlg::BloadClick() {
                                                 EditedElementTables, notKept);
   if (!ReportDataFileRead(read, "Brenvik2012の\n\nデータファイルではありません。", notKept)) return;
   FillElementTableEdits();
+  // Taken, and named: values that the program keeps but no project file does.
+  if (!notKept.empty()) MessageBox(HeldByTheProgramMessage(notKept), "読み込み", MB_ICONINFORMATION);
 }
 
 void TDkabetsuikaDlg::BsaveClick() {

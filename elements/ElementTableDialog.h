@@ -5,13 +5,16 @@
 // Predefined rows open only while their table's box is checked; the first
 // two rows of each table never do. OK and 保存 take only what the project
 // file keeps as it is (the decimals of each number's field, names and symbols
-// that fit theirs) and otherwise name the cell.
+// that fit theirs) and otherwise name the cell; the one value no project file
+// holds, a mud-wall row's 診断 flag, is taken with a note on its page saying
+// so, and 読込 names it when it takes it.
 #include <QDialog>
 
 #include "files/ElementDataFile.h"
 #include "forms/FormKit.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTabWidget;
@@ -45,6 +48,9 @@ class TDkabetsuikaDlg : public TCancelableDialog, public OkCancelButtons {
   QCheckBox* Ctc = nullptr;
   QPushButton* Bload = nullptr;
   QPushButton* Bsave = nullptr;
+  // On the mud-wall page below its rows: that a project file does not hold
+  // their 診断 flags (the data file does). Also the tool tip of those edits.
+  QLabel* MudWallDiagnosisNote = nullptr;
   // Emn1.. by row and column; Esd and Etd exist hidden.
   QLineEdit* PanelEdits[PanelTableRows][ColumnCount] = {};
   QLineEdit* BraceEdits[BraceTableRows][ColumnCount] = {};

@@ -407,6 +407,17 @@ std::vector<std::string> ElementDataNotKept(const ElementTableSet& loaded, bool 
   return lines;
 }
 
+std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& loaded, bool mudWallsUnlocked,
+                                                     const ElementTableSet& working) {
+  std::vector<std::string> lines;
+  if (mudWallsUnlocked)
+    for (int r = 0; r < MudWallTableRows; ++r)
+      if (loaded.MudWalls[r].DiagnosisOnly != working.MudWalls[r].DiagnosisOnly)
+        lines.push_back("土塗り壁 No." + std::to_string(r + 1) + " 診断 " +
+                        std::to_string(loaded.MudWalls[r].DiagnosisOnly));
+  return lines;
+}
+
 DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
                                  bool mudWallsUnlocked, ElementTableSet& working,
                                  std::vector<std::string>& notKept) {
@@ -415,6 +426,7 @@ DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, b
   if (read != DataFileRead::Read) return read;
   notKept = ElementDataNotKept(loaded, panelsUnlocked, bracesUnlocked, mudWallsUnlocked, working);
   if (!notKept.empty()) return DataFileRead::NotKept;
+  notKept = ElementDataHeldByTheProgram(loaded, mudWallsUnlocked, working);
   TakeLoadedElementData(loaded, panelsUnlocked, bracesUnlocked, mudWallsUnlocked, working);
   return DataFileRead::Read;
 }
@@ -472,6 +484,12 @@ std::string ListedLines(const std::vector<std::string>& lines) {
 std::string NotKeptMessage(const std::vector<std::string>& notKept) {
   return "このファイルには、プロジェクトファイルにそのまま保存できない値があります。\n\n" +
          ListedLines(notKept) + "\n読み込みを中止します。";
+}
+
+std::string HeldByTheProgramMessage(const std::vector<std::string>& held) {
+  return "次の値を読み込みましたが、プロジェクトファイルには保存されません。\n\n" + ListedLines(held) +
+         "\nプログラムを終了するまでは、プロジェクトを開き直してもこの値のままです。\n"
+         "残すには、要素データファイル（.yd1）に保存してください。";
 }
 
 std::string NotWritableMessage(const std::vector<std::string>& notWritable) {

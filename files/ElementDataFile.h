@@ -9,7 +9,9 @@
 // takes the rows only when the project file keeps every value taken as the
 // file has it (ElementDataNotKept): the file holds thousandths of every
 // number, the project file tenths of a wall factor and eight characters of a
-// strength.
+// strength. The 診断 flags of the mud-wall rows, which no project file
+// holds, the program keeps through a project load instead: they are taken,
+// and named (ElementDataHeldByTheProgram).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -86,13 +88,22 @@ void TakeLoadedElementData(const ElementTableSet& loaded, bool panelsUnlocked, b
 // with more decimals than they keep, a name or symbol that its field would
 // cut or trim, a floor-row name longer than the floor table's row, and a
 // change to a row that the project file does not store (brace rows 14 and
-// 15, mud-wall rows 7 to 15). Empty when every value taken is kept.
+// 15, mud-wall rows 7 to 15). Empty when every value taken is kept. The
+// mud-wall rows' 診断 flags are not among them: a project load keeps them.
 std::vector<std::string> ElementDataNotKept(const ElementTableSet& loaded, bool panelsUnlocked,
                                             bool bracesUnlocked, bool mudWallsUnlocked,
                                             const ElementTableSet& working);
+// The values that TakeLoadedElementData would change in working and that no
+// project file holds, which the program keeps through a project load until
+// it ends: the 診断 flag of each mud-wall row taken (「土塗り壁 No.3 診断
+// 0」), one line each. Empty when there are none.
+std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& loaded, bool mudWallsUnlocked,
+                                                     const ElementTableSet& working);
 // 読込 of the element-table editor: the file read (LoadElementDataFile) and
 // taken into working by the lock boxes (TakeLoadedElementData) when the
-// project keeps every value taken; NotKept, with the values in notKept and
+// project keeps every value taken, with notKept naming the values taken
+// that the project file will not keep, which the program holds
+// (ElementDataHeldByTheProgram); NotKept, with the values in notKept and
 // working untouched, when it would not. Another result leaves both alone.
 DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
                                  bool mudWallsUnlocked, ElementTableSet& working,
@@ -124,6 +135,10 @@ std::string TextNotKept(const std::string& what, std::u16string_view text, std::
 // The message of an import refused for such values: the lines (the first
 // twelve, and how many more), then 「読み込みを中止します。」.
 std::string NotKeptMessage(const std::vector<std::string>& notKept);
+// The message of an import that took values the project file will not keep
+// and the program holds until it ends (ElementDataHeldByTheProgram): the
+// lines (the first twelve, and how many more), then how to keep them.
+std::string HeldByTheProgramMessage(const std::vector<std::string>& held);
 
 // Shared by both data files: the backup that a save over path keeps of the
 // file it replaces, beside it: the base name, ".BAK" and the extension

@@ -23,12 +23,13 @@ bool Offence(const char* file, const char* what) {
 }
 
 // The live tables as they stand go into a project file, which must load in
-// full and save to the same bytes.
+// full and save to the same bytes. The load begins as the program's does,
+// keeping what no project file holds (the mud-wall rows' 診断 flags).
 bool ProjectKeepsTheTables(const char* file) {
   const char* why = "";
   if (!IsModelConsistent(&why)) return Offence(file, why);
   const std::vector<unsigned char> saved = WriteProjectFile();
-  RestoreProjectStartValues();
+  RestoreProjectStartValuesBeforeLoad();
   ResetModel(ResetBeforeLoad);
   if (!ReadProjectFile(std::span(saved).subspan(4)))
     return Offence(file, "the project saved with the tables does not load again");

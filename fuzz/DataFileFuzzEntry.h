@@ -8,6 +8,8 @@
 // Reads the input with both readers over the tables the program starts with.
 // What a reader takes must save, load and save to the same bytes, keep the
 // model consistent once it is in the live tables, and go into a project file
-// that loads again in full and saves to the same bytes. Returns false,
-// naming the offence on stderr, when one of these fails.
+// that loads again in full (beginning as the program's load does) and saves
+// to the same bytes; what the import takes without refusing comes back from
+// that load as it was taken. Returns false, naming the offence on stderr,
+// when one of these fails.
 bool LoadDataFileFuzzInput(const uint8_t* data, std::size_t size);

@@ -51,7 +51,9 @@ constexpr int HorizontalBraceTableRows = 15;
 constexpr int JointHardwareTableRows = 30;
 
 // The rows of the wall-element tables that the project file stores; the rows
-// after them are neither shown by the editor nor saved.
+// after them are neither shown by the editor nor saved. Of the mud-wall rows
+// it stores all but the 診断 flags (DiagnosisOnly), which only the element
+// data file carries and a project load keeps as they are.
 constexpr int StoredMudWallRows = 6;
 constexpr int StoredBraceRows = 13;
 constexpr int StoredPanelRows = 44;

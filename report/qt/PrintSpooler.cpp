@@ -24,6 +24,9 @@ std::string LastCupsError() {
 // The common causes of a failed request, by the spooler's status, as the
 // user is told them; empty for the others.
 const char* const kNotAcceptingJobs = "プリンタが印刷を受け付けない設定になっています。";
+// A stopped printer, told alike whether the spooler's status, the printer's
+// state or its state reasons say so.
+constexpr const char* kPrinterStopped = "プリンタが停止しています。";
 QString CauseOfStatus(int status) {
   switch (status) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
@@ -38,7 +41,7 @@ QString CauseOfStatus(int status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
       return QString::fromUtf8(kNotAcceptingJobs);
     case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-      return QStringLiteral("プリンタが停止しています。");
+      return QString::fromUtf8(kPrinterStopped);
     case IPP_STATUS_ERROR_BUSY:
     case IPP_STATUS_ERROR_TEMPORARY:
     case IPP_STATUS_ERROR_TOO_MANY_JOBS:
@@ -53,37 +56,48 @@ QString CauseOfStatus(int status) {
 }
 
 // The printer's state reasons that tell the user what to do, keyword
-// (without its "-error", "-warning" or "-report") and text.
+// (without its "-error", "-warning" or "-report") and text, and whether the
+// reason keeps the printer from printing whatever its level (else only as an
+// error).
 struct StateReasonText {
   std::string_view keyword;
   const char* text;
+  bool stopsAtAnyLevel;
 };
 constexpr StateReasonText kStateReasons[] = {
-    {"paused", "プリンタが停止しています。"},
-    {"offline", "プリンタがオフラインです。"},
-    {"shutdown", "プリンタがオフラインです。"},
-    {"media-empty", "用紙がありません。"},
-    {"media-needed", "用紙がありません。"},
-    {"media-jam", "紙詰まりです。"},
-    {"toner-empty", "トナーまたはインクがありません。"},
-    {"marker-supply-empty", "トナーまたはインクがありません。"},
-    {"cover-open", "カバーが開いています。"},
-    {"door-open", "カバーが開いています。"},
+    {"paused", kPrinterStopped, true},
+    {"offline", "プリンタがオフラインです。", true},
+    {"shutdown", "プリンタがオフラインです。", true},
+    {"media-empty", "用紙がありません。", false},
+    {"media-needed", "用紙がありません。", false},
+    {"media-jam", "紙詰まりです。", false},
+    {"toner-empty", "トナーまたはインクがありません。", false},
+    {"marker-supply-empty", "トナーまたはインクがありません。", false},
+    {"cover-open", "カバーが開いています。", false},
+    {"door-open", "カバーが開いています。", false},
 };
 
 // The texts of the known reasons among reasons (keywords, comma-separated),
-// each once, in the order given; the others are left out.
-QString TextOfStateReasons(std::string_view reasons) {
+// each once, in the order given; the others are left out, and with
+// stoppingOnly those that leave the printer printing too. A reason without
+// a level is an error, as IPP reads it.
+QString TextOfStateReasons(std::string_view reasons, bool stoppingOnly = false) {
   QString text;
   while (!reasons.empty()) {
     const std::size_t comma = reasons.find(',');
     std::string_view keyword = reasons.substr(0, comma);
     reasons = comma == std::string_view::npos ? std::string_view() : reasons.substr(comma + 1);
+    bool error = true;
     for (const std::string_view suffix : {"-error", "-warning", "-report"})
-      if (keyword.ends_with(suffix)) keyword.remove_suffix(suffix.size());
+      if (keyword.ends_with(suffix)) {
+        keyword.remove_suffix(suffix.size());
+        error = suffix == "-error";
+      }
     for (const StateReasonText& known : kStateReasons) {
       const QString line = QString::fromUtf8(known.text);
-      if (known.keyword == keyword && !text.contains(line)) text += line;
+      if (known.keyword == keyword && (!stoppingOnly || error || known.stopsAtAnyLevel) &&
+          !text.contains(line))
+        text += line;
     }
   }
   return text;
@@ -110,8 +124,8 @@ class CupsPrintSpooler final : public PrintSpooler {
                      queue.constData());
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const std::array<const char*, 3> wanted = {"printer-is-accepting-jobs", "printer-state-message",
-                                                      "printer-state-reasons"};
+    static const std::array<const char*, 4> wanted = {"printer-is-accepting-jobs", "printer-state",
+                                                      "printer-state-message", "printer-state-reasons"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(wanted.size()), nullptr, wanted.data());
     // cupsDoRequest takes the request and frees it.
@@ -131,6 +145,8 @@ class CupsPrintSpooler final : public PrintSpooler {
     if (ipp_attribute_t* accepting =
             ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
       answer.acceptingJobs = ippGetBoolean(accepting, 0) ? "true" : "false";
+    if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
+      answer.state = ippEnumString("printer-state", ippGetInteger(state, 0));
     if (ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO)) {
       const char* text = ippGetString(message, 0, nullptr);
       answer.stateMessage = text ? text : "";
@@ -236,6 +252,18 @@ QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {
       return withDetail(QStringLiteral("プリンタ %1 が印刷を受け付けませんでした。").arg(printer));
   }
   return QString();
+}
+
+QString PrinterWaitingReason(const SpoolerPrinterAttributes& attributes) {
+  if (!attributes.reached || !attributes.known) return QString();
+  QString text = TextOfStateReasons(attributes.stateReasons, true);
+  if (attributes.state == "stopped") {
+    const QString stopped = QString::fromUtf8(kPrinterStopped);
+    text = stopped + text.remove(stopped);
+    const QString message = FromUtf8(attributes.stateMessage);
+    if (!message.isEmpty() && !IsSpoolersOwnMessage(message)) text += QStringLiteral("（%1）").arg(message);
+  }
+  return text;
 }
 
 PrintSpooler::~PrintSpooler() = default;

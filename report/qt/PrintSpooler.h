@@ -27,6 +27,8 @@ struct SpoolerPrinterAttributes {
   int status = 0;
   // "printer-is-accepting-jobs": "true", "false", or empty when not told.
   std::string acceptingJobs;
+  // "printer-state": "idle", "processing", "stopped", or empty when not told.
+  std::string state;
   // "printer-state-message" and "printer-state-reasons" (keywords, comma-separated).
   std::string stateMessage;
   std::string stateReasons;
@@ -55,6 +57,17 @@ PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes
 
 // The reason a job for printer is refused, for the user: empty for Accepts.
 QString PrinterRefusalText(const QString& printer, const PrinterCheck& check);
+
+// Why a printer that the spooler tells of this way keeps a job it took
+// waiting in its queue instead of printing it, for the user, in the words of
+// the refusals: the printer stopped (its state, or paused), and the state
+// reasons that keep it from printing: off line or shut down whatever their
+// level, out of paper, a paper jam, no toner or ink and a cover open as errors
+// (as "-error" or without a level; a "-warning" or "-report" of them still
+// prints). A stopped printer adds the message its administrator gave, in
+// brackets. Empty for a printer that prints, and for an answer that tells
+// nothing (the spooler not reached, the printer not known).
+QString PrinterWaitingReason(const SpoolerPrinterAttributes& attributes);
 
 // The outcome of handing a document over: the job's id, or 0 and the
 // reason: the spooler's words and its status (an IPP status code; 0 when not

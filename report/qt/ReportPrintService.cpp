@@ -399,6 +399,9 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
     return fail(PrinterRefusalText(queue, check));
   }
   result.outcome = PrintOutcome::Sent;
+  // A printer that takes jobs while it is stopped (or out of paper, or off
+  // line) queues this one without printing it: the user expects paper.
+  result.waiting = PrinterWaitingReason(spooler.AskPrinter(queue));
   return result;
 }
 
@@ -477,6 +480,9 @@ QString StatusOfJob(const PrintJobResult& job) {
     case PrintOutcome::Written:
       return QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(job.place).arg(job.sheets);
     case PrintOutcome::Sent:
+      if (!job.waiting.isEmpty())
+        return QStringLiteral("報告書（%1 ページ）をプリンタ %2 に送りましたが、印刷を待っています。%3")
+            .arg(QString::number(job.sheets), job.place, job.waiting);
       return QStringLiteral("報告書をプリンタ %1 に送りました（%2 ページ）。").arg(job.place).arg(job.sheets);
     case PrintOutcome::Cancelled:
       return job.toPrinter

@@ -119,6 +119,9 @@ struct PrintJobResult {
   QString place;
   // Failed: the reason told to the user (may be empty).
   QString reason;
+  // Sent: why the job waits in the printer's queue instead of printing
+  // (PrinterWaitingReason); empty when the printer prints it.
+  QString waiting;
 };
 
 // One print job of the families of kinds, in that order, on printer: into
@@ -134,10 +137,11 @@ struct PrintJobResult {
 // jobs. The document is then drawn in memory, and only one that the PDF
 // writer finished (IsCompletePdf) is written beside its file, flushed to the
 // disk and renamed over it (ReplaceFileSafely), or handed to the spooler,
-// which must queue it as a job. A job stopped through progress, or one that
-// fails at any point (a disk that fills up, a spooler that refuses the job),
-// leaves the file that was there as it was and sends nothing. It tells the
-// user nothing itself.
+// which must queue it as a job; the spooler is then asked once more whether
+// the printer prints it or keeps it waiting, and why. A job stopped through
+// progress, or one that fails at any point (a disk that fills up, a spooler
+// that refuses the job), leaves the file that was there as it was and sends
+// nothing. It tells the user nothing itself.
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
                            PrintJobProgress* progress = nullptr);
 
@@ -175,7 +179,8 @@ extern int32_t PrintProgressDelay;
 // longer than PrintProgressDelay it shows a progress dialog with キャンセル
 // (never for a job refused before it begins), and its end is told on the
 // main window's status bar: the file written, the job sent to the printer
-// (with its pages), the job stopped, or that it failed and why. A page
+// (with its pages; for a printer that keeps it waiting, that it waits and
+// why), the job stopped, or that it failed and why. A page
 // range chosen in the printer set-up serves the one job that printed it;
 // the next prints every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);

@@ -3,7 +3,8 @@
 // loads to its end only when every width is right), the 8-bit text rules of
 // "yta", its numbers without NUL, that neither reader touches the designer or
 // the joint-hardware table, a stored 0 in the load take-off, and that File >
-// Open of every layout gives the same project whatever was open before.
+// Open of every layout gives the same project whatever was open before, but
+// for the mud-wall rows' 診断 flags, which no layout holds and Open keeps.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -328,6 +329,58 @@ TEST_F(OldProjectFileTest, EveryLayoutOpensToTheSameProjectWhateverWasOpenBefore
     } else {
       EXPECT_EQ(FixedView(ProjectSettings.DesignerName, 80), u"");
       EXPECT_TRUE(JointHardwareTable[20] == hardwareStart);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// No layout holds the 診断 flags of the mud-wall rows: File > Open keeps the
+// values they have (set in the element-table editor or taken from a data
+// file) whatever the file, a refused one included, while every other value
+// of the tables comes from the file or takes its start value. So a project
+// saved and opened again gives back the flags the user set.
+TEST_F(OldProjectFileTest, OpenKeepsTheMudWallDiagnosisFlagsThatNoLayoutHolds) {
+  MudWallTable[2].Strength = 2.6;   // T1, stored
+  PanelTable[3].DiagnosisOnly = 1;  // a panel's flag is stored (P1, 0 at the start)
+  const std::vector<unsigned char> tyc = WriteProjectFile();
+  std::vector<unsigned char> tyb = tyc;
+  tyb.resize(tyb.size() - kJointHardwareBytes);
+  tyb[2] = 'b';
+  OldProjectFile yta;
+  yta.yta = true;
+  const std::vector<unsigned char> cut(tyc.begin(), tyc.begin() + 1000);  // inside the tables
+
+  const struct {
+    const char* name;
+    std::vector<unsigned char> file;
+    OpenResult result;
+  } cases[] = {
+      {"plan.tyc", tyc, OpenResult::Loaded},
+      {"plan2012.tyb", tyb, OpenResult::Loaded},
+      {"plan2012.ty3", yta.Build(), OpenResult::Loaded},
+      {"cut.tyc", cut, OpenResult::Broken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreProjectStartValues();
+    // What the user set since: T1 and T2 (1 at the start) cleared, T3 (0) set.
+    MudWallTable[2].DiagnosisOnly = 0;
+    MudWallTable[3].DiagnosisOnly = 0;
+    MudWallTable[4].DiagnosisOnly = 1;
+    MudWallTable[2].Strength = 9;
+    PanelTable[3].DiagnosisOnly = 0;
+    if (c.result == OpenResult::Broken) boxes.Expect("読込ファイルエラー", IDOK);
+    EXPECT_EQ(OpenProjectFile(c.file, "/projects/" + std::string(c.name)), c.result);
+    const int32_t flags[MudWallTableRows] = {0, 0, 0, 0, 1};
+    for (int r = 0; r < MudWallTableRows; ++r) EXPECT_EQ(MudWallTable[r].DiagnosisOnly, flags[r]) << r;
+    if (c.file == tyc) {
+      EXPECT_EQ(MudWallTable[2].Strength, 2.6);
+      EXPECT_EQ(PanelTable[3].DiagnosisOnly, 1);
+    } else {
+      EXPECT_NE(MudWallTable[2].Strength, 9) << "the strength of the project before";
     }
   }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ProjectFileSupport.h"
+#include "editing/ProjectLoad.h"
 #include "files/ElementDataFile.h"
 #include "files/JointHardwareFile.h"
 #include "files/ProjectFile.h"
@@ -419,6 +420,12 @@ TEST(DataFileImports, ElementDataNamesEachValueTheProjectWouldNotKeep) {
        false,
        {}},
       {"hidden brace row as it is", [](ElementTableSet&) {}, true, true, true, {}},
+      {"a mud-wall row's 診断 flag, which the program keeps",
+       [](ElementTableSet& s) { s.MudWalls[2].DiagnosisOnly = 0; },
+       false,
+       false,
+       true,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -530,6 +537,43 @@ TEST_F(DataFileImportTest, HardwareDataIsTakenOnlyWhenTheProjectKeepsIt) {
   ASSERT_EQ(FirstRefusedValue(), "");
   SaveAndReopen();
   EXPECT_TRUE(std::equal(std::begin(rows), std::end(rows), std::begin(JointHardwareTable)));
+}
+
+// A mud-wall row's 診断 flag, which no project file holds and the program
+// keeps through a project load: 読込 with the mud walls unlocked takes it
+// without refusing the file, and names it among the values the project file
+// will not keep; the project opened again gives it back. Locked mud walls
+// take no flag and name none.
+TEST_F(DataFileImportTest, AMudWallDiagnosisFlagIsTakenAndNamed) {
+  ElementTableSet file = LiveTables();
+  file.MudWalls[2].DiagnosisOnly = 0;  // T1, 1 at the start
+  file.MudWalls[4].DiagnosisOnly = 1;  // T3, 0 at the start
+  file.Panels[36].WallFactor = 2.5;    // a user row the project file keeps: not named
+  const std::string path = Write("flags.yd1", WriteElementDataFile(file));
+
+  ElementTableSet working = LiveTables();
+  std::vector<std::string> notKept;
+  ASSERT_EQ(LoadElementDataInto(path, false, false, false, working, notKept), DataFileRead::Read);
+  EXPECT_TRUE(notKept.empty());
+  EXPECT_EQ(working.MudWalls[2].DiagnosisOnly, 1);
+  EXPECT_EQ(working.Panels[36].WallFactor, 2.5);
+
+  ASSERT_EQ(LoadElementDataInto(path, false, false, true, working, notKept), DataFileRead::Read);
+  EXPECT_EQ(notKept, (std::vector<std::string>{"土塗り壁 No.3 診断 0", "土塗り壁 No.5 診断 1"}));
+  EXPECT_EQ(HeldByTheProgramMessage(notKept),
+            "次の値を読み込みましたが、プロジェクトファイルには保存されません。\n\n土塗り壁 No.3 診断 0\n"
+            "土塗り壁 No.5 診断 1\n\nプログラムを終了するまでは、プロジェクトを開き直してもこの値のままです"
+            "。\n残すには、要素データファイル（.yd1）に保存してください。");
+  EXPECT_TRUE(working.MudWalls[2].DiagnosisOnly == 0 && working.MudWalls[4].DiagnosisOnly == 1);
+  // Loaded once more: nothing changes, nothing is named.
+  ASSERT_EQ(LoadElementDataInto(path, false, false, true, working, notKept), DataFileRead::Read);
+  EXPECT_TRUE(notKept.empty());
+
+  ApplyElementTables(working);
+  ASSERT_EQ(FirstRefusedValue(), "");
+  const std::vector<unsigned char> saved = WriteProjectFile();
+  ASSERT_EQ(OpenProjectFile(saved, (dir_ / "house.tyc").string()), OpenResult::Loaded);
+  EXPECT_TRUE(LiveTables() == working);
 }
 
 // The data files the tests keep, all of whose values a project holds, load

@@ -10,7 +10,9 @@
 // whole document with the copies set up; the page range of the set-up
 // prints those sheets of the job, once; the PDF carries the project's name
 // and the families as its title, and its text gives back the half-width
-// middle dot the titles are written with.
+// middle dot the titles are written with; a job that a stopped printer (or
+// one out of paper, off line...) takes into its queue is told as sent but
+// waiting, with the reason.
 #include <cups/ipp.h>
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -415,8 +417,9 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
 }
 
 // A job for a printer: the spooler is asked about the printer first, then
-// gets the whole document once, with the title and the copies set up; the
-// status line says the job was sent, not printed.
+// gets the whole document once, with the title and the copies set up, and is
+// asked once more whether the printer prints it; the status line says the
+// job was sent, not printed.
 TEST_F(PrintJobTest, APrinterJobGoesToTheSpoolerWhole) {
   ReportPrinter().setOutputFileName(QString());
   ReportPrinter().setCopyCount(2);
@@ -426,7 +429,7 @@ TEST_F(PrintJobTest, APrinterJobGoesToTheSpoolerWhole) {
     print.findChild<QCheckBox*>(QStringLiteral("Chyouten"))->setChecked(true);
     QTest::mouseClick(print.OKBtn, Qt::LeftButton);
   });
-  EXPECT_EQ(spooler.asked, QStringList{QStringLiteral("事務所")});
+  EXPECT_EQ(spooler.asked, QStringList({QStringLiteral("事務所"), QStringLiteral("事務所")}));
   ASSERT_EQ(spooler.jobs.size(), 1u);
   const FakeSpooler::Job& job = spooler.jobs[0];
   EXPECT_EQ(job.printer, QStringLiteral("事務所"));
@@ -580,6 +583,63 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
   EXPECT_TRUE(spooler.asked.isEmpty());
   EXPECT_EQ(watch.overProgress, 0);
   EXPECT_TRUE(Status().startsWith(QStringLiteral("印刷できませんでした。使えるプリンタがありません。")));
+}
+
+// A printer that takes jobs but does not print them (stopped by
+// cupsdisable, paused, out of paper, off line) queues the job: the status
+// line says it was sent and waits, and why, with no message box in the way;
+// a printer that prints says 送りました as ever. What the spooler says once
+// the job is queued counts: a printer stopped while the document was made
+// keeps it waiting, one started again prints it.
+TEST_F(PrintJobTest, AJobThatAStoppedPrinterTakesIsToldAsWaiting) {
+  ProjectSettings.VerificationFeature = 1;
+  ReportPrinter().setOutputFileName(QString());
+  const auto printer = [](const char* state, const char* reasons, const char* message = "") {
+    SpoolerPrinterAttributes a;
+    a.acceptingJobs = "true";
+    a.state = state;
+    a.stateReasons = reasons;
+    a.stateMessage = message;
+    return a;
+  };
+  const QString sent = QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。");
+  const QString waits =
+      QStringLiteral("報告書（1 ページ）をプリンタ 事務所 に送りましたが、印刷を待っています。");
+  const struct {
+    const char* what;
+    SpoolerPrinterAttributes answer;
+    std::optional<SpoolerPrinterAttributes> afterJob;
+    QString status;
+  } cases[] = {
+      {"stopped by cupsdisable, still taking jobs", printer("stopped", "paused", "Paused"), std::nullopt,
+       waits + QStringLiteral("プリンタが停止しています。")},
+      {"stopped with the administrator's reason", printer("stopped", "paused", "トナー交換中"), std::nullopt,
+       waits + QStringLiteral("プリンタが停止しています。（トナー交換中）")},
+      {"out of paper while idle", printer("idle", "media-empty-error"), std::nullopt,
+       waits + QStringLiteral("用紙がありません。")},
+      {"off line while processing", printer("processing", "offline-report"), std::nullopt,
+       waits + QStringLiteral("プリンタがオフラインです。")},
+      {"idle", printer("idle", ""), std::nullopt, sent},
+      {"printing with a warning of little paper left",
+       printer("processing", "media-low-warning,media-empty-warning"), std::nullopt, sent},
+      {"stopped while the document was made", printer("idle", ""), printer("stopped", "paused", "Paused"),
+       waits + QStringLiteral("プリンタが停止しています。")},
+      {"started again while the document was made", printer("stopped", "paused", "Paused"),
+       printer("idle", ""), sent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    spooler = FakeSpooler();
+    spooler.answer = c.answer;
+    spooler.answerAfterJob = c.afterJob;
+    QuilmoraForm->StatusBar->showMessage(QStringLiteral("an earlier job's line"));
+    Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
+    EXPECT_TRUE(boxes.Calls().empty());
+    ASSERT_EQ(spooler.jobs.size(), 1u) << "the job was not handed over";
+    EXPECT_EQ(PdfPages(spooler.jobs[0].pdf), 1);
+    EXPECT_EQ(spooler.asked, QStringList({QStringLiteral("事務所"), QStringLiteral("事務所")}));
+    EXPECT_EQ(Status(), c.status);
+  }
 }
 
 TEST_F(PrintJobTest, CancelSendsNothingToThePrinter) {
@@ -793,6 +853,60 @@ TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
     EXPECT_EQ(check.verdict, c.verdict) << c.what;
     EXPECT_EQ(PrinterRefusalText(QStringLiteral("PDF"), check).toStdString(), c.text) << c.what;
   }
+}
+
+// The state of a printer that takes jobs tells whether it prints them or
+// keeps them waiting, and why, in the words of the refusals: a stopped
+// printer (its state or its reason "paused"), off line or shut down at any
+// level, the other reasons only as errors (with "-error" or, as IPP reads a
+// reason, without a level); the administrator's message of a stopped printer
+// in brackets, never the spooler's own "Paused".
+TEST(PrinterCheck, TheStateOfAPrinterThatTakesJobsTellsWhetherItPrintsThem) {
+  const auto answer = [](const char* state, const char* reasons, const char* message = "") {
+    SpoolerPrinterAttributes a;
+    a.acceptingJobs = "true";
+    a.state = state;
+    a.stateReasons = reasons;
+    a.stateMessage = message;
+    return a;
+  };
+  SpoolerPrinterAttributes unreached = answer("stopped", "paused");
+  unreached.reached = false;
+  SpoolerPrinterAttributes unknown = answer("stopped", "paused");
+  unknown.known = false;
+  SpoolerPrinterAttributes rejecting = answer("stopped", "paused", "Rejecting Jobs");
+  rejecting.acceptingJobs = "false";
+  const struct {
+    const char* what;
+    SpoolerPrinterAttributes attributes;
+    const char* reason;
+  } cases[] = {
+      {"idle", answer("idle", ""), ""},
+      {"printing", answer("processing", "", "Printing page 3"), ""},
+      {"not told", answer("", ""), ""},
+      {"cupsdisable", answer("stopped", "paused", "Paused"), "プリンタが停止しています。"},
+      {"stopped, no reason told", answer("stopped", ""), "プリンタが停止しています。"},
+      {"stopped with the administrator's message", answer("stopped", "paused", " 点検中 "),
+       "プリンタが停止しています。（点検中）"},
+      {"paused, state not told", answer("", "paused"), "プリンタが停止しています。"},
+      {"stopped and out of paper, the stop told first", answer("stopped", "media-empty-error,paused"),
+       "プリンタが停止しています。用紙がありません。"},
+      {"reasons without a level are errors", answer("idle", "media-jam,cover-open"),
+       "紙詰まりです。カバーが開いています。"},
+      {"errors", answer("processing", "toner-empty-error,marker-supply-empty-error,door-open-error"),
+       "トナーまたはインクがありません。カバーが開いています。"},
+      {"warnings and reports print",
+       answer("processing", "media-empty-warning,media-jam-report,toner-empty-warning,cover-open-report"),
+       ""},
+      {"off line at any level", answer("processing", "offline-report"), "プリンタがオフラインです。"},
+      {"shut down", answer("idle", "shutdown-warning"), "プリンタがオフラインです。"},
+      {"reasons it does not know", answer("processing", "cups-waiting-for-job-completed,toner-low-report"),
+       ""},
+      {"still taking jobs while set to refuse new ones", rejecting, "プリンタが停止しています。"},
+      {"the spooler not reached", unreached, ""},
+      {"a printer it does not know", unknown, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrinterWaitingReason(c.attributes).toStdString(), c.reason) << c.what;
 }
 
 // The spooler's status of a failed question about a printer or of a job it

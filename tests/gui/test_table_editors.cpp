@@ -5,14 +5,18 @@
 // are refused with a message, and saves write the exact layouts with the
 // backup beside the file under a name of its own (house.BAK.yd1), reporting
 // a failure that loses nothing; an export that would change a character is
-// refused naming it.
+// refused naming it; a mud-wall row's 診断 flag, which no project file
+// holds, outlives 名前を付けて保存 and 開く, and the editor says so.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -113,6 +117,70 @@ TEST_F(TableEditorTest, EditsReachTheLiveTablesOnOk) {
   EXPECT_EQ(MudWallTable[2].DiagnosisOnly, 0);
   EXPECT_EQ(std::u16string(FloorSpecTableName[17]), u"床A");
   EXPECT_EQ(ModifiedFlag, 1);
+}
+
+// 土塗り壁 ticked, T1's 診断 set to 0, OK, 名前を付けて保存, 開く of that
+// file: T1 keeps 0 (the load keeps what no project file holds). The mud-wall
+// page says, below its rows, whole and in Japanese, that a project file does
+// not hold the flag and a data file does; its 診断 edits carry the same tool
+// tip. 読込 of a data file that changes a flag takes it and names it. With
+// QUILMORA_SHOT set, the mud-wall page is saved beside that file.
+TEST_F(TableEditorTest, AMudWallDiagnosisFlagOutlivesSaveAndOpenAndItsPageSaysSo) {
+  using D = TDkabetsuikaDlg;
+  const QString note = QStringLiteral(
+      "土塗り壁の「診断」はプロジェクトファイルに保存されません。\nプログラムを終了するまでは、プロジェクトを"
+      "開き直してもこの値のままです。\n残すには「保存」で要素データファイル（.yd1）に保存してください。");
+  const QString shot = QString::fromLocal8Bit(qgetenv("QUILMORA_SHOT"));
+  EditElementTables([&](D& dlg) {
+    dlg.PageControl1->setCurrentIndex(4);
+    ASSERT_EQ(dlg.PageControl1->tabText(4), QStringLiteral("土塗り壁"));
+    QCoreApplication::processEvents();
+    QLabel* label = dlg.MudWallDiagnosisNote;
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), note);
+    // Whole: as tall as its text needs at its width, and inside the page.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    const QWidget* page = dlg.PageControl1->currentWidget();
+    EXPECT_TRUE(page->rect().contains(QRect(label->mapTo(page, QPoint(0, 0)), label->size())));
+    EXPECT_GT(label->y(), dlg.MudWallEdits[5][D::ColDiagnosis]->y()) << "below the rows";
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(dlg.MudWallEdits[r][D::ColDiagnosis]->toolTip(), note) << r;
+    if (!shot.isEmpty()) dlg.grab().save(shot + QStringLiteral("-mud-wall-page.png"));
+    dlg.Ctc->click();
+    dlg.MudWallEdits[2][D::ColDiagnosis]->setText(QStringLiteral("0"));
+    dlg.OKBtn->click();
+  });
+  ASSERT_EQ(MudWallTable[2].DiagnosisOnly, 0);
+  const fs::path project = folder / "house.tyc";
+  files.Answer(project.string());
+  QuilmoraForm->findChild<QAction*>(QStringLiteral("FileSaveAsItem"))->trigger();
+  ASSERT_TRUE(fs::exists(project));
+  EXPECT_EQ(ModifiedFlag, 0);
+  files.Answer(project.string());
+  dialogs.Expect("gaiyouDlg", ClickButton("OKBtn"));
+  QuilmoraForm->findChild<QAction*>(QStringLiteral("FileOpenItem"))->trigger();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(CurrentFilePath, project.string());
+  EXPECT_EQ(MudWallTable[2].DiagnosisOnly, 0);
+  EXPECT_TRUE(boxes.Calls().empty());
+
+  // 読込: T2's flag cleared in the file is taken and named.
+  ElementTableSet file = Live();
+  file.MudWalls[3].DiagnosisOnly = 0;
+  Write(folder / "flags.yd1", WriteElementDataFile(file));
+  EditElementTables([&](D& dlg) {
+    EXPECT_EQ(dlg.MudWallEdits[2][D::ColDiagnosis]->text(), QStringLiteral("0"));
+    if (!dlg.Ctc->isChecked()) dlg.Ctc->click();  // the box stays as the last opening left it
+    boxes.Expect("読み込み", IDOK);
+    files.Answer((folder / "flags.yd1").string());
+    dlg.Bload->click();
+    EXPECT_EQ(dlg.MudWallEdits[3][D::ColDiagnosis]->text(), QStringLiteral("0"));
+    dlg.OKBtn->click();
+  });
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].flags, 64);
+  EXPECT_EQ(boxes.Calls()[0].text, HeldByTheProgramMessage({"土塗り壁 No.4 診断 0"}));
+  EXPECT_EQ(MudWallTable[3].DiagnosisOnly, 0);
 }
 
 TEST_F(TableEditorTest, SaveAndLoadElementData) {
