@@ -107,7 +107,6 @@ struct NameInFolder {
   bool FolderFound = false;
   unsigned long long FolderDevice = 0;
   unsigned long long FolderInode = 0;
-  bool operator==(const NameInFolder&) const = default;
 };
 
 // Whether a and b are one name: the same absolute spelling, or the same name

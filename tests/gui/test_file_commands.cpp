@@ -949,6 +949,7 @@ enum class Change {
   LinkReplacedByFile,   // put a file of its own in the place of the link the project was opened through
   FileLinkedToOther,    // put a link to an unrelated other.tyc in the file's place
   FileLinkedToNowhere,  // put a link that leads nowhere (to gone.tyc) in the file's place
+  FileRemoved,          // removed the file
 };
 enum class SaveCommand { Overwrite, SaveButton, SaveAs, AtClosing };
 
@@ -1027,6 +1028,9 @@ class PathCasesTest : public FileCommandsTest {
       case Change::FileLinkedToNowhere:
         std::filesystem::create_symlink("gone.tyc", file + ".new");
         break;
+      case Change::FileRemoved:
+        ASSERT_EQ(::unlink(file.c_str()), 0);
+        return;
     }
     const std::string& name = change == Change::LinkReplacedByFile ? link : file;
     ASSERT_EQ(::rename((name + ".new").c_str(), name.c_str()), 0);
@@ -1150,9 +1154,8 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
 
 // The project's file known by where its path leads, however the path is
 // spelt: opened relative to the working folder (as a command line gives it),
-// through a link or with ".." in it, and saved under another of those
-// spellings; another program's save in between, or a file of its own in the
-// place of the link the project was opened through.
+// by its absolute path or with ".." in it, and saved under another of those
+// spellings, another program's save in between.
 TEST_F(PathCasesTest, AnotherProgramsVersionIsAskedAboutHoweverThePathIsSpelt) {
   Run({
       {"relative, 上書", true, "house.tyc", SaveCommand::Overwrite, "", Change::TheirSave},
@@ -1162,16 +1165,24 @@ TEST_F(PathCasesTest, AnotherProgramsVersionIsAskedAboutHoweverThePathIsSpelt) {
        Change::TheirSave},
       {"relative, saved at closing through ..", false, "house.tyc", SaveCommand::AtClosing,
        "sub/../house.tyc", Change::TheirSave},
+      {"absolute, 名前を付けて保存 through ..", false, file, SaveCommand::SaveAs, PathOf("sub/../house.tyc"),
+       Change::TheirSave},
+      {"through .., 上書", false, "sub/../house.tyc", SaveCommand::Overwrite, "", Change::TheirSave},
+  });
+}
+
+// The same through a link: opened through it and saved onto it or onto its
+// target, or the other way round; another program's save in between, or a
+// file of its own in the place of the link the project was opened through.
+TEST_F(PathCasesTest, AnotherProgramsVersionIsAskedAboutThroughALink) {
+  Run({
       {"through a link, 上書", false, "links/house.tyc", SaveCommand::Overwrite, "", Change::TheirSave},
       {"through a link, 名前を付けて保存 onto the link's absolute path", false, "links/house.tyc",
        SaveCommand::SaveAs, link, Change::TheirSave},
       {"through a link, saved at closing onto its target", true, "links/house.tyc", SaveCommand::AtClosing,
        "house.tyc", Change::TheirSave},
-      {"absolute, 名前を付けて保存 through ..", false, file, SaveCommand::SaveAs, PathOf("sub/../house.tyc"),
-       Change::TheirSave},
       {"absolute, 保存 through a link", false, file, SaveCommand::SaveButton, "links/house.tyc",
        Change::TheirSave},
-      {"through .., 上書", false, "sub/../house.tyc", SaveCommand::Overwrite, "", Change::TheirSave},
       {"through a link, 名前を付けて保存 onto the file that replaced the link", false, "links/house.tyc",
        SaveCommand::SaveAs, link, Change::LinkReplacedByFile},
   });
@@ -1207,8 +1218,9 @@ TEST_F(PathCasesTest, APathThatNowLeadsToAnotherFileIsAskedAbout) {
   });
 }
 
-// The file replaced by a link that leads nowhere: the project's path now
-// leads to no file. はい writes the file the link names.
+// The file replaced by a link that leads nowhere, or removed: the project's
+// path now leads to no file. はい writes the file the link names, or the
+// file again.
 TEST_F(PathCasesTest, APathThatNowLeadsNowhereIsAskedAbout) {
   const Change nowhere = Change::FileLinkedToNowhere;
   Run({
@@ -1223,6 +1235,8 @@ TEST_F(PathCasesTest, APathThatNowLeadsNowhereIsAskedAbout) {
        SaveCommand::AtClosing, "house.tyc", nowhere},
       {"through an absolute link, saved at closing onto the link", false, "links/absolute.tyc",
        SaveCommand::AtClosing, "links/absolute.tyc", nowhere},
+      {"through a link, 上書, the file removed", false, "links/house.tyc", SaveCommand::Overwrite, "",
+       Change::FileRemoved},
   });
 }
 
