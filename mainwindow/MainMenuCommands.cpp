@@ -59,7 +59,8 @@ const char* const kSaveFilter =
     "(*.*)|*.*";
 
 // The project's own file as it was when it was read or last written: the
-// path as the project names it, where that path led then, and its stamp.
+// path as the project names it, where that path led then (every name on its
+// way, through each link, to the file), and the file's stamp.
 struct SeenFile {
   std::string Path;
   ResolvedPath Place;
@@ -67,35 +68,39 @@ struct SeenFile {
 };
 SeenFile gSeenFile;
 
-// Whether path, where the file now is stamped now, is the project's own
-// file: the same name in the same folder, or the file that name led to
-// (through a link, under any spelling of its folder), or that very file
-// under another name.
-bool IsSeenFile(const std::string& path, const FileStamp& now) {
-  const ResolvedPath place = ResolvePath(path);
-  return place.Entry == gSeenFile.Place.Entry || place.File == gSeenFile.Place.File ||
-         IsSameFile(now, gSeenFile.Stamp);
+// Whether place is a path of the project's own file: one that passes, on
+// its way to a file, a name that the project's path passed when the file
+// was read or written (the path's own name or that of a link on its way,
+// under any spelling of its folder, through a bind mount too), or that
+// leads to that very file under another name. Such a path is the project's
+// whatever it leads to now.
+bool IsSeenFile(const ResolvedPath& place) {
+  for (const NameInFolder& name : place.Way)
+    for (const NameInFolder& seen : gSeenFile.Place.Way)
+      if (IsSameName(name, seen)) return true;
+  return IsSameFile(place.Stamp, gSeenFile.Stamp);
 }
 
 // How a save came to its path: Overwrite's own, or the one chosen in the
 // save dialog (which has asked already whether to replace a file that is there).
 enum class SaveTarget { Overwrite, Chosen };
 
-// The one check of every save that replaces a file (上書, 保存, the save at
-// closing): asks when path holds a version of the project's own file (the
-// one it was opened from or last saved to, however path spells it: relative
-// to the working folder, through a link, with ".." in it, or under another
-// name) that the project has not seen, and, for Overwrite, when it is
-// another existing file. False when the user says いいえ: nothing is to be
-// written.
+// The one check of every save (上書, 保存, the save at closing): asks when
+// path is a path of the project's own file (the one it was opened from or
+// last saved to, however path spells it: relative to the working folder,
+// through a link or a chain of links, with ".." in it, through a second
+// path to its folder, or under another name) and no longer leads to the
+// version the project saw: another version, another file (its name, or a
+// link on the way, replaced), or none (a link that leads nowhere, the file
+// gone). For Overwrite it asks too when path is another existing file.
+// False when the user says いいえ: nothing is to be written.
 bool MayReplace(const std::string& path, SaveTarget target, const char* caption) {
-  const FileStamp now = StampOfFile(path);
-  if (!now.Exists) return true;
+  const ResolvedPath place = ResolvePath(path);
   const bool seen = gSeenFile.Path == CurrentFilePath && gSeenFile.Stamp.Exists;
   const char* question = nullptr;
-  if (seen && IsSeenFile(path, now)) {
-    if (now != gSeenFile.Stamp) question = kChangedOnDiskQuestion;
-  } else if (target == SaveTarget::Overwrite && path != CurrentFilePath) {
+  if (seen && IsSeenFile(place)) {
+    if (place.Stamp != gSeenFile.Stamp) question = kChangedOnDiskQuestion;
+  } else if (place.Stamp.Exists && target == SaveTarget::Overwrite && path != CurrentFilePath) {
     question = kOtherFileQuestion;
   }
   return !question || MessageBox(path + question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;

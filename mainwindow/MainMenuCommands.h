@@ -27,16 +27,21 @@ void NewProjectCommand(TQuilmoraForm& form);
 // that stays is settled as after a load. Either way the outline dialog
 // follows, unless the file could not be read at all.
 void OpenProjectCommand(TQuilmoraForm& form);
-// Nobody's version is replaced unasked, by any save: when the file a save
-// is about to replace is the project's own file (the one it was opened from
-// or last saved to, known by where its path leads, however the path is
-// spelt: relative to the working folder, through a link, with ".." in it,
-// or another name of the same file) and it is no longer the version seen
-// then (another file in its place, another size or time of modification),
-// 上書, 保存 and the save at closing ask whether to overwrite it
+// Nobody's version is replaced unasked, by any save. The project's own file
+// is the file (device and inode) it was opened from or last saved to; a
+// path is the project's when it passes, on its way to a file, a name that
+// the project's path passed then (its own name, or that of each link it
+// went through), however it is spelt: relative to the working folder,
+// through a link or a chain of links, with ".." in it, through a second
+// path to the folder (a bind mount), or another name of the same file.
+// When such a path no longer leads to the version seen then (another
+// version, another file in its place or at the end of its links, or no
+// file at all: a link that leads nowhere), 上書, 保存 and the save at
+// closing ask whether to overwrite it
 // (「… は開いた後に他のプログラムで変更されています。上書きしますか？」,
-// after the path as the save names it); いいえ writes nothing. The title
-// keeps the path as the user gave it.
+// after the path as the save names it); いいえ writes nothing. Without such
+// a change they ask nothing more. The title keeps the path as the user gave
+// it.
 //
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
 // file replaced kept as the backup; an untitled project is told to use
@@ -45,10 +50,10 @@ void OpenProjectCommand(TQuilmoraForm& form);
 // it. A name that ".tyc" makes too long for its folder is told so, and
 // 名前を付けて保存 offered with the name cut to fit.
 void OverwriteProjectCommand(TQuilmoraForm& form);
-// Notes the project's own file, where its path leads now (ResolvePath) and
-// its stamp as the file commands saw it when they read it (taken before the
-// read) or wrote it; every save that replaces a file compares the file with
-// it.
+// Notes the project's own file, where its path leads now (ResolvePath: the
+// names on its way and the file) and its stamp as the file commands saw it
+// when they read it (taken before the read) or wrote it; every save
+// compares the path it writes with it.
 void RememberProjectFile(const std::string& path, const FileStamp& seen);
 // 保存 and File > 名前を付けて保存: saves under the path the user chooses.
 void SaveProjectAsCommand(TQuilmoraForm& form);

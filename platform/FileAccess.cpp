@@ -77,22 +77,32 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Sets *next to where the symbolic link at path points (a relative target
+// taken from the link's folder); false when path is no link.
+bool NextOnTheWay(const std::string& path, std::string* next) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+  std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+  const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+  if (n < 0) return false;
+  target.resize(static_cast<std::size_t>(n));
+  if (target.starts_with('/'))
+    *next = std::move(target);
+  else
+    *next = FolderOf(path).append("/").append(target);
+  return true;
+}
+
+// The most links followed one after the other (the system's own limit).
+constexpr int kMaxLinksFollowed = 40;
+
 // The file a path names after following symbolic links (a link to a file
 // that does not exist yet gives that file's path).
 std::string FollowLinks(const std::string& path) {
   std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st;
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n < 0) return current;
-    target.resize(static_cast<std::size_t>(n));
-    if (target.starts_with('/'))
-      current = std::move(target);
-    else
-      current = FolderOf(current).append("/").append(target);
-  }
+  std::string next;
+  for (int hops = 0; hops < kMaxLinksFollowed && NextOnTheWay(current, &next); ++hops)
+    current = std::move(next);
   return current;
 }
 
@@ -113,6 +123,22 @@ std::string AbsoluteEntry(const std::string& path) {
   fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
   if (error) folder = absolute.parent_path().lexically_normal();
   return (folder / name).string();
+}
+
+// path's name in its folder, the folder looked at now (a name that is no
+// file's, "sub/..", "sub/", has no folder of its own).
+NameInFolder NameInFolderOf(const std::string& path) {
+  NameInFolder name;
+  name.Entry = AbsoluteEntry(path);
+  const std::size_t slash = path.rfind('/');
+  name.Name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.Name.empty() || name.Name == "." || name.Name == "..") return name;
+  struct stat st;
+  if (::stat(FolderOf(path).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return name;
+  name.FolderFound = true;
+  name.FolderDevice = st.st_dev;
+  name.FolderInode = st.st_ino;
+  return name;
 }
 
 // The longest file name the folder takes (NAME_MAX where the system does not say).
@@ -535,8 +561,25 @@ bool IsSameFile(const FileStamp& a, const FileStamp& b) {
   return a.Exists && b.Exists && a.Device == b.Device && a.Inode == b.Inode;
 }
 
+bool IsSameName(const NameInFolder& a, const NameInFolder& b) {
+  if (a.Entry == b.Entry) return true;
+  return a.FolderFound && b.FolderFound && a.FolderDevice == b.FolderDevice &&
+         a.FolderInode == b.FolderInode && a.Name == b.Name;
+}
+
 ResolvedPath ResolvePath(const std::string& path) {
-  return {AbsoluteEntry(path), AbsoluteEntry(FollowLinks(path))};
+  ResolvedPath resolved;
+  std::string current = path;
+  std::string next;
+  resolved.Way.push_back(NameInFolderOf(current));
+  for (int hops = 0; hops < kMaxLinksFollowed && NextOnTheWay(current, &next); ++hops) {
+    current = std::move(next);
+    resolved.Way.push_back(NameInFolderOf(current));
+  }
+  resolved.Entry = resolved.Way.front().Entry;
+  resolved.File = resolved.Way.back().Entry;
+  resolved.Stamp = StampOfFile(path);
+  return resolved;
 }
 
 std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix) {

@@ -95,6 +95,24 @@ FileStamp StampOfFile(const std::string& path);
 // Whether two stamps name the same file, whatever its version.
 bool IsSameFile(const FileStamp& a, const FileStamp& b);
 
+// One name on the way from a path to its file: a name in a folder. Entry
+// spells it as ResolvedPath::Entry does (absolute, the folder's links
+// followed); the folder is known as well by the system's device and inode
+// where it exists, so that a second path to the same folder (a bind mount,
+// a path through /proc/<pid>/root), however it is spelt, gives the same
+// name.
+struct NameInFolder {
+  std::string Entry;
+  std::string Name;  // the last part of the path, as written
+  bool FolderFound = false;
+  unsigned long long FolderDevice = 0;
+  unsigned long long FolderInode = 0;
+};
+
+// Whether a and b are one name: the same absolute spelling, or the same name
+// in the same folder (device and inode).
+bool IsSameName(const NameInFolder& a, const NameInFolder& b);
+
 // Where a path leads, whatever its spelling, as the system finds it from the
 // working folder of now: "house.tyc" relative to it, "sub/../house.tyc" and
 // its absolute path lead to the same place, and so does a link to it as far
@@ -105,12 +123,19 @@ bool IsSameFile(const FileStamp& a, const FileStamp& b);
 // - File: the file that name leads to, a link at it followed as
 //   ReplaceFileSafely follows it (a link to a file that does not exist yet
 //   leads to that file's name), in the same form as Entry.
+// - Way: every name on the way from Entry to File: the path's own first,
+//   then the name each link on the way points to, in turn (a chain of links
+//   gives each of them); the last is File's.
+// - Stamp: the file at the end of the way (StampOfFile); Exists is false
+//   where the way ends at no file (a name that is not there, a link that
+//   leads nowhere).
 // Neither needs the file to exist; a folder that does not exist is made
 // absolute as written.
 struct ResolvedPath {
   std::string Entry;
   std::string File;
-  bool operator==(const ResolvedPath&) const = default;
+  std::vector<NameInFolder> Way;
+  FileStamp Stamp;
 };
 ResolvedPath ResolvePath(const std::string& path);
 

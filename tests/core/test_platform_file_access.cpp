@@ -166,7 +166,8 @@ TEST_F(FileAccessTest, ANameWithItsSuffixIsCutToItsFolder) {
 
 // Where a path leads does not hang on its spelling: relative to the working
 // folder, with "." and ".." in it (taken as the system takes them, after a
-// link to a folder), through links to the folder or to the file.
+// link to a folder), through links to the folder or to the file. The way
+// names each link passed, in turn, and the file at its end, if any.
 TEST_F(FileAccessTest, APathLeadsToTheSameFileHoweverItIsSpelt) {
   fs::create_directories(fs::path(dir_) / "real" / "inner");
   fs::create_directory(fs::path(dir_) / "sub");
@@ -177,39 +178,93 @@ TEST_F(FileAccessTest, APathLeadsToTheSameFileHoweverItIsSpelt) {
   fs::create_symlink(Path("real/house.tyc"), Path("absolute.tyc"));
   fs::create_symlink("link.tyc", Path("chain.tyc"));
   fs::create_symlink("real/new.tyc", Path("dangling.tyc"));
+  fs::create_symlink("loop2.tyc", Path("loop1.tyc"));
+  fs::create_symlink("loop1.tyc", Path("loop2.tyc"));
   // The folder as the system names it (the temporary folder may be a link).
   const std::string c = fs::canonical(dir_).string();
   const std::string house = c + "/real/house.tyc";
+  const FileStamp houseStamp = StampOfFile(Path("real/house.tyc"));
+  ASSERT_TRUE(houseStamp.Exists);
 
   const fs::path before = fs::current_path();
   fs::current_path(dir_);
   const struct {
     const char* path;
     std::string entry, file;
+    std::vector<std::string> way;  // empty: just the entry and the file, when they differ
+    bool leadsToHouse;             // else to no file
   } cases[] = {
-      {"real/house.tyc", house, house},
-      {"./real/./house.tyc", house, house},
-      {"sub/../real/house.tyc", house, house},
-      {"folderlink/house.tyc", house, house},
-      {"deep/../house.tyc", house, house},  // not the "house.tyc" beside deep
-      {"link.tyc", c + "/link.tyc", house},
-      {"sub/../absolute.tyc", c + "/absolute.tyc", house},
-      {"chain.tyc", c + "/chain.tyc", house},
-      {"dangling.tyc", c + "/dangling.tyc", c + "/real/new.tyc"},
-      {"real/missing.tyc", c + "/real/missing.tyc", c + "/real/missing.tyc"},
-      {"nowhere/../x/y.tyc", c + "/x/y.tyc", c + "/x/y.tyc"},
+      {"real/house.tyc", house, house, {house}, true},
+      {"./real/./house.tyc", house, house, {house}, true},
+      {"sub/../real/house.tyc", house, house, {house}, true},
+      {"folderlink/house.tyc", house, house, {house}, true},
+      {"deep/../house.tyc", house, house, {house}, true},  // not the "house.tyc" beside deep
+      {"link.tyc", c + "/link.tyc", house, {}, true},
+      {"sub/../absolute.tyc", c + "/absolute.tyc", house, {}, true},
+      {"chain.tyc", c + "/chain.tyc", house, {c + "/chain.tyc", c + "/link.tyc", house}, true},
+      {"dangling.tyc", c + "/dangling.tyc", c + "/real/new.tyc", {}, false},
+      {"real/missing.tyc",
+       c + "/real/missing.tyc",
+       c + "/real/missing.tyc",
+       {c + "/real/missing.tyc"},
+       false},
+      {"nowhere/../x/y.tyc", c + "/x/y.tyc", c + "/x/y.tyc", {c + "/x/y.tyc"}, false},
   };
   for (const auto& k : cases) {
+    SCOPED_TRACE(k.path);
     const ResolvedPath resolved = ResolvePath(k.path);
-    EXPECT_EQ(resolved.Entry, k.entry) << k.path;
-    EXPECT_EQ(resolved.File, k.file) << k.path;
+    EXPECT_EQ(resolved.Entry, k.entry);
+    EXPECT_EQ(resolved.File, k.file);
+    std::vector<std::string> way;
+    for (const NameInFolder& name : resolved.Way) way.push_back(name.Entry);
+    const std::vector<std::string> expected =
+        k.way.empty() ? std::vector<std::string>{k.entry, k.file} : k.way;
+    EXPECT_EQ(way, expected);
+    if (k.leadsToHouse)
+      EXPECT_EQ(resolved.Stamp, houseStamp);
+    else
+      EXPECT_FALSE(resolved.Stamp.Exists);
   }
+  // A ring of links is followed as far as the system follows links, and
+  // leads to no file.
+  const ResolvedPath ring = ResolvePath("loop1.tyc");
+  EXPECT_EQ(ring.Way.size(), 41u);
+  EXPECT_FALSE(ring.Stamp.Exists);
   // An absolute spelling, from another working folder.
   fs::current_path(fs::path(dir_) / "sub");
-  EXPECT_EQ(ResolvePath(dir_ + "/sub/../real/house.tyc"), (ResolvedPath{house, house}));
-  EXPECT_EQ(ResolvePath("../link.tyc"), (ResolvedPath{c + "/link.tyc", house}));
+  const ResolvedPath absolute = ResolvePath(dir_ + "/sub/../real/house.tyc");
+  EXPECT_EQ(absolute.Entry, house);
+  EXPECT_EQ(absolute.File, house);
+  const ResolvedPath up = ResolvePath("../link.tyc");
+  EXPECT_EQ(up.Entry, c + "/link.tyc");
+  EXPECT_EQ(up.File, house);
   EXPECT_EQ(ResolvePath("house.tyc").File, c + "/sub/house.tyc");
   fs::current_path(before);
+}
+
+// A name is one name in one folder: the folder known by the system (device
+// and inode) as well as by its spelling, so that another path to the folder
+// (here the folder's new name, after it was renamed) gives the same name,
+// and the same spelling is the same name also once the folder has gone.
+TEST_F(FileAccessTest, ANameIsKnownByItsFolderHoweverTheFolderIsReached) {
+  fs::create_directories(fs::path(dir_) / "real");
+  fs::create_directories(fs::path(dir_) / "beside");
+  WriteWithStreams(Path("real/house.tyc"), "x");
+  const NameInFolder house = ResolvePath(Path("real/house.tyc")).Way.front();
+  EXPECT_TRUE(house.FolderFound);
+  EXPECT_EQ(house.Name, "house.tyc");
+  fs::rename(Path("real"), Path("moved"));
+  const NameInFolder moved = ResolvePath(Path("moved/house.tyc")).Way.front();
+  const NameInFolder other = ResolvePath(Path("moved/other.tyc")).Way.front();
+  const NameInFolder beside = ResolvePath(Path("beside/house.tyc")).Way.front();
+  const NameInFolder gone = ResolvePath(Path("real/house.tyc")).Way.front();
+  EXPECT_NE(moved.Entry, house.Entry);
+  EXPECT_TRUE(IsSameName(moved, house));
+  EXPECT_FALSE(IsSameName(other, house));   // another name in the folder
+  EXPECT_FALSE(IsSameName(beside, house));  // the name in another folder
+  EXPECT_FALSE(gone.FolderFound);
+  EXPECT_TRUE(IsSameName(gone, house));  // the same spelling
+  EXPECT_FALSE(IsSameName(gone, moved));
 }
 
 TEST_F(FileAccessTest, FileExistsOnlyForFiles) {

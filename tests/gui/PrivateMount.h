@@ -1,6 +1,7 @@
 #pragma once
 // A folder of the test's own on a file system that misbehaves as a user's
-// disk does: a small tmpfs that fills up, or a read-only view of a folder.
+// disk does: a small tmpfs that fills up, or a read-only view of a folder;
+// or a second path to a folder (a bind mount), as a user's system may give.
 // A child process mounts it in a mount namespace of its own (and, where the
 // test does not run as root, a user namespace), so nothing changes for the
 // rest of the machine; the test reaches the folder through
@@ -25,9 +26,11 @@ class PrivateMount {
   enum class Kind {
     SmallTmpfs,    // an empty tmpfs of the given size over the folder
     ReadOnlyView,  // the folder, as it is, mounted again read-only
+    SecondPath,    // another folder, as it is, mounted over the (empty) folder
   };
 
-  PrivateMount(Kind kind, const std::string& folder, std::size_t bytes = 0) {
+  // source: the folder that SecondPath mounts again.
+  PrivateMount(Kind kind, const std::string& folder, std::size_t bytes = 0, const std::string& source = {}) {
     // Everything the child needs is made before the fork.
     const std::string options = "size=" + std::to_string(bytes);
     const std::string uidMap = "0 " + std::to_string(::getuid()) + " 1";
@@ -46,7 +49,8 @@ class PrivateMount {
     }
     if (child_ == 0) {
       ::close(ready[0]);
-      RunChild(kind, folder.c_str(), options.c_str(), uidMap.c_str(), gidMap.c_str(), ready[1]);
+      RunChild(kind, folder.c_str(), source.c_str(), options.c_str(), uidMap.c_str(), gidMap.c_str(),
+               ready[1]);
     }
     ::close(ready[1]);
     Report report{};
@@ -82,8 +86,8 @@ class PrivateMount {
     char step[48];
   };
 
-  [[noreturn]] static void RunChild(Kind kind, const char* folder, const char* options, const char* uidMap,
-                                    const char* gidMap, int ready) {
+  [[noreturn]] static void RunChild(Kind kind, const char* folder, const char* source, const char* options,
+                                    const char* uidMap, const char* gidMap, int ready) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     Report report{};
     const auto fail = [&](const char* step) {
@@ -103,6 +107,8 @@ class PrivateMount {
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) fail("private mounts");
     if (kind == Kind::SmallTmpfs) {
       if (::mount("none", folder, "tmpfs", 0, options) != 0) fail("mount tmpfs");
+    } else if (kind == Kind::SecondPath) {
+      if (::mount(source, folder, nullptr, MS_BIND, nullptr) != 0) fail("bind mount");
     } else {
       if (::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0) fail("bind mount");
       if (::mount(nullptr, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
