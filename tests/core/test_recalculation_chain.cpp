@@ -307,7 +307,8 @@ std::vector<const void*> InputsOfTheChain() {
   const std::span<const RecalculationStep> steps = RecalculationSteps();
   for (const RecalculationStep& step : steps)
     for (const void* read : step.Reads)
-      if (std::none_of(steps.begin(), steps.end(), [&](const RecalculationStep& s) { return Lists(s.Writes, read); }) &&
+      if (std::none_of(steps.begin(), steps.end(),
+                       [&](const RecalculationStep& s) { return Lists(s.Writes, read); }) &&
           !Lists(inputs, read))
         inputs.push_back(read);
   return inputs;
@@ -328,7 +329,8 @@ TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
   // without such elements keeps those of the last one behind its counts.
   const std::vector<ProgramVariable> differing = other.Changed();
   const auto differs = [&](const void* a) {
-    return std::any_of(differing.begin(), differing.end(), [&](const ProgramVariable& d) { return d.Address == a; });
+    return std::any_of(differing.begin(), differing.end(),
+                       [&](const ProgramVariable& d) { return d.Address == a; });
   };
   std::vector<const void*> inputs = InputsOfTheChain();
 #define QUILMORA_RECORDS_WITH_COUNTS(kind, Record, records, counts, swap, maximum) \
