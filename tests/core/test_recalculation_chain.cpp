@@ -10,8 +10,8 @@
 //    chain (the model, the element tables, the joint hardware, the grid with
 //    its axis kinds and module, the deterioration factors, the settings, the
 //    variant and storey shown) and in its results, the step writes what it
-//    writes otherwise; and it keeps nothing between runs: run on the other
-//    house just before, it writes the same;
+//    writes otherwise; and nothing is kept between runs: with the chain run
+//    on the other house just before, the step writes the same;
 //  - the order: no step reads what a later step writes, but for the parts of
 //    WallResults that later steps add, which the steps before them are shown
 //    not to read, and which those later steps are shown to keep to.
@@ -317,8 +317,10 @@ std::vector<const void*> InputsOfTheChain() {
 // Every variable that the read list of a step leaves out (and that the step
 // does not write) is taken from the other house just before the step runs:
 // the step must write the same as it does without them. And just before,
-// the step runs on the other house whole, so that a value it keeps between
-// runs (a function-local static, say) would come from there.
+// the chain runs on the other house (where the step's own writing follows a
+// run on this house), so that a value kept between runs outside the
+// program-wide variables (a function-local static, a variable of a file's
+// own) would come from there.
 TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
   BuildOtherHouse();
   const ProgramStateSnapshot other;
@@ -345,10 +347,14 @@ TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const RecalculationStep& step = steps[i];
     const ProgramStateSnapshot before;
+    // What the step writes after a run of the chain on this house, then
+    // after one on the other house.
+    RunRecalculationChain();
+    before.PutBack([](const void*) { return true; });
     step.Run();
     const ProgramStateSnapshot after;
     other.PutBack([](const void*) { return true; });
-    step.Run();
+    RunRecalculationChain();
     before.PutBack([](const void*) { return true; });
     other.PutBack([&](const void* a) { return !Lists(step.Reads, a) && !Lists(step.Writes, a); });
     step.Run();
