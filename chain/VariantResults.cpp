@@ -148,13 +148,12 @@ void Compute(int32_t v, uint64_t inputs) {
 // The variants computed behind the scenes in one call, and the last of them.
 class Computations {
  public:
-  // Computes v when it is out of date, the variant shown as well; true when it did.
-  bool IfStale(int32_t v) {
+  // Computes v when it is out of date, the variant shown as well.
+  void IfStale(int32_t v) {
     const uint64_t now = inputs_.Of(v);
-    if (ComputedInputsFingerprint[v] == now) return false;
+    if (ComputedInputsFingerprint[v] == now) return;
     Compute(v, now);
     last_ = v;
-    return true;
   }
 
   // A plan after the current state, whose results its marks read.
