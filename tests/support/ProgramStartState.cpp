@@ -209,7 +209,7 @@ void ForEveryVariable(Visit&& visit) {
        OutlineConfirmationPending, SavedVertScrollPosition, SavedHorzScrollPosition, PaletteDocked);
 
   // chain/
-  Keep(VariantResultInputs);
+  Keep(ComputedInputsFingerprint);
 
   // editing/
   Keep(RoofFloorChangeBuffer);
