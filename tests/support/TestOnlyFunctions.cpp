@@ -23,6 +23,12 @@ SettingBinding FindSettingByComponent(std::string_view name) {
   return {};
 }
 
+const NumberSettingDescriptor* FindNumberSetting(std::string_view name) {
+  for (const NumberSettingDescriptor& d : NumberSettingTable())
+    if (name == d.Name) return &d;
+  return nullptr;
+}
+
 void ResetWallPaletteSettings() { NewWallDefaults = WallPaletteControls = WallPaletteStartSettings; }
 
 double FreeLineOffsetOfText(std::string_view text) {
