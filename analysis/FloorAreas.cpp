@@ -213,6 +213,29 @@ void AddTriangleToZones(const AreaOutline& o, const ZoneBounds& b, const ZoneAre
   *zones.Two += ClippedTriangleArea(o.X, o.Y, b.Two, true);
 }
 
+// Adds to zones the part in each end zone of every area of the storey on the
+// grid whose code is in codes: the rectangles, then the triangles.
+void AddAreasToZones(int v, int s, AreaCodeSet codes, const ZoneBounds& b, const ZoneAreas& zones) {
+  const int32_t rects = ListCount(RoofFloorRectCount[v][s], MaxRoofFloorRectsPerStorey);
+  for (int i = 0; i < rects; ++i) {
+    const AreaOutline o = RectangleOutline(RoofFloorRects[v][s][i]);
+    if (o.OnGrid && AreaCodeIn(codes, RoofFloorRects[v][s][i].AreaCode)) AddRectangleToZones(o, b, zones);
+  }
+  const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
+  for (int i = 0; i < triangles; ++i) {
+    const AreaOutline o = TriangleOutline(RoofFloorTriangles[v][s][i]);
+    if (o.OnGrid && AreaCodeIn(codes, RoofFloorTriangles[v][s][i].AreaCode)) AddTriangleToZones(o, b, zones);
+  }
+}
+
+// Widens the plan extent e to take in the first `corners` corners of o.
+void TakeIntoExtent(PlanExtent& e, const AreaOutline& o, int corners) {
+  for (int k = 0; k < corners; ++k) {
+    e.MinX = MinInt(e.MinX, o.AxisX[k]), e.MaxX = MaxInt(e.MaxX, o.AxisX[k]);
+    e.MinY = MinInt(e.MinY, o.AxisY[k]), e.MaxY = MaxInt(e.MaxY, o.AxisY[k]);
+  }
+}
+
 }  // namespace
 
 void ClearFloorAreaSums() {
@@ -248,21 +271,14 @@ PlanExtent MeasurePlanExtent(int v, int s) {
       e.LargestRectangleDepth = std::fabs(o.Y[1] - o.Y[0]);
       MaxRectangleGiven[v][s] = 1;
     } else if (AreaCodeIn(PlanExtentCodes, rect.AreaCode)) {
-      for (int k = 0; k < 2; ++k) {
-        e.MinX = MinInt(e.MinX, o.AxisX[k]), e.MaxX = MaxInt(e.MaxX, o.AxisX[k]);
-        e.MinY = MinInt(e.MinY, o.AxisY[k]), e.MaxY = MaxInt(e.MaxY, o.AxisY[k]);
-      }
+      TakeIntoExtent(e, o, 2);
     }
   }
   const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
   for (int i = 0; i < triangles; ++i) {
     const RoofFloorTriangleRecord& triangle = RoofFloorTriangles[v][s][i];
     const AreaOutline o = TriangleOutline(triangle);
-    if (!o.OnGrid || !AreaCodeIn(PlanExtentCodes, triangle.AreaCode)) continue;
-    for (int k = 0; k < 3; ++k) {
-      e.MinX = MinInt(e.MinX, o.AxisX[k]), e.MaxX = MaxInt(e.MaxX, o.AxisX[k]);
-      e.MinY = MinInt(e.MinY, o.AxisY[k]), e.MaxY = MaxInt(e.MaxY, o.AxisY[k]);
-    }
+    if (o.OnGrid && AreaCodeIn(PlanExtentCodes, triangle.AreaCode)) TakeIntoExtent(e, o, 3);
   }
   return e;
 }
@@ -295,22 +311,6 @@ void DivideIntoQuarterZones(int v, int s, const PlanExtent& e) {
   const ZoneAreas computed{&ComputedZoneAreaA[v][s], &ComputedZoneAreaB[v][s], &ComputedZoneArea1[v][s],
                            &ComputedZoneArea2[v][s]};
   for (const ZoneAreas& z : {required, computed}) *z.A = *z.B = *z.One = *z.Two = 0.0;
-
-  const int32_t rects = ListCount(RoofFloorRectCount[v][s], MaxRoofFloorRectsPerStorey);
-  const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
-  for (const ZoneAreas* z : {&required, &computed}) {
-    const AreaCodeSet codes = z == &required ? RequiredStrengthZoneCodes : ComputedZoneCodes;
-    for (int i = 0; i < rects; ++i) {
-      const AreaOutline o = RectangleOutline(RoofFloorRects[v][s][i]);
-      if (o.OnGrid && AreaCodeIn(codes, RoofFloorRects[v][s][i].AreaCode)) AddRectangleToZones(o, bounds, *z);
-    }
-  }
-  for (const ZoneAreas* z : {&required, &computed}) {
-    const AreaCodeSet codes = z == &required ? RequiredStrengthZoneCodes : ComputedZoneCodes;
-    for (int i = 0; i < triangles; ++i) {
-      const AreaOutline o = TriangleOutline(RoofFloorTriangles[v][s][i]);
-      if (o.OnGrid && AreaCodeIn(codes, RoofFloorTriangles[v][s][i].AreaCode))
-        AddTriangleToZones(o, bounds, *z);
-    }
-  }
+  AddAreasToZones(v, s, RequiredStrengthZoneCodes, bounds, required);
+  AddAreasToZones(v, s, ComputedZoneCodes, bounds, computed);
 }

@@ -24,7 +24,9 @@ struct PendingMessage {
 // text and caption are UTF-8.
 void QueueMessage(std::string_view text, std::string_view caption, int32_t flags);
 
-// The queue as it stands, for the tests: the program itself only shows it.
+// The queue as it stands. The computing of a variant behind the scenes
+// (chain/VariantResults.cpp) keeps the messages queued before it and puts
+// them back after the runs it makes; the tests read the queue.
 int32_t PendingMessageCount();
 const PendingMessage& PendingMessageAt(int32_t index);  // 0 .. PendingMessageCount() - 1
 
@@ -33,6 +35,8 @@ const PendingMessage& PendingMessageAt(int32_t index);  // 0 .. PendingMessageCo
 // behind it) stay queued for the next call.
 void ShowPendingMessages();
 
-// Empties the queue without showing it, for the tests and the project-file
-// fuzzer (which has no message box); the program empties it by showing it.
+// Empties the queue without showing it: the computing of a variant behind the
+// scenes drops the messages its runs raised, and the tests and the
+// project-file fuzzer (which has no message box) empty it so. Otherwise the
+// program empties the queue by showing it.
 void ClearPendingMessages();

@@ -70,8 +70,3 @@ void RecalcStructureAnalysis() {
   if (ProjectSettings.OtherElementsMethod == OtherElementsMethod2) CalcColumnStrengths();
   AnalyseStoreys();
 }
-
-void RecalcStructure() {
-  RecalcStructureTopology();
-  RecalcStructureAnalysis();
-}

@@ -17,8 +17,3 @@
 // BuildWallDirectionLists of this recalculation.
 void RecalcStructureTopology();
 void RecalcStructureAnalysis();
-
-// Both steps in a row (with the required strength and centres of gravity as
-// they stand). Serves the tests of the structural analysis; the program runs
-// the two steps through the chain.
-void RecalcStructure();

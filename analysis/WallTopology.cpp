@@ -61,6 +61,31 @@ bool PassesRevisionRule(double openingWallStrength, double neighbourStrength) {
   return false;
 }
 
+// The run rule, for wall `met` (of length metLength) that the run of the
+// opening wall startWall reaches on storey s of variant v: true when it ends
+// the run, a bearing wall without opening that the revision rule accepts
+// against startStrength (by the case-0 base strength it holds: every wall of
+// the storey has one before the first run is measured). Any other wall
+// without opening never ends the run; it adds its length only under the
+// setting UnratedSolidWallRule's same-length choice. A wall with an opening
+// adds its length and gives startWall its opening class when that is higher
+// than startType's: compared with the class at the start of the turn, not
+// the class reached so far, so of several higher classes on the run the last
+// one met stays.
+bool EndsRun(int32_t v, int32_t s, int32_t met, double metLength, int32_t startType, double startStrength,
+             int32_t startWall, double& run) {
+  const WallCaseResult& mr = WallResults[v][s][met].Blocks[0];
+  if (IsSolidType(mr.WallType)) {
+    if (mr.HasBearingElements == 1 && PassesRevisionRule(startStrength, mr.BaseStrength)) return true;
+    if (ProjectSettings.UnratedSolidWallRule == UnratedSolidSameLength) run += metLength;
+  } else {
+    run += metLength;
+    if (startType % 8 < mr.WallType % 8 && startWall >= 0 && startWall < WallCountOf(v, s))
+      WallResults[v][s][startWall].Blocks[0].WallType = 8 * (startType / 8) + mr.WallType % 8;
+  }
+  return false;
+}
+
 void RaiseCode(int32_t& code, int32_t value) {
   if (value > code) code = value;
 }
@@ -136,18 +161,7 @@ struct OpeningWall {
 // The neighbour j that continues w's line before its start (direction 1) or
 // after its end (direction 2); 1 when the run reaches a bearing wall that way.
 int32_t FollowNeighbour(const OpeningWall& w, int32_t j, const WallLine& jl, int32_t direction, double& run) {
-  const int32_t v = CurrentVariant;
-  const WallCaseResult& jr = WallResults[v][w.storey][j].Blocks[0];
-  if (IsSolidType(jr.WallType)) {
-    if (jr.HasBearingElements == 1 && PassesRevisionRule(w.strengthAtTurn, jr.BaseStrength)) return 1;
-    if (ProjectSettings.UnratedSolidWallRule == UnratedSolidSameLength) run += jl.Length;
-  } else {
-    run += jl.Length;
-    // Compared with the class at the start of the turn, not the class reached
-    // so far: of several higher classes on the run the last one met stays.
-    if (w.typeAtTurn % 8 < jr.WallType % 8)
-      WallResults[v][w.storey][w.index].Blocks[0].WallType = 8 * (w.typeAtTurn / 8) + jr.WallType % 8;
-  }
+  if (EndsRun(CurrentVariant, w.storey, j, jl.Length, w.typeAtTurn, w.strengthAtTurn, w.index, run)) return 1;
   return AccumulateWallLine(w.storey, j, run, direction, jl.StartX, jl.StartY, jl.EndX, jl.EndY, w.line.Slope,
                             w.typeAtTurn, w.strengthAtTurn, w.index);
 }
@@ -375,16 +389,7 @@ int32_t AccumulateWallLine(int32_t storey, int32_t excludedWall, double& runLeng
     WallLine tl;
     const int32_t taken = NextWallOnLine(v, storey, excludedWall, direction, xA, yA, xB, yB, slope, true, tl);
     if (taken < 0) return 0;
-    const WallCaseResult& tr = WallResults[v][storey][taken].Blocks[0];
-    if (IsSolidType(tr.WallType)) {
-      // Every wall of the storey has its base strength before the first run is measured.
-      if (tr.HasBearingElements == 1 && PassesRevisionRule(startStrength, tr.BaseStrength)) return 1;
-      if (ProjectSettings.UnratedSolidWallRule == UnratedSolidSameLength) runLength += tl.Length;
-    } else {
-      runLength += tl.Length;
-      if (startType % 8 < tr.WallType % 8 && startWall >= 0 && startWall < n)
-        WallResults[v][storey][startWall].Blocks[0].WallType = 8 * (startType / 8) + tr.WallType % 8;
-    }
+    if (EndsRun(v, storey, taken, tl.Length, startType, startStrength, startWall, runLength)) return 1;
     excludedWall = taken;
     xA = tl.StartX, yA = tl.StartY, xB = tl.EndX, yB = tl.EndY;
     slope = tl.Slope;

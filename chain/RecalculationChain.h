@@ -110,7 +110,8 @@ struct RecalculationStep {
   std::span<const void* const> Writes;  // the addresses of the program-wide variables it may change
 };
 
-// The steps in the order the chain runs them.
+// The steps in the order the chain runs them, for the tests: the chain runs
+// its table itself.
 std::span<const RecalculationStep> RecalculationSteps();
 
 void RunRecalculationChain();

@@ -593,14 +593,6 @@ inline constexpr NumberSettingDescriptor NumberRows[] = {
 
 constexpr std::span<const NumberSettingDescriptor> NumberSettingTable() { return setting_rows::NumberRows; }
 
-// The row of a real-number member; nullptr for a member without one. The
-// outline dialog's edits take their ranges from it.
-constexpr const NumberSettingDescriptor* FindNumberSetting(std::string_view name) {
-  for (const NumberSettingDescriptor& d : NumberSettingTable())
-    if (name == d.Name) return &d;
-  return nullptr;
-}
-
 // The row of a real-number member that the program's code names, looked up
 // while compiling: a name without a row does not compile.
 // (Found by index: GCC's undefined-behaviour sanitizer takes the comparison

@@ -39,7 +39,7 @@ QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent);
 // "desc|*.a|desc|*.b" to the Qt form "desc (*.a);;desc (*.b)".
 std::string QtFilterOf(const std::string& filter);
 
-// Answers from a script and records the requests.
+// A port for tests: answers from a script and records the requests.
 class ScriptedFileDialogs : public FileDialogPort {
  public:
   ScriptedFileDialogs();

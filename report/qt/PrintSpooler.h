@@ -103,7 +103,8 @@ class PrintSpooler {
 
 // The spooler jobs go to: the one installed, else CUPS.
 PrintSpooler& ReportSpooler();
-// Installs spooler for the jobs that follow; nullptr brings CUPS back.
+// Installs spooler for the jobs that follow; nullptr brings CUPS back. For
+// the tests: the program prints through CUPS.
 void SetReportSpooler(PrintSpooler* spooler);
 
 // The job options of what the user set on printer (its paper, copies,

@@ -48,14 +48,17 @@ class StructureTest : public ModelTest {
     return testmodel::AddFoundation(CurrentVariant, x1, y1, x2, y2, type);
   }
 
-  // What the paint handler runs before and including the structural recalculation.
+  // What the paint handler runs before and including the structural
+  // recalculation, with the required strength and centres of gravity as they
+  // stand (the chain runs the seismic force between the two steps).
   static void Recalculate() {
     UpdateUsedExtents();
     LabelGridAxes();
     SortColumnIndex();
     BuildGridPointMap();
     BuildWallDirectionLists();
-    RecalcStructure();
+    RecalcStructureTopology();
+    RecalcStructureAnalysis();
   }
 
   static const WallCaseResult& Result(int wall, int wallCase = 0, int storey = 0) {

@@ -19,6 +19,7 @@
 #include "model/NumberField.h"
 #include "model/SettingTable.h"
 #include "presentation/OutlineSheet.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace fs = std::filesystem;
 

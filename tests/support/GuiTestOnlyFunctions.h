@@ -1,9 +1,15 @@
 #pragma once
 // Functions of the GUI that only the tests and the benchmarks call, kept in
 // the test support (quilmora_gui_test_support) rather than in the program.
-// Two that need their files' hidden state stay there, saying so at their
-// declarations: AllForms (mainwindow/FormCreation.h) and PrintReportJob
-// (report/qt/ReportPrintService.h).
+// Those that need their files' hidden state stay there, saying so at their
+// declarations: AllForms (mainwindow/FormCreation.h), PrintReportJob
+// (report/qt/ReportPrintService.h) and the hooks the tests install in place
+// of a desktop service: SetColourDialogHook and SetDesktopOpenHook
+// (mainwindow/DesktopServices.h), SetInstanceLockPath
+// (platform/qt/InstanceLock.h), SetReportSpooler (report/qt/PrintSpooler.h).
+// The scripted ports that answer the modal and file dialogs
+// (ScriptedModalDialogs, platform/qt/ModalDialogs.h; ScriptedFileDialogs,
+// platform/qt/FileDialogs.h) stand beside the ports they stand in for.
 #include <QString>
 #include <cstdint>
 

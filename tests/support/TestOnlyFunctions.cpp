@@ -32,6 +32,12 @@ void ComputeVariantBehindTheScenes(int32_t v) {
   BringVariantUpToDate(v);
 }
 
+const NumberSettingDescriptor* FindNumberSetting(std::string_view name) {
+  for (const NumberSettingDescriptor& d : NumberSettingTable())
+    if (name == d.Name) return &d;
+  return nullptr;
+}
+
 void ResetWallPaletteSettings() { NewWallDefaults = WallPaletteControls = WallPaletteStartSettings; }
 
 double FreeLineOffsetOfText(std::string_view text) {

@@ -4,10 +4,11 @@
 // (quilmora_test_support), rather than in the layers. Those that need the
 // hidden state of their file, or that the fuzzers need (they link the core
 // alone), stay in their layers, each saying at its declaration whom it
-// serves: the pending-message queue (analysis/PendingMessages.h),
-// OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
+// serves: OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
 // (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h),
-// VariantResultsUpToDate (chain/VariantResults.h); and WholeReportKinds
+// SetSaveFailureHookForTests (platform/FileAccess.h), RecalculationSteps
+// (chain/RecalculationChain.h), VariantResultsUpToDate
+// (chain/VariantResults.h); and WholeReportKinds
 // (report/ReportPrinting.h), which the headless report tests take from the
 // report layer, above this library's.
 #include <cstddef>
@@ -27,6 +28,10 @@ struct SettingBinding {
   int32_t Variant = 0;
 };
 SettingBinding FindSettingByComponent(std::string_view name);
+
+// The row of a real-number member; nullptr for a member without one. (The
+// program's code names its rows while compiling, with NumberSettingRow.)
+const NumberSettingDescriptor* FindNumberSetting(std::string_view name);
 
 // --- The variants not shown (chain/VariantResults.h) ---------------------------
 
