@@ -138,12 +138,15 @@ bool PaletteValuesShown() {
   return false;
 }
 
+// The maximum rectangle carries no loads, whatever the palette took since
+// its last refresh (an added load typed between the two clicks).
 template <typename Record>
 void FillFromPalette(Record& r) {
+  const bool loads = RoofFloorPalette.AreaCode != MaxRectangleCode;
   r.AreaCode = RoofFloorPalette.AreaCode;
   r.NotEnclosed = RoofFloorPalette.NotEnclosed;
-  r.LiveLoad = RoofFloorPalette.LiveLoad;
-  r.AddedLoad = RoofFloorPalette.AddedLoad;
+  r.LiveLoad = loads ? RoofFloorPalette.LiveLoad : 0.0;
+  r.AddedLoad = loads ? RoofFloorPalette.AddedLoad : 0.0;
   r.WeightClass = RoofFloorPalette.WeightClass;
   r.DeadLoad = RoofFloorPalette.DeadLoad;
   r.Slope = RoofFloorPalette.Slope;

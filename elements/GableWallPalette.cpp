@@ -31,7 +31,7 @@ QComboBox* ValueCombo(const char* name, const QStringList& items, QWidget* paren
 // combo's value is placed until it is put right (NumbersShown). An empty
 // text, as the lists' empty item, is 0.
 void Follow(QComboBox* combo, const NumberField& field, const char* caption, double& value) {
-  FollowNumber(PaletteNumberText(combo->currentText(), field), field, caption, combo, value);
+  FollowNumber(ZeroWhenEmpty(combo->currentText(), field), field, caption, combo, value);
 }
 
 void ShowText(QComboBox* combo, const std::string& text) {
@@ -107,7 +107,7 @@ TDyagiriDlg::~TDyagiriDlg() { SetPaletteNumbersCheck(PaletteDockGable, nullptr);
 bool TDyagiriDlg::NumbersShown() {
   const auto holds = [](const QComboBox* combo, const NumberField& field) {
     double value = 0;
-    return ReadNumberField(field, PaletteNumberText(combo->currentText(), field).toStdString(), value);
+    return ReadNumberField(field, ZeroWhenEmpty(combo->currentText(), field).toStdString(), value);
   };
   const NumberBounds& b = FileNumberBounds;
   // The weight counts only with 個別; 軽い and 重い take the load take-off's.

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "elements/PaletteNumberFields.h"
 #include "elements/RoofFloorChangeDialog.h"
 #include "elements/RoofFloorPalette.h"
 #include "forms/Forms.h"
@@ -81,10 +80,11 @@ void TLoadPickerDlg::LkindClick() {
 
 bool TLoadPickerDlg::OKBtnClick() {
   double value = 0;
+  // An empty text goes as it is: the palette and the change dialog read it as 0.
   const NumberField& field = FileNumberBounds.RecordNumber;
-  const QString text =
-      LoadPickerTarget == LoadPickerChangeDialog ? edit_->text() : PaletteNumberText(edit_->text(), field);
-  if (!TakeNumber(text, FilledNumber{0.0, "\n"}, field, valueName_, edit_, value)) return false;
+  if (!TakeNumber(ZeroWhenEmpty(edit_->text(), field), FilledNumber{0.0, "\n"}, field, valueName_, edit_,
+                  value))
+    return false;
   QWidget* form = LoadPickerTarget == LoadPickerChangeDialog ? static_cast<QWidget*>(DyukachangeDlg)
                                                              : static_cast<QWidget*>(DyukaDlg);
   if (!form) return true;

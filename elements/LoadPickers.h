@@ -3,7 +3,7 @@
 // roof/floor palette and change dialog. 積載荷重の設定 (TDsekisaiDlg) fills
 // the live-load edit Ekaju, 追加荷重の設定 (TDtsuikaDlg) the added-load edit
 // Etsuika, of the form LoadPickerTarget names. OK copies the picker's text
-// unchanged; the target reads it as a number (the palette an empty one as 0).
+// unchanged; the target reads it as a number (an empty one as 0).
 #include <QDialog>
 #include <cstdint>
 
@@ -35,7 +35,8 @@ class TLoadPickerDlg : public TCancelableDialog, public OkCancelButtons {
  public slots:
   void LkindClick();
   // False (the picker stays open) after refusing a value that is no number
-  // within the field; an empty text for the palette is 0, as it reads it.
+  // within the field; an empty text is 0, as the palette and the change
+  // dialog read it.
   bool OKBtnClick();
 
  protected:

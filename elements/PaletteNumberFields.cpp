@@ -31,10 +31,6 @@ void Select(QWidget* field) {
 
 }  // namespace
 
-QString PaletteNumberText(const QString& text, const NumberField& field) {
-  return field.Accepts(0) && text.trimmed().isEmpty() ? QStringLiteral("0") : text;
-}
-
 bool PaletteFieldsHoldNumbers(QWidget* palette, const std::vector<PaletteNumberField>& fields) {
   const PaletteNumberField* named = nullptr;
   std::vector<std::pair<QWidget*, QString>> typed;

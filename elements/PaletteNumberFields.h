@@ -1,13 +1,13 @@
 #pragma once
 // The number fields of an element palette as the placing of an element sees
 // them. A palette reads an empty field (blanks only) as 0 wherever its field
-// takes 0 (PaletteNumberText). A palette's check (SetPaletteNumbersCheck)
-// goes over the fields whose value the element being placed takes, in
-// order: while one shows a text that is no number its field takes, nothing
-// is placed and the message its change dialog gives names the first such
-// field. A field the element does not take (a weight of its own under
-// 軽い) stands in no one's way, whatever it shows. The main window hides the
-// palettes while the message is up and shows them again after it, which
+// takes 0 (ZeroWhenEmpty), as the change dialogs do. A palette's check
+// (SetPaletteNumbersCheck) goes over the fields whose value the element being
+// placed takes, in order: while one shows a text that is no number its field
+// takes, nothing is placed and the message its change dialog gives names the
+// first such field. A field the element does not take (a weight of its own
+// under 軽い) stands in no one's way, whatever it shows. The main window hides
+// the palettes while the message is up and shows them again after it, which
 // puts a palette's fields back in line with its values; the texts the user
 // typed that are no numbers come back after the message, the named field's
 // selected, so that the field shows what the message is about and no field
@@ -16,7 +16,6 @@
 
 #include "model/NumberField.h"
 
-class QString;
 class QWidget;
 
 struct PaletteNumberField {
@@ -27,10 +26,6 @@ struct PaletteNumberField {
   // does not take its value.
   bool Holds;
 };
-
-// The text a palette reads a field's number from: "0" for an empty text (or
-// blanks only) where field takes 0, else text as it is.
-QString PaletteNumberText(const QString& text, const NumberField& field);
 
 // True when every field holds its number; otherwise the refusal above
 // (palette is the palette's window, made active so that the field can be

@@ -96,20 +96,34 @@ void TDyukachangeDlg::FormShow() {
 }
 
 bool TDyukachangeDlg::OKBtnClick() {
-  const NumberField& field = FileNumberBounds.RecordNumber;
+  RoofFloorChangeExchange& b = RoofFloorChangeBuffer;
+  const int32_t weightClass = Weights.Code(0);
+  const int kind = Cshiyou->currentIndex();
+  const bool coded =
+      kind >= 0 && kind < AreaKindCount && weightClass >= 0 && weightClass < AreaWeightClassCount;
+  const int32_t code = coded ? AreaCodeTable[weightClass][kind] : b.AreaCode;
+  // An empty field is 0. A field whose value the area takes is refused unless
+  // it shows a number; the individual dead load of an area that does not
+  // take it gives its number all the same, or the stored one for a text that
+  // is none.
+  const auto take = [](QWidget* focus, const QString& text, const FilledNumber& filled, const char* caption,
+                       bool taken, double& value) {
+    const NumberField& field = FileNumberBounds.RecordNumber;
+    const QString read = ZeroWhenEmpty(text, field);
+    if (taken) return TakeNumber(read, filled, field, caption, focus, value);
+    if (!ReadFilledNumber(filled, read.toStdString(), field, value)) value = filled.Value;
+    return true;
+  };
   double live = 0, dead = 0, slope = 0, added = 0;
-  if (!TakeNumber(Ekaju, live_, field, LiveLoadCaption, live) ||
-      !TakeNumber(Eomosa, dead_, field, DeadLoadCaption, dead) ||
-      !TakeNumber(Ckoubai->currentText(), slope_, field, SlopeCaption, Ckoubai, slope) ||
-      !TakeNumber(Etsuika, added_, field, AddedLoadCaption, added))
+  if (!take(Ekaju, Ekaju->text(), live_, LiveLoadCaption, true, live) ||
+      !take(Eomosa, Eomosa->text(), dead_, DeadLoadCaption, AreaTakesDeadLoad(code), dead) ||
+      !take(Ckoubai, Ckoubai->currentText(), slope_, SlopeCaption, true, slope) ||
+      !take(Etsuika, Etsuika->text(), added_, AddedLoadCaption, true, added))
     return false;
   PushUndo();
-  RoofFloorChangeExchange& b = RoofFloorChangeBuffer;
   b.Result = RoofFloorChangeApply;
-  b.WeightClass = Weights.Code(0);
-  const int kind = Cshiyou->currentIndex();
-  if (kind >= 0 && kind < AreaKindCount && b.WeightClass >= 0 && b.WeightClass < AreaWeightClassCount)
-    b.AreaCode = AreaCodeTable[b.WeightClass][kind];
+  b.WeightClass = weightClass;
+  b.AreaCode = code;
   b.NotEnclosed = Cgaishu->isChecked() ? 1 : 0;
   b.LiveLoad = live;
   b.DeadLoad = dead;

@@ -1,14 +1,17 @@
 #pragma once
-#include "model/NumberField.h"
 // The roof/floor change dialog (屋根床等の変更): the values of a clicked
-// area, changed (設定) or the area deleted (消去). It exchanges the values
-// with the roof/floor input through RoofFloorChangeBuffer and pushes the undo
-// snapshot before a change or a deletion; the input applies the result. It
-// is what the input shows as its change dialog for as long as it exists.
+// area, changed (設定) or the area deleted (消去). An empty number field is
+// 0; 設定 refuses a text that is no number in its range in a field whose
+// value the area takes (the individual dead load only with a code of the
+// individual weight, as in the palette). It exchanges the values with the
+// roof/floor input through RoofFloorChangeBuffer and pushes the undo snapshot
+// before a change or a deletion; the input applies the result. It is what
+// the input shows as its change dialog for as long as it exists.
 #include <QDialog>
 #include <QString>
 
 #include "elements/RoofFloorControls.h"
+#include "model/NumberField.h"
 
 class QPushButton;
 
@@ -23,7 +26,8 @@ class TDyukachangeDlg : public QDialog, public RoofFloorControls {
 
  public slots:
   void FormShow();
-  // False, with nothing changed, after a message when a number is refused.
+  // False, with nothing changed, after a message when a number the area
+  // takes is refused.
   bool OKBtnClick();
   void BshoukyoClick();
   void CancelBtnClick();

@@ -5,6 +5,7 @@
 // input shape, weight class with the individual dead load, and the note on
 // the maximum rectangle.
 #include <QObject>
+#include <cstdint>
 #include <functional>
 
 #include "forms/FormKit.h"
@@ -57,6 +58,11 @@ void ShowMaxRectangleNote(QLabel* chuui);
 // The weight class (0..3) of a weight radio of WeightRadioOfCode (0 個別,
 // 1 軽い, 2 重い, 3 非常に重い), 4 for none.
 int WeightClassOfRadio(int radio);
+
+// Whether an area of code takes the individual dead load (Eomosa): only a
+// code of the individual weight, 個別 with a kind that has weights; the
+// other codes take the load take-off's, or none.
+bool AreaTakesDeadLoad(int32_t code);
 
 // Runs onDoubleClick when the watched widget is double-clicked.
 class DoubleClickFilter : public QObject {

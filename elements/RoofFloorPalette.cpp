@@ -32,7 +32,7 @@ namespace {
 // is placed until it is put right (NumbersShown). An empty text is 0.
 void Follow(const QString& text, QWidget* shown, const char* caption, double& value) {
   const NumberField& field = FileNumberBounds.RecordNumber;
-  FollowNumber(PaletteNumberText(text, field), field, caption, shown, value);
+  FollowNumber(ZeroWhenEmpty(text, field), field, caption, shown, value);
 }
 
 // Shows a value in a number field, but for a flagged text of a field that
@@ -140,11 +140,11 @@ bool TDyukaDlg::NumbersShown() {
   // kind that has weights).
   const int32_t code = RoofFloorPalette.AreaCode;
   const bool loads = code != LargestRectangleCode;
-  const bool deadLoad = ValidAreaCode(code) && WeightRadioOfCode[code] == 0;
+  const bool deadLoad = AreaTakesDeadLoad(code);
   const auto holds = [](bool taken, const QString& text) {
     const NumberField& field = FileNumberBounds.RecordNumber;
     double value = 0;
-    return !taken || ReadNumberField(field, PaletteNumberText(text, field).toStdString(), value);
+    return !taken || ReadNumberField(field, ZeroWhenEmpty(text, field).toStdString(), value);
   };
   return PaletteFieldsHoldNumbers(this, {{Ckoubai, range, SlopeCaption, holds(true, Ckoubai->currentText())},
                                          {Ekaju, range, LiveLoadCaption, holds(loads, Ekaju->text())},

@@ -3,7 +3,10 @@
 // were picked, with its base strength and stiffness recomputed as the user
 // edits; OK writes the wall, 消去 and 手前に表示 leave the deletion and the
 // bring to front to the wall input, 要素の取得 copies the settings into the
-// wall palette's memory and 要素の貼付 takes that memory into the dialog. It
+// wall palette's memory and 要素の貼付 takes that memory into the dialog. An
+// empty number edit is 0; OK and 要素の取得 refuse a text that is no number
+// in its range in an edit whose value the wall takes, the weight only with
+// 個別 (under 軽い and 重い a weight that is no number keeps the wall's). It
 // exchanges its values through WallChangeBuffer and is what the wall input
 // shows as its change dialog for as long as it exists.
 #include "elements/WallControls.h"

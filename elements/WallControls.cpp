@@ -339,7 +339,6 @@ void AddDeteriorationBoxes(WallSettingControls& c, QWidget* parent, bool palette
 WallSettingControls NewWallSettingControls(QWidget* parent, WallControlsFor form) {
   const bool palette = form == WallControlsFor::Palette;
   WallSettingControls c;
-  c.EmptyEditsAreZero = palette;
 
   AddKindBox(c, parent);
   AddFittingBox(c, parent, palette);
@@ -452,34 +451,29 @@ bool WallSettingControls::Take(const WallSettings& keep, WallSettings& out) cons
 
 std::vector<WallNumberEdit> WallSettingControls::NumberEdits() const {
   const NumberField& length = FileNumberBounds.WallLength;
-  const NumberField& weight = FileNumberBounds.WallWeight;
-  // zeroUnit: a height whose unit says what 0 stands for.
-  const auto edit = [this](QLineEdit* e, double WallSettings::*value, const char* caption,
-                           const NumberField& field, bool zeroUnit) {
-    return WallNumberEdit{e, value, caption, field, (zeroUnit || EmptyEditsAreZero) && field.Accepts(0)};
-  };
-  return {edit(Etakasa, &WallSettings::Height, "壁の高さ", length, true),
-          edit(Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length, false),
-          edit(Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length, false),
-          edit(Eomosa, &WallSettings::Weight, "壁の重さ", weight, false),
-          edit(Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length, true),
-          edit(Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length, true),
-          edit(Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length, true),
-          edit(Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length, true)};
+  return {{Etakasa, &WallSettings::Height, "壁の高さ", length},
+          {Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length},
+          {Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length},
+          {Eomosa, &WallSettings::Weight, "壁の重さ", FileNumberBounds.WallWeight},
+          {Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length},
+          {Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length},
+          {Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length},
+          {Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length}};
+}
+
+bool WallSettingControls::WallTakes(const WallNumberEdit& e) const {
+  return e.Edit != Eomosa || Romosa0->isChecked();
 }
 
 std::optional<WallNumberEdit> WallSettingControls::FirstRefusedEdit() const {
   for (const WallNumberEdit& e : NumberEdits()) {
     double value = 0;
-    if (!e.Holds(value)) return e;
+    if (WallTakes(e) && !e.Holds(value)) return e;
   }
   return std::nullopt;
 }
 
-std::string WallNumberEdit::Text() const {
-  const QString text = Edit->text();
-  return EmptyIsZero && text.trimmed().isEmpty() ? std::string("0") : text.toStdString();
-}
+std::string WallNumberEdit::Text() const { return ZeroWhenEmpty(Edit->text(), Field).toStdString(); }
 
 bool WallNumberEdit::Holds(double& value) const {
   return ReadFilledNumber(FilledIn(Edit), Text(), Field, value);

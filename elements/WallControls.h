@@ -39,15 +39,13 @@ void ShowNumber(QLineEdit* edit, const char* format, double value);
 FilledNumber FilledIn(const QLineEdit* edit);
 
 // A number edit of the wall controls: the setting it enters, its caption in
-// messages and its range. In the palette every edit whose field takes 0 reads
-// an empty text as 0; in the change dialog the heights whose unit says so
-// ("0:階高", "0:全高", "0:全面") do.
+// messages and its range. An empty text (or blanks) reads as 0, which every
+// field takes.
 struct WallNumberEdit {
   QLineEdit* Edit;
   double WallSettings::*Value;
   const char* Caption;
   const NumberField& Field;
-  bool EmptyIsZero;
 
   // The text the edit's number is read from.
   std::string Text() const;
@@ -58,8 +56,6 @@ struct WallNumberEdit {
 enum class WallControlsFor { Palette, ChangeDialog };
 
 struct WallSettingControls {
-  // The palette's: an empty number edit reads as 0 wherever its field takes 0.
-  bool EmptyEditsAreZero = false;
   // 壁の種類
   QGroupBox* Gshurui = nullptr;
   RadioRow Opening;  // by OpeningKind
@@ -116,11 +112,17 @@ struct WallSettingControls {
   // edit whose text is no number within its range, gives keep's value.
   WallSettings Read(const WallSettings& keep) const;
   // What the controls show, or false after a message naming the first number
-  // edit whose text is no number within its range (the edit is selected).
+  // edit whose value the wall takes and whose text is no number within its
+  // range (the edit is selected). An edit the wall does not take gives its
+  // number all the same, or keep's value for a text that is none.
   bool Take(const WallSettings& keep, WallSettings& out) const;
   std::vector<WallNumberEdit> NumberEdits() const;
-  // The first number edit whose text is no number within its range, in the
-  // order of NumberEdits().
+  // Whether a wall with the settings shown takes the number of e: every
+  // edit's but the weight's, which only 個別 takes (軽い and 重い take the
+  // load take-off's).
+  bool WallTakes(const WallNumberEdit& e) const;
+  // The first number edit whose value the wall takes and whose text is no
+  // number within its range, in the order of NumberEdits().
   std::optional<WallNumberEdit> FirstRefusedEdit() const;
   // The deterioration code of the radios; a part without a radio keeps its state in keep.
   int32_t DeteriorationCode(int32_t keep) const;

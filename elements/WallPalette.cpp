@@ -157,12 +157,6 @@ TDkabeDlg::~TDkabeDlg() { SetPaletteNumbersCheck(PaletteDockWalls, nullptr); }
 
 void TDkabeDlg::Sync() { WallPaletteControls = Read(WallPaletteControls); }
 
-bool TDkabeDlg::WallTakes(const WallNumberEdit& e) const {
-  // The weight of its own counts only with 個別; 軽い and 重い take the load
-  // take-off's.
-  return e.Edit != Eomosa || Romosa0->isChecked();
-}
-
 bool TDkabeDlg::NumbersShown() {
   std::vector<PaletteNumberField> fields;
   for (const WallNumberEdit& e : NumberEdits()) {

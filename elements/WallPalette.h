@@ -50,9 +50,6 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
   // its field takes; otherwise the message naming the first that does not,
   // which is brought into sight and selected.
   bool NumbersShown();
-  // Whether a wall placed now takes the number of e: every edit's but the
-  // weight's, which only 個別 takes.
-  bool WallTakes(const WallNumberEdit& e) const;
 
   QHBoxLayout* row_ = nullptr;
   QHBoxLayout* secondRow_ = nullptr;

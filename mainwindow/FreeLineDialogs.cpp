@@ -122,8 +122,8 @@ TDsenoffDlg::TDsenoffDlg(QWidget* parent)
   layout->addLayout(NewOkCancelRow(this, *this));
 
   // What the user types or chooses is the offset at once when it is a number
-  // within the field; else the last one stays, the combo is flagged and OK
-  // names it. The Y offsets are stored growing downward.
+  // within the field (an empty text 0); else the last one stays, the combo is
+  // flagged and OK names it. The Y offsets are stored growing downward.
   const struct {
     QComboBox* combo;
     int index;
@@ -135,8 +135,9 @@ TDsenoffDlg::TDsenoffDlg(QWidget* parent)
                  {Coy2, 3, -1.0, "２点目のＹ座標オフセット"}};
   for (const auto& o : offsets)
     connect(o.combo, &QComboBox::editTextChanged, this, [o](const QString& text) {
+      const NumberField& field = FileNumberBounds.FreeLineOffset;
       double typed = 0;
-      if (FollowNumber(text, FileNumberBounds.FreeLineOffset, o.caption, o.combo, typed))
+      if (FollowNumber(ZeroWhenEmpty(text, field), field, o.caption, o.combo, typed))
         FreeLineOffsets[o.index] = o.sign * typed;
     });
   CloseOnOkCancel(this, *this, [offsets] {

@@ -1,8 +1,9 @@
 #pragma once
 // The free-line mode's forms: the palette (自由線の設定) with the style, the
 // colour and the offset switch of the next lines, and the dialog (自由線　位置
-// の調整) that asks for the four offsets of a line while the switch is on. The
-// dialog installs itself as the free-line input's offsets dialog.
+// の調整) that asks for the four offsets of a line while the switch is on (an
+// empty offset is 0). The dialog installs itself as the free-line input's
+// offsets dialog.
 #include "forms/FormKit.h"
 #include "forms/ToolPalette.h"
 

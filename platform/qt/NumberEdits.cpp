@@ -22,6 +22,10 @@ void BringForward(QWidget* w) {
 
 }  // namespace
 
+QString ZeroWhenEmpty(const QString& text, const NumberField& field) {
+  return field.Accepts(0) && text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+
 void RefuseValue(std::string_view message, std::string_view caption, int flags, QWidget* focus) {
   if (focus) BringForward(focus);
   MessageBox(message, caption, flags);

@@ -3,7 +3,8 @@
 // number, a number outside its field's range or one with more decimals than
 // the project file keeps for it is refused with a message that names the
 // field and the range or the decimals; the edit is brought forward and
-// selected, so that the dialog stays open with nothing stored.
+// selected, so that the dialog stays open with nothing stored. Where a
+// form reads an empty field as 0, its text goes through ZeroWhenEmpty first.
 #include <QString>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 
 class QLineEdit;
 class QWidget;
+
+// The text a number is read from where an empty field stands for 0: "0"
+// for an empty text (or blanks only) when field takes 0, else text as it is.
+QString ZeroWhenEmpty(const QString& text, const NumberField& field);
 
 // The value of text for field, or false after the message; focus (may be
 // null) is the widget brought forward and selected.

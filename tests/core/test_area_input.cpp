@@ -119,10 +119,14 @@ TEST_F(AreaInputTest, TheMaximumRectangleIsAskedForAndASecondOneReported) {
   EXPECT_EQ(Now(), before);
   EXPECT_EQ(boxes.Calls().back().flags, 36);
 
-  // Over the floor, without an overlap question.
+  // Over the floor, without an overlap question. It carries no loads, whatever
+  // the palette holds (1800 and 600 here); the rest it takes.
   boxes.Expect(MaxRectangleQuestionCaption, IDYES);
   EXPECT_EQ(InputRoofFloorRect(8, 8, 1, 1), 1);
   EXPECT_EQ(MaxRectangleCount(), 1);
+  const RoofFloorRectRecord& max = RoofFloorRects[0][0][1];
+  EXPECT_EQ((std::vector{max.LiveLoad, max.AddedLoad, max.Slope}), (std::vector{0.0, 0.0, 0.3}));
+  EXPECT_EQ(max.NotEnclosed, 1);
 
   boxes.Expect(MaxRectangleQuestionCaption, IDYES).Expect(FloorInputCaption, IDOK);
   EXPECT_EQ(InputRoofFloorRect(2, 2, 5, 5), 1);

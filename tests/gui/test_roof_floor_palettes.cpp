@@ -303,6 +303,138 @@ TEST_F(RoofFloorPaletteTest, TheChangeDialogRefusesWhatIsNotANumber) {
   EXPECT_EQ(UndoTop, undoTop + 3);  // one snapshot per stored change, none per refusal
 }
 
+// 設定 reads an empty field (or blanks) as 0: the area gets 0 there and the
+// other fields' numbers, without a word. The individual dead load is checked
+// only where the area takes it, with a code of the individual weight: under
+// 軽い, 重い or 非常に重い, or with 個別 and a kind without weights, 設定
+// stores the class and the code whatever the field shows, a number (an empty
+// text 0) all the same and any other text keeping the area's own. A load
+// picker opened from the dialog puts an empty text into it, which 設定 reads
+// as 0; it still refuses a text that is no number.
+TEST_F(RoofFloorPaletteTest, TheChangeDialogReadsAnEmptyFieldAsZeroAndChecksOnlyWhatTheAreaTakes) {
+  ChooseKind(3);
+  DyukaDlg->Romosa0->click();  // 個別の屋根: code 9 takes the dead load
+  ClickAt(gx, gy);
+  ClickAt(gx + 4, gy + 3);
+  ASSERT_EQ(RoofFloorRectCount[0][0], 1);
+  RoofFloorRectRecord& r = RoofFloorRects[0][0][0];
+  ASSERT_EQ(r.AreaCode, 9);
+  const auto openDialog = [this](const ScriptedModalDialogs::Action& action) {
+    dialogs.Expect("DyukachangeDlg", action);
+    ClickAt(gx, gy);
+    ClickAt(gx + 4, gy + 3);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+  };
+  const struct {
+    const char* what;
+    void (*type)(TDyukachangeDlg&, const QString&);
+    double RoofFloorRectRecord::*field;
+  } fields[] = {
+      {"live load", [](TDyukachangeDlg& d, const QString& t) { d.Ekaju->setText(t); },
+       &RoofFloorRectRecord::LiveLoad},
+      {"dead load", [](TDyukachangeDlg& d, const QString& t) { d.Eomosa->setText(t); },
+       &RoofFloorRectRecord::DeadLoad},
+      {"slope", [](TDyukachangeDlg& d, const QString& t) { d.Ckoubai->setEditText(t); },
+       &RoofFloorRectRecord::Slope},
+      {"added load", [](TDyukachangeDlg& d, const QString& t) { d.Etsuika->setText(t); },
+       &RoofFloorRectRecord::AddedLoad},
+  };
+  for (const auto& c : fields) {
+    SCOPED_TRACE(c.what);
+    for (const char* empty : {"", " "}) {
+      const size_t boxesShown = boxes.Calls().size();
+      openDialog([&](QDialog& d) {
+        auto& dlg = static_cast<TDyukachangeDlg&>(d);
+        for (const auto& other : fields) other.type(dlg, QStringLiteral("１２３"));
+        c.type(dlg, QString::fromUtf8(empty));
+        dlg.OKBtn->click();
+        EXPECT_FALSE(dlg.isVisible());
+      });
+      EXPECT_EQ(boxes.Calls().size(), boxesShown);
+      for (const auto& other : fields)
+        EXPECT_EQ(r.*other.field, other.field == c.field ? 0 : 123) << other.what;
+    }
+  }
+
+  const struct {
+    QRadioButton* RoofFloorControls::*weight;
+    int kind;
+    const char* text;
+    int32_t code;
+    double deadLoad;  // of an area whose own is 700
+  } untaken[] = {
+      {&RoofFloorControls::Romosa1, 3, "abc", 3, 700},
+      {&RoofFloorControls::Romosa3, 3, "10000000", 8, 700},
+      {&RoofFloorControls::Romosa2, 0, "1.2345", 14, 700},
+      {&RoofFloorControls::Romosa0, 1, "2,5", 1, 700},
+      {&RoofFloorControls::Romosa2, 3, "", 4, 0},
+      {&RoofFloorControls::Romosa1, 3, "250", 3, 250},
+  };
+  for (const auto& u : untaken) {
+    SCOPED_TRACE(std::to_string(u.code) + " " + u.text);
+    r.AreaCode = 9, r.WeightClass = 3, r.DeadLoad = 700;
+    const size_t boxesShown = boxes.Calls().size();
+    const int32_t undoTop = UndoTop;
+    openDialog([&](QDialog& d) {
+      auto& dlg = static_cast<TDyukachangeDlg&>(d);
+      (dlg.*u.weight)->click();
+      dlg.Cshiyou->setCurrentIndex(u.kind);
+      dlg.Eomosa->setText(QString::fromUtf8(u.text));
+      dlg.OKBtn->click();
+      EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    EXPECT_NE(UndoTop, undoTop);
+    EXPECT_EQ(r.AreaCode, u.code);
+    EXPECT_EQ(r.DeadLoad, u.deadLoad);
+  }
+  // 個別 with a kind that has weights takes it: the text is refused.
+  r.AreaCode = 9, r.WeightClass = 3, r.DeadLoad = 700;
+  const int32_t undoTop = UndoTop;
+  boxes.Expect("屋根床等の変更", IDOK);
+  openDialog([&](QDialog& d) {
+    auto& dlg = static_cast<TDyukachangeDlg&>(d);
+    dlg.Eomosa->setText(QStringLiteral("abc"));
+    dlg.OKBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text,
+              "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。");
+    EXPECT_EQ(dlg.Eomosa->selectedText(), QStringLiteral("abc"));
+    dlg.CancelBtn->click();
+  });
+  EXPECT_EQ(boxes.Pending(), 0u);
+  EXPECT_EQ(UndoTop, undoTop);
+  EXPECT_EQ(r.DeadLoad, 700);
+
+  // The picker's empty text.
+  r.AddedLoad = 123;
+  dialogs.Expect("DyukachangeDlg", [](QDialog& d) {
+    auto& dlg = static_cast<TDyukachangeDlg&>(d);
+    QTest::mouseDClick(dlg.Etsuika, Qt::LeftButton);
+    EXPECT_EQ(dlg.Etsuika->text(), QString());
+    dlg.OKBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  dialogs.Expect("DtsuikaDlg", [this](QDialog& d) {
+    auto& picker = static_cast<TDtsuikaDlg&>(d);
+    picker.Etsuika->setText(QStringLiteral("abc"));
+    picker.OKBtn->click();
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_EQ(boxes.Calls().back().text,
+              "追加荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。");
+    picker.Etsuika->clear();
+    picker.OKBtn->click();
+    EXPECT_FALSE(picker.isVisible());
+  });
+  boxes.Expect("追加荷重の設定", IDOK);
+  ClickAt(gx, gy);
+  ClickAt(gx + 4, gy + 3);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  EXPECT_EQ(r.AddedLoad, 0);
+}
+
 TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit) {
   const struct {
     QWidget* (*widget)();
@@ -484,6 +616,25 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
   EXPECT_EQ(r.AreaCode, 6);
   EXPECT_EQ((std::array{r.LiveLoad, r.AddedLoad}), (std::array{0.0, 0.0}));
   EXPECT_EQ(DyukaDlg->Etsuika->text(), QStringLiteral("abc"));
+}
+
+// The maximum rectangle carries no loads: an added load typed between its
+// two clicks (after the paint that follows the first) stays out of it, the
+// question before it shown as the real box is, with the palette hidden and
+// shown again.
+TEST_F(RoofFloorPaletteTest, TheMaximumRectangleTakesNoLoadTypedBetweenItsClicks) {
+  ChooseKind(6);
+  ClickAt(gx, gy);
+  PaintAfterTheClick();
+  DyukaDlg->Etsuika->setText(QStringLiteral("500"));
+  EXPECT_DOUBLE_EQ(RoofFloorPalette.AddedLoad, 500);
+  boxes.Expect(MaxRectangleQuestionCaption, IDYES, [] { const ModalDialogScope modal; });
+  ClickAt(gx + 4, gy + 3);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  ASSERT_EQ(RoofFloorRectCount[0][0], 1);
+  const RoofFloorRectRecord& r = RoofFloorRects[0][0][0];
+  EXPECT_EQ(r.AreaCode, 6);
+  EXPECT_EQ((std::array{r.LiveLoad, r.AddedLoad}), (std::array{0.0, 0.0}));
 }
 
 TEST_F(RoofFloorPaletteTest, TheNoteFollowsTheMaximumRectangle) {

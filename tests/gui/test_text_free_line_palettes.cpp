@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -276,6 +277,17 @@ TEST_F(TextFreeLineTest, OffsetsDialogStoresTheOffsetsAndAsksBeyondOneMetre) {
   ClickTwo(gx, gy + 2, gx + 3, gy + 2);
   EXPECT_EQ(FreeLineCount[0][0], 1);
   EXPECT_EQ(boxes.Calls().back().flags, 36);
+
+  // An empty offset (or blanks) is 0, without a word.
+  const size_t boxesShown = boxes.Calls().size();
+  dialogs.Expect("DsenoffDlg", enter("", " ", "0.303", "  ", "OKBtn"));
+  ClickTwo(gx, gy + 4, gx + 3, gy + 4);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(boxes.Calls().size(), boxesShown);
+  ASSERT_EQ(FreeLineCount[0][0], 2);
+  const FreeLineRecord& second = FreeLines[0][0][1];
+  EXPECT_EQ((std::array{second.OffsetX1, second.OffsetY1, second.OffsetX2, second.OffsetY2}),
+            (std::array{0.0, 0.0, 0.303, 0.0}));
 }
 
 TEST_F(TextFreeLineTest, OffsetsThatAreNoNumberWithinTheFieldKeepTheDialogOpen) {

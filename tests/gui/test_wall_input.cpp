@@ -455,7 +455,9 @@ std::string WallRefusalMessage(const WallEditCase& c, std::string_view text) {
 }  // namespace
 
 TEST_F(WallClickTest, TheChangeDialogRefusesNumbersOutsideTheirFieldAndStaysOpen) {
-  PutWall().OpeningKind = 1;  // the wing walls enabled
+  WallRecord& wall = PutWall();
+  wall.OpeningKind = 1;  // the wing walls enabled
+  wall.WeightClass = 2;  // 個別: the weight counts
   Repaint();
   for (const WallEditCase& c : kWallEdits) {
     SCOPED_TRACE(c.edit);
@@ -677,8 +679,6 @@ TEST_F(WallClickTest, AQuestionDoesNotChangeWhatTheWallTakes) {
 
 // Every number edit of the palette reads an empty text (or blanks) as 0,
 // which each field takes: the wall gets 0 there and the other edits' numbers.
-// The change dialog does so for the heights whose unit says "0:階高",
-// "0:全高" or "0:全面"; an empty wing wall there is refused.
 TEST_F(WallClickTest, AnEmptyPaletteEditIsZero) {
   In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
   In<QRadioButton>(DkabeDlg, "Romosa0")->click();     // 個別: the weight counts
@@ -705,31 +705,129 @@ TEST_F(WallClickTest, AnEmptyPaletteEditIsZero) {
     WallCount[0][0] = 0;
     Repaint();
   }
-  ClickAt(gx, gy);
-  ClickAt(gx + 2, gy);
-  ASSERT_EQ(WallCount[0][0], 1);
+}
 
-  // The change dialog's OK: an empty 壁の高さ is the storey height, an empty
-  // wing wall is refused.
-  Walls[0][0][0].Height = 2.7;
+// The change dialog's OK reads an empty edit (or blanks) as 0 as well, in
+// every edit (an empty 壁の高さ is the storey height, an empty wing wall
+// none): the wall gets 0 there and the other edits' numbers, without a word.
+// 要素の取得 takes the same into the palette's memory.
+TEST_F(WallClickTest, AnEmptyChangeDialogEditIsZero) {
+  WallRecord& wall = PutWall();
+  wall.OpeningKind = 1;  // the wing walls enabled
+  wall.WeightClass = 2;  // 個別: the weight counts
+  Repaint();
+  for (const WallEditCase& c : kWallEdits) {
+    SCOPED_TRACE(c.edit);
+    for (const char* empty : {"", "  "}) {
+      const size_t boxesShown = boxes.Calls().size();
+      dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
+        auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
+        for (const WallEditCase& other : kWallEdits)
+          In<QLineEdit>(&dlg, other.edit)->setText(QStringLiteral("2.5"));
+        In<QLineEdit>(&dlg, c.edit)->setText(QString::fromUtf8(empty));
+        dlg.OKBtn->click();
+        EXPECT_FALSE(dlg.isVisible());
+      });
+      ClickAt(gx, gy);
+      ClickAt(gx + 2, gy);
+      EXPECT_EQ(dialogs.Pending(), 0u);
+      EXPECT_EQ(boxes.Calls().size(), boxesShown);
+      for (const WallEditCase& other : kWallEdits)
+        EXPECT_EQ(Walls[0][0][0].*other.field, other.field == c.field ? 0 : 2.5) << other.edit;
+    }
+  }
   dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
     auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
-    In<QLineEdit>(&dlg, "Etakasa")->clear();
-    In<QLineEdit>(&dlg, "Emigi")->clear();
-    dlg.OKBtn->click();
-    EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(boxes.Calls().back().text,
-              "袖壁（終点側） は数値で入力してください（0 ～ 999.999 m、数字と小数点のみ）。");
-    In<QLineEdit>(&dlg, "Emigi")->setText(QStringLiteral("0.455"));
-    dlg.OKBtn->click();
+    In<QLineEdit>(&dlg, "Ehidari")->clear();
+    In<QLineEdit>(&dlg, "Eomosa")->clear();
+    dlg.Bget->click();
     EXPECT_FALSE(dlg.isVisible());
   });
-  boxes.Expect("壁の変更", IDOK);
+  NewWallDefaults.WingWallStart = NewWallDefaults.Weight = 7;
   ClickAt(gx, gy);
   ClickAt(gx + 2, gy);
   EXPECT_EQ(dialogs.Pending(), 0u);
-  EXPECT_EQ(Walls[0][0][0].Height, 0);
-  EXPECT_EQ(Walls[0][0][0].WingWallEnd, 0.455);
+  EXPECT_EQ(NewWallDefaults.WingWallStart, 0);
+  EXPECT_EQ(NewWallDefaults.Weight, 0);
+  EXPECT_EQ(NewWallDefaults.WingWallEnd, 2.5);
+}
+
+// The change dialog checks the weight only with 個別, which takes it. Under
+// 軽い and 重い OK stores the weight class whatever the edit shows: a number
+// (an empty text 0) is stored with the wall all the same, any other text
+// keeps the wall's weight; 要素の取得 likewise. With 個別 the text is refused
+// as ever, the dialog stays open with the text selected.
+TEST_F(WallClickTest, TheChangeDialogChecksTheWeightOnlyWithAnIndividualWeight) {
+  WallRecord& wall = PutWall();
+  const struct {
+    const char* radio;
+    const char* text;
+    int32_t weightClass;
+    double weight;  // of a wall that weighed 820
+  } cases[] = {{"Romosa1", "abc", 0, 820},      {"Romosa2", "2,5", 1, 820},
+               {"Romosa1", "10000000", 0, 820}, {"Romosa1", "１．２３４５", 0, 820},
+               {"Romosa2", "", 1, 0},           {"Romosa1", "500", 0, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.radio) + " " + c.text);
+    wall.WeightClass = 2;
+    wall.Weight = 820;
+    const int32_t undoTop = UndoTop;
+    const size_t boxesShown = boxes.Calls().size();
+    dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
+      auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
+      In<QRadioButton>(&dlg, c.radio)->click();
+      In<QLineEdit>(&dlg, "Eomosa")->setText(QString::fromUtf8(c.text));
+      dlg.OKBtn->click();
+      EXPECT_FALSE(dlg.isVisible());
+    });
+    ClickAt(gx, gy);
+    ClickAt(gx + 2, gy);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    EXPECT_EQ(UndoTop, undoTop + 1);
+    EXPECT_EQ(wall.WeightClass, c.weightClass);
+    EXPECT_EQ(wall.Weight, c.weight);
+  }
+  // 要素の取得 under 軽い: the class, and the wall's own weight.
+  wall.WeightClass = 2;
+  wall.Weight = 820;
+  NewWallDefaults.WeightClass = 2;
+  NewWallDefaults.Weight = 0;
+  dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
+    auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
+    In<QRadioButton>(&dlg, "Romosa1")->click();
+    In<QLineEdit>(&dlg, "Eomosa")->setText(QStringLiteral("abc"));
+    dlg.Bget->click();
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(NewWallDefaults.WeightClass, 0);
+  EXPECT_EQ(NewWallDefaults.Weight, 820);
+  // 個別 takes it: the same text is refused.
+  const int32_t undoTop = UndoTop;
+  boxes.Expect("壁の変更", IDOK);
+  dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
+    auto& dlg = static_cast<TDkabeChangeDlg&>(dialog);
+    In<QRadioButton>(&dlg, "Romosa0")->click();
+    QLineEdit* weight = In<QLineEdit>(&dlg, "Eomosa");
+    weight->setText(QStringLiteral("abc"));
+    dlg.OKBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text,
+              "壁の重さ は数値で入力してください（0 ～ 9999999 N/㎡、数字と小数点のみ）。");
+    EXPECT_EQ(weight->selectedText(), QStringLiteral("abc"));
+    dlg.CancelBtn->click();
+  });
+  ClickAt(gx, gy);
+  ClickAt(gx + 2, gy);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(boxes.Pending(), 0u);
+  EXPECT_EQ(UndoTop, undoTop);
+  EXPECT_EQ(wall.WeightClass, 2);
+  EXPECT_EQ(wall.Weight, 820);
 }
 
 }  // namespace
