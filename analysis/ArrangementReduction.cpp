@@ -74,13 +74,6 @@ double ReductionFactorByQuarterDivision(double zoneRatio1, double zoneRatio2, in
   }
 }
 
-void ClearFloorLineCapacities(int32_t v) {
-  for (FloorLineArray* lines :
-       {&FloorLineCapacityX1, &FloorLineCapacityX2, &FloorLineCapacityY1, &FloorLineCapacityY2})
-    for (auto& storey : (*lines)[v])
-      for (double& value : storey) value = 0.0;
-}
-
 namespace {
 
 // An area of the atrium row without horizontal braces this long on a side

@@ -24,8 +24,6 @@ enum FloorCheckMember : int32_t {
 constexpr int FloorCheckMemberCount = 8;
 
 // Accumulated floor shear at an edge, kN, [member][variant][storey][interval][case].
-// The weights step zeroes the current variant's at the start of a recalculation.
+// The chain's first step (chain/ResultArrays.h) zeroes the current variant's
+// at the start of a recalculation.
 extern LineArray FloorCheckRequired[FloorCheckMemberCount];
-
-// Sets FloorCheckRequired of variant v (0..2), every storey, interval and case, to 0.
-void ClearFloorCheckRequired(int32_t v);
