@@ -28,6 +28,7 @@ constexpr int32_t BraceEndJoint20 = 2;  // "2.0"
 constexpr double LongBraceWall = 1.5;   // m
 constexpr double LargeNValue = 1.800001;
 constexpr double LargeConvertedForce = 9.53;  // kN
+constexpr int32_t MarkCautionBits = CautionNoColumnBelow | CautionBraceHardware | CautionFoundation;
 
 // Counts and storey numbers come from files; keep them inside the arrays.
 
@@ -266,21 +267,19 @@ int32_t ListUsedAxes(const int32_t (&use)[StoreyCount][AxisLineCount], int32_t a
 }  // namespace
 
 void MarkRetrofitChanges() {
-  for (int s = 0; s < StoreyCount; ++s) {
-    if (s > TopStoreyOf(RetrofitPlan1) && s > TopStoreyOf(RetrofitPlan2)) continue;
-    CurrentStateWalls.Build(s);
-    for (int a = RetrofitPlan1; a <= RetrofitPlan2; ++a) {
-      if (s > TopStoreyOf(a)) continue;
-      ColumnsOfStorey.Build(a, s > 0 ? s - 1 : 0, s == 0);
+  const int a = CurrentVariant;
+  if (a == RetrofitPlan1 || a == RetrofitPlan2) {
+    for (int s = 0; s <= TopStoreyOf(a); ++s) {
       const int32_t count = ListLength(WallCount[a][s], MaxWallsPerStorey);
+      if (count == 0) continue;
+      CurrentStateWalls.Build(s);
+      ColumnsOfStorey.Build(a, s > 0 ? s - 1 : 0, s == 0);
       for (int j = 0; j < count; ++j) {
         WallCaseResult& r = WallResults[a][s][j].Blocks[0];
         r.RetrofitChange = ChangeMark(a, s, j);
-        if (r.RetrofitChange == 0) continue;
-        // Bits are only added. The evaluation clears the word of the variant
-        // shown alone, so the plan not shown keeps the bits of its earlier
-        // paints until it is shown again.
-        r.CautionBits |= CautionsOf(a, s, j);
+        // The bits of this step written whole; the evaluation's bit 2 stays.
+        r.CautionBits &= ~MarkCautionBits;
+        if (r.RetrofitChange != 0) r.CautionBits |= CautionsOf(a, s, j);
       }
     }
   }

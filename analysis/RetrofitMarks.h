@@ -1,13 +1,18 @@
 #pragma once
 // The last two steps of the recalculation chain.
 //
-// MarkRetrofitChanges compares every wall of the two retrofit plans with the
-// walls of the current state between the same two grid points and writes into
-// the wall's case-0 result block what the plan changed (RetrofitChange), the
-// construction cautions of a changed wall (CautionBits 1, 4 and 8; bit 2 comes
-// from the evaluation, which clears the word of the variant shown just before)
-// and, for the variant shown, the running numbers of its changed walls
-// (WallNumber, 1-based over all its storeys, 0 for none).
+// MarkRetrofitChanges marks the current variant (the one the chain runs for)
+// when it is a retrofit plan: it compares every wall of the plan with the walls of the current state between
+// the same two grid points and writes into the wall's case-0 result block what
+// the plan changed (RetrofitChange) and the construction cautions of a changed
+// wall (CautionBits 1, 4 and 8, written whole; bit 2 comes from the
+// evaluation just before). It then numbers the changed walls of the current
+// variant (WallNumber, 1-based over all its storeys, 0 for none; the current
+// state numbers only the brace kinds from NumberedBraceKind on). So a plan's
+// marks are those of its own run, whatever ran before: the other plan keeps
+// the marks of its last run, and nothing marks it against a current state
+// that it was not computed with (chain/VariantResults.h brings a plan up to
+// date, the current state first, before anything shows it).
 //
 // IndexUsedAxes records per variant and storey which axes carry a column or a
 // wall end, and lists the axes that any storey of the variant shown uses.
@@ -47,11 +52,12 @@ extern int32_t UsedAxisCountY[VariantCount];
 extern int32_t UsedAxesX[GridAxisCountX];
 extern int32_t UsedAxesY[GridAxisCountY];
 
-// Reads the wall and column lists of the three variants, the case-0 JointSpec,
-// FoundationClass, Length and BaseStrength of the walls, ColumnResults of the
-// plans' first storeys (as their last recalculation left them; the paint of a
-// plan brings the current state's up to date first, chain/VariantResults.h)
-// and the wall lines of the current variant.
+// Reads the wall lists of the current variant and of the current state, the
+// columns of the current variant, the case-0 JointSpec and FoundationClass of
+// both (the current state's as its own last run left them: whatever computes
+// a plan brings the current state up to date first, chain/VariantResults.h),
+// the case-0 Length, BaseStrength and CautionBits (bit 2) and the
+// ColumnResults of the current variant, and its wall lines.
 void MarkRetrofitChanges();
 
 // Reads the column and wall lists of the three variants.

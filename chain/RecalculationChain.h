@@ -11,7 +11,11 @@
 // leaves the final results whatever ran before it: the program's start,
 // another project, an edit and its undo, a variant switch. Where a step
 // writes a result only under a condition, it writes the start value (0)
-// otherwise. The steps in their order, what each reads and writes ("cur."
+// otherwise. One step reads another variant's results: the marks of a
+// retrofit plan compare it with the current state's walls and their results,
+// which the current state's own last run left; whatever runs the chain for a
+// plan brings the current state up to date first (chain/VariantResults.h).
+// The steps in their order, what each reads and writes ("cur."
 // the current variant, "all" the three variants):
 //
 //   LabelGridAxes                   reads  the grid, the model extents, AxisNumbering,
@@ -82,10 +86,11 @@
 //   FillResultsPanel                reads  ShownScores, EccentricityRatioX/Y, FloorCheckOk,
 //                                          the wall-quantity ratios
 //                                   writes ResultsPanel
-//   MarkRetrofitChanges             reads  the walls and columns (all), WallResults,
-//                                          ColumnResults, the wall lines
-//                                   writes RetrofitChange, CautionBits, WallNumber in
-//                                          WallResults
+//   MarkRetrofitChanges             reads  the walls (cur. and the current state), the
+//                                          columns, WallResults (cur. and the current
+//                                          state), ColumnResults, the wall lines (cur.)
+//                                   writes (cur.) RetrofitChange, CautionBits, WallNumber
+//                                          in WallResults
 //   IndexUsedAxes                   reads  the columns and walls (all)
 //                                   writes AxisUseX/Y, UsedAxisCountX/Y (all), UsedAxesX/Y
 //

@@ -125,12 +125,10 @@ class Inputs {
   bool taken_[VariantCount] = {};
 };
 
-// Runs the chain for v, then, when showBack, once more for the variant
-// shown, which one run brings back to its own results whatever ran before
-// it. Messages queued meanwhile are dropped and those queued before kept;
-// the spacing warning stays as armed as it was. inputs is the fingerprint
-// v's results now rest on.
-void Compute(int32_t v, uint64_t inputs, bool showBack) {
+// Runs the chain for v and notes inputs, the fingerprint v's results now
+// rest on. Messages queued meanwhile are dropped and those queued before
+// kept; the spacing warning stays as armed as it was.
+void Compute(int32_t v, uint64_t inputs) {
   const int32_t shown = CurrentVariant;
   const int32_t messages = PendingMessageCount();
   for (int32_t i = 0; i < messages; ++i) gSavedMessages[i] = PendingMessageAt(i);
@@ -140,10 +138,6 @@ void Compute(int32_t v, uint64_t inputs, bool showBack) {
   RunRecalculationChain();
   VariantResultInputs[v] = inputs;
   CurrentVariant = shown;
-  if (showBack) {
-    GridSpacingCheckPending = spacingCheck;
-    RunRecalculationChain();
-  }
 
   GridSpacingCheckPending = spacingCheck;
   ClearPendingMessages();
@@ -151,17 +145,36 @@ void Compute(int32_t v, uint64_t inputs, bool showBack) {
     QueueMessage(gSavedMessages[i].Text, gSavedMessages[i].Caption, gSavedMessages[i].Flags);
 }
 
-// Computes v when it is out of date (never the variant shown); true when it did.
-bool ComputeIfStale(int32_t v, Inputs& inputs) {
-  if (v == CurrentVariant) return false;
-  const uint64_t now = inputs.Of(v);
-  if (VariantResultInputs[v] == now) return false;
-  Compute(v, now, false);
-  return true;
-}
+// The variants computed behind the scenes in one call, and the last of them.
+class Computations {
+ public:
+  // Computes v when it is out of date, the variant shown as well; true when it did.
+  bool IfStale(int32_t v) {
+    const uint64_t now = inputs_.Of(v);
+    if (VariantResultInputs[v] == now) return false;
+    Compute(v, now);
+    last_ = v;
+    return true;
+  }
 
-// The variant shown given back its own results after computations behind the scenes.
-void ShowBack() { Compute(CurrentVariant, VariantResultInputs[CurrentVariant], false); }
+  // A plan after the current state, whose results its marks read.
+  void PlanOrCurrentState(int32_t v) {
+    if (v != CurrentState && VariantResultInputs[v] != inputs_.Of(v)) IfStale(CurrentState);
+    IfStale(v);
+  }
+
+  // The chain run once more for the variant shown when another variant ran
+  // last, so that the arrays the variants share are the shown variant's again.
+  void RecomputeShownVariant() {
+    if (last_ < 0 || last_ == CurrentVariant) return;
+    Compute(CurrentVariant, inputs_.Of(CurrentVariant));
+    last_ = CurrentVariant;
+  }
+
+ private:
+  Inputs inputs_;
+  int32_t last_ = -1;
+};
 
 }  // namespace
 
@@ -177,30 +190,25 @@ bool VariantResultsUpToDate(int32_t v) {
 
 void ComputeVariantBehindTheScenes(int32_t v) {
   if (!ValidVariant(v) || !ValidVariant(CurrentVariant) || v == CurrentVariant) return;
-  UpdateUsedExtents();
-  Inputs inputs;
-  if (v != CurrentState) ComputeIfStale(CurrentState, inputs);
-  Compute(v, inputs.Of(v), true);
+  VariantResultInputs[v] = 0;  // as though never computed
+  BringVariantUpToDate(v);
 }
 
 void BringVariantUpToDate(int32_t v) {
   if (!ValidVariant(v) || !ValidVariant(CurrentVariant) || v == CurrentVariant) return;
   UpdateUsedExtents();
-  Inputs inputs;
-  // A retrofit plan after the current state, whose results its marks read.
-  bool computed = v != CurrentState && ComputeIfStale(CurrentState, inputs);
-  computed = ComputeIfStale(v, inputs) || computed;
-  if (computed) ShowBack();
+  Computations computations;
+  computations.PlanOrCurrentState(v);
+  computations.RecomputeShownVariant();
 }
 
 void BringEveryVariantUpToDate() {
   if (!ValidVariant(CurrentVariant)) return;
   UpdateUsedExtents();
-  Inputs inputs;
-  bool computed = false;
+  Computations computations;
   // The current state first: the plans' marks read its results.
-  for (int32_t v = 0; v < VariantCount; ++v) computed = ComputeIfStale(v, inputs) || computed;
-  if (computed) ShowBack();
+  for (int32_t v = 0; v < VariantCount; ++v) computations.IfStale(v);
+  computations.RecomputeShownVariant();
 }
 
 void RecalculateForPaint() {
@@ -211,7 +219,10 @@ void RecalculateForPaint() {
   Inputs inputs;
   // A plan's change marks read the current state's walls and their results;
   // the paint's own run, which follows, gives the plan its results.
-  if (CurrentVariant != CurrentState) ComputeIfStale(CurrentState, inputs);
+  if (CurrentVariant != CurrentState) {
+    const uint64_t now = inputs.Of(CurrentState);
+    if (VariantResultInputs[CurrentState] != now) Compute(CurrentState, now);
+  }
   RunRecalculationChain();
   VariantResultInputs[CurrentVariant] = inputs.Of(CurrentVariant);
 }

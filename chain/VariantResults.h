@@ -1,32 +1,40 @@
 #pragma once
 // The results of the variants that are not shown. Every full paint runs the
 // chain for the variant shown (CurrentVariant); the results of the other two
-// are those of the last time the chain computed them. Whatever shows a
-// variant that is not current brings it up to date here first: the
-// wall-quantity dialog, which shows all three side by side, and the paint of
-// a retrofit plan, whose change marks compare the plan's walls with the
-// current state's walls and their results.
+// are those of the last run of the chain for them. Whatever shows a variant
+// that is not current brings it up to date here first: the wall-quantity
+// dialog, which shows all three side by side, and the paint of a retrofit
+// plan, whose change marks compare the plan's walls with the current state's
+// walls and their results.
 //
 // A variant is computed behind the scenes by running the chain with
 // CurrentVariant set to it, which writes its own results ([variant] of every
 // array indexed by variant) and, for the arrays the variants share (the axis
 // names, AreaEdgeCounts, UsedAxesX/Y, the main window's column verdict, the
-// results panel), its own values. Then the chain runs once more for the
-// variant shown: one run gives a variant its final results whatever ran
-// before it, so everything the variant shown shows is as it was. The messages
-// of both runs are dropped (a variant computed behind the scenes tells the
-// user nothing; the spacing warning stays armed for the paint). The third
-// variant gets only what every paint writes there from its own model.
-// CurrentVariant comes back; the model, ModifiedFlag and the undo ring are
-// not touched; nothing is allocated.
+// results panel), its own values. Then, unless the variant shown was the last
+// one computed, the chain runs once more for the variant shown: one run gives
+// a variant its final results whatever ran before it, so everything the
+// variant shown shows is as a paint leaves it. The messages of these runs are
+// dropped (a variant computed behind the scenes tells the user nothing; the
+// spacing warning stays armed for the paint). A run for one variant also
+// writes the share of the other two in the arrays that the chain's table
+// marks "all" (chain/RecalculationChain.h), each from that variant's model
+// and its own results as its last run left them: what its own run gives it
+// when it is up to date. CurrentVariant comes back; the model, ModifiedFlag
+// and the undo ring are not touched; nothing is allocated.
 //
-// A variant needs it when its inputs changed since its results were
-// computed. VariantResultInputs[v] holds a fingerprint of those inputs, taken
-// when the chain last computed v: v's element lists that the chain reads
-// (and for a retrofit plan the current state's, which its change marks
-// compare with; text labels and free lines are never computed), the settings,
-// the grid, the element tables, the deterioration factors and the extents of
-// the whole model. One run of the chain per variant gives its results.
+// A retrofit plan's change marks read the current state's results, so the
+// current state is brought up to date before a plan is computed, also when it
+// is the variant shown and an edit has not been painted yet.
+//
+// A variant needs computing when its inputs changed since its results were
+// computed. VariantResultInputs[v] holds a fingerprint of those inputs,
+// taken when the chain last computed v: v's element lists that the chain
+// reads (and for a retrofit plan the current state's, which its change marks
+// compare with; text labels and free lines are never computed), the
+// settings, the grid, the element tables, the deterioration factors and the
+// extents of the whole model. One run of the chain per variant gives its
+// results.
 #include <cstdint>
 
 #include "model/ElementLists.h"
@@ -43,15 +51,17 @@ uint64_t VariantInputsFingerprint(int32_t v);
 // brought up to date first).
 bool VariantResultsUpToDate(int32_t v);
 
-// Computes variant v behind the scenes as described above, whatever its
-// fingerprint says; nothing for the current variant or one outside 0..2.
+// Computes variant v behind the scenes as BringVariantUpToDate does, whatever
+// its fingerprint says; nothing for the current variant or one outside 0..2.
 void ComputeVariantBehindTheScenes(int32_t v);
 
-// Computes v behind the scenes when it is out of date; a retrofit plan after
-// the current state, whose results its change marks read.
+// Computes v behind the scenes when it is out of date, a retrofit plan after
+// the current state, whose results its marks read. Nothing for the variant
+// shown, which its paint computes.
 void BringVariantUpToDate(int32_t v);
 
-// Every variant that is not current: the current state first.
+// Every variant out of date, the current state first, the variant shown
+// included (before the paint of an edit, it is out of date too).
 void BringEveryVariantUpToDate();
 
 // The recalculation of a full paint: when a retrofit plan is shown, the

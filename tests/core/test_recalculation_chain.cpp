@@ -6,8 +6,12 @@
 //    two runs of the chain (the first from a fresh model, the second from what
 //    the first left);
 //  - each step reads nothing its read list leaves out: with every other
-//    variable taken from another house (the model, its settings and results),
-//    the step writes what it writes otherwise;
+//    variable taken from another house, which differs in every input of the
+//    chain (the model, the element tables, the joint hardware, the grid with
+//    its axis kinds and module, the deterioration factors, the settings, the
+//    variant and storey shown) and in its results, the step writes what it
+//    writes otherwise; and nothing is kept between runs: with the chain run
+//    on the other house just before, the step writes the same;
 //  - the order: no step reads what a later step writes, but for the parts of
 //    WallResults that later steps add, which the steps before them are shown
 //    not to read, and which those later steps are shown to keep to.
@@ -15,8 +19,9 @@
 // through the steps: snow shown, the weight-table and the building-law
 // methods, a retrofit plan current, the quarter-division method with the other
 // elements by method 2 and one-way braces told apart, triangles, openings and
-// a warned axis pair, three storeys under the verification method with a
-// lower storey of another structure. The house is checked for no number: only
+// a warned axis pair, column hardware from the joint-hardware table under
+// both revisions, three storeys under the verification method with a lower
+// storey of another structure. The house is checked for no number: only
 // for which variables change.
 #include <gtest/gtest.h>
 
@@ -28,10 +33,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ProjectFiller.h"
 #include "analysis/AnalysisResults.h"
 #include "chain/RecalculationChain.h"
 #include "editing/SlotCopy.h"
+#include "evaluation/DeteriorationFactor.h"
 #include "model/ElementLists.h"
+#include "model/ElementTables.h"
 #include "model/Grid.h"
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
@@ -54,6 +62,14 @@ void ThreeStoreysOnAConcreteStorey() {
   WallCount[CurrentState][0] = 0;
   ProjectSettings.MixedStructure = MixedStructureConcreteBelow;
   ProjectSettings.DiagnosisMethod = DiagnosisVerification;
+}
+
+// Every column of the current state with hardware of a row of the joint
+// hardware table (rows 3 to 29), whose class its allowable tension gives.
+void HardwareFromTheTable() {
+  for (int s = 0; s < StoreyCount; ++s)
+    for (int32_t i = 0; i < ColumnCount[CurrentState][s]; ++i)
+      Columns[CurrentState][s][i].Hardware = 3 + i % (JointHardwareTableRows - 3);
 }
 
 const ChainCase Cases[] = {
@@ -96,6 +112,14 @@ const ChainCase Cases[] = {
        GridAxisX[40] = GridAxisX[39] + 0.05;  // far from the house, still warned of
        GridSpacingCheckPending = 1;
      }},
+    // Column hardware of the joint-hardware table's rows, judged by their
+    // allowable tension, under both revisions.
+    {"ColumnHardwareFromTheTable", [] { HardwareFromTheTable(); }},
+    {"ColumnHardwareFromTheTableRevision2025",
+     [] {
+       HardwareFromTheTable();
+       ProjectSettings.Revision = Revision2025;
+     }},
     {"VerificationThreeStoreysOnAConcreteStoreyWithSnow",
      [] {
        ThreeStoreysOnAConcreteStorey();
@@ -117,6 +141,7 @@ bool Lists(std::span<const void* const> list, const void* address) {
 }
 
 void Build(const ChainCase& c) {
+  GridModule = DefaultGridModule;  // as the program starts: no reset touches it
   BuildTypicalHouse();
   c.change();
   UpdateUsedExtents();
@@ -252,35 +277,91 @@ TEST_P(RecalculationChainTest, EachStepWritesOnlyWhatItsListNames) {
     }
 }
 
-// Every variable that the read list of a step leaves out (and that the step
-// does not write) is taken from another house just before the step runs: the
-// maximal model, with snow, three storeys, other methods and settings, and
-// its results. The step must write the same as it does without them.
-TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
+// The other house: the maximal model (three storeys of every element at
+// its maximum, snow) with every row of the element tables and the joint
+// hardware, the grid with its axis kinds and a module of 0.455 m and every
+// stored setting drawn off the start values, other methods, other
+// deterioration factors, plan 2 and the third storey shown; then its results.
+void BuildOtherHouse() {
   BuildMaximalModel();
+  Filler f(57);
+  FillTablesAndGrid(f);
+  FillSettings(f);
   ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
   ProjectSettings.Revision = Revision2025;
   ProjectSettings.DiagnosisMethod = DiagnosisPrecise1;
   ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
-  ProjectSettings.AxisNumbering = 3;
+  for (int32_t& top : ProjectSettings.TopStorey) top = 2;
+  DeteriorationFactor = 0.73;
+  RetrofitDeteriorationFactor = 0.81;
+  CurrentVariant = RetrofitPlan2;
+  CurrentStorey = 2;
   UpdateUsedExtents();
   RunRecalculationChain();
+}
+
+// The variables that some step reads and no step writes, and the other
+// inputs of the model that a step might read by mistake.
+std::vector<const void*> InputsOfTheChain() {
+  std::vector<const void*> inputs = {&GridModule, &FloorSpecTableName, &HorizontalBraceTableName};
+  const std::span<const RecalculationStep> steps = RecalculationSteps();
+  for (const RecalculationStep& step : steps)
+    for (const void* read : step.Reads)
+      if (std::none_of(steps.begin(), steps.end(),
+                       [&](const RecalculationStep& s) { return Lists(s.Writes, read); }) &&
+          !Lists(inputs, read))
+        inputs.push_back(read);
+  return inputs;
+}
+
+// Every variable that the read list of a step leaves out (and that the step
+// does not write) is taken from the other house just before the step runs:
+// the step must write the same as it does without them. And just before,
+// the chain runs on the other house (where the step's own writing follows a
+// run on this house), so that a value kept between runs outside the
+// program-wide variables (a function-local static, a variable of a file's
+// own) would come from there.
+TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
+  BuildOtherHouse();
   const ProgramStateSnapshot other;
 
   Build(GetParam());
   RunRecalculationChain();
+  // The records of a list count as differing when its counts do: a house
+  // without such elements keeps those of the last one behind its counts.
+  const std::vector<ProgramVariable> differing = other.Changed();
+  const auto differs = [&](const void* a) {
+    return std::any_of(differing.begin(), differing.end(),
+                       [&](const ProgramVariable& d) { return d.Address == a; });
+  };
+  std::vector<const void*> inputs = InputsOfTheChain();
+#define QUILMORA_RECORDS_WITH_COUNTS(kind, Record, records, counts, swap, maximum) \
+  if (differs(&(counts))) std::erase(inputs, static_cast<const void*>(&(records)));
+  QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_RECORDS_WITH_COUNTS)
+#undef QUILMORA_RECORDS_WITH_COUNTS
+  for (const ProgramVariable& v : other.Variables()) {
+    if (!Lists(inputs, v.Address)) continue;
+    EXPECT_TRUE(differs(v.Address)) << "the other house has the same " << v.Name;
+  }
   const std::span<const RecalculationStep> steps = RecalculationSteps();
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const RecalculationStep& step = steps[i];
     const ProgramStateSnapshot before;
+    // What the step writes after a run of the chain on this house, then
+    // after one on the other house.
+    RunRecalculationChain();
+    before.PutBack([](const void*) { return true; });
     step.Run();
     const ProgramStateSnapshot after;
+    other.PutBack([](const void*) { return true; });
+    RunRecalculationChain();
     before.PutBack([](const void*) { return true; });
     other.PutBack([&](const void* a) { return !Lists(step.Reads, a) && !Lists(step.Writes, a); });
     step.Run();
     for (const ProgramVariable& changed : after.Changed())
       EXPECT_FALSE(Lists(step.Writes, changed.Address))
-          << step.Name << " wrote another " << changed.Name << ": it reads something its list leaves out";
+          << step.Name << " wrote another " << changed.Name
+          << ": it reads something its list leaves out, or keeps a value between runs";
     after.PutBack([](const void*) { return true; });
   }
 }

@@ -1,6 +1,7 @@
 // Retrofit-change marks, caution bits and wall numbers of the retrofit plans,
-// and the axes used by columns and wall ends. Expected values are worked by
-// hand; the reasoning stands beside each case.
+// and the axes used by columns and wall ends. The marks are those of the
+// current variant alone. Expected values are worked by hand; the reasoning
+// stands beside each case.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,6 +79,12 @@ class RetrofitMarksTest : public ModelTest {
   }
 
   static const WallCaseResult& Result(int v, int s, int j) { return WallResults[v][s][j].Blocks[0]; }
+
+  // The step as the chain runs it for plan a.
+  static void MarkPlan(int a) {
+    CurrentVariant = a;
+    MarkRetrofitChanges();
+  }
 };
 
 // ---------------------------------------------------------------------------
@@ -144,6 +151,8 @@ TEST_F(RetrofitMarksTest, ChangeBitsAgainstTheSameWallOfTheCurrentState) {
       const int j = AddWall(a, 1, w);
       c.edit(Walls[a][1][j], WallResults[a][1][j].Blocks[0]);
     }
+    for (int a = 1; a <= 2; ++a) MarkPlan(a);
+    CurrentVariant = 0;
     MarkRetrofitChanges();
     EXPECT_EQ(Result(1, 1, 0).RetrofitChange, c.mark) << "plan 1";
     EXPECT_EQ(Result(2, 1, 0).RetrofitChange, c.mark) << "plan 2";
@@ -177,7 +186,7 @@ TEST_F(RetrofitMarksTest, ReversalMarksOneWayArrangements) {
     AddWall(0, 0, w);
     if (c.reversed) std::swap(w.Y1, w.Y2);
     AddWall(1, 0, w);
-    MarkRetrofitChanges();
+    MarkPlan(1);
     EXPECT_EQ(Result(1, 0, 0).RetrofitChange, c.mark);
   }
 }
@@ -192,7 +201,7 @@ TEST_F(RetrofitMarksTest, EveryMatchingWallAddsItsDifferences) {
   AddWall(0, 0, first);
   AddWall(0, 0, second);
   AddWall(1, 0, BaseWall(2, 3, 6, 3));
-  MarkRetrofitChanges();
+  MarkPlan(1);
   EXPECT_EQ(Result(1, 0, 0).RetrofitChange, 0x04 | 0x08);
 }
 
@@ -233,7 +242,7 @@ TEST_F(RetrofitMarksTest, StackedWallsAddTheirDifferencesAsEachWallAlone) {
     // A wall elsewhere, sorted among the stacks, matches nothing.
     AddWall(0, 0, BaseWall(2, 3, 2, 9));
     AddWall(1, 0, plan);
-    MarkRetrofitChanges();
+    MarkPlan(1);
     EXPECT_EQ(Result(1, 0, 0).RetrofitChange, c.mark);
   }
 }
@@ -251,7 +260,7 @@ TEST_F(RetrofitMarksTest, StackedColumnsAtAWallEndCountEachColumn) {
     ColumnResults[1][0][i].ToX = k == 2 ? 9.54 : 1.0;
   }
   AddColumn(1, 0, 4, 3);
-  MarkRetrofitChanges();
+  MarkPlan(1);
   EXPECT_EQ(Result(1, 0, lower).CautionBits, 8);
   EXPECT_EQ(Result(1, 1, upper).CautionBits, 1);
 }
@@ -262,7 +271,7 @@ TEST_F(RetrofitMarksTest, OnlyTheSameStoreyAndTheStoreysInUseCount) {
   AddWall(1, 1, BaseWall(2, 3, 6, 3));  // the same points one storey up
   const int above = AddWall(1, 2, BaseWall(0, 0, 4, 0));
   WallResults[1][2][above].Blocks[0].RetrofitChange = 0x40;  // from a paint when the plan had three storeys
-  MarkRetrofitChanges();
+  MarkPlan(1);
   EXPECT_EQ(Result(1, 1, 0).RetrofitChange, 0xff);
   EXPECT_EQ(Result(1, 2, above).RetrofitChange, 0x40) << "storey above the plan's top storey is left alone";
 }
@@ -336,13 +345,15 @@ TEST_F(RetrofitMarksTest, CautionBitsOfChangedWalls) {
     AddColumn(0, 0, 2, 3);
     AddColumn(0, 0, 6, 3);
     ColumnResults[0][0][0].ToX = ColumnResults[0][0][0].NX = 99.0;
-    MarkRetrofitChanges();
+    MarkPlan(1);
     ASSERT_EQ(Result(1, c.storey, j).RetrofitChange, 0xff);
     EXPECT_EQ(Result(1, c.storey, j).CautionBits, c.bits);
   }
 }
 
-TEST_F(RetrofitMarksTest, UnchangedWallsGetNoCautionAndBitsAreOnlyAdded) {
+// The step writes bits 1, 4 and 8 of the plan it runs for whole, keeps the
+// evaluation's bit 2, and leaves the other plan as its own run left it.
+TEST_F(RetrofitMarksTest, CautionBitsOfThePlanAreWrittenWholeAndTheOtherPlanIsLeftAlone) {
   CurrentVariant = 1;
   WallRecord strong = BaseWall(2, 3, 6, 3);
   strong.BraceKind = 6, strong.BraceEndJoint = 2;
@@ -350,16 +361,22 @@ TEST_F(RetrofitMarksTest, UnchangedWallsGetNoCautionAndBitsAreOnlyAdded) {
   AddWall(1, 1, strong, 1.82);  // identical: no caution although the brace would earn bit 4
   WallRecord changed = BaseWall(6, 3, 9, 3);
   AddWall(1, 1, changed);  // new, no column below: bit 1
-  // The evaluation has cleared the words of the plan shown and set bit 2 on the new wall.
-  WallResults[1][1][1].Blocks[0].CautionBits = 2;
-  // Plan 2, not shown, still carries bit 8 from an earlier paint; its wall now earns only bit 1.
+  // Left from an earlier run: bit 4 on the unchanged wall, bit 8 on the new
+  // one; the evaluation has set bit 2 on the new wall.
+  WallResults[1][1][0].Blocks[0].CautionBits = 4;
+  WallResults[1][1][1].Blocks[0].CautionBits = 2 | 8;
+  // Plan 2, not shown, with the marks of its own last run.
   AddWall(2, 1, changed);
+  WallResults[2][1][0].Blocks[0].RetrofitChange = 0x40;
   WallResults[2][1][0].Blocks[0].CautionBits = 8;
+  WallResults[2][1][0].Blocks[0].WallNumber = 5;
 
   MarkRetrofitChanges();
   EXPECT_EQ(Result(1, 1, 0).CautionBits, 0);
   EXPECT_EQ(Result(1, 1, 1).CautionBits, 2 | 1);
-  EXPECT_EQ(Result(2, 1, 0).CautionBits, 8 | 1) << "the plan not shown keeps its earlier bits";
+  EXPECT_EQ(Result(2, 1, 0).RetrofitChange, 0x40) << "the plan not shown keeps the marks of its own run";
+  EXPECT_EQ(Result(2, 1, 0).CautionBits, 8);
+  EXPECT_EQ(Result(2, 1, 0).WallNumber, 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -404,7 +421,7 @@ TEST_F(RetrofitMarksTest, PlanWithChangedAddedAndRemovedWalls) {
   const int q1 = AddWall(1, 1, wall(4, 4, 8, 4), 3.64);  // added; no column below (8,4)
   WallResults[1][1][q1].Blocks[0].CautionBits = 2;       // as the evaluation left it
 
-  // Plan 2, not shown: its deterioration differs; its old number stays.
+  // Plan 2, not shown: its deterioration differs, but it is marked by its own run only.
   WallRecord worn = wall(0, 0, 4, 0);
   worn.Deterioration = 1;
   AddWall(2, 0, worn);
@@ -432,8 +449,15 @@ TEST_F(RetrofitMarksTest, PlanWithChangedAddedAndRemovedWalls) {
     EXPECT_EQ(Result(1, e.s, e.j).WallNumber, e.number);
   }
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Result(0, 0, k).RetrofitChange, 0) << "current-state wall " << k;
-  EXPECT_EQ(Result(2, 0, 0).RetrofitChange, 0x20);
+  EXPECT_EQ(Result(2, 0, 0).RetrofitChange, 0) << "only the plan shown is marked";
   EXPECT_EQ(Result(2, 0, 0).WallNumber, 9) << "only the plan shown is numbered";
+
+  // Its own run marks plan 2.
+  CurrentVariant = 2;
+  BuildWallDirectionLists();
+  MarkRetrofitChanges();
+  EXPECT_EQ(Result(2, 0, 0).RetrofitChange, 0x20);
+  EXPECT_EQ(Result(1, 0, p0).RetrofitChange, 0x02) << "plan 1 left as its run left it";
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,10 @@
 //    panel, the queued messages, the spacing warning still armed;
 //  - the model, ModifiedFlag and the undo ring are not touched;
 //  - a variant is computed again exactly when what its results rest on
-//    changed; a plan's paint brings the current state up to date first;
+//    changed; a plan is computed after the current state is brought up to
+//    date, the variant shown too;
+//  - a plan's marks are those of its own run, whatever edits and undos of
+//    the current state came before;
 //  - a variable changed behind the scenes is one the chain writes.
 #include <gtest/gtest.h>
 
@@ -380,6 +383,98 @@ TEST_F(ModelTest, APlansPaintMarksItAgainstTheCurrentStateAsItStandsNow) {
   EXPECT_EQ(PlanOneMarks(), none);
   for (int32_t k = 0; k < WallCount[CurrentState][0]; ++k)
     EXPECT_EQ(WallResults[CurrentState][0][k].Blocks[0].FoundationClass, 2) << "wall " << k;
+}
+
+// --- A plan's marks are those of its own run ---------------------------------
+
+// The change mark, caution bits and number of every wall of variant v.
+std::vector<std::array<int32_t, 3>> MarksOf(int v) {
+  std::vector<std::array<int32_t, 3>> marks;
+  for (int s = 0; s < StoreyCount; ++s)
+    for (int32_t k = 0; k < WallCount[v][s]; ++k) {
+      const WallCaseResult& r = WallResults[v][s][k].Blocks[0];
+      marks.push_back({r.RetrofitChange, r.CautionBits, r.WallNumber});
+    }
+  return marks;
+}
+
+// The index of the wall of (v, s) from (x1, y1) to (x2, y2).
+int32_t WallBetween(int v, int s, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  for (int32_t k = 0; k < WallCount[v][s]; ++k) {
+    const WallRecord& w = Walls[v][s][k];
+    if (w.X1 == x1 && w.Y1 == y1 && w.X2 == x2 && w.Y2 == y2) return k;
+  }
+  ADD_FAILURE() << "no wall from (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+  return 0;
+}
+
+// The typical house in all three variants, its first-storey partition from
+// (10, 14) to (14, 14), 4 modules = 3.64 m, braced 90x90 with "2.0" ends in
+// each. Plan 1's partition is the current state's: unmarked, no caution. An
+// edit of the current state's partition, painted with the current state
+// shown, makes plan 1's differ, which would earn it bit 4 (90x90, "2.0",
+// 3.64 m > 1.5 m); the edit undone and painted, plan 1's inputs are those it
+// was computed from. Its marks are those of its own run, as when it is made
+// current: no bit 4 left from the edit.
+TEST_F(ModelTest, APlansMarksAfterAnEditOfTheCurrentStateAndItsUndoAreThoseOfItsOwnRun) {
+  BuildTypicalHouse();
+  const int32_t k = WallBetween(CurrentState, 0, 10, 14, 14, 14);
+  Walls[CurrentState][0][k].BraceKind = 6, Walls[CurrentState][0][k].BraceEndJoint = 2;
+  for (int v : {RetrofitPlan1, RetrofitPlan2}) CopyModelSlot(CurrentState, v, CopyModeCopy, StoreyMaskAll);
+  Paint();
+  BringVariantUpToDate(RetrofitPlan1);
+  ASSERT_NEAR(WallResults[RetrofitPlan1][0][k].Blocks[0].Length, 3.64, 1e-9);
+  const std::vector<std::array<int32_t, 3>> own = MarksOf(RetrofitPlan1);
+  ASSERT_EQ(own[static_cast<std::size_t>(k)], (std::array<int32_t, 3>{0, 0, 0}));
+
+  const int32_t panel = Walls[CurrentState][0][k].PanelLeft;
+  Walls[CurrentState][0][k].PanelLeft = panel == 3 ? 4 : 3;
+  Paint();
+  Walls[CurrentState][0][k].PanelLeft = panel;  // undone
+  Paint();
+  BringVariantUpToDate(RetrofitPlan1);
+  EXPECT_EQ(MarksOf(RetrofitPlan1), own);
+
+  CurrentVariant = RetrofitPlan1;
+  Paint();
+  EXPECT_EQ(MarksOf(RetrofitPlan1), own);
+}
+
+// With the current state shown, an edit not painted yet: the foundation
+// under the front wall (y = 10) of the current state becomes 基礎Ⅲ. Plan 1,
+// brought up to date before the paint (as the wall-quantity dialog does), is
+// marked against the current state as edited: each front wall of its first
+// storey, still on 基礎Ⅰ, stands on a changed foundation (0x10). The paint
+// that follows leaves it so, and plan 1 made current gives the same marks.
+TEST_F(ModelTest, APlanBroughtUpToDateBeforeThePaintOfAnEditIsMarkedAgainstTheEditedCurrentState) {
+  BuildTypicalHouse();
+  for (int v : {RetrofitPlan1, RetrofitPlan2}) CopyModelSlot(CurrentState, v, CopyModeCopy, StoreyMaskAll);
+  Paint();
+  BringEveryVariantUpToDate();
+  ASSERT_EQ(Foundations[CurrentState][0][0], (FoundationRecord{0, 10, 10, 22, 10, 0}));
+
+  Foundations[CurrentState][0][0].Type = 2;
+  BringEveryVariantUpToDate();
+  const std::vector<std::array<int32_t, 3>> behind = MarksOf(RetrofitPlan1);
+  int32_t front = 0;
+  for (int32_t j = 0; j < WallCount[RetrofitPlan1][0]; ++j) {
+    const WallRecord& w = Walls[RetrofitPlan1][0][j];
+    const int32_t change = WallResults[RetrofitPlan1][0][j].Blocks[0].RetrofitChange;
+    if (w.Y1 == 10 && w.Y2 == 10) {
+      ++front;
+      EXPECT_EQ(change, RetrofitChangeFoundation) << "front wall " << j;
+    } else {
+      EXPECT_EQ(change, 0) << "wall " << j;
+    }
+  }
+  EXPECT_EQ(front, 12);
+  EXPECT_TRUE(VariantResultsUpToDate(CurrentState));
+
+  Paint();
+  EXPECT_EQ(MarksOf(RetrofitPlan1), behind);
+  CurrentVariant = RetrofitPlan1;
+  Paint();
+  EXPECT_EQ(MarksOf(RetrofitPlan1), behind);
 }
 
 }  // namespace
