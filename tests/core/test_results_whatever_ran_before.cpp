@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshProgram.h"
 #include "ResultSnapshot.h"
 #include "analysis/PendingMessages.h"
 #include "chain/VariantResults.h"
@@ -54,9 +56,6 @@
 #include "presentation/MainWindowPort.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/ResultsPanel.h"
-#include "rendering/PlanPaint.h"
-#include "rendering/PlanView.h"
-#include "rendering/RecordingCanvas.h"
 #include "tests/support/ProgramStartState.h"
 
 namespace {
@@ -482,16 +481,48 @@ void CopyOrSwap(Random& r) {
   KeepStoreyWithinTopStorey();
 }
 
-// A stored project to open: drawn now, in the program's own state, and
-// written; the program then goes on from where it was.
+// A stored project to open: drawn at the start of the trial, in the
+// program's own state, and written; the program then goes on from there.
 std::vector<unsigned char> gOtherProject;
 
 void OpenProject(const std::vector<unsigned char>& file) {
-  ASSERT_EQ(OpenProjectFile(file, "/tmp/quilmora-random-trial.tyc"), OpenResult::Loaded);
-  // What the window does before the first paint of an opened project.
-  ShowStoredOutline();
-  BringVariantUpToDate(CurrentState);
+  ASSERT_TRUE(freshprogram::Open(file));
   KeepStoreyWithinTopStorey();
+}
+
+// An axis moved within its neighbours, or given another kind, as the grid
+// mode does.
+void EditGrid(Random& r) {
+  const bool x = r.Chance(50);
+  double* axes = x ? GridAxisX : GridAxisY;
+  int32_t* kinds = x ? GridAxisKindX : GridAxisKindY;
+  const int32_t k = NearHouse(r);
+  if (r.Chance(30)) {
+    kinds[k] = r.Int(0, 2);
+  } else {
+    const double room = std::min(axes[k] - axes[k - 1], axes[k + 1] - axes[k]);
+    axes[k] = std::round((axes[k] + r.Of({-0.25, 0.25, 0.5}) * room) * 1000) / 1000;
+  }
+  GridSpacingCheckPending = 1;
+  ModifiedFlag = 1;
+}
+
+// A row of an element table that the project stores changed, as the table
+// editors do.
+void EditTable(Random& r) {
+  const double value = 0.5 * r.Int(1, 16);
+  switch (r.Int(0, 2)) {
+    case 0:
+      PanelTable[r.Int(1, StoredPanelRows - 1)].Strength = value;
+      break;
+    case 1:
+      BraceTable[r.Int(1, StoredBraceRows - 1)].Strength = value;
+      break;
+    default:
+      MudWallTable[r.Int(1, StoredMudWallRows - 1)].WallFactor = value;
+      break;
+  }
+  ModifiedFlag = 1;
 }
 
 enum class Step {
@@ -509,11 +540,14 @@ enum class Step {
   NewProject,
   OpenAnother,
   WallQuantityDialog,
+  Grid,
+  Table,
   Count
 };
-constexpr const char* kStepNames[] = {"edit",   "edit",     "settings",        "top storey",     "variant",
-                                      "storey", "一括編集", "データ削除",      "壁耐力要素削除", "undo",
-                                      "redo",   "新規作成", "another project", "壁量計算"};
+constexpr const char* kStepNames[] = {
+    "edit",       "edit",           "settings", "top storey", "variant",  "storey",          "一括編集",
+    "データ削除", "壁耐力要素削除", "undo",     "redo",       "新規作成", "another project", "壁量計算",
+    "grid",       "element table"};
 static_assert(std::size(kStepNames) == static_cast<std::size_t>(Step::Count));
 
 struct StepCall {
@@ -571,19 +605,19 @@ void RunStep(const StepCall& call) {
     case Step::WallQuantityDialog:
       BringEveryVariantUpToDate();
       break;
+    case Step::Grid:
+      EditGrid(r);
+      break;
+    case Step::Table:
+      EditTable(r);
+      break;
     case Step::Count:
       break;
   }
   CurrentEditMode = static_cast<int32_t>(r.Int(EditModeNone, EditModeCount - 1));
 }
 
-// ------------------------------------------------------------------ a paint
-
-void PaintAsTheWindowDoes() {
-  RecordingCanvas canvas;
-  PaintFullPlan(canvas, ScreenPlanView(), 4000, 4000);
-  ClearPendingMessages();  // the window shows them after the paint
-}
+using freshprogram::PaintAsTheWindowDoes;
 
 // ------------------------------------------------------------- the figures
 
@@ -694,15 +728,7 @@ Figures FiguresOfTheProjectOpenedFresh(const std::vector<unsigned char>& file, i
   Figures f;
   f.shown = shown;
   for (int v = 0; v < VariantCount; ++v) {
-    RestoreProgramStartState();
-    static SilentMessageBox silent;
-    SetMessageBoxPort(&silent);
-    EXPECT_EQ(OpenProjectFile(file, "/tmp/quilmora-random-trial.tyc"), OpenResult::Loaded);
-    SelectVariant(v);
-    ShowStoredOutline();
-    BringVariantUpToDate(CurrentState);
-    CurrentStorey = std::min(storey, ProjectSettings.TopStorey[v]);
-    PaintAsTheWindowDoes();
+    EXPECT_TRUE(freshprogram::OpenAndShow(file, v, storey));
     f.variants.emplace_back(v, detailed);
     f.wallQuantities.push_back(WallQuantityFigures(v));
     if (v == shown) {
@@ -752,9 +778,7 @@ Trial DrawTrial(uint64_t seed) {
 // Runs the trial with the steps given; "" when the figures agree. detailed
 // names, for each array that differs, where it first does.
 std::string RunTrial(uint64_t seed, const std::vector<StepCall>& steps, bool detailed = false) {
-  static SilentMessageBox silent;
-  RestoreProgramStartState();
-  SetMessageBoxPort(&silent);
+  freshprogram::Restart();
   // The other project, drawn from the trial's seed and written; the
   // program goes on from there.
   Random other(seed ^ 0x5DEECE66DULL);
