@@ -148,11 +148,11 @@ constexpr uint32_t StoreyArrayWriter(const void* array) {
 // The list. QUILMORA_RESULT(variable, data, variantAxis, scope, rows, writers)
 // for each array, grouped by the step that writes it first; define
 // QUILMORA_RESULT before expanding QUILMORA_RESULT_ARRAYS.
-#define QUILMORA_STOREY_RESULT_WITH_SNOW(Type, name)                                        \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&name)) \
+#define QUILMORA_STOREY_RESULT_WITH_SNOW(Type, name)                                          \
+  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&(name))) \
   QUILMORA_RESULT(name##Snow, name##Snow, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&name##Snow))
 #define QUILMORA_STOREY_RESULT_PLAIN(Type, name) \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&name))
+  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&(name)))
 #define QUILMORA_W(step) ::chain_step::step
 #define QUILMORA_EVERY_AREA(name) \
   QUILMORA_RESULT(name, name, 0, Every, Whole, QUILMORA_W(CalcWeightsAndRequiredStrength))
@@ -164,12 +164,6 @@ constexpr uint32_t StoreyArrayWriter(const void* array) {
 #define QUILMORA_LOAD_WEIGHT(name)             \
   QUILMORA_RESULT(name, name, 0, Every, Whole, \
                   QUILMORA_W(CalcWeightsAndRequiredStrength) | QUILMORA_W(CalcBuildingLawSeismicForce))
-#define QUILMORA_SCORE_SET(set)                                                                  \
-  QUILMORA_RESULT(set, set.PdX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))           \
-  QUILMORA_RESULT(set, set.PdY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))           \
-  QUILMORA_RESULT(set, set.BuildingScore, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure)) \
-  QUILMORA_RESULT(set, set.ScoreX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))        \
-  QUILMORA_RESULT(set, set.ScoreY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))
 #define QUILMORA_EVALUATED(name, axis) \
   QUILMORA_RESULT(name, name, axis, Current, Whole, QUILMORA_W(EvaluateSuperstructure))
 
@@ -396,8 +390,17 @@ constexpr uint32_t StoreyArrayWriter(const void* array) {
   QUILMORA_RESULT(QuarterZoneRatio2Snow, QuarterZoneRatio2Snow, 0, Current, Whole,                           \
                   QUILMORA_W(CalcArrangementReduction))                                                      \
   /* Scores, the wall-quantity ratios of every variant, the floor check. */                                  \
-  QUILMORA_SCORE_SET(Scores)                                                                                 \
-  QUILMORA_SCORE_SET(SnowScores)                                                                             \
+  QUILMORA_RESULT(Scores, Scores.PdX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))                 \
+  QUILMORA_RESULT(Scores, Scores.PdY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))                 \
+  QUILMORA_RESULT(Scores, Scores.BuildingScore, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))       \
+  QUILMORA_RESULT(Scores, Scores.ScoreX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))              \
+  QUILMORA_RESULT(Scores, Scores.ScoreY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))              \
+  QUILMORA_RESULT(SnowScores, SnowScores.PdX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))         \
+  QUILMORA_RESULT(SnowScores, SnowScores.PdY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))         \
+  QUILMORA_RESULT(SnowScores, SnowScores.BuildingScore, 0, Current, Whole,                                   \
+                  QUILMORA_W(EvaluateSuperstructure))                                                        \
+  QUILMORA_RESULT(SnowScores, SnowScores.ScoreX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))      \
+  QUILMORA_RESULT(SnowScores, SnowScores.ScoreY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))      \
   QUILMORA_RESULT(GoverningCombinations, GoverningCombinations.Building, 0, Current, Whole,                  \
                   QUILMORA_W(EvaluateSuperstructure))                                                        \
   QUILMORA_RESULT(GoverningCombinations, GoverningCombinations.X, 0, Current, Whole,                         \
