@@ -33,14 +33,19 @@
 #include "evaluation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
+#include "model/FileState.h"
 #include "model/Grid.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
+#include "platform/TextCodec.h"
 #include "presentation/CopyDialogChoice.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/ResultsPanel.h"
+#include "rendering/RecordingCanvas.h"
+#include "report/RecordingPageSink.h"
+#include "report/ReportPrinting.h"
 #include "tests/support/MaximalModel.h"
 #include "tests/support/ProgramStartState.h"
 
@@ -85,6 +90,24 @@ class ProjectAloneTest : public ::testing::Test {
           if (!(panel.*entry.Label == ResultsPanel.*entry.Label)) names.push_back(entry.Name);
     }
     return names;
+  }
+
+  // Every page of the whole report, each call as its kind, arguments and
+  // text, with the project saved at path.
+  static std::vector<std::string> WholeReport(const std::string& path) {
+    CurrentFilePath = path;
+    RecordingPageSink sink;
+    PrintReportFamilies(sink, WholeReportKinds());
+    std::vector<std::string> calls;
+    for (const auto& page : sink.Pages) {
+      calls.emplace_back("page");
+      for (const RecordingCanvas::Call& call : page) {
+        std::string line = std::to_string(static_cast<int>(call.Kind));
+        for (const int32_t a : call.Args) line += " " + std::to_string(a);
+        calls.push_back(line + " " + Utf16ToUtf8(call.Text));
+      }
+    }
+    return calls;
   }
 
   static void Copy(int from, int to, bool settingsToo) {
@@ -147,7 +170,16 @@ TEST_F(ProjectAloneTest, TheTopStoreyLoweredUnderTheLoadTakeOffCountsNothingAbov
   EXPECT_NEAR(RequiredStrength[0][0], 6.48, 1e-12);
   EXPECT_EQ(RequiredStrength[0][1], 0.0);
   EXPECT_EQ(WallStrengthX[0][1][0], 0.0) << "the storey above the top storey keeps no results";
+
+  // The project saved: its printed report is that of the saved project
+  // opened in a freshly started program.
+  const std::string path = "/tmp/quilmora-box-house.tyc";
+  const std::vector<std::string> report = WholeReport(path);
+  ASSERT_GT(report.size(), 100u);
   EXPECT_EQ(DifferencesFromTheProjectOpenedFresh({CurrentState}), std::vector<std::string>{});
+  const std::vector<std::string> fresh = WholeReport(path);
+  ASSERT_EQ(report.size(), fresh.size());
+  for (std::size_t i = 0; i < report.size(); ++i) ASSERT_EQ(report[i], fresh[i]) << "call " << i;
 }
 
 // Under the other methods the first storey's figures (drift, scores) are
