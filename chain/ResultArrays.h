@@ -38,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <type_traits>
 
 #include "analysis/AnalysisResults.h"
@@ -95,6 +96,7 @@ extern int32_t ResultRowsHeld[VariantCount][StoreyCount][HeldRowKindCount];
 // within it each storey and row, can be found.
 struct ResultArray {
   const char* Name;
+  const char* VariableName;
   const void* Variable;  // the program-wide variable (a struct for the members of ScoreSet and the like)
   void* Data;            // the array itself: the variable or one of its members
   uint32_t Writers;      // chain_step bits of the steps that write it
@@ -118,9 +120,9 @@ namespace result_arrays {
 // The layout of a [variant]... array (VariantAxis 0), a [group][variant]...
 // array (1), or a shared one (-1).
 template <int VariantAxis, class T>
-constexpr ResultArray Describe(const char* name, const void* variable, T& data, uint32_t writers,
-                               ResultScope scope, ResultRows rows) {
-  ResultArray a{name, variable, &data, writers, scope, rows, 1, 0, sizeof data, 0, 0};
+constexpr ResultArray Describe(const char* name, const char* variableName, const void* variable, T& data,
+                               uint32_t writers, ResultScope scope, ResultRows rows) {
+  ResultArray a{name, variableName, variable, &data, writers, scope, rows, 1, 0, sizeof data, 0, 0};
   if constexpr (VariantAxis == 0) {
     a.VariantBytes = sizeof data[0];
     if constexpr (std::rank_v<T> >= 2) a.StoreyBytes = sizeof data[0][0];
@@ -135,12 +137,17 @@ constexpr ResultArray Describe(const char* name, const void* variable, T& data, 
 }
 
 // The storey analysis writes the per-storey arrays of AnalysisResults.h but
-// the arrangement reduction's ReductionFactorEX/EY.
-constexpr uint32_t StoreyArrayWriter(const void* array) {
-  return array == &ReductionFactorEX || array == &ReductionFactorEY || array == &ReductionFactorEXSnow ||
-                 array == &ReductionFactorEYSnow
-             ? chain_step::CalcArrangementReduction
-             : chain_step::RecalcStructureAnalysis;
+// the arrangement reduction's ReductionFactorEX/EY. (By name: GCC's
+// undefined-behaviour sanitizer takes a comparison of two addresses for no
+// constant expression.)
+constexpr uint32_t StoreyArrayWriter(std::string_view name) {
+  return name.starts_with("ReductionFactorE") ? chain_step::CalcArrangementReduction
+                                              : chain_step::RecalcStructureAnalysis;
+}
+
+// Whether two entries are arrays of the same program-wide variable.
+constexpr bool SameVariable(const ResultArray& a, const ResultArray& b) {
+  return std::string_view(a.VariableName) == b.VariableName;
 }
 
 }  // namespace result_arrays
@@ -148,11 +155,11 @@ constexpr uint32_t StoreyArrayWriter(const void* array) {
 // The list. QUILMORA_RESULT(variable, data, variantAxis, scope, rows, writers)
 // for each array, grouped by the step that writes it first; define
 // QUILMORA_RESULT before expanding QUILMORA_RESULT_ARRAYS.
-#define QUILMORA_STOREY_RESULT_WITH_SNOW(Type, name)                                          \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&(name))) \
-  QUILMORA_RESULT(name##Snow, name##Snow, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&name##Snow))
+#define QUILMORA_STOREY_RESULT_WITH_SNOW(Type, name)                                        \
+  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(#name)) \
+  QUILMORA_RESULT(name##Snow, name##Snow, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(#name "Snow"))
 #define QUILMORA_STOREY_RESULT_PLAIN(Type, name) \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(&(name)))
+  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(#name))
 #define QUILMORA_W(step) ::chain_step::step
 #define QUILMORA_EVERY_AREA(name) \
   QUILMORA_RESULT(name, name, 0, Every, Whole, QUILMORA_W(CalcWeightsAndRequiredStrength))
@@ -445,8 +452,9 @@ constexpr uint32_t StoreyArrayWriter(const void* array) {
   QUILMORA_RESULT(UsedAxesY, UsedAxesY, -1, Shared, Whole, QUILMORA_W(IndexUsedAxes))
 
 // The list as data, in its order.
-#define QUILMORA_RESULT(variable, data, axis, scope, rows, writers) \
-  ::result_arrays::Describe<axis>(#data, &(variable), data, writers, ResultScope::scope, ResultRows::rows),
+#define QUILMORA_RESULT(variable, data, axis, scope, rows, writers)                                 \
+  ::result_arrays::Describe<axis>(#data, #variable, &(variable), data, writers, ResultScope::scope, \
+                                  ResultRows::rows),
 inline constexpr ResultArray ResultArrays[] = {QUILMORA_RESULT_ARRAYS};
 #undef QUILMORA_RESULT
 
@@ -455,26 +463,24 @@ inline constexpr ResultArray ResultArrays[] = {QUILMORA_RESULT_ARRAYS};
 // list is built from it while compiling.
 template <uint32_t Writers>
 constexpr auto ResultVariablesWrittenBy() {
-  constexpr std::size_t count = [] {
+  // The entries that name a variable first among those the steps write.
+  constexpr auto first = [](std::size_t i) {
+    if ((ResultArrays[i].Writers & Writers) == 0) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if ((ResultArrays[j].Writers & Writers) != 0 &&
+          result_arrays::SameVariable(ResultArrays[j], ResultArrays[i]))
+        return false;
+    return true;
+  };
+  constexpr std::size_t count = [&] {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < std::size(ResultArrays); ++i) {
-      if ((ResultArrays[i].Writers & Writers) == 0) continue;
-      bool seen = false;
-      for (std::size_t j = 0; j < i; ++j)
-        seen = seen || ((ResultArrays[j].Writers & Writers) != 0 &&
-                        ResultArrays[j].Variable == ResultArrays[i].Variable);
-      if (!seen) ++n;
-    }
+    for (std::size_t i = 0; i < std::size(ResultArrays); ++i) n += first(i) ? 1 : 0;
     return n;
   }();
   std::array<const void*, count> variables{};
   std::size_t n = 0;
-  for (std::size_t i = 0; i < std::size(ResultArrays); ++i) {
-    if ((ResultArrays[i].Writers & Writers) == 0) continue;
-    bool seen = false;
-    for (std::size_t j = 0; j < n; ++j) seen = seen || variables[j] == ResultArrays[i].Variable;
-    if (!seen) variables[n++] = ResultArrays[i].Variable;
-  }
+  for (std::size_t i = 0; i < std::size(ResultArrays); ++i)
+    if (first(i)) variables[n++] = ResultArrays[i].Variable;
   return variables;
 }
 
