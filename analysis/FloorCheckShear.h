@@ -1,8 +1,8 @@
 #pragma once
 // The floor shears that the diaphragm check (evaluation/FloorCheck.h)
-// accumulates along the axis lines. The weights step clears them at the start
-// of every recalculation, together with the floor capacities that the
-// arrangement reduction adds into.
+// accumulates along the axis lines. The chain's first step clears them at the
+// start of every recalculation, together with the floor capacities that the
+// arrangement reduction adds into (chain/ResultArrays.h).
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"

@@ -86,7 +86,7 @@ class FloorCheckTest : public ModelTest {
     }
     for (int i = 0; i < GridAxisCountX; ++i) GridAxisX[i] = i;
     for (int j = 0; j < GridAxisCountY; ++j) GridAxisY[j] = j;
-    // What the chain recomputes before the check, zero as after the weights step.
+    // What the chain recomputes before the check, zero as after its first step.
     for (auto* lines : {&LineShearX, &LineShearY}) std::memset(lines, 0, sizeof *lines);
     for (auto* perLine : {&FloorBandAreaX, &FloorBandAreaY, &FloorLineCapacityX1, &FloorLineCapacityX2,
                           &FloorLineCapacityY1, &FloorLineCapacityY2})
