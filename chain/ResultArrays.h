@@ -17,11 +17,11 @@
 // freshly started program, whatever ran before. A step writes its arrays
 // for the storeys up to the variant's top storey and for the elements in its
 // lists; under a method not chosen or for a kind of element that is absent
-// it writes nothing. ClearResults, the first step, gives everything else its
-// start value (0, as every result array starts) before the others run:
+// it need write nothing. ClearResults, the first step, gives everything else
+// its start value (0, as every result array starts) before the others run:
 //  - an array of the kind Whole: the whole share of each variant it clears
-//    (the shares are small: per storey, per load case, per axis line, per
-//    area record);
+//    (per storey, load case, axis line or area record: a few kilobytes
+//    each, the N-value hand-down lists some hundred);
 //  - Storeys, Walls, Columns: the storeys above the top storey, and the rows
 //    of the storeys below it beyond the wall or column count, as far as an
 //    earlier run may have written them (ResultRowsHeld). Within that, the
