@@ -2,17 +2,18 @@
 // The last two steps of the recalculation chain.
 //
 // MarkRetrofitChanges marks the current variant (the one the chain runs for)
-// when it is a retrofit plan: it compares every wall of the plan with the walls of the current state between
-// the same two grid points and writes into the wall's case-0 result block what
-// the plan changed (RetrofitChange) and the construction cautions of a changed
-// wall (CautionBits 1, 4 and 8, written whole; bit 2 comes from the
-// evaluation just before). It then numbers the changed walls of the current
-// variant (WallNumber, 1-based over all its storeys, 0 for none; the current
-// state numbers only the brace kinds from NumberedBraceKind on). So a plan's
-// marks are those of its own run, whatever ran before: the other plan keeps
-// the marks of its last run, and nothing marks it against a current state
-// that it was not computed with (chain/VariantResults.h brings a plan up to
-// date, the current state first, before anything shows it).
+// when it is a retrofit plan: it compares every wall of the plan with the
+// walls of the current state between the same two grid points and writes
+// into the wall's case-0 result block what the plan changed (RetrofitChange)
+// and the construction cautions of a changed wall (CautionBits 1, 4 and 8,
+// written whole; bit 2 comes from the evaluation just before). It then
+// numbers the changed walls of the current variant (WallNumber, 1-based over
+// all its storeys, 0 for none; the current state numbers only the brace kinds
+// from NumberedBraceKind on). So a plan's marks are those of its own run,
+// whatever ran before: the other plan keeps the marks of its last run, and
+// nothing marks it against a current state that it was not computed with
+// (chain/VariantResults.h brings a plan up to date, the current state first,
+// before anything shows it).
 //
 // IndexUsedAxes records per variant and storey which axes carry a column or a
 // wall end, and lists the axes that any storey of the variant shown uses.

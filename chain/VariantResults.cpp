@@ -13,7 +13,7 @@
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
 
-uint64_t VariantResultInputs[VariantCount];
+uint64_t ComputedInputsFingerprint[VariantCount];
 
 namespace {
 
@@ -61,8 +61,8 @@ class Fingerprint {
                         0x082EFA98EC4E6C89ULL};
 };
 
-// Text labels, free lines and the spare kinds are drawn or kept, never computed.
-constexpr bool Computed(ElementKind kind) {
+// Text labels, free lines and the spare kinds are drawn or kept, never read by the chain.
+constexpr bool ReadByTheChain(ElementKind kind) {
   return kind != ElementKind::TextLabel && kind != ElementKind::FreeLine && kind != ElementKind::SpareKind3 &&
          kind != ElementKind::SpareKind12;
 }
@@ -72,7 +72,7 @@ constexpr bool Computed(ElementKind kind) {
 uint64_t ListsFingerprint(int32_t v) {
   Fingerprint f;
 #define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)    \
-  if constexpr (Computed(ElementKind::kind))                                \
+  if constexpr (ReadByTheChain(ElementKind::kind))                          \
     for (int32_t s = 0; s < StoreyCount; ++s) {                             \
       const int32_t n = ListLength((counts)[v][s], maximum);                \
       f.AddValue((counts)[v][s]);                                           \
@@ -136,7 +136,7 @@ void Compute(int32_t v, uint64_t inputs) {
 
   CurrentVariant = v;
   RunRecalculationChain();
-  VariantResultInputs[v] = inputs;
+  ComputedInputsFingerprint[v] = inputs;
   CurrentVariant = shown;
 
   GridSpacingCheckPending = spacingCheck;
@@ -148,18 +148,17 @@ void Compute(int32_t v, uint64_t inputs) {
 // The variants computed behind the scenes in one call, and the last of them.
 class Computations {
  public:
-  // Computes v when it is out of date, the variant shown as well; true when it did.
-  bool IfStale(int32_t v) {
+  // Computes v when it is out of date, the variant shown as well.
+  void IfStale(int32_t v) {
     const uint64_t now = inputs_.Of(v);
-    if (VariantResultInputs[v] == now) return false;
+    if (ComputedInputsFingerprint[v] == now) return;
     Compute(v, now);
     last_ = v;
-    return true;
   }
 
   // A plan after the current state, whose results its marks read.
   void PlanOrCurrentState(int32_t v) {
-    if (v != CurrentState && VariantResultInputs[v] != inputs_.Of(v)) IfStale(CurrentState);
+    if (v != CurrentState && ComputedInputsFingerprint[v] != inputs_.Of(v)) IfStale(CurrentState);
     IfStale(v);
   }
 
@@ -178,20 +177,9 @@ class Computations {
 
 }  // namespace
 
-uint64_t VariantInputsFingerprint(int32_t v) {
-  if (!ValidVariant(v)) return 0;
-  return Inputs().Of(v);
-}
-
 bool VariantResultsUpToDate(int32_t v) {
   if (!ValidVariant(v)) return false;
-  return v == CurrentVariant || VariantResultInputs[v] == VariantInputsFingerprint(v);
-}
-
-void ComputeVariantBehindTheScenes(int32_t v) {
-  if (!ValidVariant(v) || !ValidVariant(CurrentVariant) || v == CurrentVariant) return;
-  VariantResultInputs[v] = 0;  // as though never computed
-  BringVariantUpToDate(v);
+  return ComputedInputsFingerprint[v] == Inputs().Of(v);
 }
 
 void BringVariantUpToDate(int32_t v) {
@@ -221,8 +209,8 @@ void RecalculateForPaint() {
   // the paint's own run, which follows, gives the plan its results.
   if (CurrentVariant != CurrentState) {
     const uint64_t now = inputs.Of(CurrentState);
-    if (VariantResultInputs[CurrentState] != now) Compute(CurrentState, now);
+    if (ComputedInputsFingerprint[CurrentState] != now) Compute(CurrentState, now);
   }
   RunRecalculationChain();
-  VariantResultInputs[CurrentVariant] = inputs.Of(CurrentVariant);
+  ComputedInputsFingerprint[CurrentVariant] = inputs.Of(CurrentVariant);
 }

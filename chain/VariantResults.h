@@ -28,10 +28,10 @@
 // is the variant shown and an edit has not been painted yet.
 //
 // A variant needs computing when its inputs changed since its results were
-// computed. VariantResultInputs[v] holds a fingerprint of those inputs,
+// computed. ComputedInputsFingerprint[v] holds a fingerprint of those inputs,
 // taken when the chain last computed v: v's element lists that the chain
 // reads (and for a retrofit plan the current state's, which its change marks
-// compare with; text labels and free lines are never computed), the
+// compare with; the chain never reads text labels and free lines), the
 // settings, the grid, the element tables, the deterioration factors and the
 // extents of the whole model. One run of the chain per variant gives its
 // results.
@@ -40,20 +40,13 @@
 #include "model/ElementLists.h"
 
 // 0 for a variant the chain has not computed since the program started.
-extern uint64_t VariantResultInputs[VariantCount];
+extern uint64_t ComputedInputsFingerprint[VariantCount];
 
-// The fingerprint of what the results of variant v rest on, as the model
-// stands (the used extents brought up to date first by the caller).
-uint64_t VariantInputsFingerprint(int32_t v);
-
-// True for the current variant (the paints keep it) and for a variant whose
-// inputs are those it was last computed from (the used extents likewise
-// brought up to date first).
+// Whether v's results are those of its inputs as the model stands (the used
+// extents brought up to date first by the caller); false for a variant
+// outside 0..2. Tests alone call it: it stays here because the fingerprint
+// is taken by this file alone.
 bool VariantResultsUpToDate(int32_t v);
-
-// Computes variant v behind the scenes as BringVariantUpToDate does, whatever
-// its fingerprint says; nothing for the current variant or one outside 0..2.
-void ComputeVariantBehindTheScenes(int32_t v);
 
 // Computes v behind the scenes when it is out of date, a retrofit plan after
 // the current state, whose results its marks read. Nothing for the variant

@@ -5,9 +5,9 @@
 //    results, the arrays the variants share, the column verdict, the results
 //    panel, the queued messages, the spacing warning still armed;
 //  - the model, ModifiedFlag and the undo ring are not touched;
-//  - a variant is computed again exactly when what its results rest on
-//    changed; a plan is computed after the current state is brought up to
-//    date, the variant shown too;
+//  - a variant is out of date when any input of the chain that its results
+//    rest on changed, and only then; a plan is computed after the current
+//    state is brought up to date, the variant shown too;
 //  - a plan's marks are those of its own run, whatever edits and undos of
 //    the current state came before;
 //  - a variable changed behind the scenes is one the chain writes.
@@ -45,6 +45,7 @@
 #include "presentation/ResultsPanel.h"
 #include "tests/support/MaximalModel.h"
 #include "tests/support/ProgramStartState.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_P(BehindTheScenesTest, EqualsTheVariantMadeCurrentAndLeavesTheShownOneAlone
       // variant's share (the shares of the other two are compared above), and
       // the note of what it was computed from.
       for (const ProgramVariable& changed : before.Changed()) {
-        if (changed.Address == &VariantResultInputs) continue;
+        if (changed.Address == &ComputedInputsFingerprint) continue;
         EXPECT_TRUE(ChainWrites(changed.Address)) << changed.Name << " changed";
       }
       EXPECT_EQ(std::string(MainWindow.LnflagText), verdict);
@@ -288,44 +289,201 @@ TEST_F(WallQuantityHouseTest, APlanCopiedWhileTheCurrentStateIsShownShowsTheCopi
 
 // --- When a variant is computed again ---------------------------------------
 
-// With plan 2 shown and the other two computed: each change below makes out
-// of date the variants whose results rest on what it changes, and no other.
-TEST_F(ModelTest, AVariantIsOutOfDateWhenWhatItsResultsRestOnChanged) {
-  struct Case {
-    const char* name;
-    void (*change)();
-    bool currentStateStale, plan1Stale;
+// Bit v for variant v.
+constexpr int kAllVariants = 0b111;
+constexpr int VariantBit(int v) { return 1 << v; }
+// What rests on a list of variant v: v's results, and when v is the current
+// state the plans' too, whose marks compare them with its walls and results.
+constexpr int RestingOnListsOf(int v) { return v == CurrentState ? kAllVariants : VariantBit(v); }
+
+// The variables that some step of the chain reads and no step writes: the
+// inputs of the chain.
+std::vector<const void*> ChainInputs() {
+  std::vector<const void*> inputs;
+  for (const RecalculationStep& step : RecalculationSteps())
+    for (const void* read : step.Reads)
+      if (!ChainWrites(read) && std::find(inputs.begin(), inputs.end(), read) == inputs.end())
+        inputs.push_back(read);
+  return inputs;
+}
+
+// Inputs that are no variant's: which variant the chain runs for, and the
+// storey whose figures the results panel (shared, the shown variant's) shows.
+const void* const kNotAVariantsInput[] = {&CurrentVariant, &CurrentStorey};
+
+template <class Records, class Counts>
+void AddCopyOfTheFirst(Records& records, Counts& counts, int v) {
+  records[v][0][counts[v][0]] = records[v][0][0];
+  ++counts[v][0];
+}
+
+// Each element list the chain reads: a change of the first record of its
+// first storey, and one record more.
+struct ListInput {
+  const char* name;
+  const void* records;
+  const void* count;
+  void (*edit)(int v);
+  void (*add)(int v);
+};
+const ListInput kListInputs[] = {
+    {"walls", &Walls, &WallCount, [](int v) { Walls[v][0][0].PanelRight = 7; },
+     [](int v) { AddCopyOfTheFirst(Walls, WallCount, v); }},
+    {"columns", &Columns, &ColumnCount, [](int v) { Columns[v][0][0].Hardware = 5; },
+     [](int v) { AddCopyOfTheFirst(Columns, ColumnCount, v); }},
+    {"roof/floor rectangles", &RoofFloorRects, &RoofFloorRectCount,
+     [](int v) { RoofFloorRects[v][0][0].LiveLoad += 100; },
+     [](int v) { AddCopyOfTheFirst(RoofFloorRects, RoofFloorRectCount, v); }},
+    {"roof/floor triangles", &RoofFloorTriangles, &RoofFloorTriangleCount,
+     [](int v) { RoofFloorTriangles[v][0][0].AreaCode = 4; },
+     [](int v) { AddCopyOfTheFirst(RoofFloorTriangles, RoofFloorTriangleCount, v); }},
+    {"gable walls", &GableWalls, &GableWallCount, [](int v) { GableWalls[v][0][0].Height += 0.5; },
+     [](int v) { AddCopyOfTheFirst(GableWalls, GableWallCount, v); }},
+    {"floor-specification rectangles", &FloorSpecRects, &FloorSpecRectCount,
+     [](int v) { FloorSpecRects[v][0][0].SpecCode = 5; },
+     [](int v) { AddCopyOfTheFirst(FloorSpecRects, FloorSpecRectCount, v); }},
+    {"floor-specification triangles", &FloorSpecTriangles, &FloorSpecTriangleCount,
+     [](int v) { FloorSpecTriangles[v][0][0].SpecCode = 5; },
+     [](int v) { AddCopyOfTheFirst(FloorSpecTriangles, FloorSpecTriangleCount, v); }},
+    {"foundations", &Foundations, &FoundationCount, [](int v) { Foundations[v][0][0].Type = 2; },
+     [](int v) { AddCopyOfTheFirst(Foundations, FoundationCount, v); }},
+};
+
+// A change of what the chain reads, or of something it does not.
+struct InputChange {
+  std::string name;
+  std::vector<const void*> changes;  // the inputs it changes (checked)
+  std::function<void()> change;
+  int outOfDate;  // the variants whose results rest on it
+};
+
+std::vector<InputChange> InputChanges() {
+  std::vector<InputChange> changes;
+  for (const ListInput& list : kListInputs)
+    for (int v = 0; v < VariantCount; ++v) {
+      const std::string of = std::string(list.name) + " of variant " + std::to_string(v);
+      changes.push_back(
+          {"a record of the " + of, {list.records}, [&list, v] { list.edit(v); }, RestingOnListsOf(v)});
+      changes.push_back({"one more of the " + of,
+                         {list.records, list.count},
+                         [&list, v] { list.add(v); },
+                         RestingOnListsOf(v)});
+    }
+  // Shared by the variants: every one rests on them.
+  const std::vector<InputChange> shared = {
+      {"the settings", {&ProjectSettings}, [] { ProjectSettings.Revision = Revision2025; }, kAllVariants},
+      {"a storey height of plan 2",
+       {&ProjectSettings},
+       [] { ProjectSettings.StoreyHeight[RetrofitPlan2][0] += 0.1; },
+       kAllVariants},
+      {"an X axis moved", {&GridAxisX}, [] { GridAxisX[14] += 0.1; }, kAllVariants},
+      {"a Y axis moved", {&GridAxisY}, [] { GridAxisY[14] += 0.1; }, kAllVariants},
+      {"the kind of an X axis",
+       {&GridAxisKindX},
+       [] { GridAxisKindX[14] = GridAxisAuxiliary; },
+       kAllVariants},
+      {"the kind of a Y axis", {&GridAxisKindY}, [] { GridAxisKindY[14] = GridAxisAuxiliary; }, kAllVariants},
+      {"a row of the panel table", {&PanelTable}, [] { PanelTable[3].Strength += 0.5; }, kAllVariants},
+      {"a row of the brace table", {&BraceTable}, [] { BraceTable[4].Strength += 0.5; }, kAllVariants},
+      {"a row of the mud-wall table", {&MudWallTable}, [] { MudWallTable[2].Stiffness += 50; }, kAllVariants},
+      {"a row of the joint hardware",
+       {&JointHardwareTable},
+       [] { JointHardwareTable[5].AllowableTension += 1; },
+       kAllVariants},
+      {"a floor-specification factor",
+       {&FloorSpecTableFactor},
+       [] { FloorSpecTableFactor[1] += 0.1; },
+       kAllVariants},
+      {"a horizontal-brace factor",
+       {&HorizontalBraceTableFactor},
+       [] { HorizontalBraceTableFactor[1] += 0.1; },
+       kAllVariants},
+      {"the deterioration factor", {&DeteriorationFactor}, [] { DeteriorationFactor = 0.8; }, kAllVariants},
+      {"the retrofit deterioration factor",
+       {&RetrofitDeteriorationFactor},
+       [] { RetrofitDeteriorationFactor = 0.9; },
+       kAllVariants},
+      // The extents of the whole model: the axis names and the outline read them.
+      {"a column of plan 2 far up and right of the house",
+       {&Columns, &ModelExtentMaxX, &ModelExtentMaxY, &UsedExtentMaxX, &UsedExtentMaxY},
+       [] { Columns[RetrofitPlan2][0][0].X = Columns[RetrofitPlan2][0][0].Y = 150; },
+       kAllVariants},
+      {"a wall of plan 2 from far down and left of the house",
+       {&Walls, &ModelExtentMinX, &ModelExtentMinY, &WallExtentMinX, &WallExtentMinY, &UsedExtentMinX,
+        &UsedExtentMinY},
+       [] { Walls[RetrofitPlan2][0][0].X1 = Walls[RetrofitPlan2][0][0].Y1 = 1; },
+       kAllVariants},
   };
-  const Case cases[] = {
-      {"a wall of plan 1", [] { Walls[RetrofitPlan1][0][0].PanelLeft = 3; }, false, true},
-      {"a column of plan 1 taken away", [] { --ColumnCount[RetrofitPlan1][1]; }, false, true},
-      // Plan 1's change marks compare it with the current state.
-      {"a wall of the current state", [] { Walls[CurrentState][1][2].BraceKind = 4; }, true, true},
-      {"a wall of plan 2, the one shown", [] { WallCount[RetrofitPlan2][0] -= 1; }, false, false},
-      {"the revision", [] { ProjectSettings.Revision = Revision2025; }, true, true},
-      {"an axis moved", [] { GridAxisX[14] += 0.1; }, true, true},
-      {"a row of the brace table", [] { BraceTable[4].Strength += 0.5; }, true, true},
-      {"the deterioration factor", [] { DeteriorationFactor = 0.8; }, true, true},
-      {"a text label of plan 1", [] { testmodel::AddText(RetrofitPlan1, 0, 12, 12, 14, 12, u"居間"); }, false,
-       false},
-      {"the storey shown", [] { CurrentStorey = 1; }, false, false},
-      {"the modified flag", [] { ModifiedFlag = 1; }, false, false},
+  changes.insert(changes.end(), shared.begin(), shared.end());
+  // What no variant's results rest on.
+  const std::vector<InputChange> none = {
+      {"a text label of plan 1",
+       {},
+       [] { testmodel::AddText(RetrofitPlan1, 0, 12, 12, 14, 12, u"居間"); },
+       0},
+      {"a free line of the current state",
+       {},
+       [] { testmodel::AddLine(CurrentState, 0, 12, 12, 14, 14); },
+       0},
+      {"the storey shown", {&CurrentStorey}, [] { CurrentStorey = 1; }, 0},
+      {"the modified flag", {}, [] { ModifiedFlag = 1; }, 0},
   };
-  for (const Case& c : cases) {
+  changes.insert(changes.end(), none.begin(), none.end());
+  return changes;
+}
+
+// The typical house in all three variants with a record of every list the
+// chain reads on the first storey of each, the plans differing.
+void BuildHouseWithEveryList() {
+  BuildTypicalHouse();
+  testmodel::AddTriangle(CurrentState, 0, 18, 10, 22, 10, 18, 14, 3);
+  testmodel::AddSpecTriangle(CurrentState, 0, 10, 10, 14, 10, 10, 14, 1);
+  testmodel::AddGable(CurrentState, 0, 10, 10, 18, 10);
+  for (int v : {RetrofitPlan1, RetrofitPlan2}) CopyModelSlot(CurrentState, v, CopyModeCopy, StoreyMaskAll);
+  MakeThePlansDiffer();
+}
+
+// Each input the chain reads, changed with plan 2 shown and every variant
+// computed: every variant whose results rest on it is out of date, and no
+// other. The changes reach every input of the chain's read lists.
+TEST_F(ModelTest, AVariantIsOutOfDateWhenAnInputItsResultsRestOnChanged) {
+  const std::vector<InputChange> changes = InputChanges();
+  const ProgramStateSnapshot names;
+  const auto nameOf = [&](const void* address) {
+    for (const ProgramVariable& v : names.Variables())
+      if (v.Address == address) return std::string(v.Name);
+    return std::string("?");
+  };
+  for (const void* input : ChainInputs()) {
+    const bool covered =
+        std::any_of(changes.begin(), changes.end(),
+                    [&](const InputChange& c) {
+                      return std::find(c.changes.begin(), c.changes.end(), input) != c.changes.end();
+                    }) ||
+        std::find(std::begin(kNotAVariantsInput), std::end(kNotAVariantsInput), input) !=
+            std::end(kNotAVariantsInput);
+    EXPECT_TRUE(covered) << "no case changes " << nameOf(input) << ", which the chain reads";
+  }
+
+  for (const InputChange& c : changes) {
     SCOPED_TRACE(c.name);
     ModelTest::SetUp();
-    BuildTypicalHouse();
-    for (int v : {RetrofitPlan1, RetrofitPlan2}) CopyModelSlot(CurrentState, v, CopyModeCopy, StoreyMaskAll);
+    BuildHouseWithEveryList();
     CurrentVariant = RetrofitPlan2;
     Paint();
     BringEveryVariantUpToDate();
-    ASSERT_TRUE(VariantResultsUpToDate(CurrentState));
-    ASSERT_TRUE(VariantResultsUpToDate(RetrofitPlan1));
+    for (int v = 0; v < VariantCount; ++v) ASSERT_TRUE(VariantResultsUpToDate(v)) << "variant " << v;
 
+    const ProgramStateSnapshot before;
     c.change();
-    EXPECT_EQ(!VariantResultsUpToDate(CurrentState), c.currentStateStale);
-    EXPECT_EQ(!VariantResultsUpToDate(RetrofitPlan1), c.plan1Stale);
-    EXPECT_TRUE(VariantResultsUpToDate(RetrofitPlan2)) << "the variant shown is the paint's";
+    UpdateUsedExtents();
+    const std::vector<ProgramVariable> changed = before.Changed();
+    for (const void* input : c.changes)
+      EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+                              [&](const ProgramVariable& v) { return v.Address == input; }))
+          << "the case leaves " << nameOf(input) << " as it was";
+    for (int v = 0; v < VariantCount; ++v)
+      EXPECT_EQ(!VariantResultsUpToDate(v), (c.outOfDate & VariantBit(v)) != 0) << "variant " << v;
   }
 }
 

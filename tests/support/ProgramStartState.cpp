@@ -222,7 +222,7 @@ void ForEveryVariable(Visit&& visit) {
        OutlineConfirmationPending, SavedVertScrollPosition, SavedHorzScrollPosition, PaletteDocked);
 
   // chain/
-  Keep(ResultRowsHeld, VariantResultInputs);
+  Keep(ResultRowsHeld, ComputedInputsFingerprint);
 
   // editing/
   Keep(RoofFloorChangeBuffer);

@@ -8,8 +8,11 @@
 #include <system_error>
 #include <vector>
 
+#include "chain/VariantResults.h"
 #include "editing/WallInput.h"
 #include "model/ElementLists.h"
+#include "model/ModelAccess.h"
+#include "model/ViewState.h"
 #include "platform/FileAccess.h"
 
 SettingBinding FindSettingByComponent(std::string_view name) {
@@ -21,6 +24,12 @@ SettingBinding FindSettingByComponent(std::string_view name) {
         if (c.Radio[v] != nullptr && name == c.Radio[v]) return {&d, &c, v};
   }
   return {};
+}
+
+void ComputeVariantBehindTheScenes(int32_t v) {
+  if (!ValidVariant(v) || !ValidVariant(CurrentVariant) || v == CurrentVariant) return;
+  ComputedInputsFingerprint[v] = 0;  // as though never computed
+  BringVariantUpToDate(v);
 }
 
 void ResetWallPaletteSettings() { NewWallDefaults = WallPaletteControls = WallPaletteStartSettings; }

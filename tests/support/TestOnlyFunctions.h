@@ -6,9 +6,10 @@
 // alone), stay in their layers, each saying at its declaration whom it
 // serves: the pending-message queue (analysis/PendingMessages.h),
 // OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
-// (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h);
-// and WholeReportKinds (report/ReportPrinting.h), which the headless report
-// tests take from the report layer, above this library's.
+// (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h),
+// VariantResultsUpToDate (chain/VariantResults.h); and WholeReportKinds
+// (report/ReportPrinting.h), which the headless report tests take from the
+// report layer, above this library's.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,13 @@ struct SettingBinding {
   int32_t Variant = 0;
 };
 SettingBinding FindSettingByComponent(std::string_view name);
+
+// --- The variants not shown (chain/VariantResults.h) ---------------------------
+
+// Computes variant v behind the scenes as BringVariantUpToDate does, whatever
+// its fingerprint says (a retrofit plan after the current state, when that is
+// out of date); nothing for the variant shown or one outside 0..2.
+void ComputeVariantBehindTheScenes(int32_t v);
 
 // --- Input (editing/) ----------------------------------------------------------
 
