@@ -13,11 +13,11 @@
 // gives every result array of the list in chain/ResultArrays.h its start
 // value (0) wherever the run writes nothing: above the top storey, beyond
 // the element counts, under a method not chosen, for a kind of element that
-// is absent; what lies above a variant's top storey no step counts. One step
-// reads another variant's results: the marks of a
-// retrofit plan compare it with the current state's walls and their results,
-// which the current state's own last run left; whatever runs the chain for a
-// plan brings the current state up to date first (chain/VariantResults.h).
+// is absent; what lies above a variant's top storey no step counts. One
+// step reads another variant's results: the marks of a retrofit plan compare
+// it with the current state's walls and their results, which the current
+// state's own last run left; whatever runs the chain for a plan brings the
+// current state up to date first (chain/VariantResults.h).
 // The steps in their order, what each reads and writes ("cur."
 // the current variant, "all" the three variants):
 //
