@@ -1,7 +1,13 @@
 #pragma once
 // Where the structural analysis leaves its results. Arrays are indexed
-// [variant][storey][...]; only the current variant is recomputed, the others
-// keep the values of the last recalculation in which they were current.
+// [variant][storey][...]. A run of the recalculation chain computes one
+// variant, CurrentVariant: the variant shown at every paint, or another one
+// computed behind the scenes when something shows it (chain/VariantResults.h).
+// It writes that variant's share of these arrays whole (the storeys above its
+// top storey and the rows beyond its element counts hold 0), and the other
+// variants keep the share of the last run that computed them. Which arrays a
+// run writes for every variant instead, and which are one for the program,
+// chain/ResultArrays.h lists.
 //
 // Wall loading cases: 0 direction ignored, 1 +X, 2 -X, 3 +Y, 4 -Y.
 // Storey loading cases 0..4 map to wall cases by XCaseOfStoreyCase and

@@ -74,13 +74,6 @@ double ReductionFactorByQuarterDivision(double zoneRatio1, double zoneRatio2, in
   }
 }
 
-void ClearFloorLineCapacities(int32_t v) {
-  for (FloorLineArray* lines :
-       {&FloorLineCapacityX1, &FloorLineCapacityX2, &FloorLineCapacityY1, &FloorLineCapacityY2})
-    for (auto& storey : (*lines)[v])
-      for (double& value : storey) value = 0.0;
-}
-
 namespace {
 
 // An area of the atrium row without horizontal braces this long on a side
@@ -209,8 +202,8 @@ bool AddFloorSpecAreasOfStorey(int v, int s) {
   FloorSpecArea[v][s] = 0.0;
   FloorSpecWeightedArea[v][s] = 0.0;
   AverageFloorMagnification[v][s] = 0.0;
-  // The weights step clears the lines at the start of the recalculation; this
-  // makes a repeated run give the same values.
+  // The chain's first step clears the lines at the start of the
+  // recalculation; this makes a repeated run give the same values.
   for (FloorLineArray* lines :
        {&FloorLineCapacityX1, &FloorLineCapacityX2, &FloorLineCapacityY1, &FloorLineCapacityY2})
     for (double& value : (*lines)[v][s]) value = 0.0;

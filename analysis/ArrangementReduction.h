@@ -33,7 +33,8 @@ extern StoreyArray AverageFloorMagnification;  // weighted / area; 0 without are
 // Length of each axis line inside the floor-specification areas times their
 // magnification, m: X1/X2 per Y axis (sections of the X direction), Y1/Y2
 // per X axis. Array 1 serves the near edge of an interval, array 2 its far
-// edge. Cleared for the variant computed by ClearFloorLineCapacities.
+// edge. The chain's first step (chain/ResultArrays.h) clears the variant
+// computed.
 using FloorLineArray = double[VariantCount][StoreyCount][AxisLineCount];
 extern FloorLineArray FloorLineCapacityX1, FloorLineCapacityX2;
 extern FloorLineArray FloorLineCapacityY1, FloorLineCapacityY2;
@@ -60,11 +61,6 @@ QuarterDivisionFactors QuarterDivisionFactorsOf(double zoneRatio1, double zoneRa
 
 // Fe of the quarter-division method: K, (K + N) / 2 or N by the floor class.
 double ReductionFactorByQuarterDivision(double zoneRatio1, double zoneRatio2, int32_t floorClass);
-
-// Sets the four floor line capacity arrays of variant v (0..2), every storey,
-// to 0; the weights step calls it for the current variant at the start of
-// every recalculation.
-void ClearFloorLineCapacities(int32_t v);
 
 // The chain step: reads the current variant's settings, floor-specification
 // areas, outermost walls, eccentricity ratios and quarter-zone strengths and

@@ -129,8 +129,10 @@ void CalcCentresOfGravityFromLoadWeights(int v) {
 void CalcBuildingLawSeismicForce() {
   if (ProjectSettings.RequiredStrengthMethod != RequiredByLoadTakeOff) return;
 
+  // The walls and gable walls of a variant's storeys up to its top storey:
+  // what lies above it is no part of the building (nor has it wall results).
   for (int v = 0; v < VariantCount; ++v) {
-    for (int s = 0; s < StoreyCount; ++s) AddWallAndGableWeightsOfStorey(v, s);
+    for (int s = 0; s <= TopStoreyOf(v); ++s) AddWallAndGableWeightsOfStorey(v, s);
     CalcCentresOfGravityFromLoadWeights(v);
   }
 

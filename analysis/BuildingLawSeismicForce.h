@@ -36,7 +36,8 @@ double GableWallWeight(const GableWallRecord& gable, double length);
 // storey sums, so it must follow CalcWeightsAndRequiredStrength of the same
 // recalculation, and it weighs the current variant's walls with the lengths
 // and wall types the wall topology of the same recalculation wrote (the
-// other variants' with those of their last recalculation). Queues
+// other variants' with those of their last recalculation). Only the storeys
+// up to each variant's top storey are weighed. Queues
 // "建物階高を入力して下さい。" when the current variant's storey heights add
 // up to nothing.
 void CalcBuildingLawSeismicForce();

@@ -18,8 +18,8 @@ struct AreaEdge {
 
 constexpr int32_t MaxAreaEdges = 400;
 
-// Only the current variant's lists are filled; every recalculation empties
-// the other variants' lists, so the counts always describe the current one.
+// Each recalculation fills the current variant's lists from empty; the
+// variants share the counts, which describe the variant computed last.
 extern AreaEdge AreaEdges[VariantCount][StoreyCount][MaxAreaEdges];
 extern int32_t AreaEdgeCounts[StoreyCount];
 

@@ -1,8 +1,8 @@
 #pragma once
 // The floor shears that the diaphragm check (evaluation/FloorCheck.h)
-// accumulates along the axis lines. The weights step clears them at the start
-// of every recalculation, together with the floor capacities that the
-// arrangement reduction adds into.
+// accumulates along the axis lines. The chain's first step clears them at the
+// start of every recalculation, together with the floor capacities that the
+// arrangement reduction adds into (chain/ResultArrays.h).
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"
@@ -24,8 +24,6 @@ enum FloorCheckMember : int32_t {
 constexpr int FloorCheckMemberCount = 8;
 
 // Accumulated floor shear at an edge, kN, [member][variant][storey][interval][case].
-// The weights step zeroes the current variant's at the start of a recalculation.
+// The chain's first step (chain/ResultArrays.h) zeroes the current variant's
+// at the start of a recalculation.
 extern LineArray FloorCheckRequired[FloorCheckMemberCount];
-
-// Sets FloorCheckRequired of variant v (0..2), every storey, interval and case, to 0.
-void ClearFloorCheckRequired(int32_t v);

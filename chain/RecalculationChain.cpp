@@ -1,5 +1,9 @@
 #include "chain/RecalculationChain.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "analysis/AnalysisResults.h"
 #include "analysis/AreaWeights.h"
 #include "analysis/ArrangementReduction.h"
@@ -15,6 +19,7 @@
 #include "analysis/StoreyWeights.h"
 #include "analysis/WallLines.h"
 #include "analysis/WeightsAndRequiredStrength.h"
+#include "chain/ResultArrays.h"
 #include "evaluation/ColumnNValues.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/FloorCheck.h"
@@ -34,140 +39,45 @@ namespace {
 #define QUILMORA_AND_SNOW(name) &(name), &name##Snow
 
 // What each step writes: every program-wide variable that it may change, in
-// any variant, storey or case (tests/core/test_recalculation_chain.cpp).
-constexpr const void* LabelGridAxesWrites[] = {&GridAxisNameX, &GridAxisNameY, &GridOriginAxisX,
-                                               &GridOriginAxisY, &GridSpacingCheckPending};
-constexpr const void* SortColumnIndexWrites[] = {&ColumnOrderX};
-constexpr const void* BuildGridPointMapWrites[] = {&GridPointMap, &BraceEndMap};
-constexpr const void* CalcWeightsAndRequiredStrengthWrites[] = {
-    // Cleared for the steps that add into them.
-    &LineStiffnessX, &LineStiffnessY, &LineShearX, &LineShearY, &FloorLineCapacityX1, &FloorLineCapacityX2,
-    &FloorLineCapacityY1, &FloorLineCapacityY2, &FloorCheckRequired,
-    // Floor areas and quarter zones.
-    &RectFloorArea, &RectComputedFloorArea, &RectCalcArea, &TriFloorArea, &TriComputedFloorArea, &TriCalcArea,
-    &StoreyGrossArea, &ComputedFloorArea, QUILMORA_AND_SNOW(StoreyCalcArea),
-    QUILMORA_AND_SNOW(RequiredStrengthArea), QUILMORA_AND_SNOW(RoofWeightArea),
-    QUILMORA_AND_SNOW(WallWeightArea), QUILMORA_AND_SNOW(FloorWeightArea), &FloorBandAreaX, &FloorBandAreaY,
-    &QuarterZoneEdgeA, &QuarterZoneEdgeB, &QuarterZoneEdge1, &QuarterZoneEdge2, &QuarterZoneBoundaryA,
-    &QuarterZoneBoundaryB, &QuarterZoneBoundary1, &QuarterZoneBoundary2, &MaxRectangleGiven, &ShortSideLength,
-    &RequiredStrengthAreaA, &RequiredStrengthAreaB, &RequiredStrengthArea1, &RequiredStrengthArea2,
-    &ComputedZoneAreaA, &ComputedZoneAreaB, &ComputedZoneArea1, &ComputedZoneArea2,
-    // Area weights and centres of gravity.
-    &RectWeightArea, &RectWeightedArea, &RectCentroidX, &RectCentroidY, &RectMomentX, &RectMomentY,
-    &RectCalcMomentX, &RectCalcMomentY, &TriWeightArea, &TriWeightedArea, &TriCentroidX, &TriCentroidY,
-    &TriMomentX, &TriMomentY, &TriCalcMomentX, &TriCalcMomentY, QUILMORA_AND_SNOW(StoreyLoadWeight),
-    QUILMORA_AND_SNOW(LoadMomentX), QUILMORA_AND_SNOW(LoadMomentY), &WeightAreaSum, &WeightAreaMomentX,
-    &WeightAreaMomentY, QUILMORA_AND_SNOW(CalcAreaMomentX), QUILMORA_AND_SNOW(CalcAreaMomentY),
-    QUILMORA_AND_SNOW(CentreOfGravityX), QUILMORA_AND_SNOW(CentreOfGravityY), &AreaCentreOfGravityX,
-    &AreaCentreOfGravityY,
-    // Required strength and wall length.
-    &RequiredStrengthFactorsA, &RequiredStrengthFactorsB, &PlanShapeFactor,
-    QUILMORA_AND_SNOW(RequiredStrengthPerArea), QUILMORA_AND_SNOW(RequiredStrengthPerAreaA),
-    QUILMORA_AND_SNOW(RequiredStrengthPerAreaB), QUILMORA_AND_SNOW(RequiredStrengthPerArea1),
-    QUILMORA_AND_SNOW(RequiredStrengthPerArea2), &RequiredWallLengthPerArea, &RequiredWallLengthPerAreaA,
-    &RequiredWallLengthPerAreaB, &RequiredWallLengthPerArea1, &RequiredWallLengthPerArea2,
-    QUILMORA_AND_SNOW(RequiredStrength), QUILMORA_AND_SNOW(RequiredStrengthZoneA),
-    QUILMORA_AND_SNOW(RequiredStrengthZoneB), QUILMORA_AND_SNOW(RequiredStrengthZone1),
-    QUILMORA_AND_SNOW(RequiredStrengthZone2), &RequiredWallLength, &RequiredWallLengthA, &RequiredWallLengthB,
-    &RequiredWallLength1, &RequiredWallLength2, &StoreyHeightFactor,
-    // By storey weights (the weight-table method).
-    QUILMORA_AND_SNOW(StoreyWeight), QUILMORA_AND_SNOW(WeightRatioAlpha), QUILMORA_AND_SNOW(BuildingHeight),
-    QUILMORA_AND_SNOW(NaturalPeriod), &GroundPeriodTc, QUILMORA_AND_SNOW(VibrationCharacteristicRt),
-    QUILMORA_AND_SNOW(ShearDistributionAi), QUILMORA_AND_SNOW(SeismicShearCoefficient)};
-constexpr const void* BuildWallDirectionListsWrites[] = {&XWallOrder, &XWallLineKey, &XWallCount,
-                                                         &YWallOrder, &YWallLineKey, &YWallCount};
-constexpr const void* RecalcStructureTopologyWrites[] = {
-    &BraceEndMap,          &AreaEdges,        &AreaEdgeCounts,
-    &OutlineWallPosition,  &OutlineWallIndex, &OuterWallLength,
-    &OuterSolidWallLength, &WallResults,      &SnowWallResults};
-constexpr const void* RecalcStructureAnalysisWrites[] = {
-    &WallResults, &SnowWallResults, &ColumnResults, &ColumnSnowResults, &LineStiffnessX, &LineStiffnessY,
-    &LineShearX, &LineShearY,
-    // The storey results but the arrangement reduction's ReductionFactorEX/EY.
-    QUILMORA_AND_SNOW(WallStrengthX), QUILMORA_AND_SNOW(WallStrengthY), &ExistingWallLengthX,
-    &ExistingWallLengthY, QUILMORA_AND_SNOW(StiffnessSumX), QUILMORA_AND_SNOW(StiffnessSumY),
-    QUILMORA_AND_SNOW(StiffnessMomentX), QUILMORA_AND_SNOW(StiffnessMomentY),
-    QUILMORA_AND_SNOW(RigidityCentreX), QUILMORA_AND_SNOW(RigidityCentreY), QUILMORA_AND_SNOW(EccentricityX),
-    QUILMORA_AND_SNOW(EccentricityY), QUILMORA_AND_SNOW(SecondMomentIx), QUILMORA_AND_SNOW(SecondMomentIy),
-    QUILMORA_AND_SNOW(TorsionalStiffness), QUILMORA_AND_SNOW(ElasticRadiusX),
-    QUILMORA_AND_SNOW(ElasticRadiusY), QUILMORA_AND_SNOW(EccentricityRatioX),
-    QUILMORA_AND_SNOW(EccentricityRatioY), QUILMORA_AND_SNOW(DriftReciprocalX),
-    QUILMORA_AND_SNOW(DriftReciprocalY), QUILMORA_AND_SNOW(StiffnessRatioX),
-    QUILMORA_AND_SNOW(StiffnessRatioY), QUILMORA_AND_SNOW(StiffnessRatioFactorX),
-    QUILMORA_AND_SNOW(StiffnessRatioFactorY), QUILMORA_AND_SNOW(DriftReciprocalMeanX),
-    QUILMORA_AND_SNOW(DriftReciprocalMeanY), QUILMORA_AND_SNOW(QuarterZoneStrengthA),
-    QUILMORA_AND_SNOW(QuarterZoneStrengthB), QUILMORA_AND_SNOW(QuarterZoneStrength1),
-    QUILMORA_AND_SNOW(QuarterZoneStrength2), &QuarterWallLengthA, &QuarterWallLengthB, &QuarterWallLength1,
-    &QuarterWallLength2};
-constexpr const void* ComputeColumnNValuesWrites[] = {
-    &ColumnResults, &ColumnSnowResults, &ColumnOrderY, &AxialForceNgPosition, &UpperHandDowns, &TopHandDowns};
-constexpr const void* ShowColumnVerdictWrites[] = {&MainWindow};
-constexpr const void* CalcArrangementReductionWrites[] = {QUILMORA_AND_SNOW(ReductionFactorEX),
-                                                          QUILMORA_AND_SNOW(ReductionFactorEY),
-                                                          &OtherElementRatioX,
-                                                          &OtherElementRatioY,
-                                                          &FloorSpecRectArea,
-                                                          &FloorSpecRectWeightedArea,
-                                                          &FloorSpecTriArea,
-                                                          &FloorSpecTriWeightedArea,
-                                                          &FloorSpecArea,
-                                                          &FloorSpecWeightedArea,
-                                                          &AverageFloorMagnification,
-                                                          &FloorLineCapacityX1,
-                                                          &FloorLineCapacityX2,
-                                                          &FloorLineCapacityY1,
-                                                          &FloorLineCapacityY2,
-                                                          &FloorSpecClass,
-                                                          QUILMORA_AND_SNOW(QuarterZoneRatioA),
-                                                          QUILMORA_AND_SNOW(QuarterZoneRatioB),
-                                                          QUILMORA_AND_SNOW(QuarterZoneRatio1),
-                                                          QUILMORA_AND_SNOW(QuarterZoneRatio2)};
-constexpr const void* CalcBuildingLawSeismicForceWrites[] = {QUILMORA_AND_SNOW(StoreyLoadWeight),
-                                                             QUILMORA_AND_SNOW(LoadMomentX),
-                                                             QUILMORA_AND_SNOW(LoadMomentY),
-                                                             QUILMORA_AND_SNOW(CentreOfGravityX),
-                                                             QUILMORA_AND_SNOW(CentreOfGravityY),
-                                                             QUILMORA_AND_SNOW(RequiredStrength),
-                                                             QUILMORA_AND_SNOW(StoreyWeight),
-                                                             QUILMORA_AND_SNOW(WeightRatioAlpha),
-                                                             QUILMORA_AND_SNOW(BuildingHeight),
-                                                             QUILMORA_AND_SNOW(NaturalPeriod),
-                                                             &GroundPeriodTc,
-                                                             QUILMORA_AND_SNOW(VibrationCharacteristicRt),
-                                                             QUILMORA_AND_SNOW(ShearDistributionAi),
-                                                             QUILMORA_AND_SNOW(SeismicShearCoefficient)};
-constexpr const void* EvaluateSuperstructureWrites[] = {&Scores,
-                                                        &SnowScores,
-                                                        &GoverningCombinations,
-                                                        &SnowGoverningCombinations,
-                                                        &ShownScores,
-                                                        &SnowShownScores,
-                                                        &SufficiencyRatioX,
-                                                        &SufficiencyRatioY,
-                                                        &QuarterSufficiencyA,
-                                                        &QuarterSufficiencyB,
-                                                        &QuarterSufficiency1,
-                                                        &QuarterSufficiency2,
-                                                        &WallRatioRatioX,
-                                                        &WallRatioRatioY,
-                                                        &WallResults,
-                                                        &FloorCheckRequired,
-                                                        &FloorUnitShear,
-                                                        &FloorCheckRatio,
-                                                        &FloorCheckOk,
-                                                        &FloorCheckCase,
-                                                        &FloorMoment,
-                                                        &BeamStress};
-constexpr const void* FillResultsPanelWrites[] = {&ResultsPanel};
-constexpr const void* MarkRetrofitChangesWrites[] = {&WallResults};
-constexpr const void* IndexUsedAxesWrites[] = {&AxisUseX,       &AxisUseY,  &UsedAxisCountX,
-                                               &UsedAxisCountY, &UsedAxesX, &UsedAxesY};
+// any variant, storey or case (tests/core/test_recalculation_chain.cpp): the
+// result arrays whose entry in the list of chain/ResultArrays.h names the
+// step, and what else the step changes.
+template <uint32_t Step, std::size_t More = 0>
+constexpr auto WritesOf(std::array<const void*, More> more = {}) {
+  constexpr auto results = ResultVariablesWrittenBy<Step>();
+  std::array<const void*, results.size() + More> all{};
+  std::size_t n = 0;
+  for (const void* r : results) all[n++] = r;
+  for (const void* m : more) all[n++] = m;
+  return all;
+}
+constexpr auto ClearResultsWrites = WritesOf<~uint32_t{0}>(std::array<const void*, 1>{&ResultRowsHeld});
+constexpr auto LabelGridAxesWrites =
+    WritesOf<chain_step::LabelGridAxes>(std::array<const void*, 1>{&GridSpacingCheckPending});
+constexpr auto SortColumnIndexWrites = WritesOf<chain_step::SortColumnIndex>();
+constexpr auto BuildGridPointMapWrites = WritesOf<chain_step::BuildGridPointMap>();
+constexpr auto CalcWeightsAndRequiredStrengthWrites = WritesOf<chain_step::CalcWeightsAndRequiredStrength>();
+constexpr auto BuildWallDirectionListsWrites = WritesOf<chain_step::BuildWallDirectionLists>();
+constexpr auto RecalcStructureTopologyWrites = WritesOf<chain_step::RecalcStructureTopology>();
+constexpr auto CalcBuildingLawSeismicForceWrites = WritesOf<chain_step::CalcBuildingLawSeismicForce>();
+constexpr auto RecalcStructureAnalysisWrites = WritesOf<chain_step::RecalcStructureAnalysis>();
+constexpr auto ComputeColumnNValuesWrites = WritesOf<chain_step::ComputeColumnNValues>();
+constexpr auto ShowColumnVerdictWrites =
+    WritesOf<chain_step::ShowColumnVerdict>(std::array<const void*, 1>{&MainWindow});
+constexpr auto CalcArrangementReductionWrites = WritesOf<chain_step::CalcArrangementReduction>();
+constexpr auto EvaluateSuperstructureWrites = WritesOf<chain_step::EvaluateSuperstructure>();
+constexpr auto FillResultsPanelWrites =
+    WritesOf<chain_step::FillResultsPanel>(std::array<const void*, 1>{&ResultsPanel});
+constexpr auto MarkRetrofitChangesWrites = WritesOf<chain_step::MarkRetrofitChanges>();
+constexpr auto IndexUsedAxesWrites = WritesOf<chain_step::IndexUsedAxes>();
 
 // What each step reads: the program-wide variables whose values before the
 // step can change what it writes, the model's lists, grid and settings among
 // them (tests/core/test_recalculation_chain.cpp). An array the step clears or
 // overwrites before it reads it is not read; one it adds into is.
 #define QUILMORA_LIST(records, count) &(records), &(count)
+constexpr const void* ClearResultsReads[] = {&WallCount, &ColumnCount, &ResultRowsHeld, &CurrentVariant,
+                                             &ProjectSettings};
 constexpr const void* LabelGridAxesReads[] = {
     &GridAxisX,       &GridAxisY,       &GridAxisKindX,   &GridAxisKindY,           &ModelExtentMinX,
     &ModelExtentMaxX, &ModelExtentMinY, &ModelExtentMaxY, &GridSpacingCheckPending, &ProjectSettings};
@@ -386,6 +296,7 @@ constexpr const void* IndexUsedAxesReads[] = {QUILMORA_LIST(Walls, WallCount),
 #define QUILMORA_STEP(name) \
   { #name, name, name##Reads, name##Writes }
 constexpr RecalculationStep Steps[] = {
+    QUILMORA_STEP(ClearResults),
     QUILMORA_STEP(LabelGridAxes),
     QUILMORA_STEP(SortColumnIndex),
     QUILMORA_STEP(BuildGridPointMap),

@@ -9,15 +9,23 @@
 // step reads only the model (its lists, grid, extents, element tables and
 // settings) and what the steps before it wrote in the same run, so one run
 // leaves the final results whatever ran before it: the program's start,
-// another project, an edit and its undo, a variant switch. Where a step
-// writes a result only under a condition, it writes the start value (0)
-// otherwise. One step reads another variant's results: the marks of a
-// retrofit plan compare it with the current state's walls and their results,
-// which the current state's own last run left; whatever runs the chain for a
-// plan brings the current state up to date first (chain/VariantResults.h).
+// another project, an edit and its undo, a variant switch. The first step
+// gives every result array of the list in chain/ResultArrays.h its start
+// value (0) wherever the run writes nothing: above the top storey, beyond
+// the element counts, under a method not chosen, for a kind of element that
+// is absent; what lies above a variant's top storey no step counts. One
+// step reads another variant's results: the marks of a retrofit plan compare
+// it with the current state's walls and their results, which the current
+// state's own last run left; whatever runs the chain for a plan brings the
+// current state up to date first (chain/VariantResults.h).
 // The steps in their order, what each reads and writes ("cur."
 // the current variant, "all" the three variants):
 //
+//   ClearResults                    reads  the top storeys, the wall and column counts,
+//                                          ResultRowsHeld
+//                                   writes every array of chain/ResultArrays.h where the run
+//                                          writes nothing (cur., and all for the arrays
+//                                          written for every variant), ResultRowsHeld
 //   LabelGridAxes                   reads  the grid, the model extents, AxisNumbering,
 //                                          GridSpacingCheckPending
 //                                   writes GridAxisNameX/Y, GridOriginAxisX/Y (axis 0 without
@@ -26,18 +34,17 @@
 //   SortColumnIndex                 reads  the columns
 //                                   writes ColumnOrderX (cur.)
 //   BuildGridPointMap               reads  the columns, roof/floor areas, used extents
-//                                   writes GridPointMap, clears BraceEndMap (cur.)
+//                                   writes GridPointMap, clears BraceEndMap over the grid's
+//                                          axes (cur., storeys up to the top)
 //   CalcWeightsAndRequiredStrength  reads  the roof/floor areas, the origin axes, the load
 //                                          and method settings
-//                                   writes (all) the floor areas and quarter zones
-//                                          (FloorAreas.h), the area weights and centres of
-//                                          gravity (AreaWeights.h), PlanShapeFactor; (cur.) the
-//                                          required strength and wall length
-//                                          (RequiredStrength.h), under the weight table
-//                                          StoreyWeight to SeismicShearCoefficient
-//                                          (StoreyWeights.h), 0 for what the method leaves out;
-//                                          clears (cur.) LineStiffness/LineShear,
-//                                          FloorLineCapacity, FloorCheckRequired
+//                                   writes (all, storeys up to each top) the floor areas and
+//                                          quarter zones (FloorAreas.h), the area weights and
+//                                          centres of gravity (AreaWeights.h),
+//                                          PlanShapeFactor; (cur.) the required strength and
+//                                          wall length (RequiredStrength.h), under the weight
+//                                          table StoreyWeight to SeismicShearCoefficient
+//                                          (StoreyWeights.h)
 //   BuildWallDirectionLists         reads  the walls
 //                                   writes XWallOrder .. YWallCount (cur.)
 //   RecalcStructureTopology         reads  the walls, columns and areas, GridPointMap, the
@@ -46,8 +53,9 @@
 //                                          (BuildingOutline.h), WallResults: every wall from 0,
 //                                          then its lengths, wall type, opening run and case-0
 //                                          base strength; SnowWallResults from 0
-//   CalcBuildingLawSeismicForce     reads  the walls and gable walls, their lengths and wall
-//                                          types in WallResults, StoreyLoadWeight, LoadMomentX/Y
+//   CalcBuildingLawSeismicForce     reads  the walls and gable walls up to each top storey,
+//                                          their lengths and wall types in WallResults,
+//                                          StoreyLoadWeight, LoadMomentX/Y
 //                                   writes, under the building-law method only,
 //                                          StoreyLoadWeight, LoadMoment, CentreOfGravityX/Y
 //                                          (all), StoreyWeight to SeismicShearCoefficient,
@@ -95,12 +103,15 @@
 //                                   writes AxisUseX/Y, UsedAxisCountX/Y (all), UsedAxesX/Y
 //
 // RecalculationSteps() holds the same as data, with the exact lists of the
-// variables each step reads and writes; tests/core/test_recalculation_chain.cpp
+// variables each step reads and writes (the write lists made from the list of
+// result arrays, chain/ResultArrays.h); tests/core/test_recalculation_chain.cpp
 // holds every step to its lists and checks the order: a step reads nothing a
 // later step writes, but for the parts of WallResults that later steps add
 // (the storey analysis's per-case values after the topology, the retrofit
 // marks at the end), which no step before them reads. A new step goes where
-// everything it reads is written, with its lists.
+// everything it reads is written, with its read list and a bit in
+// chain_step; a new result array goes into the list of chain/ResultArrays.h,
+// naming the steps that write it.
 #include <span>
 
 struct RecalculationStep {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "ModelFixture.h"
@@ -13,6 +14,7 @@
 #include "analysis/BuildingOutline.h"
 #include "analysis/RequiredStrength.h"
 #include "analysis/WeightsAndRequiredStrength.h"
+#include "chain/ResultArrays.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
 #include "model/ProjectSettings.h"
@@ -516,7 +518,9 @@ TEST_F(ArrangementTest, LineCapacitiesOfRectanglesAndTriangles) {
       AddSpecTriangle(0, 0, p[0], p[1], p[2], p[3], p[4], p[5], c.code);
     else
       AddSpecRect(0, 0, p[0], p[1], p[2], p[3], c.code);
-    for (int v = 0; v < VariantCount; ++v) ClearFloorLineCapacities(v);
+    for (FloorLineArray* lines :
+         {&FloorLineCapacityX1, &FloorLineCapacityX2, &FloorLineCapacityY1, &FloorLineCapacityY2})
+      std::memset(lines, 0, sizeof *lines);
     CalcArrangementReduction();
     for (int k = 0; k < 7; ++k) {
       SCOPED_TRACE(testing::Message() << "axis " << k);
@@ -549,14 +553,15 @@ TEST_F(ArrangementTest, RepeatedRunDoesNotAddTheLinesTwice) {
   EXPECT_NEAR(FloorLineCapacityY2[0][0][1], 2.0, 1e-12);
 }
 
-// The variants that are not current keep the lines of their own last computation.
-TEST_F(ArrangementTest, WeightsStepClearsTheLinesOfTheVariantComputed) {
+// The chain's first step clears the lines of the variant computed; the
+// variants that are not current keep those of their own last computation.
+TEST_F(ArrangementTest, FirstStepOfTheChainClearsTheLinesOfTheVariantComputed) {
   ASSERT_EQ(CurrentVariant, 0);
   FloorLineCapacityX1[0][1][5] = 7;
   FloorLineCapacityY2[0][2][199] = 7;
   FloorLineCapacityX1[2][1][5] = 8;
   FloorLineCapacityY2[1][2][199] = 8;
-  CalcWeightsAndRequiredStrength();
+  ClearResults();
   EXPECT_EQ(FloorLineCapacityX1[0][1][5], 0.0);
   EXPECT_EQ(FloorLineCapacityY2[0][2][199], 0.0);
   EXPECT_EQ(FloorLineCapacityX1[2][1][5], 8.0);

@@ -105,6 +105,7 @@ TEST_F(BuildingLawTest, WallWeightsByClassTypeAndStorey) {
       {"third storey", 2, 1, 8, 0, 0, 4, 5320},                    // 950 x 4 x 2.8 = 10640
       {"no such class", 1, 3, 0, 0, 0, 4, 0},
   };
+  ProjectSettings.TopStorey[kVariant] = 2;  // three storeys: the walls of each count
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int s = 0; s < StoreyCount; ++s) WallCount[kVariant][s] = 0;
@@ -119,6 +120,20 @@ TEST_F(BuildingLawTest, WallWeightsByClassTypeAndStorey) {
       ExpectLevel(kVariant, level, half, half * 2, half * 6);
     }
   }
+}
+
+// Above the top storey nothing is part of the building: with two storeys a
+// third-storey wall and gable wall (whose lengths no step measures) weigh
+// nothing, and the second storey's wall still hands half of its weight down.
+TEST_F(BuildingLawTest, WallsAboveTheTopStoreyWeighNothing) {
+  ASSERT_EQ(ProjectSettings.TopStorey[kVariant], 1);
+  AddWall(kVariant, 2, 2, 4, 6, 4, 1, 8, 4);
+  AddGable(kVariant, 2, 2, 4, 6, 4, 1, 2, 0.0, 1.0);
+  AddWall(kVariant, 1, 2, 4, 6, 4, 0, 0, 4);  // 600 x 4 x 2.8 = 6720, 3360 on each level
+  CalcBuildingLawSeismicForce();
+  ExpectLevel(kVariant, 2, 0, 0, 0);
+  ExpectLevel(kVariant, 1, 3360, 3360 * 2, 3360 * 6);
+  ExpectLevel(kVariant, 0, 3360, 3360 * 2, 3360 * 6);
 }
 
 TEST_F(BuildingLawTest, WallPositionIsTheMidpointWhicheverEndComesFirst) {

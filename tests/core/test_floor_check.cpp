@@ -86,14 +86,14 @@ class FloorCheckTest : public ModelTest {
     }
     for (int i = 0; i < GridAxisCountX; ++i) GridAxisX[i] = i;
     for (int j = 0; j < GridAxisCountY; ++j) GridAxisY[j] = j;
-    // What the chain recomputes before the check, zero as after the weights step.
+    // What the chain recomputes before the check, zero as after its first step.
     for (auto* lines : {&LineShearX, &LineShearY}) std::memset(lines, 0, sizeof *lines);
     for (auto* perLine : {&FloorBandAreaX, &FloorBandAreaY, &FloorLineCapacityX1, &FloorLineCapacityX2,
                           &FloorLineCapacityY1, &FloorLineCapacityY2})
       std::memset(perLine, 0, sizeof *perLine);
     std::memset(&RequiredStrength, 0, sizeof RequiredStrength);
     std::memset(&RequiredStrengthArea, 0, sizeof RequiredStrengthArea);
-    for (int v = 0; v < VariantCount; ++v) ClearFloorCheckRequired(v);
+    std::memset(FloorCheckRequired, 0, sizeof FloorCheckRequired);
   }
 
   // The same line shear in all five loading cases.
@@ -148,7 +148,7 @@ TEST_F(FloorCheckTest, OneStoreyPlan) {
     const Side& side = sides[d];
     const Side& other = sides[1 - d];
     SCOPED_TRACE(side.Name);
-    for (int v = 0; v < VariantCount; ++v) ClearFloorCheckRequired(v);
+    std::memset(FloorCheckRequired, 0, sizeof FloorCheckRequired);
     LeaveStaleResults(0);
     const double positions[] = {0, 1, 3, 4, 7, 8, 9};
     for (int i = 0; i < 7; ++i) side.Position[i] = positions[i];

@@ -12,9 +12,11 @@
 //  - after another variant was shown and painted.
 // The houses cover each required-strength method, both revisions, snow,
 // openings, a retrofit plan shown and three storeys. Compared is every
-// result of the current variant within its element counts and its storeys,
-// the results panel and the column verdict; a guard checks that every
-// variable a step of the chain writes is among them.
+// result of the current variant, whole (every storey and every row, those
+// beyond the element counts and above the top storey too), the results panel
+// and the column verdict; a guard checks that every variable a step of the
+// chain writes is among them, and another that every result array starts
+// from 0, the value the chain's clearing gives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,31 +25,15 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "analysis/AnalysisResults.h"
-#include "analysis/AreaWeights.h"
-#include "analysis/ArrangementReduction.h"
-#include "analysis/BuildingOutline.h"
-#include "analysis/FloorAreas.h"
-#include "analysis/FloorCheckShear.h"
-#include "analysis/GridAxisLabels.h"
-#include "analysis/GridPointMap.h"
-#include "analysis/RequiredStrength.h"
-#include "analysis/RetrofitMarks.h"
-#include "analysis/StoreyWeights.h"
-#include "analysis/WallLines.h"
 #include "chain/RecalculationChain.h"
+#include "chain/ResultArrays.h"
 #include "chain/VariantResults.h"
 #include "editing/SlotCopy.h"
 #include "editing/WallInput.h"
-#include "evaluation/ColumnNValues.h"
-#include "evaluation/FloorCheck.h"
-#include "evaluation/Superstructure.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
-#include "model/ModelAccess.h"
 #include "model/ModelExtents.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -63,254 +49,22 @@ namespace {
 
 // ------------------------------------------------ the current variant's results
 
-// Hands take(name, variable, first byte, byte count) every part of a result
-// of the current variant that the program shows or prints: per element the
-// entries within the element count, per storey the storeys up to the top
-// storey, per axis line every line of those storeys.
+// Hands take(name, variable, first byte, byte count) every result of the
+// current variant, from the chain's list of result arrays
+// (chain/ResultArrays.h): each array's share of the current variant whole,
+// every storey and row of it, and the arrays the variants share; then what
+// the chain writes besides: the column verdict, the spacing warning and how
+// far the variant's rows hold results.
 template <typename Take>
 void WalkCurrentResults(Take&& take) {
   const int v = CurrentVariant;
-  const int top = TopStoreyOf(v);
-  const auto whole = [&](const char* name, const auto& variable) {
-    take(name, &variable, &variable, sizeof variable);
-  };
-  // [variant][...]
-  const auto row = [&](const char* name, const void* variable, const auto& array) {
-    take(name, variable, &array[v], sizeof array[v]);
-  };
-  // [variant][storey][...]
-  const auto storeys = [&](const char* name, const void* variable, const auto& array) {
-    for (int s = 0; s <= top; ++s) take(name, variable, &array[v][s], sizeof array[v][s]);
-  };
-  // [variant][storey][element], counts[storey] elements in use (the row of
-  // the variant's counts)
-  const auto elements = [&](const char* name, const void* variable, const auto& array,
-                            const int32_t(&counts)[StoreyCount]) {
-    for (int s = 0; s <= top; ++s) {
-      const auto n = static_cast<std::size_t>(std::clamp<int64_t>(
-          counts[s], 0, static_cast<int64_t>(std::extent_v<std::remove_cvref_t<decltype(array[v][s])>>)));
-      take(name, variable, &array[v][s][0], n * sizeof array[v][s][0]);
-    }
-  };
-  // A [variant][storey][...] array, or a [variant][combination] one.
-  const auto perStorey = [&](const char* name, const void* variable, const auto& array) {
-    using Row = std::remove_cvref_t<decltype(array[0])>;
-    if constexpr (std::extent_v<Row> == StoreyCount)
-      storeys(name, variable, array);
-    else
-      row(name, variable, array);
-  };
-
-#define QUILMORA_WHOLE(x) whole(#x, x)
-#define QUILMORA_ROW(x) row(#x, &(x), x)
-#define QUILMORA_STOREYS(x) perStorey(#x, &(x), x)
-#define QUILMORA_ELEMENTS(x, count) elements(#x, &(x), x, count[v])
-#define QUILMORA_WITH_SNOW(Type, x) \
-  QUILMORA_STOREYS(x);              \
-  QUILMORA_STOREYS(x##Snow);
-#define QUILMORA_PLAIN(Type, x) QUILMORA_STOREYS(x);
-
-  // Axis names and origin, grid-point and brace-end maps, column orders.
-  QUILMORA_WHOLE(GridAxisNameX);
-  QUILMORA_WHOLE(GridAxisNameY);
-  QUILMORA_WHOLE(GridOriginAxisX);
-  QUILMORA_WHOLE(GridOriginAxisY);
-  QUILMORA_WHOLE(GridSpacingCheckPending);
-  QUILMORA_STOREYS(GridPointMap);
-  QUILMORA_STOREYS(BraceEndMap);
-  QUILMORA_ELEMENTS(ColumnOrderX, ColumnCount);
-  QUILMORA_ELEMENTS(ColumnOrderY, ColumnCount);
-
-  // Floor areas, zones, weights and centres of gravity.
-  for (const auto* a :
-       {&RectFloorArea, &RectComputedFloorArea, &RectCalcArea, &RectWeightArea, &RectWeightedArea,
-        &RectCentroidX, &RectCentroidY, &RectMomentX, &RectMomentY, &RectCalcMomentX, &RectCalcMomentY})
-    elements("rectangle areas", a, *a, RoofFloorRectCount[v]);
-  for (const auto* a :
-       {&TriFloorArea, &TriComputedFloorArea, &TriCalcArea, &TriWeightArea, &TriWeightedArea, &TriCentroidX,
-        &TriCentroidY, &TriMomentX, &TriMomentY, &TriCalcMomentX, &TriCalcMomentY})
-    elements("triangle areas", a, *a, RoofFloorTriangleCount[v]);
-  for (const auto* a :
-       {&StoreyGrossArea,       &ComputedFloorArea,        &StoreyCalcArea,        &StoreyCalcAreaSnow,
-        &RequiredStrengthArea,  &RequiredStrengthAreaSnow, &RoofWeightArea,        &WallWeightArea,
-        &FloorWeightArea,       &RoofWeightAreaSnow,       &WallWeightAreaSnow,    &FloorWeightAreaSnow,
-        &QuarterZoneEdgeA,      &QuarterZoneEdgeB,         &QuarterZoneEdge1,      &QuarterZoneEdge2,
-        &QuarterZoneBoundaryA,  &QuarterZoneBoundaryB,     &QuarterZoneBoundary1,  &QuarterZoneBoundary2,
-        &ShortSideLength,       &RequiredStrengthAreaA,    &RequiredStrengthAreaB, &RequiredStrengthArea1,
-        &RequiredStrengthArea2, &ComputedZoneAreaA,        &ComputedZoneAreaB,     &ComputedZoneArea1,
-        &ComputedZoneArea2,     &StoreyLoadWeight,         &StoreyLoadWeightSnow,  &LoadMomentX,
-        &LoadMomentY,           &LoadMomentXSnow,          &LoadMomentYSnow,       &WeightAreaSum,
-        &WeightAreaMomentX,     &WeightAreaMomentY,        &CalcAreaMomentX,       &CalcAreaMomentY,
-        &CalcAreaMomentXSnow,   &CalcAreaMomentYSnow,      &CentreOfGravityX,      &CentreOfGravityY,
-        &CentreOfGravityXSnow,  &CentreOfGravityYSnow,     &AreaCentreOfGravityX,  &AreaCentreOfGravityY})
-    storeys("storey areas and weights", a, *a);
-  QUILMORA_STOREYS(FloorBandAreaX);
-  QUILMORA_STOREYS(FloorBandAreaY);
-  QUILMORA_STOREYS(MaxRectangleGiven);
-
-  // Required strength by every method.
-  for (const auto* a : {&PlanShapeFactor,
-                        &RequiredStrengthPerArea,
-                        &RequiredStrengthPerAreaSnow,
-                        &RequiredStrengthPerAreaA,
-                        &RequiredStrengthPerAreaB,
-                        &RequiredStrengthPerArea1,
-                        &RequiredStrengthPerArea2,
-                        &RequiredStrengthPerAreaASnow,
-                        &RequiredStrengthPerAreaBSnow,
-                        &RequiredStrengthPerArea1Snow,
-                        &RequiredStrengthPerArea2Snow,
-                        &RequiredWallLengthPerArea,
-                        &RequiredWallLengthPerAreaA,
-                        &RequiredWallLengthPerAreaB,
-                        &RequiredWallLengthPerArea1,
-                        &RequiredWallLengthPerArea2,
-                        &RequiredStrength,
-                        &RequiredStrengthSnow,
-                        &RequiredStrengthZoneA,
-                        &RequiredStrengthZoneB,
-                        &RequiredStrengthZone1,
-                        &RequiredStrengthZone2,
-                        &RequiredStrengthZoneASnow,
-                        &RequiredStrengthZoneBSnow,
-                        &RequiredStrengthZone1Snow,
-                        &RequiredStrengthZone2Snow,
-                        &RequiredWallLength,
-                        &RequiredWallLengthA,
-                        &RequiredWallLengthB,
-                        &RequiredWallLength1,
-                        &RequiredWallLength2,
-                        &StoreyWeight,
-                        &StoreyWeightSnow,
-                        &WeightRatioAlpha,
-                        &WeightRatioAlphaSnow,
-                        &ShearDistributionAi,
-                        &ShearDistributionAiSnow,
-                        &SeismicShearCoefficient,
-                        &SeismicShearCoefficientSnow})
-    storeys("required strength", a, *a);
-  QUILMORA_WHOLE(RequiredStrengthFactorsA);
-  QUILMORA_WHOLE(RequiredStrengthFactorsB);
-  QUILMORA_WHOLE(StoreyHeightFactor);
-  QUILMORA_ROW(BuildingHeight);
-  QUILMORA_ROW(BuildingHeightSnow);
-  QUILMORA_ROW(NaturalPeriod);
-  QUILMORA_ROW(NaturalPeriodSnow);
-  QUILMORA_WHOLE(GroundPeriodTc);
-  QUILMORA_ROW(VibrationCharacteristicRt);
-  QUILMORA_ROW(VibrationCharacteristicRtSnow);
-
-  // Wall lines, outline, walls and columns, storey results, line shears.
-  QUILMORA_ELEMENTS(XWallOrder, XWallCount);
-  QUILMORA_ELEMENTS(XWallLineKey, XWallCount);
-  QUILMORA_STOREYS(XWallCount);
-  QUILMORA_ELEMENTS(YWallOrder, YWallCount);
-  QUILMORA_ELEMENTS(YWallLineKey, YWallCount);
-  QUILMORA_STOREYS(YWallCount);
-  for (int s = 0; s <= top; ++s)
-    take("AreaEdges", &AreaEdges, &AreaEdges[v][s][0],
-         static_cast<std::size_t>(std::clamp(AreaEdgeCounts[s], 0, MaxAreaEdges)) * sizeof(AreaEdge));
-  QUILMORA_WHOLE(AreaEdgeCounts);
-  for (int side = 0; side < OutlineSideCount; ++side) {
-    storeys("OutlineWallPosition", &OutlineWallPosition, OutlineWallPosition[side]);
-    storeys("OutlineWallIndex", &OutlineWallIndex, OutlineWallIndex[side]);
-    storeys("OuterWallLength", &OuterWallLength, OuterWallLength[side]);
-    storeys("OuterSolidWallLength", &OuterSolidWallLength, OuterSolidWallLength[side]);
-  }
-  QUILMORA_ELEMENTS(WallResults, WallCount);
-  QUILMORA_ELEMENTS(SnowWallResults, WallCount);
-  QUILMORA_ELEMENTS(ColumnResults, ColumnCount);
-  QUILMORA_ELEMENTS(ColumnSnowResults, ColumnCount);
-  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_WITH_SNOW, QUILMORA_PLAIN)
-  QUILMORA_STOREYS(LineStiffnessX);
-  QUILMORA_STOREYS(LineStiffnessY);
-  QUILMORA_STOREYS(LineShearX);
-  QUILMORA_STOREYS(LineShearY);
-
-  // N-values: the verdict points and the shares handed down to each storey.
-  QUILMORA_STOREYS(AxialForceNgPosition);
-  const auto handDowns = [&](const char* name, const void* variable, const auto& list, int s) {
-    const auto columns = static_cast<std::size_t>(ListLength(ColumnCount[v][s], MaxColumnsPerStorey));
-    take(name, variable, &list.Count, sizeof list.Count);
-    take(name, variable, list.First, columns * sizeof list.First[0]);
-    take(name, variable, list.Last, columns * sizeof list.Last[0]);
-    take(name, variable, list.ColumnEntries, columns * sizeof list.ColumnEntries[0]);
-    const auto entries =
-        static_cast<std::size_t>(std::clamp<int64_t>(list.Count, 0, std::extent_v<decltype(list.Entries)>));
-    take(name, variable, list.Entries, entries * sizeof list.Entries[0]);
-  };
-  for (int s = 0; s < top; ++s) handDowns("UpperHandDowns", &UpperHandDowns, UpperHandDowns[v][s], s);
-  handDowns("TopHandDowns", &TopHandDowns, TopHandDowns[v], 0);
+  for (const ResultArray& a : ResultArrays)
+    for (int32_t g = 0; g < a.Groups; ++g) take(a.Name, a.Variable, a.Share(v, g), a.VariantBytes);
+  take("GridSpacingCheckPending", &GridSpacingCheckPending, &GridSpacingCheckPending,
+       sizeof GridSpacingCheckPending);
+  take("ResultRowsHeld", &ResultRowsHeld, &ResultRowsHeld[v], sizeof ResultRowsHeld[v]);
   take("Lnflag", &MainWindow, MainWindow.LnflagText, sizeof MainWindow.LnflagText);
   take("Lnflag", &MainWindow, &MainWindow.LnflagColour, sizeof MainWindow.LnflagColour);
-
-  // Arrangement reduction and floor specifications.
-  for (const auto* a : {&OtherElementRatioX, &OtherElementRatioY, &FloorSpecArea, &FloorSpecWeightedArea,
-                        &AverageFloorMagnification, &QuarterZoneRatioA, &QuarterZoneRatioB,
-                        &QuarterZoneRatio1, &QuarterZoneRatio2, &QuarterZoneRatioASnow,
-                        &QuarterZoneRatioBSnow, &QuarterZoneRatio1Snow, &QuarterZoneRatio2Snow})
-    storeys("arrangement reduction", a, *a);
-  QUILMORA_ELEMENTS(FloorSpecRectArea, FloorSpecRectCount);
-  QUILMORA_ELEMENTS(FloorSpecRectWeightedArea, FloorSpecRectCount);
-  QUILMORA_ELEMENTS(FloorSpecTriArea, FloorSpecTriangleCount);
-  QUILMORA_ELEMENTS(FloorSpecTriWeightedArea, FloorSpecTriangleCount);
-  QUILMORA_STOREYS(FloorLineCapacityX1);
-  QUILMORA_STOREYS(FloorLineCapacityX2);
-  QUILMORA_STOREYS(FloorLineCapacityY1);
-  QUILMORA_STOREYS(FloorLineCapacityY2);
-  QUILMORA_STOREYS(FloorSpecClass);
-
-  // Scores, shown scores, wall quantities, the floor check.
-  for (const ScoreSet* set : {&Scores, &SnowScores}) {
-    const void* variable = set == &Scores ? static_cast<const void*>(&Scores) : &SnowScores;
-    storeys("PdX", variable, set->PdX);
-    storeys("PdY", variable, set->PdY);
-    row("BuildingScore", variable, set->BuildingScore);
-    storeys("ScoreX", variable, set->ScoreX);
-    storeys("ScoreY", variable, set->ScoreY);
-  }
-  for (const GoverningCombinationSet* set : {&GoverningCombinations, &SnowGoverningCombinations}) {
-    const void* variable = set == &GoverningCombinations ? static_cast<const void*>(&GoverningCombinations)
-                                                         : &SnowGoverningCombinations;
-    take("governing building", variable, &set->Building[v], sizeof set->Building[v]);
-    storeys("governing X", variable, set->X);
-    storeys("governing Y", variable, set->Y);
-  }
-  for (const ShownScoreSet* set : {&ShownScores, &SnowShownScores}) {
-    const void* variable = set == &ShownScores ? static_cast<const void*>(&ShownScores) : &SnowShownScores;
-    storeys("shown X", variable, set->X);
-    storeys("shown Y", variable, set->Y);
-  }
-  for (const auto* a : {&SufficiencyRatioX, &SufficiencyRatioY, &QuarterSufficiencyA, &QuarterSufficiencyB,
-                        &QuarterSufficiency1, &QuarterSufficiency2, &WallRatioRatioX, &WallRatioRatioY})
-    storeys("wall-quantity ratios", a, *a);
-  QUILMORA_STOREYS(FloorUnitShear);
-  for (int m = 0; m < FloorCheckMemberCount; ++m) {
-    storeys("FloorCheckRequired", &FloorCheckRequired, FloorCheckRequired[m]);
-    storeys("FloorCheckRatio", &FloorCheckRatio, FloorCheckRatio[m]);
-    storeys("FloorCheckOk", &FloorCheckOk, FloorCheckOk[m]);
-    storeys("FloorCheckCase", &FloorCheckCase, FloorCheckCase[m]);
-  }
-  for (int m = 0; m < DiaphragmMemberCount; ++m) {
-    storeys("FloorMoment", &FloorMoment, FloorMoment[m]);
-    storeys("BeamStress", &BeamStress, BeamStress[m]);
-  }
-
-  // Used axes.
-  QUILMORA_STOREYS(AxisUseX);
-  QUILMORA_STOREYS(AxisUseY);
-  QUILMORA_ROW(UsedAxisCountX);
-  QUILMORA_ROW(UsedAxisCountY);
-  take("UsedAxesX", &UsedAxesX, UsedAxesX,
-       static_cast<std::size_t>(std::clamp(UsedAxisCountX[v], 0, GridAxisCountX)) * sizeof UsedAxesX[0]);
-  take("UsedAxesY", &UsedAxesY, UsedAxesY,
-       static_cast<std::size_t>(std::clamp(UsedAxisCountY[v], 0, GridAxisCountY)) * sizeof UsedAxesY[0]);
-#undef QUILMORA_WHOLE
-#undef QUILMORA_ROW
-#undef QUILMORA_STOREYS
-#undef QUILMORA_ELEMENTS
-#undef QUILMORA_WITH_SNOW
-#undef QUILMORA_PLAIN
 }
 
 // A copy of the parts WalkCurrentResults names, and of the results panel.
@@ -605,6 +359,18 @@ TEST_P(OneRunTest, OneRunAfterAnotherVariantWasShownIsFinal) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, OneRunTest, ::testing::ValuesIn(Houses),
                          [](const ::testing::TestParamInfo<House>& info) { return info.param.name; });
+
+// Every result array starts from 0, the value the chain's first step gives
+// what a run does not write.
+TEST(OneRunComparisonTest, EveryResultArrayStartsFromZero) {
+  for (const ResultArray& a : ResultArrays)
+    for (int v = 0; v < VariantCount; ++v)
+      for (int32_t g = 0; g < a.Groups; ++g) {
+        const unsigned char* bytes = a.Share(v, g);
+        EXPECT_TRUE(std::all_of(bytes, bytes + a.VariantBytes, [](unsigned char b) { return b == 0; }))
+            << a.Name << ", variant " << v;
+      }
+}
 
 // Every variable a step of the chain writes is compared above.
 TEST(OneRunComparisonTest, TakesEveryVariableTheChainWrites) {

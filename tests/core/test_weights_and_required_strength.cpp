@@ -13,6 +13,7 @@
 #include "analysis/RequiredStrength.h"
 #include "analysis/StoreyWeights.h"
 #include "analysis/WeightsAndRequiredStrength.h"
+#include "chain/ResultArrays.h"
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
 
@@ -177,6 +178,7 @@ TEST_F(AreaTest, BuildingLawMethodLeavesTheRequiredStrengthToItsOwnStep) {
   AddRect(0, 0, 0, 0, 10, 10, 0);
   RequiredStrength[0][0] = 42;
   RequiredWallLength[0][0] = 43;
+  ClearResults();  // the chain's first step
   CalcWeightsAndRequiredStrength();
   // Its start value, for the building-law step to write: nothing of an earlier model.
   EXPECT_EQ(RequiredStrength[0][0], 0);
@@ -188,8 +190,9 @@ TEST_F(AreaTest, BuildingLawMethodLeavesTheRequiredStrengthToItsOwnStep) {
 }
 
 // The wall-line arrays the storey analysis adds into start from 0 for the
-// variant computed; the variants that are not current keep theirs, as they
-// keep every other result of their own last computation.
+// variant computed (the chain's first step clears them); the variants that
+// are not current keep theirs, as they keep every other result of their own
+// last computation.
 TEST_F(AreaTest, LineArraysOfTheVariantComputedAreClearedTheOthersKept) {
   ASSERT_EQ(CurrentVariant, 0);
   LineStiffnessX[0][1][5][3] = 7;
@@ -197,7 +200,7 @@ TEST_F(AreaTest, LineArraysOfTheVariantComputedAreClearedTheOthersKept) {
   LineShearY[0][2][299][2] = 7;
   LineStiffnessX[2][1][5][3] = 8;
   LineStiffnessY[1][2][199][0] = 8;
-  CalcWeightsAndRequiredStrength();
+  ClearResults();
   EXPECT_EQ(LineStiffnessX[0][1][5][3], 0.0);
   EXPECT_EQ(LineShearX[0][0][0][4], 0.0);
   EXPECT_EQ(LineShearY[0][2][299][2], 0.0);
@@ -212,7 +215,7 @@ TEST_F(AreaTest, FloorCheckShearsOfTheVariantComputedAreClearedTheOthersKept) {
   FloorCheckRequired[FloorCheckXFromAboveFar][0][0][0][0] = 7;
   FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3] = 8;
   FloorCheckRequired[FloorCheckXFromAboveFar][1][0][0][0] = 8;
-  CalcWeightsAndRequiredStrength();
+  ClearResults();
   EXPECT_EQ(FloorCheckRequired[FloorCheckYFromRightFar][0][2][299][4], 0.0);
   EXPECT_EQ(FloorCheckRequired[FloorCheckXFromAboveFar][0][0][0][0], 0.0);
   EXPECT_EQ(FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3], 8.0);

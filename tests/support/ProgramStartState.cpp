@@ -23,6 +23,7 @@
 #include "analysis/RetrofitMarks.h"
 #include "analysis/StoreyWeights.h"
 #include "analysis/WallLines.h"
+#include "chain/ResultArrays.h"
 #include "chain/VariantResults.h"
 #include "editing/AreaInput.h"
 #include "editing/ClickInput.h"
@@ -63,6 +64,18 @@ bool AllZero(const std::byte* bytes, std::size_t size) {
   return size == 0 || (bytes[0] == std::byte{0} && std::memcmp(bytes, bytes + 1, size - 1) == 0);
 }
 
+// Sets bytes to 0, block by block, writing only the blocks that are not 0
+// already: of the tens of megabytes of result arrays and model slots a test
+// touches little, and reading is cheaper than writing.
+void ClearWhereNotZero(std::byte* bytes, std::size_t size) {
+  constexpr std::size_t kBlock = 4096;
+  static const std::byte zeros[kBlock] = {};
+  std::size_t at = 0;
+  for (; at + kBlock <= size; at += kBlock)
+    if (std::memcmp(bytes + at, zeros, kBlock) != 0) std::memset(bytes + at, 0, kBlock);
+  if (at < size) std::memset(bytes + at, 0, size - at);
+}
+
 // The start value of each variable kept: plain data as bytes (none when they
 // are all zero, as most arrays start), anything else as a copy.
 class StartValues {
@@ -82,7 +95,7 @@ class StartValues {
   void Restore() const {
     for (const KeptBytes& kept : bytes_) {
       if (kept.Bytes.empty())
-        std::memset(kept.Address, 0, kept.Size);
+        ClearWhereNotZero(static_cast<std::byte*>(kept.Address), kept.Size);
       else
         std::memcpy(kept.Address, kept.Bytes.data(), kept.Size);
     }
@@ -209,7 +222,7 @@ void ForEveryVariable(Visit&& visit) {
        OutlineConfirmationPending, SavedVertScrollPosition, SavedHorzScrollPosition, PaletteDocked);
 
   // chain/
-  Keep(ComputedInputsFingerprint);
+  Keep(ResultRowsHeld, ComputedInputsFingerprint);
 
   // editing/
   Keep(RoofFloorChangeBuffer);
@@ -231,6 +244,9 @@ void ForEveryVariable(Visit&& visit) {
 }  // namespace
 
 void KeepProgramStartState() {
+  static bool kept = false;
+  if (kept) return;
+  kept = true;
   ForEveryVariable([](std::string_view /*name*/, auto& variable) { Kept().Keep(variable); });
 }
 

@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
-// Takes the copy; call once, before the first test.
+// Takes the copy, before the first test; a later call keeps the first copy
+// (a test that puts the program back to its start itself, several times,
+// calls it first, whether the test main has taken the copy or not).
 void KeepProgramStartState();
 
 // Puts back what KeepProgramStartState() copied (nothing before it was
