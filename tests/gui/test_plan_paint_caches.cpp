@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "GuiFixture.h"
+#include "SameImages.h"
 #include "model/PlanScale.h"
 #include "model/ViewState.h"
 #include "rendering/PlanPaint.h"
@@ -22,25 +23,6 @@
 namespace {
 
 constexpr int kWidth = 1100, kHeight = 700;
-
-// The first row and column where two images differ, for the failure message.
-::testing::AssertionResult SameImages(const QImage& expected, const QImage& actual) {
-  if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "sizes differ";
-  int differing = 0, firstX = -1, firstY = -1;
-  for (int y = 0; y < expected.height(); ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
-    if (std::memcmp(a, b, sizeof(QRgb) * static_cast<size_t>(expected.width())) == 0) continue;
-    for (int x = 0; x < expected.width(); ++x) {
-      if (a[x] == b[x]) continue;
-      if (differing++ == 0) firstX = x, firstY = y;
-    }
-  }
-  if (differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << differing << " pixels differ, the first at (" << firstX << ", " << firstY << "): " << std::hex
-         << expected.pixel(firstX, firstY) << " expected, " << actual.pixel(firstX, firstY) << " drawn";
-}
 
 QImage Paint(QtCanvas& canvas, QPoint origin) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "GuiFixture.h"
+#include "SameImages.h"
 #include "model/PlanScale.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -25,23 +26,6 @@
 namespace {
 
 constexpr int kWidth = 900, kHeight = 640;
-
-// How many pixels differ, and the first of them, for the failure message.
-::testing::AssertionResult SameImages(const QImage& expected, const QImage& actual) {
-  if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "sizes differ";
-  int differing = 0, firstX = -1, firstY = -1;
-  for (int y = 0; y < expected.height(); ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
-    if (std::memcmp(a, b, sizeof(QRgb) * static_cast<size_t>(expected.width())) == 0) continue;
-    for (int x = 0; x < expected.width(); ++x)
-      if (a[x] != b[x] && differing++ == 0) firstX = x, firstY = y;
-  }
-  if (differing == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", "
-                                       << firstY << "): " << std::hex << expected.pixel(firstX, firstY)
-                                       << " first paint, " << actual.pixel(firstX, firstY) << " this paint";
-}
 
 // A full paint in the edit mode, as the plan window runs it: the image
 // cleared to the sheet's white, the canvas kept.

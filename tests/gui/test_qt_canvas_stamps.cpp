@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "GuiFixture.h"
+#include "SameImages.h"
 #include "analysis/AnalysisResults.h"
 #include "editing/ModelReset.h"
 #include "model/ElementLists.h"
@@ -23,17 +24,6 @@
 #include "rendering/qt/QtCanvas.h"
 
 namespace {
-
-// The first point where two images differ, for the failure message.
-::testing::AssertionResult SameImages(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y))
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex
-                                             << b.pixel(x, y) << " instead of " << a.pixel(x, y);
-  return ::testing::AssertionSuccess();
-}
 
 // Draws twice on a 120 x 90 image, with and without stamps, the same canvas
 // drawing everything twice over so that the second time comes from stamps.
