@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "GuiFixture.h"
-#include "SameImages.h"
+#include "PlanImages.h"
 #include "model/PlanScale.h"
 #include "model/ViewState.h"
 #include "rendering/PlanPaint.h"
@@ -24,15 +24,7 @@ namespace {
 
 constexpr int kWidth = 1100, kHeight = 700;
 
-QImage Paint(QtCanvas& canvas, QPoint origin) {
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(0xffffffff);
-  QPainter painter(&image);
-  canvas.Begin(&painter, origin);
-  PaintFullPlan(canvas, ScreenPlanView(), SheetWidthPixels(), SheetHeightPixels());
-  canvas.End();
-  return image;
-}
+QImage Paint(QtCanvas& canvas, QPoint origin) { return PaintPlanImage(canvas, origin, kWidth, kHeight); }
 
 class PlanPaintCachesTest : public GuiTest, public ::testing::WithParamInterface<int32_t> {};
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "GuiFixture.h"
-#include "SameImages.h"
+#include "PlanImages.h"
 #include "model/PlanScale.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
@@ -27,17 +27,10 @@ namespace {
 
 constexpr int kWidth = 900, kHeight = 640;
 
-// A full paint in the edit mode, as the plan window runs it: the image
-// cleared to the sheet's white, the canvas kept.
+// A full paint in the edit mode.
 QImage Paint(QtCanvas& canvas, int32_t mode, QPoint origin) {
   CurrentEditMode = mode;
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(0xffffffff);
-  QPainter painter(&image);
-  canvas.Begin(&painter, origin);
-  PaintFullPlan(canvas, ScreenPlanView(), SheetWidthPixels(), SheetHeightPixels());
-  canvas.End();
-  return image;
+  return PaintPlanImage(canvas, origin, kWidth, kHeight);
 }
 
 class PlanRepaintStateTest : public GuiTest {};

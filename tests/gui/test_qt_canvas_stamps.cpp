@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "GuiFixture.h"
-#include "SameImages.h"
+#include "PlanImages.h"
 #include "analysis/AnalysisResults.h"
 #include "editing/ModelReset.h"
 #include "model/ElementLists.h"

@@ -1,10 +1,31 @@
 #pragma once
-// Pixel-for-pixel comparison of two images for the GUI tests: how many
-// pixels differ and the first of them, for the failure message.
+// The plan painted into an image as the plan window paints it, and a
+// pixel-for-pixel comparison of two images for the GUI tests.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPoint>
 #include <cstring>
+
+#include "model/PlanScale.h"
+#include "rendering/PlanPaint.h"
+#include "rendering/PlanView.h"
+#include "rendering/qt/QtCanvas.h"
+
+// A full paint of the plan with its view's origin at origin, as the plan
+// window runs it: the image cleared to the sheet's white, the canvas kept.
+inline QImage PaintPlanImage(QtCanvas& canvas, QPoint origin, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(0xffffffff);
+  QPainter painter(&image);
+  canvas.Begin(&painter, origin);
+  PaintFullPlan(canvas, ScreenPlanView(), SheetWidthPixels(), SheetHeightPixels());
+  canvas.End();
+  return image;
+}
+
+// How many pixels differ, and the first of them, for the failure message.
 
 inline ::testing::AssertionResult SameImages(const QImage& expected, const QImage& actual) {
   if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "sizes differ";
