@@ -53,6 +53,17 @@
 
 namespace {
 
+// The spooler's answer about a printer that takes jobs, in the state, with
+// the reasons and the message given.
+SpoolerPrinterAttributes TakingJobs(const char* state, const char* reasons, const char* message = "") {
+  SpoolerPrinterAttributes a;
+  a.acceptingJobs = "true";
+  a.state = state;
+  a.stateReasons = reasons;
+  a.stateMessage = message;
+  return a;
+}
+
 // What the progress dialog showed while the job ran.
 struct ProgressSeen {
   bool visible = false;
@@ -594,14 +605,6 @@ TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
 TEST_F(PrintJobTest, AJobThatAStoppedPrinterTakesIsToldAsWaiting) {
   ProjectSettings.VerificationFeature = 1;
   ReportPrinter().setOutputFileName(QString());
-  const auto printer = [](const char* state, const char* reasons, const char* message = "") {
-    SpoolerPrinterAttributes a;
-    a.acceptingJobs = "true";
-    a.state = state;
-    a.stateReasons = reasons;
-    a.stateMessage = message;
-    return a;
-  };
   const QString sent = QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。");
   const QString waits =
       QStringLiteral("報告書（1 ページ）をプリンタ 事務所 に送りましたが、印刷を待っています。");
@@ -611,21 +614,21 @@ TEST_F(PrintJobTest, AJobThatAStoppedPrinterTakesIsToldAsWaiting) {
     std::optional<SpoolerPrinterAttributes> afterJob;
     QString status;
   } cases[] = {
-      {"stopped by cupsdisable, still taking jobs", printer("stopped", "paused", "Paused"), std::nullopt,
+      {"stopped by cupsdisable, still taking jobs", TakingJobs("stopped", "paused", "Paused"), std::nullopt,
        waits + QStringLiteral("プリンタが停止しています。")},
-      {"stopped with the administrator's reason", printer("stopped", "paused", "トナー交換中"), std::nullopt,
-       waits + QStringLiteral("プリンタが停止しています。（トナー交換中）")},
-      {"out of paper while idle", printer("idle", "media-empty-error"), std::nullopt,
+      {"stopped with the administrator's reason", TakingJobs("stopped", "paused", "トナー交換中"),
+       std::nullopt, waits + QStringLiteral("プリンタが停止しています。（トナー交換中）")},
+      {"out of paper while idle", TakingJobs("idle", "media-empty-error"), std::nullopt,
        waits + QStringLiteral("用紙がありません。")},
-      {"off line while processing", printer("processing", "offline-report"), std::nullopt,
+      {"off line while processing", TakingJobs("processing", "offline-report"), std::nullopt,
        waits + QStringLiteral("プリンタがオフラインです。")},
-      {"idle", printer("idle", ""), std::nullopt, sent},
+      {"idle", TakingJobs("idle", ""), std::nullopt, sent},
       {"printing with a warning of little paper left",
-       printer("processing", "media-low-warning,media-empty-warning"), std::nullopt, sent},
-      {"stopped while the document was made", printer("idle", ""), printer("stopped", "paused", "Paused"),
-       waits + QStringLiteral("プリンタが停止しています。")},
-      {"started again while the document was made", printer("stopped", "paused", "Paused"),
-       printer("idle", ""), sent},
+       TakingJobs("processing", "media-low-warning,media-empty-warning"), std::nullopt, sent},
+      {"stopped while the document was made", TakingJobs("idle", ""),
+       TakingJobs("stopped", "paused", "Paused"), waits + QStringLiteral("プリンタが停止しています。")},
+      {"started again while the document was made", TakingJobs("stopped", "paused", "Paused"),
+       TakingJobs("idle", ""), sent},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -862,46 +865,38 @@ TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
 // reason, without a level); the administrator's message of a stopped printer
 // in brackets, never the spooler's own "Paused".
 TEST(PrinterCheck, TheStateOfAPrinterThatTakesJobsTellsWhetherItPrintsThem) {
-  const auto answer = [](const char* state, const char* reasons, const char* message = "") {
-    SpoolerPrinterAttributes a;
-    a.acceptingJobs = "true";
-    a.state = state;
-    a.stateReasons = reasons;
-    a.stateMessage = message;
-    return a;
-  };
-  SpoolerPrinterAttributes unreached = answer("stopped", "paused");
+  SpoolerPrinterAttributes unreached = TakingJobs("stopped", "paused");
   unreached.reached = false;
-  SpoolerPrinterAttributes unknown = answer("stopped", "paused");
+  SpoolerPrinterAttributes unknown = TakingJobs("stopped", "paused");
   unknown.known = false;
-  SpoolerPrinterAttributes rejecting = answer("stopped", "paused", "Rejecting Jobs");
+  SpoolerPrinterAttributes rejecting = TakingJobs("stopped", "paused", "Rejecting Jobs");
   rejecting.acceptingJobs = "false";
   const struct {
     const char* what;
     SpoolerPrinterAttributes attributes;
     const char* reason;
   } cases[] = {
-      {"idle", answer("idle", ""), ""},
-      {"printing", answer("processing", "", "Printing page 3"), ""},
-      {"not told", answer("", ""), ""},
-      {"cupsdisable", answer("stopped", "paused", "Paused"), "プリンタが停止しています。"},
-      {"stopped, no reason told", answer("stopped", ""), "プリンタが停止しています。"},
-      {"stopped with the administrator's message", answer("stopped", "paused", " 点検中 "),
+      {"idle", TakingJobs("idle", ""), ""},
+      {"printing", TakingJobs("processing", "", "Printing page 3"), ""},
+      {"not told", TakingJobs("", ""), ""},
+      {"cupsdisable", TakingJobs("stopped", "paused", "Paused"), "プリンタが停止しています。"},
+      {"stopped, no reason told", TakingJobs("stopped", ""), "プリンタが停止しています。"},
+      {"stopped with the administrator's message", TakingJobs("stopped", "paused", " 点検中 "),
        "プリンタが停止しています。（点検中）"},
-      {"paused, state not told", answer("", "paused"), "プリンタが停止しています。"},
-      {"stopped and out of paper, the stop told first", answer("stopped", "media-empty-error,paused"),
+      {"paused, state not told", TakingJobs("", "paused"), "プリンタが停止しています。"},
+      {"stopped and out of paper, the stop told first", TakingJobs("stopped", "media-empty-error,paused"),
        "プリンタが停止しています。用紙がありません。"},
-      {"reasons without a level are errors", answer("idle", "media-jam,cover-open"),
+      {"reasons without a level are errors", TakingJobs("idle", "media-jam,cover-open"),
        "紙詰まりです。カバーが開いています。"},
-      {"errors", answer("processing", "toner-empty-error,marker-supply-empty-error,door-open-error"),
+      {"errors", TakingJobs("processing", "toner-empty-error,marker-supply-empty-error,door-open-error"),
        "トナーまたはインクがありません。カバーが開いています。"},
       {"warnings and reports print",
-       answer("processing", "media-empty-warning,media-jam-report,toner-empty-warning,cover-open-report"),
+       TakingJobs("processing", "media-empty-warning,media-jam-report,toner-empty-warning,cover-open-report"),
        ""},
-      {"off line at any level", answer("processing", "offline-report"), "プリンタがオフラインです。"},
-      {"shut down", answer("idle", "shutdown-warning"), "プリンタがオフラインです。"},
-      {"reasons it does not know", answer("processing", "cups-waiting-for-job-completed,toner-low-report"),
-       ""},
+      {"off line at any level", TakingJobs("processing", "offline-report"), "プリンタがオフラインです。"},
+      {"shut down", TakingJobs("idle", "shutdown-warning"), "プリンタがオフラインです。"},
+      {"reasons it does not know",
+       TakingJobs("processing", "cups-waiting-for-job-completed,toner-low-report"), ""},
       {"still taking jobs while set to refuse new ones", rejecting, "プリンタが停止しています。"},
       {"the spooler not reached", unreached, ""},
       {"a printer it does not know", unknown, ""},
