@@ -9,7 +9,6 @@
 #include <string>
 
 #include "GuiFixture.h"
-#include "chain/RecalculationChain.h"
 #include "chain/VariantResults.h"
 #include "model/ModelExtents.h"
 #include "model/ReportPaging.h"
