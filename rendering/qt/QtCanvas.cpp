@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -59,19 +60,24 @@ void QtCanvas::Begin(QPainter* painter, QPoint origin) {
   }
   combines_ = vector_ && combinesOnImages_ && device->devType() == QInternal::Image;
   const QPaintEngine* engine = painter->paintEngine();
+  // The pixels the canvas may write itself: the device's, within the system
+  // clip where the engine has one (the part of the preview's page to paint).
+  pixelClip_ = QRect(QPoint(0, 0), deviceSize_);
+  const QRegion systemClip = engine ? engine->systemClip() : QRegion();
+  if (!systemClip.isEmpty()) pixelClip_ &= systemClip.boundingRect();
   pdf_ = vector_ && engine && engine->type() == QPaintEngine::Pdf;
   const int deviceType = device->devType();
   paintsScreen_ = vector_ && engine && engine->type() == QPaintEngine::Raster &&
                   (deviceType == QInternal::Widget || deviceType == QInternal::Pixmap ||
                    (deviceType == QInternal::Image && imageForScreen_));
   screenPixels_ = paintsScreen_ && image && writesScreenPixels_ && toDevice.type() <= QTransform::TxScale &&
-                  !painter->hasClipping();
+                  !painter->hasClipping() && systemClip.rectCount() <= 1;
   deviceTransform_ = toDevice;
   rasterOpsGroup_ = false;
   block_.reset();
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, paintsScreen_);
-  direct_ = image_ && painter_->transform().isIdentity() && !painter_->hasClipping();
+  direct_ = image_ && painter_->transform().isIdentity() && !painter_->hasClipping() && systemClip.isEmpty();
   QImage* const pixels = direct_ ? image_ : screenPixels_ ? image : nullptr;
   bits_ = pixels ? pixels->bits() : nullptr;
   stride_ = pixels ? pixels->bytesPerLine() : 0;

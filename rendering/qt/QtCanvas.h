@@ -34,7 +34,9 @@
 //   work it can, for the same pixels: one-pixel lines are drawn many in one
 //   call (HoldsLines), each text's glyphs are looked up once (LayOutGlyphs),
 //   and on an image for the screen the canvas sets the pixels of lines along
-//   the axes and of filled rectangles itself (SetWritesScreenPixels).
+//   the axes and of filled rectangles itself (SetWritesScreenPixels), within
+//   the system clip of the image's engine (the part of the page to paint),
+//   as the painter does.
 //   Raster operations have no meaning on these devices (a picture or a page
 //   has no pixels to combine with), so both Xor and Mask draw as Copy: the
 //   figure appears in the pen (and brush) colour. On white paper that is what
@@ -55,6 +57,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
+#include <QRect>
 #include <QSize>
 #include <QTransform>
 #include <functional>
@@ -315,10 +318,14 @@ class QtCanvas final : public Canvas {
   bool imageForScreen_ = false;
   bool writesScreenPixels_ = true;
   // On an image for the screen whose painter maps logical units onto its
-  // pixels by scaling and shifting alone, without a clip: one-pixel runs
+  // pixels by scaling and shifting alone, without a clip of the painter's
+  // and with at most a rectangle as the engine's system clip: one-pixel runs
   // along the axes (SetRunPixels) and filled rectangles are set straight
   // into the pixels that the painter would set.
   bool screenPixels_ = false;
+  // The device pixels the canvas writes itself (FillDeviceRect): the
+  // device's, within the engine's system clip where it has one.
+  QRect pixelClip_;
   QTransform deviceTransform_;
   bool combines_ = false;  // the vector path combines on an image (see SetCombinesOnImages)
   // A combined group open on a picture, a window or a pixmap: the raster

@@ -23,10 +23,10 @@ void XorSpan(QRgb* p, int n, QRgb colour) {
 }  // namespace
 
 void QtCanvas::FillDeviceRect(int x, int y, int width, int height, int32_t colour, PenMode mode) {
-  const int left = std::max(x, 0);
-  const int top = std::max(y, 0);
-  const int right = std::min(x + width, deviceSize_.width());
-  const int bottom = std::min(y + height, deviceSize_.height());
+  const int left = std::max(x, pixelClip_.left());
+  const int top = std::max(y, pixelClip_.top());
+  const int right = std::min(x + width, pixelClip_.right() + 1);
+  const int bottom = std::min(y + height, pixelClip_.bottom() + 1);
   if (left >= right || top >= bottom) return;
   const QRgb rgb = QRgbOfColour(colour);
   if (bits_) {

@@ -122,6 +122,7 @@ void QtCanvas::BuildStamp(Stamp& stamp, int32_t x, int32_t y, int32_t left, int3
     const bool savedDirect = direct_;
     const QPoint savedOrigin = origin_;
     const QSize savedSize = deviceSize_;
+    const QRect savedClip = pixelClip_;
     const int32_t penColour = Pen().Colour;
     const int32_t brushColour = Brush().Colour;
     const int32_t fontColour = FontColour();
@@ -133,6 +134,7 @@ void QtCanvas::BuildStamp(Stamp& stamp, int32_t x, int32_t y, int32_t left, int3
     direct_ = true;
     origin_ = QPoint(left, top);
     deviceSize_ = scratch.size();
+    pixelClip_ = scratch.rect();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     SetPenColour(kStampPen);
@@ -152,6 +154,7 @@ void QtCanvas::BuildStamp(Stamp& stamp, int32_t x, int32_t y, int32_t left, int3
     direct_ = savedDirect;
     origin_ = savedOrigin;
     deviceSize_ = savedSize;
+    pixelClip_ = savedClip;
   }
   const QRgb pen = QRgbOfColour(kStampPen) | 0xff000000u;
   const QRgb brush = QRgbOfColour(kStampBrush) | 0xff000000u;

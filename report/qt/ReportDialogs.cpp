@@ -6,10 +6,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +23,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "forms/FormKit.h"
@@ -116,6 +119,31 @@ QString ReportFamilyCaption(int32_t kind) {
 // ---------------------------------------------------------------------------
 // TPageImage
 
+namespace {
+
+// The page of the image painted last, drawn for the screen: an image of the
+// whole page at the image's size, in which only the parts painted so far are
+// drawn (the memory of the rest is never written). One serves the preview's
+// images, which show one at a time.
+struct ScreenSheet {
+  QImage pixels;
+  const TPageImage* image = nullptr;
+  uint64_t page = 0;  // TPageImage::pageSerial_ of the page drawn
+  QRegion drawn;      // in the image's pixels
+};
+
+ScreenSheet& TheScreenSheet() {
+  static ScreenSheet sheet;
+  return sheet;
+}
+
+uint64_t NextPageSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
+}  // namespace
+
 TPageImage::TPageImage(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -123,8 +151,11 @@ TPageImage::TPageImage(QWidget* parent) : QWidget(parent) {
   setPalette(palette);
 }
 
+TPageImage::~TPageImage() { ReleaseScreenSheet(); }
+
 void TPageImage::SetPage(CanvasCallList& page) {
   page_.SwapCalls(page);
+  pageSerial_ = NextPageSerial();
   // A page covers all of the image: its white needs no painting beneath.
   setAttribute(Qt::WA_OpaquePaintEvent, HasPage());
   update();
@@ -136,11 +167,39 @@ void TPageImage::DrawPage(QPainter& painter) {
   canvas_.End();
 }
 
+void TPageImage::ReleaseScreenSheet() {
+  ScreenSheet& sheet = TheScreenSheet();
+  if (sheet.image == this) sheet = ScreenSheet();
+}
+
+void TPageImage::hideEvent(QHideEvent* event) {
+  // A tab left or the preview closed: the memory of its page goes.
+  ReleaseScreenSheet();
+  QWidget::hideEvent(event);
+}
+
 void TPageImage::paintEvent(QPaintEvent* event) {
   if (!HasPage()) return;
   const double scaleX = width() / PreviewPageWidth, scaleY = height() / PreviewPageHeight;
   const qreal ratio = devicePixelRatioF();
-  if (ratio != std::round(ratio)) {
+  const int whole = static_cast<int>(ratio);
+  ScreenSheet& sheet = TheScreenSheet();
+  if (ratio == whole) {
+    const QSize pixels = size() * whole;
+    if (sheet.pixels.size() != pixels || sheet.pixels.devicePixelRatio() != ratio) {
+      sheet = ScreenSheet();
+      sheet.pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+      sheet.pixels.setDevicePixelRatio(ratio);
+    }
+    if (sheet.image != this || sheet.page != pageSerial_) {
+      sheet.image = this;
+      sheet.page = pageSerial_;
+      sheet.drawn = QRegion();
+    }
+  }
+  if (ratio != whole || sheet.pixels.isNull()) {
+    // A screen of a fractional ratio, or no memory for the image.
+    sheet = ScreenSheet();
     QPainter painter(this);
     painter.scale(scaleX, scaleY);
     DrawPage(painter);
@@ -148,26 +207,34 @@ void TPageImage::paintEvent(QPaintEvent* event) {
   }
   // The part to paint is drawn into an image for the screen, where the
   // canvas sets the pixels of the page's straight lines and dots itself,
-  // and laid on the window in one piece.
-  // The images of the preview paint one after the other: one image serves
-  // them all, grown to the largest part painted.
-  static QImage buffer;
-  const QRect area = event->rect();
-  const QSize pixels = area.size() * static_cast<int>(ratio);
-  if (buffer.width() < pixels.width() || buffer.height() < pixels.height())
-    buffer = QImage(pixels.expandedTo(buffer.size()), QImage::Format_ARGB32_Premultiplied);
-  QImage part(buffer.bits(), pixels.width(), pixels.height(), buffer.bytesPerLine(), buffer.format());
-  part.setDevicePixelRatio(ratio);
-  part.fill(Qt::white);
-  {
-    QPainter painter(&part);
-    painter.translate(-area.topLeft());
-    painter.scale(scaleX, scaleY);
-    canvas_.SetImageForScreen(true);
-    DrawPage(painter);
-    canvas_.SetImageForScreen(false);
+  // and laid on the window in one piece. The image is the whole page's and
+  // the part is its engine's system clip, as a window's exposed part is
+  // when Qt paints a widget: lines that cross the part's edges, glyphs near
+  // them and hatches come out as on the whole page. On an image of the
+  // part's own size they did not: the painter cuts a line off at the
+  // device's edges before it steps along it (and so picks other pixels for
+  // its slant and its joins), smooths a glyph near an edge otherwise and
+  // lays hatches from the device's corner.
+  const QRect area = event->rect() & rect();
+  if (area.isEmpty()) return;
+  if (const QRegion missing = QRegion(area).subtracted(sheet.drawn); !missing.isEmpty()) {
+    // One rectangle (the canvas writes its own pixels within a rectangle);
+    // what it covers of the parts drawn before comes out the same again.
+    const QRect part = missing.boundingRect();
+    QPaintEngine* const engine = sheet.pixels.paintEngine();
+    engine->setSystemClip(QRegion(QRect(part.topLeft() * whole, part.size() * whole)));
+    {
+      QPainter painter(&sheet.pixels);
+      painter.fillRect(part, Qt::white);
+      painter.scale(scaleX, scaleY);
+      canvas_.SetImageForScreen(true);
+      DrawPage(painter);
+      canvas_.SetImageForScreen(false);
+    }
+    engine->setSystemClip(QRegion());
+    sheet.drawn += part;
   }
-  QPainter(this).drawImage(area.topLeft(), part);
+  QPainter(this).drawImage(area.topLeft(), sheet.pixels, QRect(area.topLeft() * whole, area.size() * whole));
 }
 
 // ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 #include "model/ReportPaging.h"
 #include "rendering/CanvasCallList.h"
@@ -28,15 +29,18 @@ class QTabWidget;
 QString ReportFamilyCaption(int32_t kind);
 
 // The image of a preview tab: the last page handed to it, kept as the calls
-// that drew it and drawn again, stretched to the image's size, at every
-// repaint: the part to paint is drawn into an image for the screen
-// (QtCanvas::SetImageForScreen), one for all the tabs, and laid on the
-// window.
+// that drew it and drawn, stretched to the image's size, into an image for
+// the screen (QtCanvas::SetImageForScreen) of the whole page at that size,
+// one for all the tabs, a part at a time as the window asks for it; the
+// parts drawn are laid on the window from there until the page or the size
+// changes. Whatever part is painted, the window shows the pixels of the page
+// drawn whole. The image for the screen is let go when the tab is hidden.
 class TPageImage : public QWidget {
   Q_OBJECT
 
  public:
   explicit TPageImage(QWidget* parent);
+  ~TPageImage() override;
   // Takes the page's calls; page is given back holding the page before.
   void SetPage(CanvasCallList& page);
   const CanvasCallList& Page() const { return page_; }  // for the tests
@@ -50,9 +54,16 @@ class TPageImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  // Lets the image for the screen go if it holds this image's page.
+  void ReleaseScreenSheet();
+
   CanvasCallList page_;
+  // Tells the pages handed over apart, in every image: the image for the
+  // screen holds the parts drawn of one.
+  uint64_t pageSerial_ = 0;
   // Keeps the texts' widths, outlines and glyphs from one repaint to the next.
   QtCanvas canvas_;
 };

@@ -1,14 +1,14 @@
 // The preview's image draws the part of its page to be painted into an image
 // for the screen and lays that on the window: what shows is what drawing the
-// page straight on the window showed, whole or a part at a time, and a page
-// handed over later shows in its place.
+// page straight on the window showed, whole or a part at a time (whatever
+// part, painted first or after others), and a page handed over later shows
+// in its place.
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <string>
 
 #include "GuiFixture.h"
-#include "chain/RecalculationChain.h"
 #include "chain/VariantResults.h"
 #include "model/ModelExtents.h"
 #include "model/ReportPaging.h"
@@ -43,16 +43,23 @@ QImage Shown(TPageImage& image, const QRect& part) {
   return image.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Hands the image its own page again: nothing of it is drawn yet.
+void HandOverAgain(TPageImage& image) {
+  CanvasCallList held;
+  image.SetPage(held);
+  image.SetPage(held);
+}
+
 class PreviewPageImageTest : public GuiTest {};
 
 TEST_F(PreviewPageImageTest, ThePageShowsAsDrawnStraightOnTheWindowWholeAndInParts) {
   SetPreviewPageSize();
   BuildTypicalHouse();
   CurrentVariant = CurrentState;
-  RunRecalculationChain();
-  RunRecalculationChain();
-  // Pages of dotted grids, wide lines, bold and turned texts, XOR and mask
-  // figures in combined groups.
+  UpdateUsedExtents();
+  RecalculateForPaint();
+  // Pages of dotted grids, wide lines, slanted outlines, bold and turned
+  // texts, hatches, XOR and mask figures in combined groups.
   const struct {
     const char* name;
     int32_t kind;
@@ -60,6 +67,7 @@ TEST_F(PreviewPageImageTest, ThePageShowsAsDrawnStraightOnTheWindowWholeAndInPar
       {"plan", PagePlan},
       {"rigidity", PageRigidity},
       {"N-value frames", PageNValueFrames},
+      {"floor magnification", PageFloorMagnification},
       {"wall quantity", PageWallQuantity},
   };
   for (const auto& page : pages) {
@@ -67,16 +75,23 @@ TEST_F(PreviewPageImageTest, ThePageShowsAsDrawnStraightOnTheWindowWholeAndInPar
     PreviewPage[page.kind] = 1;
     DrawPreviewPageInto(&image, page.kind);
     ASSERT_TRUE(image.HasPage()) << page.name;
-    for (const int percent : {100, 119, 200}) {
+    for (const int percent : {50, 100, 119, 200, 400}) {
       SCOPED_TRACE(std::string(page.name) + " at " + std::to_string(percent) + " %");
       const double zoom = percent / PreviewPercentPerZoom;
       image.setFixedSize(static_cast<int>(PreviewPageWidth * zoom),
                          static_cast<int>(PreviewPageHeight * zoom));
       const QImage straight = DrawnStraight(image);
-      EXPECT_TRUE(Shown(image, image.rect()) == straight);
-      // The parts that scrolling exposes, each painted alone.
+      // The parts that scrolling exposes: the first painted alone, on a page
+      // of which nothing is drawn yet, the next one below it, overlapping it
+      // as a step of the scroll bar does, the first again as drawing the
+      // next left it, then the whole page.
+      HandOverAgain(image);
       const QRect part(image.width() / 3, image.height() / 4, image.width() / 2, 97);
       EXPECT_TRUE(Shown(image, part) == straight.copy(part));
+      const QRect next = part.translated(-part.x() / 2, 60);
+      EXPECT_TRUE(Shown(image, next) == straight.copy(next));
+      EXPECT_TRUE(Shown(image, part) == straight.copy(part));
+      EXPECT_TRUE(Shown(image, image.rect()) == straight);
     }
   }
 }
