@@ -96,7 +96,7 @@ extern int32_t ResultRowsHeld[VariantCount][StoreyCount][HeldRowKindCount];
 // within it each storey and row, can be found.
 struct ResultArray {
   const char* Name;
-  const char* VariableName;
+  std::string_view VariableName;  // a view, so that comparing two names while compiling takes few steps
   const void* Variable;  // the program-wide variable (a struct for the members of ScoreSet and the like)
   void* Data;            // the array itself: the variable or one of its members
   uint32_t Writers;      // chain_step bits of the steps that write it
@@ -147,7 +147,7 @@ constexpr uint32_t StoreyArrayWriter(std::string_view name) {
 
 // Whether two entries are arrays of the same program-wide variable.
 constexpr bool SameVariable(const ResultArray& a, const ResultArray& b) {
-  return std::string_view(a.VariableName) == b.VariableName;
+  return a.VariableName == b.VariableName;
 }
 
 }  // namespace result_arrays
