@@ -1,11 +1,11 @@
 // Every print job draws its pages as the first job of a freshly started
 // program does. The program keeps one printer for all its jobs, and the
 // printer keeps its PDF writer: what a job left on them (the painter's last
-// transform, pen or brush) must not reach the next job's pages. A printer
-// that has printed other families and the whole report before prints the
-// report into a file equal, object by object, to the one a new printer
-// writes; the header's clock is stopped, so only the PDF writer's own
-// creation dates may differ. The preview alike: an image that has shown
+// transform, pen or brush) must not reach the next job's pages. The print
+// command on the program's printer, after the whole report or other
+// families, writes each family into a file equal, object by object, to the
+// one a new printer writes; the header's clock is stopped, so only the PDF
+// writer's own creation date may differ. The preview alike: an image that has shown
 // other families' pages, and the same family's before a print job, shows a
 // family's page as an image that has shown nothing.
 #include <gtest/gtest.h>
@@ -112,8 +112,11 @@ class PrintJobsAlike : public GuiTest {
     UpdateUsedExtents();
     RecalculateForPaint();
     ASSERT_TRUE(folder.isValid());
+    // No progress dialog over the jobs.
+    PrintProgressDelay = 1000000;
   }
   void TearDown() override {
+    PrintProgressDelay = savedDelay;
     SetReportClock(nullptr);
     GuiTest::TearDown();
   }
@@ -126,6 +129,14 @@ class PrintJobsAlike : public GuiTest {
     EXPECT_GT(PrintReportJob(printer, kinds), 0) << "job " << jobs;
     return PdfObjectsOf(path);
   }
+  // The job that the print command runs on the program's printer.
+  std::map<int, QByteArray> CommandJob(const std::vector<int32_t>& kinds) {
+    const QString path = folder.filePath(QStringLiteral("job%1.pdf").arg(++jobs));
+    ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ReportPrinter().setOutputFileName(path);
+    EXPECT_GT(RunPrintCommand(kinds, nullptr), 0) << "job " << jobs;
+    return PdfObjectsOf(path);
+  }
   // The same job on a printer that has printed nothing, as a freshly
   // started program prints it.
   std::map<int, QByteArray> FirstJob(const std::vector<int32_t>& kinds) {
@@ -136,33 +147,36 @@ class PrintJobsAlike : public GuiTest {
 
   QTemporaryDir folder;
   int jobs = 0;
+  int32_t savedDelay = PrintProgressDelay;
 };
 
-TEST_F(PrintJobsAlike, EveryJobOfOnePrinterDrawsAsTheFirstJob) {
+TEST_F(PrintJobsAlike, EveryJobOfTheProgramsPrinterDrawsAsTheFirstJob) {
   const std::vector<int32_t> whole = WholeReportKinds();
   const std::vector<int32_t> sheet = {PageVerification}, wallQuantity = {PageWallQuantity},
                              cover = {PageCover};
   const std::map<int32_t, std::map<int, QByteArray>> first = {
       {0, FirstJob(whole)}, {1, FirstJob(sheet)}, {2, FirstJob(wallQuantity)}, {3, FirstJob(cover)}};
   ASSERT_GT(first.at(0).size(), 10u);
-  // The jobs of one printer: the whole report twice, then after each other
-  // family (the trial's order: whole, whole, sheet, whole, wall quantity, whole).
+  // The print command's jobs on the program's printer: the whole report
+  // twice, then after each of other families.
   struct Step {
     const char* what;
     const std::vector<int32_t>& kinds;
     int32_t reference;
   };
   const Step steps[] = {
-      {"whole report, first job", whole, 0},      {"whole report again", whole, 0},
-      {"verification sheet", sheet, 1},           {"whole report after the sheet", whole, 0},
-      {"wall quantity", wallQuantity, 2},         {"whole report after the wall quantity", whole, 0},
-      {"cover after the whole report", cover, 3}, {"cover again", cover, 3},
+      {"whole report", whole, 0},
+      {"whole report again", whole, 0},
+      {"verification sheet", sheet, 1},
+      {"whole report after the sheet", whole, 0},
+      {"wall quantity", wallQuantity, 2},
+      {"whole report after the wall quantity", whole, 0},
+      {"cover after the whole report", cover, 3},
+      {"cover again", cover, 3},
   };
-  QPrinter printer(QPrinter::HighResolution);
-  UseA4Portrait(printer);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    EXPECT_EQ(FirstDifference(Job(printer, step.kinds), first.at(step.reference)), "");
+    EXPECT_EQ(FirstDifference(CommandJob(step.kinds), first.at(step.reference)), "");
   }
 }
 
