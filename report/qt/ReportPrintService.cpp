@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -39,14 +40,31 @@
 
 namespace {
 
+LocalTime (*reportClock)() = nullptr;
+
 LocalTime LocalTimeNow() {
+  if (reportClock) return reportClock();
   const QDateTime now = QDateTime::currentDateTime();
   const QDate date = now.date();
   const QTime time = now.time();
   return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
+// The printer's PDF writer lives as long as the printer and keeps, from one
+// document to the next, the transform, pen and brush the last painter of the
+// previous job left it; a painter begun on it hands it only what changes
+// from a new painter's start state. So a job would draw its first figures
+// under the previous job's last transform (after the whole report, the page
+// clear of page 1 moved by the place of the last text). The new painter's
+// whole state goes to the writer before anything is drawn, as it does for a
+// printer that has printed nothing.
+void HandWholeStateToEngine(QPainter& painter) {
+  if (QPaintEngine* engine = painter.paintEngine()) engine->setDirty(QPaintEngine::AllDirty);
+}
+
 }  // namespace
+
+void SetReportClock(LocalTime (*clock)()) { reportClock = clock; }
 
 void UseA4Portrait(QPrinter& printer) {
   printer.setPageSize(QPageSize(QPageSize::A4));
@@ -60,7 +78,10 @@ Canvas& PrinterPageSink::BeginPage() {
   drawing_ = !failed_ && (pages_.isEmpty() || pages_.contains(pageNumber_));
   if (drawing_) {
     if (!painter_.isActive()) {
-      if (!painter_.begin(&printer_)) failed_ = true;
+      if (!painter_.begin(&printer_))
+        failed_ = true;
+      else
+        HandWholeStateToEngine(painter_);
     } else if (printed_ > 0) {
       printer_.newPage();
     }

@@ -26,6 +26,9 @@ class PrintJobProgress;
 // on a canvas that keeps nothing. A painter not yet active is begun on the
 // printer at the first sheet to print, so a job whose range holds no sheet
 // is never begun; one that cannot begin stops the job (Cancelled, Failed).
+// Begun, it hands its whole state to the printer's PDF writer, which keeps
+// what the previous job's painter left it: every job draws its pages as the
+// first job on a new printer does.
 class PrinterPageSink final : public PageSink {
  public:
   PrinterPageSink(QPainter& painter, QPrinter& printer, QPageRanges pages = {});
@@ -91,6 +94,10 @@ class PreviewPageSink final : public PageSink {
 // preview's books (DrawPreviewPage); only that page is recorded. A family
 // with fewer pages than the one asked for shows its last page.
 PreviewPaging DrawPreviewPageInto(TPageImage* image, int32_t kind);
+
+// For the tests: the clock that the page headers of print jobs and previews
+// read, in place of the local time; null gives the local time back.
+void SetReportClock(LocalTime (*clock)());
 
 // The paper of the report: A4, portrait.
 void UseA4Portrait(QPrinter& printer);

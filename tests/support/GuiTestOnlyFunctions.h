@@ -4,7 +4,8 @@
 // Those that need their files' hidden state stay there, saying so at their
 // declarations: AllForms (mainwindow/FormCreation.h), PrintReportJob
 // (report/qt/ReportPrintService.h) and the hooks the tests install in place
-// of a desktop service: SetColourDialogHook and SetDesktopOpenHook
+// of a desktop service: SetReportClock (report/qt/ReportPrintService.h),
+// SetColourDialogHook and SetDesktopOpenHook
 // (mainwindow/DesktopServices.h), SetInstanceLockPath
 // (platform/qt/InstanceLock.h), SetReportSpooler (report/qt/PrintSpooler.h).
 // The scripted ports that answer the modal and file dialogs
