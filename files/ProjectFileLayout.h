@@ -179,11 +179,11 @@ void TransferElementTableBlock(S& s, WallElementTables& t) {
 
 template <class S>
 void TransferGridBlock(S& s, GridData& g) {
-  for (double& x : g.X) s.Milli(x, 8);
-  for (double& y : g.Y) s.Milli(y, 8);
+  for (double& x : g.X) Number<&NumberBounds::GridPosition>(s, x);
+  for (double& y : g.Y) Number<&NumberBounds::GridPosition>(s, y);
   for (int32_t& kind : g.KindX) s.Int(kind, 5);
   for (int32_t& kind : g.KindY) s.Int(kind, 5);
-  s.Milli(g.Module, 8);
+  Number<&NumberBounds::GridModule>(s, g.Module);
 }
 
 // ---------------------------------------------------------------------------

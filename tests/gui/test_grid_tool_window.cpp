@@ -280,8 +280,9 @@ TEST_F(GridToolWindowTest, GridEditsAskForTheirDistanceThroughThePrompt) {
 
 TEST_F(GridToolWindowTest, TheSpacingPromptRefusesWhatIsNoNumberWithinTheFieldAndStaysOpen) {
   DtoorishinnDlg->Rxchange->click();
-  const char* const notNumber = "軸間距離 は数値で入力してください（-10000 ～ 10000 m、数字と小数点のみ）。";
-  const char* const outside = "軸間距離 は -10000 ～ 10000 m の範囲で入力してください。";
+  const char* const notNumber =
+      "軸間距離 は数値で入力してください（-9999.999 ～ 10000 m、数字と小数点のみ）。";
+  const char* const outside = "軸間距離 は -9999.999 ～ 10000 m の範囲で入力してください。";
   const struct {
     const char* text;
     const char* message;
