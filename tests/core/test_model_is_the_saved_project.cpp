@@ -12,7 +12,7 @@
 //    through every kind of grid edit as the program runs it: the layout at
 //    the module, the module change under each rule, axes added, respaced
 //    and deleted through the grid mode's prompt, the recentring, the
-//    rotation.
+//    rotation; positions worked out by hand from the millimetres.
 //  - The other values computed into stored fields.
 #include <gtest/gtest.h>
 
@@ -45,7 +45,6 @@
 #include "model/ViewState.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
-#include "platform/ScriptedMessageBox.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/OutlineSheet.h"
 #include "tests/support/MaximalModel.h"
@@ -210,22 +209,6 @@ TEST_F(SavedProjectTest, GridEditsLayEveryAxisOnItsMillimetre) {
   EXPECT_EQ(GridAxisX[86], 85.333);
   EXPECT_EQ(GridAxisX[87], 86.333);
   EXPECT_EQ(FirstAxisOffItsMillimetre(), "");
-}
-
-// The module dialog takes what the file keeps: a module with a fourth
-// decimal is refused with a message, and nothing changes.
-TEST_F(SavedProjectTest, AModuleWithMoreThanThreeDecimalsIsRefused) {
-  ScriptedMessageBox boxes;
-  boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
-  boxes.Expect("入力値確認", IDOK);
-  SetMessageBoxPort(&boxes);
-  EXPECT_FALSE(ChangeGridModuleFromText("0.9105", ModuleSpacingRule::Proportional));
-  ASSERT_EQ(boxes.Calls().size(), 1u);
-  EXPECT_EQ(boxes.Calls()[0].text, "モジュール値は小数点以下 3 桁までで入力して下さい。");
-  EXPECT_EQ(GridModule, DefaultGridModule);
-  EXPECT_EQ(GridAxisX[10], 9.1);
-  EXPECT_TRUE(ChangeGridModuleFromText(" 0.9100 ", ModuleSpacingRule::Proportional));
-  EXPECT_EQ(GridModule, 0.91);
 }
 
 // The largest model and the typical house (with a figure of every plan

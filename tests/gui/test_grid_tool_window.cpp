@@ -286,8 +286,15 @@ TEST_F(GridToolWindowTest, TheSpacingPromptRefusesWhatIsNoNumberWithinTheFieldAn
   const struct {
     const char* text;
     const char* message;
-  } refused[] = {{"abc", notNumber},     {"2,5", notNumber},      {"1.2m", notNumber}, {"1.2e0", notNumber},
-                 {"10000.001", outside}, {"-10000.001", outside}, {"", notNumber}};
+  } refused[] = {{"abc", notNumber},
+                 {"2,5", notNumber},
+                 {"1.2m", notNumber},
+                 {"1.2e0", notNumber},
+                 {"10000.001", outside},
+                 {"-10000", outside},
+                 {"", notNumber},
+                 // The axes lie on whole millimetres, as the project file keeps them.
+                 {"0.4555", "軸間距離 は小数点以下 3 桁までで入力してください。"}};
   for (std::size_t i = 0; i < std::size(refused); ++i) boxes.Expect("Ｘ座標変更", IDOK);
   dialogs.Expect("axisDlg", [&](QDialog& d) {
     auto& dlg = static_cast<TaxisDlg&>(d);
