@@ -7,13 +7,17 @@
 // model in memory is the saved project: a value that the program computed
 // with more digits than its field keeps (an axis at 77.35000000000001 m where
 // the file gives back 77.35) is named with its place in the file's order.
+// FirstAxisOffItsMillimetre looks at the grid alone, at once.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/ProjectFileLayout.h"
+#include "model/Grid.h"
 #include "platform/Format.h"
 #include "platform/TextCodec.h"
 
@@ -121,3 +125,17 @@ class ModelAsStored {
   std::vector<Field> fields_;
   const char* block_ = "";
 };
+
+// The first axis (or the module) not on the millimetre that a save and an
+// open give back, as "X 85: 77.35000000000001"; "" when every one is.
+inline std::string FirstAxisOffItsMillimetre() {
+  const auto off = [](double position) {
+    const double held = HeldGridPosition(position);
+    return position != held || std::signbit(position) != std::signbit(held);
+  };
+  for (const auto& [name, axes] : {std::pair{"X", GridAxisX}, std::pair{"Y", GridAxisY}})
+    for (int i = 0; i < GridAxisCountX; ++i)
+      if (off(axes[i])) return FormatA("%s %d: %.17g", name, i, axes[i]);
+  if (off(GridModule)) return FormatA("module: %.17g", GridModule);
+  return {};
+}

@@ -64,17 +64,6 @@ class AnswersThatGoOn final : public MessageBoxPort {
   }
 };
 
-// The first axis whose position is not the millimetre a save and an open
-// give back, as "X 85: 77.35000000000001"; "" when every axis is on one.
-std::string FirstAxisOffItsMillimetre() {
-  for (const auto& [name, axes] : {std::pair{"X", GridAxisX}, std::pair{"Y", GridAxisY}})
-    for (int i = 0; i < GridAxisCountX; ++i)
-      if (axes[i] != HeldGridPosition(axes[i]) ||
-          std::signbit(axes[i]) != std::signbit(HeldGridPosition(axes[i])))
-        return FormatA("%s %d: %.17g", name, i, axes[i]);
-  return {};
-}
-
 class SavedProjectTest : public ::testing::Test {
  protected:
   // The program holds its start values when the fixture is made.

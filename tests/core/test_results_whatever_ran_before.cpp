@@ -19,7 +19,8 @@
 //    verdict and the arrays the variants share;
 //  - every other variant as the program computes it behind the scenes;
 //  - the wall-quantity dialog's figures of every variant and storey;
-//  - the model itself, every value the project file stores (ModelAsStored).
+//  - the model itself, every value the project file stores (ModelAsStored);
+//    the grid after every step too, each axis on its millimetre.
 // A trial that fails prints its seed and the shortest sequence of steps that
 // still fails. QUILMORA_RANDOM_TRIALS sets the number of trials (default
 // below), QUILMORA_RANDOM_SEED the first seed.
@@ -841,8 +842,12 @@ std::string RunTrial(uint64_t seed, const std::vector<StepCall>& steps, bool det
   Random r(seed * 0x2545F4914F6CDD1DULL);
   BuildRandomProject(r);
   PaintAsTheWindowDoes();
-  for (const StepCall& step : steps) {
-    RunStep(step);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    RunStep(steps[i]);
+    // A grid edit lays every axis on the millimetre a save keeps.
+    if (const std::string axis = FirstAxisOffItsMillimetre(); !axis.empty())
+      return "after step " + std::to_string(i + 1) + " (" + kStepNames[static_cast<int>(steps[i].step)] +
+             "), axis " + axis;
     PaintAsTheWindowDoes();
   }
   const char* why = nullptr;
