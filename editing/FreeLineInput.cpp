@@ -47,9 +47,9 @@ struct FreeLineKind : TwoPointKindDefaults {
     // number shown, and a Y offset goes in negated, which keeps fewer
     // decimals when it is negative ("-123.46" where "123.456" fits).
     const NumberField& field = FileNumberBounds.FreeLineOffset;
-    added.OffsetX1 = field.StoredValue(FreeLineOffsets[0]),
+    added.OffsetX1 = field.StoredValue(FreeLineOffsets[0]);
     added.OffsetY1 = field.StoredValue(FreeLineOffsets[1]);
-    added.OffsetX2 = field.StoredValue(FreeLineOffsets[2]),
+    added.OffsetX2 = field.StoredValue(FreeLineOffsets[2]);
     added.OffsetY2 = field.StoredValue(FreeLineOffsets[3]);
     added.Style = ValidFreeLineStyle(FreeLinePaletteStyle) ? FreeLinePaletteStyle : 0;
     added.Colour = FreeLinePaletteColour & 0xFFFFFF;
