@@ -52,8 +52,8 @@ class ModelAsStored {
   bool Ok() const { return true; }
   // The magic, then the outline's marker.
   void Bytes(std::string_view bytes) {
-    block_ =
-        bytes.substr(0, 3) == "ytc" ? "tables, grid, counts, elements" : "outline, extras, trailer, hardware";
+    block_ = bytes.starts_with("[kihon]") ? "outline, extras, trailer, hardware"
+                                          : "tables, grid, counts, elements";
   }
   void Nul() {}
   void NulExceptYta() {}
