@@ -3,6 +3,7 @@
 #include "editing/SlotCopy.h"
 #include "editing/TwoPointInput.h"
 #include "model/ModelAccess.h"
+#include "model/NumberField.h"
 #include "model/ViewState.h"
 #include "platform/MessageBox.h"
 #include "presentation/MainWindowPort.h"
@@ -42,8 +43,14 @@ struct FreeLineKind : TwoPointKindDefaults {
     return AppendGoesOn;
   }
   static void Fill(FreeLineRecord& added) {
-    added.OffsetX1 = FreeLineOffsets[0], added.OffsetY1 = FreeLineOffsets[1];
-    added.OffsetX2 = FreeLineOffsets[2], added.OffsetY2 = FreeLineOffsets[3];
+    // What the field gives back: the dialog takes what its field holds of the
+    // number shown, and a Y offset goes in negated, which keeps fewer
+    // decimals when it is negative ("-123.46" where "123.456" fits).
+    const NumberField& field = FileNumberBounds.FreeLineOffset;
+    added.OffsetX1 = field.StoredValue(FreeLineOffsets[0]);
+    added.OffsetY1 = field.StoredValue(FreeLineOffsets[1]);
+    added.OffsetX2 = field.StoredValue(FreeLineOffsets[2]);
+    added.OffsetY2 = field.StoredValue(FreeLineOffsets[3]);
     added.Style = ValidFreeLineStyle(FreeLinePaletteStyle) ? FreeLinePaletteStyle : 0;
     added.Colour = FreeLinePaletteColour & 0xFFFFFF;
     if (FreeLineKeepOffsets == 0)

@@ -20,8 +20,9 @@ extern int32_t FreeLineKeepOffsets;  // 1: the offsets stay for the line after
 void SetFreeLineOffsetDialog(std::function<bool()> dialog);
 
 // Adds a line from (x1, y1) to (x2, y2), or deletes the first line with these
-// two ends in either order, whatever its offsets. 1 when a line was added or
-// deleted or the offsets dialog was cancelled; 0 when refused: the two points
+// two ends in either order, whatever its offsets; a line added takes the
+// offsets as their fields give them back. 1 when a line was added or deleted
+// or the offsets dialog was cancelled; 0 when refused: the two points
 // coincide, a point is off the grid, the storey is full (silently), or the
 // user declines an offset beyond 1 m. Undo snapshot before every change.
 int32_t InputFreeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

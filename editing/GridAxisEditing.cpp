@@ -78,7 +78,8 @@ bool CheckedDistance(int32_t mode, double s, double& v) {
     return false;
   }
   const bool add = IsAddMode(mode);
-  if (v < 0 && add) v += s;  // measured from the right or from the top
+  v = HeldGridPosition(v);
+  if (v < 0 && add) v = HeldGridPosition(v + s);  // measured from the right or from the top
   if (v > 4.0 && !add && AnsweredCorrect(kTooLarge)) return false;
   if (add && v > s - 0.1 && AnsweredCorrect(kTooLarge)) return false;
   if (v < 0.1 && AnsweredCorrect(kTooSmall)) return false;
@@ -97,8 +98,9 @@ int32_t AddOrChange(int32_t mode, int32_t kx, int32_t ky) {
   }
 
   AxisPromptResult = AxisPromptCancelled;
-  AxisPromptOldSpacing = line.Position[k] - line.Position[k - 1];
-  AxisPromptValue = add ? GridModule / 2 : GridModule;
+  // Whole millimetres, as the axes lie: half a module of 0.955 m is 0.478.
+  AxisPromptOldSpacing = HeldGridPosition(line.Position[k] - line.Position[k - 1]);
+  AxisPromptValue = HeldGridPosition(add ? GridModule / 2 : GridModule);
   if (AxisPrompt()) AxisPrompt()();
   if (AxisPromptResult == AxisPromptCancelled) return 0;
   double v = AxisPromptValue;
@@ -127,14 +129,14 @@ void DeleteAxis(bool xDirection, int32_t a) {
       line.Position[i] = line.Position[i + 1];
       line.Kind[i] = line.Kind[i + 1];
     }
-    line.Position[kLastAxis] = line.Position[kLastAxis - 1] + GridModule;
+    line.Position[kLastAxis] = HeldGridPosition(line.Position[kLastAxis - 1] + GridModule);
     line.Kind[kLastAxis] = GridAxisMain;
   } else {
     for (int32_t i = a; i > 0; --i) {
       line.Position[i] = line.Position[i - 1];
       line.Kind[i] = line.Kind[i - 1];
     }
-    line.Position[0] = line.Position[1] - GridModule;
+    line.Position[0] = HeldGridPosition(line.Position[1] - GridModule);
     line.Kind[0] = GridAxisMain;
   }
 }
@@ -179,11 +181,14 @@ int32_t Delete(int32_t kx, int32_t ky) {
 void SetAxisPrompt(std::function<void()> prompt) { AxisPrompt() = std::move(prompt); }
 
 const char* AxisDistanceRefusal(int32_t gridEditMode, double spacing, double value) {
+  // In whole millimetres, where the axes lie.
+  value = HeldGridPosition(value);
   if (value == 0) return kZeroValue;
   if (!IsAddMode(gridEditMode)) return value < 0 ? kNegative : nullptr;
   // A distance from the right beyond the spacing would put the new axis
   // outside its interval, the grid no longer increasing.
-  const double fromLeft = value < 0 ? value + spacing : value;
+  spacing = HeldGridPosition(spacing);
+  const double fromLeft = value < 0 ? HeldGridPosition(value + spacing) : value;
   return fromLeft >= spacing || fromLeft <= 0 ? kBeyondSpacing : nullptr;
 }
 
@@ -265,14 +270,17 @@ bool InsertGridAxis(bool xDirection, int32_t k, double v, int32_t kind) {
   if (!(v > 0 && v < line.Position[k] - line.Position[k - 1])) return false;
   if (GridAxisCarriesElement(xDirection, kLastAxis)) return false;
   const GridBackup before;
+  const double lower = line.Position[k - 1], upper = line.Position[k];
   for (int32_t i = kLastAxis; i > k; --i) {
     line.Position[i] = line.Position[i - 1];
     line.Kind[i] = line.Kind[i - 1];
   }
-  // X: v right of the left axis; Y: v above the lower axis, which is still at k.
-  line.Position[k] = xDirection ? line.Position[k - 1] + v : line.Position[k] - v;
+  // X: v right of the left axis; Y: v above the lower axis, which is still at
+  // k; on its millimetre, strictly between its neighbours.
+  line.Position[k] = HeldGridPosition(xDirection ? lower + v : upper - v);
   line.Kind[k] = kind;
-  if (!GridFitsProjectFile()) {
+  const bool inside = lower < line.Position[k] && line.Position[k] < upper;
+  if (!inside || !GridFitsProjectFile()) {
     before.Restore();
     return false;
   }
@@ -288,11 +296,12 @@ bool ChangeGridSpacing(bool xDirection, int32_t k, double v) {
   const GridBackup before;
   const double d = (line.Position[k] - line.Position[k - 1]) - v;
   if (k > kMiddleInterval) {
-    for (int32_t i = k; i <= kLastAxis; ++i) line.Position[i] -= d;
+    for (int32_t i = k; i <= kLastAxis; ++i) line.Position[i] = HeldGridPosition(line.Position[i] - d);
   } else {
-    for (int32_t i = 0; i < k; ++i) line.Position[i] += d;
+    for (int32_t i = 0; i < k; ++i) line.Position[i] = HeldGridPosition(line.Position[i] + d);
   }
-  if (!GridFitsProjectFile()) {
+  // A width below half a millimetre would leave two axes on one millimetre.
+  if (!(line.Position[k - 1] < line.Position[k]) || !GridFitsProjectFile()) {
     before.Restore();
     return false;
   }

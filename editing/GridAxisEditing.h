@@ -10,7 +10,9 @@
 
 // The distance prompt (the 通り芯 dialog): it reads GridEditMode,
 // AxisPromptOldSpacing, AxisPromptValue and GridModule, and writes
-// AxisPromptValue and AxisPromptResult.
+// AxisPromptValue and AxisPromptResult. The edit fills in the old spacing and
+// the proposed distance (half the module to add, the module to change) on
+// their millimetres.
 enum AxisPromptAnswer : int32_t {
   AxisPromptCancelled = 0,
   AxisPromptMainAxis = 1,      // 通り芯に設定
@@ -35,7 +37,8 @@ void SetAxisPrompt(std::function<void()> prompt);
 // from the right or the top) that does not lie inside the old spacing; in the
 // change modes 「マイナス値は入力出来ません。」 for a negative one. The edit asks
 // the same again once the prompt closes (caption 「入力値確認」, flags 64); its
-// questions about a large or small distance come after it.
+// questions about a large or small distance come after it. Distances count
+// in whole millimetres, where the axes lie (0.0004 is 0).
 const char* AxisDistanceRefusal(int32_t gridEditMode, double spacing, double value);
 
 // The texts of the prompt for a GridEditMode (3 and any other value: change Y).
@@ -80,18 +83,20 @@ struct GridAxisMove {
 extern GridAxisMove LastGridEditMove;
 
 // The edits themselves, without prompt and checks. xDirection picks the X or
-// the Y axes; k is an interval 1..199, a an axis 0..199.
+// the Y axes; k is an interval 1..199, a an axis 0..199. Every position they
+// compute lies on its millimetre (HeldGridPosition), as a save and an open
+// give it back.
 // Adds an axis in interval k, v metres right of axis k - 1 (X) or v metres
 // above axis k (Y), with the given kind; every index >= k goes up by one.
 // False, with nothing changed, when an element lies on axis 199, which would
-// be pushed off the grid, or when the new axis would not lie strictly inside
-// the interval, or when the grid would leave what a project file holds
-// (GridFitsProjectFile).
+// be pushed off the grid, or when the new axis, on its millimetre, would not
+// lie strictly inside the interval, or when the grid would leave what a
+// project file holds (GridFitsProjectFile).
 bool InsertGridAxis(bool xDirection, int32_t k, double v, int32_t kind);
 // Gives interval k the width v by moving the far half of the grid: axes
 // k..199 when k > 100, else axes 0..k - 1. No index changes. False, with
-// nothing changed, when v <= 0 or the grid would leave what a project file
-// holds.
+// nothing changed, when v <= 0, when the interval would be narrower than
+// half a millimetre or the grid would leave what a project file holds.
 bool ChangeGridSpacing(bool xDirection, int32_t k, double v);
 // True when an element of any variant and storey lies on axis a.
 bool GridAxisCarriesElement(bool xDirection, int32_t a);

@@ -6,6 +6,7 @@
 #include "model/FileState.h"
 #include "model/Grid.h"
 #include "model/GridFileBounds.h"
+#include "model/NumberField.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberText.h"
 #include "platform/Numeric.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int32_t kLastAxis = 199;
 
 // Lays one direction out again; the widths are those of before the change.
+// Each axis lies on its millimetre, laid from the one before as it lies.
 void LayOut(double (&axes)[200], double oldModule, double m, ModuleSpacingRule rule) {
   double previousOld = axes[0];
   for (int32_t i = 0; i < kLastAxis; ++i) {
@@ -26,7 +28,7 @@ void LayOut(double (&axes)[200], double oldModule, double m, ModuleSpacingRule r
     } else if (rule == ModuleSpacingRule::Proportional) {
       width = w * m / oldModule;
     }
-    axes[i + 1] = axes[i] + width;
+    axes[i + 1] = HeldGridPosition(axes[i] + width);
   }
 }
 
@@ -60,7 +62,12 @@ bool ChangeGridModuleFromText(std::string_view text, ModuleSpacingRule rule) {
     MessageBox("モジュール値は'1.820'以下にして下さい。", "入力値確認", 64);
     return false;
   }
-  if (!LayOutGridToModule(m, rule)) {
+  // The project file keeps the module in whole millimetres.
+  if (!FileNumberBounds.GridModule.Holds(m)) {
+    MessageBox("モジュール値は小数点以下 3 桁までで入力して下さい。", "入力値確認", 64);
+    return false;
+  }
+  if (!LayOutGridToModule(FileNumberBounds.GridModule.StoredValue(m), rule)) {
     TellGridTooLarge("モジュール値", "モジュールを変更");
     return false;
   }

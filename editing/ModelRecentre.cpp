@@ -26,7 +26,7 @@ void ShiftAxes(double (&axes)[200], int32_t (&kinds)[200], int32_t shift) {
       kinds[i] = kinds[i - shift];
     }
     for (int32_t i = shift - 1; i >= 0; --i) {
-      axes[i] = axes[i + 1] - GridModule;
+      axes[i] = HeldGridPosition(axes[i + 1] - GridModule);
       kinds[i] = GridAxisMain;
     }
   } else if (shift < 0) {
@@ -35,7 +35,7 @@ void ShiftAxes(double (&axes)[200], int32_t (&kinds)[200], int32_t shift) {
       kinds[i] = kinds[i - shift];
     }
     for (int32_t i = kLastAxis + 1 + shift; i <= kLastAxis; ++i) {
-      axes[i] = axes[i - 1] + GridModule;
+      axes[i] = HeldGridPosition(axes[i - 1] + GridModule);
       kinds[i] = GridAxisMain;
     }
   }

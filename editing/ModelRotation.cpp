@@ -8,6 +8,7 @@
 #include "model/FileState.h"
 #include "model/Grid.h"
 #include "model/GridFileBounds.h"
+#include "model/NumberField.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool RotateModelLeft() {
     GridAxisKindX[i] = GridAxisKindY[i];
   }
   for (int32_t i = 0; i <= kLastAxis; ++i) {
-    GridAxisY[i] = oldX[kLastAxis] - oldX[kLastAxis - i];
+    GridAxisY[i] = HeldGridPosition(oldX[kLastAxis] - oldX[kLastAxis - i]);
     GridAxisKindY[i] = oldKindX[kLastAxis - i];
   }
   // The old X axes, laid out again from 0, may reach further than before.
@@ -64,11 +65,15 @@ bool RotateModelLeft() {
         std::swap(record.FurringLeft, record.FurringRight);
       }
     } else if constexpr (std::is_same_v<Record, FreeLineRecord>) {
+      // A negative offset keeps fewer decimals in its field than a positive
+      // one ("-123.46" where "123.456" fits): each turned offset is what its
+      // field gives back.
+      const NumberField& field = FileNumberBounds.FreeLineOffset;
       const double x1 = record.OffsetX1, x2 = record.OffsetX2;
       record.OffsetX1 = record.OffsetY1;
-      record.OffsetY1 = -x1;
+      record.OffsetY1 = field.StoredValue(-x1);
       record.OffsetX2 = record.OffsetY2;
-      record.OffsetY2 = -x2;
+      record.OffsetY2 = field.StoredValue(-x2);
     }
   });
   EmptyUndoRing();

@@ -5,10 +5,11 @@
 // The grid's X axes become the old Y axes and its Y axes the old X axes in
 // reverse order; every point (x, y) becomes (y, 199 - x). Column sections,
 // the faces of walls that come to run along X and free-line offsets turn
-// with the model. The undo ring is emptied: its snapshots are numbered for
-// the old grid. Four turns give the model back (with axis 0 at 0). False,
-// with nothing changed and a message shown, when a stored index is already
-// off the grid or an axis would leave what a project file holds.
+// with the model, axes and offsets on what their fields give back. The undo
+// ring is emptied: its snapshots are numbered for the old grid. Four turns
+// give the model back (with axis 0 at 0). False, with nothing changed and a
+// message shown, when a stored index is already off the grid or an axis
+// would leave what a project file holds.
 bool RotateModelLeft();
 
 // The section codes of a column turned by 90 degrees. SectionX is a class

@@ -10,6 +10,7 @@
 #include "model/NumberField.h"
 #include "model/SettingTable.h"
 #include "platform/Format.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ WallQuantityAreaEdit FillWallQuantityArea(int32_t variant, int32_t storey, int32
   edit.Filled = manual ? f.Manual[variant][storey] : f.Computed(variant, storey);
   edit.FilledText = WallQuantityText(edit.Filled);
   edit.Text = edit.FilledText;
+  // A computed area left as it is shown becomes the area stored by hand: the
+  // number shown, as its field keeps it, never the digits behind it, which a
+  // save would round (the value in memory would not be the saved one).
+  double shown = 0.0;
+  if (!manual && ParseNumberText(edit.FilledText, shown)) edit.Filled = f.Range->StoredValue(shown);
   edit.Family = family;
   return edit;
 }

@@ -49,13 +49,15 @@ std::string WallQuantityText(double value);
 
 // An area edit as the dialog filled it, and its text now.
 struct WallQuantityAreaEdit {
-  double Filled = 0.0;     // the exact value behind the filled text
+  double Filled = 0.0;     // the exact value behind the filled text (a computed area as shown)
   std::string FilledText;  // the text the dialog put in
   std::string Text;        // the text now (UTF-8)
   int32_t Family = 0;      // of WallQuantityAreaFamilies
 };
 
-// Fills the edit from the manual area (manual true) or the computed one.
+// Fills the edit from the manual area (manual true) or the computed one; a
+// computed area stands for the number its text shows, as the project file
+// keeps it (12.3456 shows "12.346" and gives 12.346).
 WallQuantityAreaEdit FillWallQuantityArea(int32_t variant, int32_t storey, int32_t family, bool manual);
 
 // True when any of the 45 manual areas holds a value (not 0).

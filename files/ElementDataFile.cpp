@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 #include "files/ProjectFileFields.h"
@@ -254,11 +253,12 @@ std::string DataFileBackupPathOf(const std::string& path, const std::string& ext
 }
 
 int32_t MilliOfValue(double value) {
-  const double milli = std::round(value * 1000);
-  if (!(milli == milli)) return 0;
-  if (milli >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (milli <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(milli);
+  // Rounded as the project file rounds its thousandths; a value beyond the
+  // int64 range (or an infinity) takes the bound on its side.
+  if (std::isinf(value)) return value > 0 ? INT32_MAX : INT32_MIN;
+  const double milli = value * 1000;
+  if (milli >= 9.2e18) return INT32_MAX;
+  return static_cast<int32_t>(std::clamp<int64_t>(ScaledForField(value, 1000), INT32_MIN, INT32_MAX));
 }
 
 double ValueOfMilliField(std::span<const unsigned char> field) { return ParseDecimalField(field) / 1000; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/NumberField.h"
+#include "platform/FieldNumbers.h"
 #include "platform/TextCodec.h"
 
 // Which widths the text fields and some number fields have: those of the
@@ -31,7 +32,10 @@ constexpr std::size_t TableSymbolCharacters = FileTextBounds.TableSymbol.Charact
 constexpr std::size_t TableNameCharacters = FileTextBounds.TableName.Characters;
 constexpr std::size_t LabelTextCharacters = FileTextBounds.LabelText.Characters;
 
-// Number text, shared by both streams and testable on its own.
+// Number text, shared by both streams and testable on its own. The text of
+// a number and the value a reader takes from it are those of
+// platform/FieldNumbers.h (ScaledForField, ParseIntField, ParseDecimalField),
+// which the model's record of what each field keeps shares.
 //
 // Appends value as "%<width>lli" would, but always exactly width characters:
 // a value that needs more is replaced by the nearest value that fits.
@@ -39,19 +43,9 @@ void AppendIntField(std::vector<unsigned char>& out, int64_t value, int width);
 // Appends value as "%<width>.<decimals>f" would ("%-..." when leftAlign), in
 // exactly width characters: when the number needs more, fewer decimals are
 // written, down to none, and a number too large even then is brought to the
-// nearest one that fits. A NaN is written as 0.
+// nearest one that fits (FixedFieldText). A NaN is written as 0.
 void AppendFixedField(std::vector<unsigned char>& out, double value, int width, int decimals,
                       bool leftAlign = false);
-// value x scale rounded to the nearest integer, halves away from zero: the
-// integer that the "%li" fields of value x 1000 (or x 10) hold. For values
-// of 0 and up this is value x scale + 0.5 truncated toward zero.
-int64_t ScaledForField(double value, double scale);
-
-// The standard conversions of the readers, independent of the locale: leading
-// blanks skipped, then the longest prefix that is a decimal number ([sign]
-// digits [. digits]); 0 when there is none. Integers saturate at the int64 range.
-int64_t ParseIntField(std::span<const unsigned char> field);
-double ParseDecimalField(std::span<const unsigned char> field);
 
 // Checks that find a field shifted or overwritten, shared by every reader.
 //

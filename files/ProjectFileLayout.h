@@ -179,11 +179,11 @@ void TransferElementTableBlock(S& s, WallElementTables& t) {
 
 template <class S>
 void TransferGridBlock(S& s, GridData& g) {
-  for (double& x : g.X) s.Milli(x, 8);
-  for (double& y : g.Y) s.Milli(y, 8);
+  for (double& x : g.X) Number<&NumberBounds::GridPosition>(s, x);
+  for (double& y : g.Y) Number<&NumberBounds::GridPosition>(s, y);
   for (int32_t& kind : g.KindX) s.Int(kind, 5);
   for (int32_t& kind : g.KindY) s.Int(kind, 5);
-  s.Milli(g.Module, 8);
+  Number<&NumberBounds::GridModule>(s, g.Module);
 }
 
 // ---------------------------------------------------------------------------
@@ -618,4 +618,41 @@ void TransferJointHardwareBlock(S& s, JointHardwareData& h) {
     s.ShortText(row.Symbol, 2 * FileTextBounds.HardwareSymbol.Characters);
     Number<&NumberBounds::HardwareTension>(s, row.AllowableTension);
   }
+}
+
+// ---------------------------------------------------------------------------
+// The whole file, as the writer writes it (blocks 1 to 21)
+
+template <class S, class Record, int Max>
+void WriteElementList(S& s, Record (&records)[ModelSlotCount][StoreyCount][Max],
+                      const int32_t (&count)[ModelSlotCount][StoreyCount]) {
+  ForEachStoredRecord(records, count, [&](Record& r) { TransferRecord(s, r); });
+}
+
+// Every field of the model that the file stores, in file order, through a
+// writing stream: the writer's FieldWriter, or a stream that takes the
+// values as the model holds them (the tests that compare the model with the
+// same project saved and opened).
+template <class S>
+void WriteWholeProject(S& s) {
+  static_assert(!S::kReading);
+  s.Bytes({"ytc\0", 4});
+
+  WallElementTables tables = CaptureWallElementTables();
+  TransferElementTableBlock(s, tables);
+  GridData grid = CaptureGrid();
+  TransferGridBlock(s, grid);
+  ElementCounts counts = CaptureCounts();
+  TransferCountHeader(s, counts);
+#define QUILMORA_WRITE_LIST(kind, Record, records, count, swapBlock, max) WriteElementList(s, records, count);
+  QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_WRITE_LIST)
+#undef QUILMORA_WRITE_LIST
+
+  s.Bytes({"[kihon]\0", 8});
+  OutlineData outline = CaptureOutline();
+  TransferOutlineBlock(s, outline);
+  TransferElementExtrasBlock(s, ProjectSettings.LoadTakeOff);
+  TransferTrailerBlock(s, outline.Settings);
+  JointHardwareData hardware = CaptureJointHardware();
+  TransferJointHardwareBlock(s, hardware);
 }

@@ -7,12 +7,6 @@
 
 namespace {
 
-template <class Record, int Max>
-void WriteElementList(FieldWriter& s, Record (&records)[ModelSlotCount][StoreyCount][Max],
-                      const int32_t (&count)[ModelSlotCount][StoreyCount]) {
-  ForEachStoredRecord(records, count, [&](Record& r) { TransferRecord(s, r); });
-}
-
 // A model holding a value the reader would refuse is not written: the file
 // could not be opened again. *error names the value.
 bool IsSavable(std::string* error) {
@@ -26,25 +20,7 @@ bool IsSavable(std::string* error) {
 
 std::vector<unsigned char> WriteProjectFile() {
   FieldWriter s;
-  s.Bytes({"ytc\0", 4});
-
-  WallElementTables tables = CaptureWallElementTables();
-  TransferElementTableBlock(s, tables);
-  GridData grid = CaptureGrid();
-  TransferGridBlock(s, grid);
-  ElementCounts counts = CaptureCounts();
-  TransferCountHeader(s, counts);
-#define QUILMORA_WRITE_LIST(kind, Record, records, count, swapBlock, max) WriteElementList(s, records, count);
-  QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_WRITE_LIST)
-#undef QUILMORA_WRITE_LIST
-
-  s.Bytes({"[kihon]\0", 8});
-  OutlineData outline = CaptureOutline();
-  TransferOutlineBlock(s, outline);
-  TransferElementExtrasBlock(s, ProjectSettings.LoadTakeOff);
-  TransferTrailerBlock(s, outline.Settings);
-  JointHardwareData hardware = CaptureJointHardware();
-  TransferJointHardwareBlock(s, hardware);
+  WriteWholeProject(s);
   return s.TakeOutput();
 }
 

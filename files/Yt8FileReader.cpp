@@ -153,16 +153,18 @@ bool ReadDiagnosisWall(FieldReader& s, WallRecord& r) {
   r.FittingSymbol = f / 16;
   r.FlipLeftRight = f % 16 / 8;
   r.FlipInOut = f % 8 / 4;
+  // The wing walls, a part of the wall's length, on what their fields keep.
   const double length = std::hypot(GridAxisX[r.X2] - GridAxisX[r.X1], GridAxisY[r.Y2] - GridAxisY[r.Y1]);
+  const NumberField& wing = FileNumberBounds.WallLength;
   switch (f % 4) {
     case 1:
-      r.WingWallEnd = length / 2;
+      r.WingWallEnd = wing.StoredValue(length / 2);
       break;
     case 2:
-      r.WingWallStart = length / 2;
+      r.WingWallStart = wing.StoredValue(length / 2);
       break;
     case 3:
-      r.WingWallStart = r.WingWallEnd = length / 4;
+      r.WingWallStart = r.WingWallEnd = wing.StoredValue(length / 4);
       break;
     default:
       break;
@@ -268,13 +270,15 @@ bool ReadGrid(FieldReader& s) {
   for (double* axes : {g.X, g.Y})
     for (int i = kAxisShift; i < kAxisShift + kOldAxisCount; ++i) {
       MilliNul(s, axes[i]);
-      axes[i] += kOldAxisOrigin;
+      axes[i] = HeldGridPosition(axes[i] + kOldAxisOrigin);
     }
   for (int32_t* kinds : {g.KindX, g.KindY})
     for (int i = kAxisShift; i < kAxisShift + kOldAxisCount; ++i) IntNul(s, kinds[i]);
   MilliNul(s, g.Module);
-  for (int i = kAxisShift + kOldAxisCount; i < GridAxisCountX; ++i) g.X[i] = g.X[i - 1] + g.Module;
-  for (int i = kAxisShift + kOldAxisCount; i < GridAxisCountY; ++i) g.Y[i] = g.Y[i - 1] + g.Module;
+  for (int i = kAxisShift + kOldAxisCount; i < GridAxisCountX; ++i)
+    g.X[i] = HeldGridPosition(g.X[i - 1] + g.Module);
+  for (int i = kAxisShift + kOldAxisCount; i < GridAxisCountY; ++i)
+    g.Y[i] = HeldGridPosition(g.Y[i - 1] + g.Module);
   if (!s.Ok() || !IsValid(g)) return false;
   Commit(g);
   return true;

@@ -1,66 +1,38 @@
 #include "model/NumberField.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "platform/FieldNumbers.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
-#include "platform/Numeric.h"
 #include "platform/TextCodec.h"
 
 namespace {
 
 std::string Bound(double v) { return FormatA("%.10g", v); }
 
-// The number of a fixed-point text.
-double ParsedFixed(const char* begin, const char* end) {
-  double value = 0;
-  std::from_chars(begin, end, value, std::chars_format::fixed);
-  return value;
-}
-
-// "%<width>.<p>f" of value for the largest p up to decimals whose text fits
-// width characters, as the project file's writer chooses it; false when no
-// text fits (a number too large for the field, or not finite).
-bool FixedTextThatFits(double value, StoredNumber text, int& decimals, double& written) {
-  if (!std::isfinite(value)) return false;
-  char buf[400];
-  for (int p = text.Decimals; p >= 0; --p) {
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, p);
-    if (r.ec == std::errc{} && r.ptr - buf <= text.Width) {
-      decimals = p;
-      written = ParsedFixed(buf, r.ptr);
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 double NumberField::StoredValue(double value) const {
-  if (Stored.Text == StoredNumber::Unstored) return value;
-  if (std::isnan(value)) return 0;
-  if (Stored.Text == StoredNumber::Scaled) {
-    const double units = UnitsPerValue(Stored);
-    const double scaled = value * units;
-    // Half away from zero, clamped into the field, as the writer rounds it.
-    const double n = static_cast<double>(TruncToInt64(scaled < 0 ? scaled - 0.5 : scaled + 0.5));
-    const double smallest = -(DecimalScale(Stored.Width - 1) - 1), largest = DecimalScale(Stored.Width) - 1;
-    return std::clamp(n, smallest, largest) / units;
+  // The writer's text of the field, read back as the readers read it.
+  switch (Stored.Text) {
+    case StoredNumber::Unstored:
+      return value;
+    case StoredNumber::Scaled:
+      return ScaledFieldValue(value, UnitsPerValue(Stored), Stored.Width);
+    case StoredNumber::Fixed:
+    case StoredNumber::LeftFixed:
+      break;
   }
-  int decimals = 0;
-  double written = 0;
-  if (FixedTextThatFits(value, Stored, decimals, written)) return written;
-  return std::round(std::clamp(value, LowestHeld(Stored), HighestHeld(Stored)));
+  return FixedFieldValue(value, Stored.Width, Stored.Decimals);
 }
 
 int NumberField::DecimalsHeld(double value) const {
   if (Stored.Text != StoredNumber::Fixed && Stored.Text != StoredNumber::LeftFixed) return Stored.Decimals;
-  int decimals = 0;
-  double written = 0;
-  return FixedTextThatFits(value, Stored, decimals, written) ? decimals : 0;
+  char text[kFieldTextCapacity];
+  const std::string_view written = FixedFieldText(value, Stored.Width, Stored.Decimals, text);
+  const std::size_t point = written.find('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(written.size() - point - 1);
 }
 
 bool NumberField::Holds(double value) const {

@@ -38,7 +38,9 @@ struct NumberField {
   // Min <= value <= Max; false for a NaN.
   constexpr bool Accepts(double value) const { return value >= Min && value <= Max; }
   // The value that a save and an open of the project file give back for
-  // value (value itself for an unstored bound).
+  // value (value itself for an unstored bound): the writer's text of the
+  // field read back as the readers read it (platform/FieldNumbers.h). What
+  // the program computes into a stored field it keeps on this value.
   double StoredValue(double value) const;
   // Whether the field gives value back as it is. Differences far below the
   // field's last decimal (the rounding noise of arithmetic, 2.7300000000000004
@@ -77,11 +79,12 @@ constexpr NumberField HeldField(const char* name, const char* unit, StoredNumber
 // negative (heights, areas, the factor Z, the snow load) start at 0. The
 // outline's numbers are thousandths in sixteen characters.
 struct NumberBounds {
-  // An axis from the origin, and the module. The file keeps them in
-  // thousandths; the grid edits compute them (a third of a module), so only
-  // their range is checked.
-  NumberField GridPosition{"通り芯の位置", "m", -1e4, 1e4};
-  NumberField GridModule{"モジュール", "m", -100, 100};
+  // An axis from the origin (also a distance between axes that the grid
+  // edits take), and the module: whole millimetres in eight characters. The
+  // grid edits keep every axis they compute on its millimetre
+  // (HeldGridPosition, model/Grid.h).
+  NumberField GridPosition{"通り芯の位置", "m", LowestHeld(ScaledText(8, 3)), 1e4, ScaledText(8, 3)};
+  NumberField GridModule{"モジュール", "m", -100, 100, ScaledText(8, 3)};
   NumberField StoreyHeight{"階高", "m", 0, 100, ScaledText(16, 3)};
   NumberField RegionFactorZ{"地域係数Ｚ", "", 0, 10, ScaledText(16, 3)};  // about 0.7 to 1.0
   NumberField SnowLoad{"積雪荷重", "", 0, 100, ScaledText(16, 3)};        // 0.26 x snow depth in m

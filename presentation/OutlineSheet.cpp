@@ -120,7 +120,8 @@ int32_t SnowDepthIndexOfLoad(double snowLoad) {
 double SnowLoadOfDepthIndex(int32_t index, double keep) {
   if (index == 0) return 0.0;
   if (index < 0 || index >= SnowDepthItemCount) return keep;
-  return (index - 1) / 10.0 * 0.26 + 0.26;
+  // As the project file keeps it: 1.1 m gives 0.286, not 0.28600000000000003.
+  return FileNumberBounds.SnowLoad.StoredValue((index - 1) / 10.0 * 0.26 + 0.26);
 }
 
 const char* const RegionFactorItems[RegionFactorItemCount] = {"1.2 （静岡）", "1.0", "0.9", "0.8", "0.7"};

@@ -101,7 +101,8 @@ constexpr int32_t SnowDepthItemCount = 17;
 std::string SnowDepthItem(int32_t index);
 // The item of a snow load, or -1 for a load no item stands for.
 int32_t SnowDepthIndexOfLoad(double snowLoad);
-// The load of item index; keep for no item.
+// The load of item index (0.26 x the depth in m, as the project file keeps
+// it); keep for no item.
 double SnowLoadOfDepthIndex(int32_t index, double keep);
 
 constexpr int32_t RegionFactorItemCount = 5;

@@ -72,6 +72,33 @@ inline void BuildFourMetreSquareHouse() {
   }
 }
 
+// The current state as a house of two storeys on the grid as it lies, the
+// first 8 x 6 modules from axis (x0, y0), the second over its left half;
+// plywood P1 walls all round and across the middle, columns at the corners,
+// a light floor and a light roof. On the default grid at axes 85 to 93,
+// where i x 0.91 m is not the millimetre the project file keeps, it is the
+// house of a trial by hand whose figures changed with a save and an open.
+inline void BuildTwoStoreyHouseAt(int32_t x0, int32_t y0) {
+  constexpr int32_t PanelP1 = 3, CodeFloorLight = 0, CodeRoofLight = 3;
+  CurrentVariant = CurrentState;
+  ProjectSettings.TopStorey[CurrentState] = TopStoreySecond;
+  for (int s = 0; s < 2; ++s) {
+    const int32_t x1 = x0 + (s == 0 ? 8 : 4), y1 = y0 + 6;
+    for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+      testmodel::AddColumn(CurrentState, s, x, y);
+    for (auto [a, b, c, d] : {std::array{x0, y0, x1, y0},
+                              {x1, y0, x1, y1},
+                              {x1, y1, x0, y1},
+                              {x0, y1, x0, y0},
+                              {x0, y0 + 3, x1, y0 + 3}}) {
+      WallRecord& w = testmodel::AddWall(CurrentState, s, a, b, c, d);
+      w.PanelLeft = PanelP1;
+      w.Deterioration = 2;  // sound
+    }
+    testmodel::AddRect(CurrentState, s, x0, y0, x1, y1, s == 0 ? CodeFloorLight : CodeRoofLight);
+  }
+}
+
 #include "platform/TextCodec.h"
 
 // UTF-8 of a NUL-terminated UTF-16 text, for readable comparisons.

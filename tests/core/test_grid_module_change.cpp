@@ -1,6 +1,7 @@
 // The module change lays the grid out again from axis 0; intervals of the old
 // module's width get the new one, the others follow the chosen rule. Values
-// outside 0.6..1.82 (and texts that are no number) are refused.
+// outside 0.6..1.82, texts that are no number and modules finer than the
+// millimetre the project file keeps are refused.
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
@@ -64,6 +65,10 @@ TEST_F(GridModuleTest, ValuesOutsideTheRangeAreRefused) {
       {"inf", "モジュール値は'0.600'～'1.820'の数値で入力して下さい。"},
       {"1,0", "モジュール値は'0.600'～'1.820'の数値で入力して下さい。"},
       {"1.0m", "モジュール値は'0.600'～'1.820'の数値で入力して下さい。"},
+      // The project file keeps the module in whole millimetres.
+      {"0.9105", "モジュール値は小数点以下 3 桁までで入力して下さい。"},
+      {"1.0000001", "モジュール値は小数点以下 3 桁までで入力して下さい。"},
+      {"0.95500", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -47,13 +47,21 @@ TEST(NumberRanges, TypedNumbersInsideAndOutsideTheirRange) {
     bool ok;
     double value;
   } cases[] = {
-      {b.StoreyHeight, "2.9", true, 2.9},      {b.StoreyHeight, "2900", false, 0},
-      {b.StoreyHeight, "-1", false, 0},        {b.StoreyHeight, "0", true, 0},
-      {b.StoreyHeight, "１００", true, 100},   {b.StoreyHeight, "100.001", false, 0},
-      {b.StoreyHeight, "2,5", false, 0},       {b.StoreyHeight, "abc", false, 0},
-      {b.StoreyHeight, "", false, 0},          {b.StoreyHeight, "3m", false, 0},
-      {b.GridPosition, "-10000", true, -1e4},  {b.GridPosition, "-10000.5", false, 0},
-      {b.TableWallFactor, "1000", true, 1000}, {b.TableWallFactor, "1000.01", false, 0},
+      {b.StoreyHeight, "2.9", true, 2.9},
+      {b.StoreyHeight, "2900", false, 0},
+      {b.StoreyHeight, "-1", false, 0},
+      {b.StoreyHeight, "0", true, 0},
+      {b.StoreyHeight, "１００", true, 100},
+      {b.StoreyHeight, "100.001", false, 0},
+      {b.StoreyHeight, "2,5", false, 0},
+      {b.StoreyHeight, "abc", false, 0},
+      {b.StoreyHeight, "", false, 0},
+      {b.StoreyHeight, "3m", false, 0},
+      {b.GridPosition, "-9999.999", true, -9999.999},
+      {b.GridPosition, "-10000", false, 0},
+      {b.GridPosition, "0.4555", false, 0},
+      {b.TableWallFactor, "1000", true, 1000},
+      {b.TableWallFactor, "1000.01", false, 0},
   };
   for (const auto& c : cases) {
     double value = 0.0;

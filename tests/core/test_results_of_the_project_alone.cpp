@@ -8,6 +8,8 @@
 //  - The wall-quantity dialog above the top storey showed the required wall
 //    lengths, zone figures and areas of an earlier house or of the house
 //    before its top storey was lowered; also after 新規作成.
+//  - A house in the middle of the default grid, whose axes lay where they
+//    were computed, not on the millimetres the project file keeps.
 //  - Two copies by 一括編集 (the second one lowering the plan's top storey)
 //    left the plan's drift and scores those of the storeys it had before;
 //    新規作成 left the results of the storeys above the new top storey.
@@ -199,6 +201,27 @@ TEST_F(ProjectAloneTest, TheTopStoreyLoweredGivesTheFiguresOfTheProjectOpenedFre
     PaintAsTheWindowDoes();
     EXPECT_EQ(DifferencesFromTheProjectOpenedFresh({CurrentState}), std::vector<std::string>{});
   }
+}
+
+// --- A house in the middle of the default grid ---------------------------------
+
+// The trial by hand: a house of two storeys at axes 85 to 93 of the default
+// grid. The axes lay where i x 0.91 m was computed (axis 85 at
+// 77.35000000000001 m), the project file keeps whole millimetres (77.35), so
+// the figures of the session and of the saved project opened fresh differed
+// (the second storey's eccentricity page showed "0.000", then "-0.000").
+TEST_F(ProjectAloneTest, AHouseInTheMiddleOfTheDefaultGridGivesTheFiguresOfItsSavedProject) {
+  ResetModel(ResetForStartUp);
+  BuildTwoStoreyHouseAt(85, 85);
+  ShowStoredOutline();
+  PaintAsTheWindowDoes();
+  const std::string path = "/tmp/quilmora-middle-house.tyc";
+  const std::vector<std::string> report = WholeReport(path);
+  ASSERT_GT(report.size(), 100u);
+  EXPECT_EQ(DifferencesFromTheProjectOpenedFresh({CurrentState}), std::vector<std::string>{});
+  const std::vector<std::string> fresh = WholeReport(path);
+  ASSERT_EQ(report.size(), fresh.size());
+  for (std::size_t i = 0; i < report.size(); ++i) ASSERT_EQ(report[i], fresh[i]) << "call " << i;
 }
 
 // --- The wall-quantity dialog above the top storey ----------------------------

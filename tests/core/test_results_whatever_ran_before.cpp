@@ -2,20 +2,25 @@
 // program computed before: seeded random trials. Each trial draws a house
 // (one to three storeys, walls, columns, roof and floor areas, floor types,
 // foundations, gable walls, texts and lines, retrofit plans that differ from
-// the current state) under drawn settings (every required-strength method,
+// the current state) anywhere on the grid, often about its middle, where the
+// recentring puts a house, under drawn settings (every required-strength method,
 // diagnosis method, revision, snow, region, mixed structure and the other
 // choices of the setting table), then a sequence of what a user does, each
 // step followed by one full paint as the window runs it: edits of every
 // element kind, settings and the top storey changed through the outline's
 // OK, variant and storey switches, copies, swaps and clears of 一括編集,
 // undo and redo, 新規作成, another project opened, the wall-quantity dialog
-// opened. At the end the program's figures are compared, bit for bit, with
-// those of the same project (written and read back) opened in a program put
-// back to its start values, once with each variant shown:
+// opened, the grid edited by the program's own edits (axes added, respaced
+// and deleted through the grid mode's prompt, the module changed, the model
+// recentred and turned). At the end the program's figures are compared, bit
+// for bit, with those of the same project (written and read back) opened in
+// a program put back to its start values, once with each variant shown:
 //  - every result array of the variant shown, its results panel, its column
 //    verdict and the arrays the variants share;
 //  - every other variant as the program computes it behind the scenes;
-//  - the wall-quantity dialog's figures of every variant and storey.
+//  - the wall-quantity dialog's figures of every variant and storey;
+//  - the model itself, every value the project file stores (ModelAsStored);
+//    the grid after every step too, each axis on its millimetre.
 // A trial that fails prints its seed and the shortest sequence of steps that
 // still fails. QUILMORA_RANDOM_TRIALS sets the number of trials (default
 // below), QUILMORA_RANDOM_SEED the first seed.
@@ -27,16 +32,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "FreshProgram.h"
+#include "ModelAsStored.h"
 #include "ResultSnapshot.h"
 #include "analysis/PendingMessages.h"
 #include "chain/VariantResults.h"
 #include "editing/CopyDialogCommands.h"
+#include "editing/GridAxisEditing.h"
+#include "editing/GridModuleChange.h"
+#include "editing/ModelRecentre.h"
 #include "editing/ModelReset.h"
+#include "editing/ModelRotation.h"
 #include "editing/ProjectLoad.h"
 #include "editing/SlotCopy.h"
 #include "evaluation/WallQuantitySheet.h"
@@ -47,10 +58,12 @@
 #include "model/Grid.h"
 #include "model/ModelExtents.h"
 #include "model/ModelValidation.h"
+#include "model/NumberField.h"
 #include "model/ProjectSettings.h"
 #include "model/SettingChoices.h"
 #include "model/SettingTable.h"
 #include "model/ViewState.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "presentation/CopyDialogChoice.h"
 #include "presentation/MainWindowPort.h"
@@ -89,7 +102,12 @@ class Random {
 
 // ------------------------------------------------------------------- records
 
-constexpr int32_t kOrigin = 20;  // the houses stand from axis 20 on
+// The axis from which the houses of a trial stand: anywhere on the grid
+// (a house and what is drawn about it reach 18 axes on), often about the
+// middle, where the recentring puts a house.
+int32_t gOrigin = 20;
+
+int32_t RandomOrigin(Random& r) { return r.Chance(40) ? r.Int(85, 111) : r.Int(2, 180); }
 
 int32_t RandomWallDeterioration(Random& r) {
   const int32_t frame = r.Int(0, 2);
@@ -306,7 +324,7 @@ void DrawSettings(Random& r, bool topStoreysToo) {
 
 // Storeys 0..top of variant v, each within the one below.
 void AddHouse(Random& r, int v) {
-  Box b{kOrigin + r.Int(0, 3), kOrigin + r.Int(0, 3), 0, 0};
+  Box b{gOrigin + r.Int(0, 3), gOrigin + r.Int(0, 3), 0, 0};
   b.x1 = b.x0 + r.Int(4, 12);
   b.y1 = b.y0 + r.Int(4, 10);
   const int32_t top = ProjectSettings.TopStorey[v];
@@ -323,6 +341,7 @@ void AddHouse(Random& r, int v) {
 // as File > New resets it, settings, the current state's house and plans
 // that differ from it.
 void BuildRandomProject(Random& r) {
+  gOrigin = RandomOrigin(r);
   ResetModel(ResetForNewProject);
   DrawSettings(r, true);
   AddHouse(r, CurrentState);
@@ -385,7 +404,7 @@ void WithList(Kind k, F&& f) {
   }
 }
 
-int32_t NearHouse(Random& r) { return kOrigin + r.Int(-1, 14); }
+int32_t NearHouse(Random& r) { return gOrigin + r.Int(-1, 14); }
 
 // A record of the list's type with drawn points and fields.
 template <class Record>
@@ -490,18 +509,45 @@ void OpenProject(const std::vector<unsigned char>& file) {
   KeepStoreyWithinTopStorey();
 }
 
-// An axis moved within its neighbours, or given another kind, as the grid
-// mode does.
+// An axis given another kind, as a click of the grid mode does; or an edit
+// of the grid by the program's own routines: a click of the grid mode that
+// adds, respaces or deletes axes, its prompt answered with a distance typed
+// to the millimetre; the module dialog's OK under one of its rules; the
+// recentring answered Yes; the turn.
 void EditGrid(Random& r) {
-  const bool x = r.Chance(50);
-  double* axes = x ? GridAxisX : GridAxisY;
-  int32_t* kinds = x ? GridAxisKindX : GridAxisKindY;
   const int32_t k = NearHouse(r);
-  if (r.Chance(30)) {
-    kinds[k] = r.Int(0, 2);
-  } else {
-    const double room = std::min(axes[k] - axes[k - 1], axes[k + 1] - axes[k]);
-    axes[k] = std::round((axes[k] + r.Of({-0.25, 0.25, 0.5}) * room) * 1000) / 1000;
+  switch (r.Int(0, 5)) {
+    case 0:
+      (r.Chance(50) ? GridAxisKindX : GridAxisKindY)[k] = r.Int(0, 2);
+      break;
+    case 1:
+    case 2: {
+      GridEditMode = r.Int(GridEditAddX, GridEditDelete);
+      const double part = r.Of({0.25, 0.5, -0.25, 0.7, -0.6, 1.5});
+      const int32_t result = r.Int(AxisPromptMainAxis, AxisPromptOutsideChain);
+      SetAxisPrompt([part, result] {
+        const bool add = GridEditMode == GridEditAddX || GridEditMode == GridEditAddY;
+        const std::string typed =
+            FormatA("%.3f", add ? part * AxisPromptOldSpacing : std::fabs(part) * GridModule);
+        if (ReadNumberField(FileNumberBounds.GridPosition, typed, AxisPromptValue)) AxisPromptResult = result;
+      });
+      const bool nearHouse = r.Chance(60);
+      const int32_t kx = nearHouse ? k : r.Int(1, 199), ky = nearHouse ? NearHouse(r) : r.Int(1, 199);
+      EditGridAxis(kx, GridEditMode == GridEditDelete && r.Chance(30) ? GridAxisCountY : ky);
+      SetAxisPrompt(nullptr);
+      break;
+    }
+    case 3:
+      ChangeGridModuleFromText(r.Of({"0.909", "0.91", "0.955", "0.985", "1.000", "1.22", "0.6", "1.82"}),
+                               static_cast<ModuleSpacingRule>(r.Int(0, 2)));
+      break;
+    case 4:
+      UpdateUsedExtents();
+      if (!ModelIsCentred()) ShiftModel(RecentreShiftOfModel());
+      break;
+    default:
+      RotateModelLeft();
+      break;
   }
   GridSpacingCheckPending = 1;
   ModifiedFlag = 1;
@@ -702,6 +748,7 @@ struct Figures {
   ResultsPanelState panel;
   std::string verdict;
   std::vector<std::vector<double>> wallQuantities;  // by variant
+  std::optional<ModelAsStored> model;               // with the variant shown
 };
 
 Figures FiguresOfTheProgram(bool detailed) {
@@ -710,6 +757,7 @@ Figures FiguresOfTheProgram(bool detailed) {
   VariantResults shown(CurrentVariant, detailed);
   f.panel = ResultsPanel;
   f.verdict = MainWindow.LnflagText;
+  f.model.emplace();
   BringEveryVariantUpToDate();  // as the wall-quantity dialog does
   for (int v = 0; v < VariantCount; ++v) {
     if (v == f.shown)
@@ -734,14 +782,19 @@ Figures FiguresOfTheProjectOpenedFresh(const std::vector<unsigned char>& file, i
     if (v == shown) {
       f.panel = ResultsPanel;
       f.verdict = MainWindow.LnflagText;
+      f.model.emplace();
     }
   }
   return f;
 }
 
-// The names of what differs, "" when nothing does.
-std::string Differences(const Figures& program, const Figures& fresh) {
+// The names of what differs, "" when nothing does; of the model, the first
+// value that differs (the first few when detailed).
+std::string Differences(const Figures& program, const Figures& fresh, bool detailed) {
   std::ostringstream out;
+  if (const std::string model = program.model->DifferencesFrom(*fresh.model, detailed ? 5 : 1);
+      !model.empty())
+    out << " model: " << model;
   for (int v = 0; v < VariantCount; ++v) {
     for (const std::string& n : DifferingArrays(program.variants[v], fresh.variants[v], v != program.shown))
       out << " variant " << v << ": " << n << ";";
@@ -789,8 +842,12 @@ std::string RunTrial(uint64_t seed, const std::vector<StepCall>& steps, bool det
   Random r(seed * 0x2545F4914F6CDD1DULL);
   BuildRandomProject(r);
   PaintAsTheWindowDoes();
-  for (const StepCall& step : steps) {
-    RunStep(step);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    RunStep(steps[i]);
+    // A grid edit lays every axis on the millimetre a save keeps.
+    if (const std::string axis = FirstAxisOffItsMillimetre(); !axis.empty())
+      return "after step " + std::to_string(i + 1) + " (" + kStepNames[static_cast<int>(steps[i].step)] +
+             "), axis " + axis;
     PaintAsTheWindowDoes();
   }
   const char* why = nullptr;
@@ -799,7 +856,7 @@ std::string RunTrial(uint64_t seed, const std::vector<StepCall>& steps, bool det
   const Figures program = FiguresOfTheProgram(detailed);
   const std::vector<unsigned char> file = WriteProjectFile();
   const Figures fresh = FiguresOfTheProjectOpenedFresh(file, program.shown, storey, detailed);
-  return Differences(program, fresh);
+  return Differences(program, fresh, detailed);
 }
 
 // The shortest sequence of steps found that still fails: steps left out one

@@ -22,6 +22,7 @@
 #include "files/JointHardwareFile.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
+#include "model/Grid.h"
 #include "model/ModelValidation.h"
 #include "model/NumberField.h"
 #include "platform/FileAccess.h"
@@ -73,8 +74,13 @@ TEST(StoredNumbers, WhatEachFieldGivesBack) {
       // "%5.0f".
       {"load take-off 600.4", b.LoadTakeOff, 600.4, 600, false},
       {"load take-off 123456", b.LoadTakeOff, 123456, 99999, false},
-      // A bound the readers check, not a field of its own: any value.
-      {"axis 1/3 of a module", b.GridPosition, 0.91 / 3, 0.91 / 3, true},
+      // "%8li" of millimetres: a third of a module lies on 303 mm; the axis
+      // 85 x 0.91 = 77.35000000000001 is 77350 mm, 77.35.
+      {"axis 1/3 of a module", b.GridPosition, 0.91 / 3, 0.303, false},
+      {"axis 85", b.GridPosition, 85 * 0.91, 77.35, true},
+      {"axis -0.0005", b.GridPosition, -0.0005, -0.001, false},           // half away from zero
+      {"axis -9999.9995", b.GridPosition, -9999.9995, -9999.999, false},  // "-9999999" at most
+      {"module 0.9105", b.GridModule, 0.9105, 0.911, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,9 +99,10 @@ TEST(StoredNumbers, WhatEachFieldGivesBack) {
 TEST(StoredNumbers, EveryRangeFitsItsText) {
   const NumberBounds& b = FileNumberBounds;
   for (const NumberField* f :
-       {&b.StoreyHeight, &b.RegionFactorZ, &b.SnowLoad, &b.Area, &b.FloorFactor, &b.TableStrengthHeld,
-        &b.TableWallFactorHeld, &b.HardwareTension, &b.RecordNumber, &b.WallLength, &b.WallWeight,
-        &b.GableWeight, &b.GableSlope, &b.GableHeight, &b.FreeLineOffset, &b.LoadTakeOff}) {
+       {&b.GridPosition, &b.GridModule, &b.StoreyHeight, &b.RegionFactorZ, &b.SnowLoad, &b.Area,
+        &b.FloorFactor, &b.TableStrengthHeld, &b.TableWallFactorHeld, &b.HardwareTension, &b.RecordNumber,
+        &b.WallLength, &b.WallWeight, &b.GableWeight, &b.GableSlope, &b.GableHeight, &b.FreeLineOffset,
+        &b.LoadTakeOff}) {
     SCOPED_TRACE(f->Name);
     ASSERT_NE(f->Stored.Text, StoredNumber::Unstored);
     EXPECT_TRUE(f->Holds(f->Min));
@@ -220,6 +227,8 @@ TEST_F(SavedValueTest, TheProjectFileGivesBackWhatTheEntriesSay) {
        []() -> double& { return ProjectSettings.LoadTakeOff[0][1]; },
        b.LoadTakeOff,
        {600.4, 123456}},
+      {"grid axis", []() -> double& { return GridAxisY[117]; }, b.GridPosition, {117 * 0.91, 0.91 / 3, -0.5}},
+      {"grid module", []() -> double& { return GridModule; }, b.GridModule, {0.9105, 0.955}},
   };
   for (const auto& c : cases)
     for (double value : c.values) {

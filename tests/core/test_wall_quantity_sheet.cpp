@@ -1,17 +1,20 @@
 // What the wall-quantity dialog shows and stores: the value behind every
 // component name, the "%6.3f" texts, and the manual floor areas stored on OK
-// (exact where the user left a text as it was filled, refused when a text is
-// not a number, kept when the box is unticked).
+// (exact where the user left a stored area as it was filled, the number shown
+// where a computed one was left, refused when a text is not a number, kept
+// when the box is unticked).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ModelFixture.h"
+#include "ProjectFileSupport.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
 #include "evaluation/Superstructure.h"
 #include "evaluation/WallQuantitySheet.h"
+#include "model/ModelValidation.h"
 #include "model/ProjectSettings.h"
 
 namespace {
@@ -72,30 +75,42 @@ TEST_F(WallQuantitySheetTest, FillsFromTheManualOrTheComputedAreas) {
   ComputedZoneAreaB[1][2] = 12.3456;
   ProjectSettings.ManualZoneAreaB[1][2] = 40.5;
   const WallQuantityAreaEdit computed = FillWallQuantityArea(1, 2, 2, false);
-  EXPECT_DOUBLE_EQ(computed.Filled, 12.3456);
+  EXPECT_EQ(computed.Filled, 12.346);  // the number shown
   EXPECT_EQ(computed.Text, "12.346");
   const WallQuantityAreaEdit manual = FillWallQuantityArea(1, 2, 2, true);
   EXPECT_EQ(manual.Text, "40.500");
 }
 
-TEST_F(WallQuantitySheetTest, OkWithTheBoxTickedStoresExactValuesWhereTheTextWasLeft) {
+// A computed area left as shown is stored as shown, which is what the
+// project file keeps: the save takes it and gives it back as it is. (It was
+// stored with all its digits, 66.24321, which the save then refused.)
+TEST_F(WallQuantitySheetTest, OkWithTheBoxTickedStoresTheAreasShownWhereTheTextWasLeft) {
   ComputedFloorArea[0][0] = 66.24321;  // shown as "66.243"
   ComputedZoneArea1[2][1] = 9.87654;
+  ComputedZoneAreaA[1][2] = 3.64 * 3.64;  // 13.249600000000001, shown as "13.250"
   WallQuantityAreaEdit edits[WallQuantityAreaCount];
   FillAll(edits, false);
   edits[WallQuantityAreaIndex(2, 1, 3)].Text = " 12.5 ";  // typed
   ASSERT_EQ(StoreWallQuantityAreas(true, edits), -1);
   EXPECT_EQ(ProjectSettings.ManualFloorAreas, 1);
-  EXPECT_DOUBLE_EQ(ProjectSettings.ManualFloorArea[0][0], 66.24321);  // not 66.243
-  EXPECT_DOUBLE_EQ(ProjectSettings.ManualZoneArea1[2][1], 12.5);
-  EXPECT_DOUBLE_EQ(ProjectSettings.ManualZoneArea1[2][0], 0.0);
+  EXPECT_EQ(ProjectSettings.ManualFloorArea[0][0], 66.243);
+  EXPECT_EQ(ProjectSettings.ManualZoneAreaA[1][2], 13.25);
+  EXPECT_EQ(ProjectSettings.ManualZoneArea1[2][1], 12.5);
+  EXPECT_EQ(ProjectSettings.ManualZoneArea1[2][0], 0.0);
+  EXPECT_EQ(FirstRefusedValue(), "");
+  const ProjectSettingsData stored = ProjectSettings;
+  ASSERT_TRUE(ReadBack(WriteProjectFile()));
+  EXPECT_EQ(ProjectSettings.ManualFloorArea[0][0], stored.ManualFloorArea[0][0]);
+  EXPECT_EQ(ProjectSettings.ManualZoneAreaA[1][2], stored.ManualZoneAreaA[1][2]);
 
-  // Reopened with the flag set: the stored values come back.
+  // Reopened with the flag set: the stored values come back exactly.
+  ProjectSettings.ManualZoneArea2[0][0] = 7.125;
   FillAll(edits, true);
   EXPECT_EQ(edits[WallQuantityAreaIndex(0, 0, 0)].Text, "66.243");
   EXPECT_EQ(edits[WallQuantityAreaIndex(2, 1, 3)].Text, "12.500");
   ASSERT_EQ(StoreWallQuantityAreas(true, edits), -1);
-  EXPECT_DOUBLE_EQ(ProjectSettings.ManualFloorArea[0][0], 66.24321);
+  EXPECT_EQ(ProjectSettings.ManualFloorArea[0][0], 66.243);
+  EXPECT_EQ(ProjectSettings.ManualZoneArea2[0][0], 7.125);
 }
 
 TEST_F(WallQuantitySheetTest, ANonNumberIsRefusedAndNothingIsStored) {

@@ -105,7 +105,7 @@ TEST_F(FarAxisPaint, AModelAtTheBoundsOfAFilePaintsInRange) {
   ScopedMessageBoxPort port(&boxes);
   ResetModel(ResetForStartUp);
   const double far = FileNumberBounds.GridPosition.Max;
-  GridAxisX[0] = GridAxisY[0] = -far;
+  GridAxisX[0] = GridAxisY[0] = FileNumberBounds.GridPosition.Min;
   GridAxisX[GridAxisCountX - 1] = GridAxisY[GridAxisCountY - 1] = far;
   FreeLines[0][0][0] = FreeLineRecord{0, 0, 0, GridAxisCountX - 1, GridAxisCountY - 1};
   FreeLines[0][0][0].OffsetX1 = FileNumberBounds.FreeLineOffset.Min;

@@ -280,13 +280,21 @@ TEST_F(GridToolWindowTest, GridEditsAskForTheirDistanceThroughThePrompt) {
 
 TEST_F(GridToolWindowTest, TheSpacingPromptRefusesWhatIsNoNumberWithinTheFieldAndStaysOpen) {
   DtoorishinnDlg->Rxchange->click();
-  const char* const notNumber = "軸間距離 は数値で入力してください（-10000 ～ 10000 m、数字と小数点のみ）。";
-  const char* const outside = "軸間距離 は -10000 ～ 10000 m の範囲で入力してください。";
+  const char* const notNumber =
+      "軸間距離 は数値で入力してください（-9999.999 ～ 10000 m、数字と小数点のみ）。";
+  const char* const outside = "軸間距離 は -9999.999 ～ 10000 m の範囲で入力してください。";
   const struct {
     const char* text;
     const char* message;
-  } refused[] = {{"abc", notNumber},     {"2,5", notNumber},      {"1.2m", notNumber}, {"1.2e0", notNumber},
-                 {"10000.001", outside}, {"-10000.001", outside}, {"", notNumber}};
+  } refused[] = {{"abc", notNumber},
+                 {"2,5", notNumber},
+                 {"1.2m", notNumber},
+                 {"1.2e0", notNumber},
+                 {"10000.001", outside},
+                 {"-10000", outside},
+                 {"", notNumber},
+                 // The axes lie on whole millimetres, as the project file keeps them.
+                 {"0.4555", "軸間距離 は小数点以下 3 桁までで入力してください。"}};
   for (std::size_t i = 0; i < std::size(refused); ++i) boxes.Expect("Ｘ座標変更", IDOK);
   dialogs.Expect("axisDlg", [&](QDialog& d) {
     auto& dlg = static_cast<TaxisDlg&>(d);

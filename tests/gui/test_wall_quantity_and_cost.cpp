@@ -14,6 +14,7 @@
 #include "mainwindow/PlanScrollBox.h"
 #include "mainwindow/WallQuantityDialog.h"
 #include "model/ElementLists.h"
+#include "model/ModelValidation.h"
 #include "model/ProjectSettings.h"
 
 namespace {
@@ -113,7 +114,10 @@ TEST_F(WallQuantityAndCostTest, OkWritesTheManualAreasExactlyWhereTheyWereLeft) 
   QuilmoraForm->Bkaberyou->click();
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_EQ(ProjectSettings.ManualFloorAreas, 1);
-  EXPECT_DOUBLE_EQ(ProjectSettings.ManualFloorArea[0][0], 3.64 * 3.64);  // not 13.25
+  // The computed 3.64 x 3.64 = 13.2496 m² left as shown, "13.250": the area
+  // shown, as the project file keeps it, which a save takes as it is.
+  EXPECT_EQ(ProjectSettings.ManualFloorArea[0][0], 13.25);
+  EXPECT_EQ(FirstRefusedValue(), "");
   EXPECT_DOUBLE_EQ(ProjectSettings.ManualFloorArea[2][0], 20.5);
   EXPECT_DOUBLE_EQ(ProjectSettings.ManualFloorArea[1][1], 0.0);
   EXPECT_TRUE(ProcessUntil([&] { return QuilmoraForm->Gamen->FullPaintCount() > paints; }));

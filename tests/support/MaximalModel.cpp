@@ -314,7 +314,7 @@ void AddPlanFiguresToTypicalHouse() {
     FreeLineRecord& r = FreeLines[v][0][FreeLineCount[v][0]++];
     r = FreeLineRecord{};
     r.X1 = x0 + 1, r.Y1 = y0 + 1 + style, r.X2 = x0 + 7, r.Y2 = y0 + 2 + style;
-    r.OffsetX1 = 0.1 * style, r.OffsetY2 = -0.2;
+    r.OffsetX1 = style / 10.0, r.OffsetY2 = -0.2;  // as typed: 0.3, not 0.1 x 3
     r.Style = style;
     r.Colour = (0x203040 * (style + 1)) & 0xFFFFFF;
   }
