@@ -112,6 +112,17 @@ class ProjectAloneTest : public ::testing::Test {
     return calls;
   }
 
+  // The whole report printed now, then of the project (saved as path) opened
+  // in a freshly started program: the same calls, and the same results.
+  static void ExpectTheReportOfTheProjectOpenedFresh(const std::string& path) {
+    const std::vector<std::string> report = WholeReport(path);
+    ASSERT_GT(report.size(), 100u);
+    EXPECT_EQ(DifferencesFromTheProjectOpenedFresh({CurrentState}), std::vector<std::string>{});
+    const std::vector<std::string> fresh = WholeReport(path);
+    ASSERT_EQ(report.size(), fresh.size());
+    for (std::size_t i = 0; i < report.size(); ++i) ASSERT_EQ(report[i], fresh[i]) << "call " << i;
+  }
+
   static void Copy(int from, int to, bool settingsToo) {
     CopyDialogControls c;
     c.Source[from] = c.Destination[to] = true;
@@ -176,12 +187,7 @@ TEST_F(ProjectAloneTest, TheTopStoreyLoweredUnderTheLoadTakeOffCountsNothingAbov
   // The project saved: its printed report is that of the saved project
   // opened in a freshly started program.
   const std::string path = "/tmp/quilmora-box-house.tyc";
-  const std::vector<std::string> report = WholeReport(path);
-  ASSERT_GT(report.size(), 100u);
-  EXPECT_EQ(DifferencesFromTheProjectOpenedFresh({CurrentState}), std::vector<std::string>{});
-  const std::vector<std::string> fresh = WholeReport(path);
-  ASSERT_EQ(report.size(), fresh.size());
-  for (std::size_t i = 0; i < report.size(); ++i) ASSERT_EQ(report[i], fresh[i]) << "call " << i;
+  ExpectTheReportOfTheProjectOpenedFresh(path);
 }
 
 // Under the other methods the first storey's figures (drift, scores) are
@@ -216,12 +222,7 @@ TEST_F(ProjectAloneTest, AHouseInTheMiddleOfTheDefaultGridGivesTheFiguresOfItsSa
   ShowStoredOutline();
   PaintAsTheWindowDoes();
   const std::string path = "/tmp/quilmora-middle-house.tyc";
-  const std::vector<std::string> report = WholeReport(path);
-  ASSERT_GT(report.size(), 100u);
-  EXPECT_EQ(DifferencesFromTheProjectOpenedFresh({CurrentState}), std::vector<std::string>{});
-  const std::vector<std::string> fresh = WholeReport(path);
-  ASSERT_EQ(report.size(), fresh.size());
-  for (std::size_t i = 0; i < report.size(); ++i) ASSERT_EQ(report[i], fresh[i]) << "call " << i;
+  ExpectTheReportOfTheProjectOpenedFresh(path);
 }
 
 // --- The wall-quantity dialog above the top storey ----------------------------

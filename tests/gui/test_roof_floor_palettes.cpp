@@ -56,6 +56,15 @@ class RoofFloorPaletteTest : public GuiTest {
     ASSERT_TRUE(QuilmoraForm->Gamen->FullPaintDue());
     ASSERT_TRUE(ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); }));
   }
+  // The area from (gx, gy) to (gx + 4, gy + 3) placed, the plan painted
+  // between the clicks, and no message shown.
+  void PlaceTheAreaWithoutAWord() const {
+    const size_t boxesShown = boxes.Calls().size();
+    ClickAt(gx, gy);
+    PaintAfterTheClick();
+    ClickAt(gx + 4, gy + 3);
+    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+  }
   static void ChooseKind(int item) {
     DyukaDlg->Cshiyou->setCurrentIndex(item);
     emit DyukaDlg->Cshiyou->activated(item);
@@ -563,11 +572,7 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
       EXPECT_FALSE(IsNumberRefused(c.edit()) || IsNumberRefused(DyukaDlg->Ckoubai));
       EXPECT_EQ(RoofFloorPalette.*c.value, 0) << '"' << empty << '"';
     }
-    const size_t boxesShown = boxes.Calls().size();
-    ClickAt(gx, gy);
-    PaintAfterTheClick();
-    ClickAt(gx + 4, gy + 3);
-    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    PlaceTheAreaWithoutAWord();
     ASSERT_EQ(RoofFloorRectCount[0][0], 1);
     for (const auto& other : cases)
       EXPECT_EQ(r.*other.field, other.field == c.field ? 0 : 123) << other.message;
@@ -591,11 +596,7 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
     for (const auto& c : cases)
       if (c.value != &RoofFloorPaletteState::DeadLoad) c.type(QStringLiteral("１２３"));
     DyukaDlg->Eomosa->setText(QStringLiteral("abc"));
-    const size_t boxesShown = boxes.Calls().size();
-    ClickAt(gx, gy);
-    PaintAfterTheClick();
-    ClickAt(gx + 4, gy + 3);
-    EXPECT_EQ(boxes.Calls().size(), boxesShown);
+    PlaceTheAreaWithoutAWord();
     ASSERT_EQ(RoofFloorRectCount[0][0], 1);
     EXPECT_EQ(r.AreaCode, u.code);
     EXPECT_EQ((std::array{r.Slope, r.LiveLoad, r.AddedLoad, r.DeadLoad}),
