@@ -168,13 +168,18 @@ bool TDkabeDlg::NumbersShown() {
       std::find_if(fields.begin(), fields.end(), [](const PaletteNumberField& f) { return !f.Holds; });
   if (refused != fields.end() && WallPaletteExpanded == 0 && !refused->Widget->isVisibleTo(this))
     BdispClick();
-  // Shown again behind the message, the palette shows its memory; the weight
-  // radio the user chose comes back with the texts, as it decides whether
-  // the weight counts.
-  const int32_t weightClass = WallPaletteControls.WeightClass;
-  if (PaletteFieldsHoldNumbers(this, fields)) return true;
-  Weight.SetCode(weightClass);
-  return false;
+  return PaletteFieldsHoldNumbers(this, fields);
+}
+
+void TDkabeDlg::ShowAgain() {
+  const WallSettings before = WallPaletteControls;
+  const QString weight = Eomosa->text();
+  TToolPalette::ShowAgain();  // FormShow: the controls from NewWallDefaults
+  Weight.SetCode(before.WeightClass);
+  Eomosa->setText(weight);
+  ShowDeterioration(before.Deterioration);
+  // A weight text that is no number keeps the number the edit held.
+  WallPaletteControls = Read(before);
 }
 
 void TDkabeDlg::SetExpanded(bool expanded) {

@@ -3,7 +3,8 @@
 // panels, mud wall, brace, heights and deterioration of the next new wall.
 // Most controls write NewWallDefaults at once and every control keeps
 // WallPaletteControls in step, which the wall input reads; showing the
-// palette puts the controls back in line with NewWallDefaults. An empty
+// palette for its mode puts the controls back in line with NewWallDefaults
+// (not its coming back after a modal window: ShowAgain). An empty
 // number edit reads as 0. While a number edit whose value the wall takes
 // (the weight only with 個別) holds a text that is no number in its range,
 // the wall input places no wall: the palette's check names the edit with the
@@ -28,6 +29,11 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
   ~TDkabeDlg() override;
 
   QPushButton* Bdisp = nullptr;
+
+  // The weight and deterioration radios and the weight edit keep nothing in
+  // NewWallDefaults: behind a modal window (a question about the wall, a
+  // refused number) they stay as the user set them, for the next wall.
+  void ShowAgain() override;
 
  public slots:
   void FormShow();

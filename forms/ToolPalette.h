@@ -31,6 +31,13 @@ class TToolPalette : public QDialog {
   // main window would repaint the palette.
   virtual void Refresh() {}
 
+  // Shows the palette again after a modal window, behind which it was
+  // hidden. A palette whose controls all keep their values in its settings
+  // shows those, as at every show; one with controls that keep nothing there
+  // brings them back as the user left them, since only leaving the mode and
+  // coming back puts them in line with its settings.
+  virtual void ShowAgain() { show(); }
+
   // Moves a palette that covers the main window's control panel sideways
   // over the plan, where it fits; a palette elsewhere stays where the user
   // put it, unless withinThePlan, when it is also kept from reaching past

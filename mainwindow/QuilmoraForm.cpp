@@ -135,7 +135,18 @@ TQuilmoraForm::TQuilmoraForm(const QStringList& arguments, QWidget* parent) : QM
   SetFileDialogParent(this);
   // The palettes stay above every window: while a modal window is open they
   // are hidden, and the palette of the mode comes back after it.
-  SetModalDialogHooks([this] { ShowPaletteOfMode(); }, [this] { ShowPaletteOfMode(); });
+  SetModalDialogHooks(
+      [this] {
+        const auto palettes = PalettesByEditMode();
+        TToolPalette* const shown =
+            CurrentEditMode >= 0 && CurrentEditMode < EditModeCount ? palettes[CurrentEditMode] : nullptr;
+        paletteBehindModal_ = shown && shown->isVisible() ? shown : nullptr;
+        ShowPaletteOfMode();
+      },
+      [this] {
+        ShowPaletteOfMode();
+        paletteBehindModal_ = nullptr;
+      });
   FormCreate(arguments);
 }
 
@@ -347,7 +358,10 @@ void TQuilmoraForm::ShowPaletteOfMode() {
   if (TToolPalette* palette = palettes[CurrentEditMode]) {
     // A palette the window manager minimised comes back too.
     if (palette->isMinimized()) palette->setWindowState(palette->windowState() & ~Qt::WindowMinimized);
-    palette->show();
+    if (palette == paletteBehindModal_ && !palette->isVisible())
+      palette->ShowAgain();
+    else
+      palette->show();
     palette->raise();
     if (CurrentEditMode == EditModeColumns) palette->Refresh();
   }

@@ -27,6 +27,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TToolPalette;
 class QScrollArea;
 class QStatusBar;
 class QVBoxLayout;
@@ -50,7 +51,8 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   void MainWindowStateChanged() override;
   void ShowModeToolDialog() override;
   // Shows the tool palette of CurrentEditMode and hides the others; none
-  // while a modal window is open, which a palette would cover.
+  // while a modal window is open, which a palette would cover. The palette
+  // that a modal window hid comes back as it was (TToolPalette::ShowAgain).
   void ShowPaletteOfMode();
 
   // Asks for a full paint of the plan (invalidating Sheet).
@@ -248,6 +250,8 @@ class TQuilmoraForm : public QMainWindow, public MainWindowPort, public MainForm
   // While the message of a damaged file or the recentring question of the
   // start-up load is open, the start-up dialogs wait for it.
   bool loadQuestionOpen_ = false;
+  // The palette shown when the outermost modal window opened, hidden behind it.
+  TToolPalette* paletteBehindModal_ = nullptr;
 
   RadioRow Variants;   // by variant
   RadioRow Storeys;    // by storey

@@ -599,9 +599,7 @@ TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
       EXPECT_TRUE(DkabeDlg->isVisible());
       EXPECT_TRUE(IsNumberRefused(edit)) << bad;
       EXPECT_EQ(edit->selectedText(), QString::fromUtf8(bad));
-      // The weight is the palette's memory shown again, as every control without handler.
-      const bool weight = c.setting == &WallSettings::Weight;
-      EXPECT_EQ(WallPaletteControls.*c.setting, weight ? NewWallDefaults.Weight : 12) << bad;
+      EXPECT_EQ(WallPaletteControls.*c.setting, 12) << bad;
       EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa0")->isChecked()) << bad;
     }
     edit->setText(QStringLiteral("12"));
@@ -659,22 +657,37 @@ TEST_F(WallClickTest, TheWeightEditCountsOnlyWithAnIndividualWeight) {
 }
 
 // A question about the wall is a modal window, behind which the palette is
-// shown again from its memory: the wall takes what the palette showed at the
-// click all the same (here 重い, a control without handler).
-TEST_F(WallClickTest, AQuestionDoesNotChangeWhatTheWallTakes) {
-  In<QRadioButton>(DkabeDlg, "Romosa2")->click();
+// hidden. It comes back as the user left it: the weight and deterioration
+// radios and the weight edit, which keep nothing in the palette's memory,
+// stay as set, and the next wall takes them too. (They went back to the
+// memory, 軽い and 0, so that every wall after one without end columns
+// silently took the light weight.) Leaving the mode and coming back puts
+// them in line with the memory.
+TEST_F(WallClickTest, AQuestionLeavesThePaletteAsTheUserSetIt) {
+  In<QRadioButton>(DkabeDlg, "Romosa0")->click();  // 個別
   In<QRadioButton>(DkabeDlg, "Rshin1")->click();
   In<QLineEdit>(DkabeDlg, "Eomosa")->setText(QStringLiteral("820"));
-  boxes.Expect(WallQuestionCaption, IDYES, [] { const ModalDialogScope modal; });
-  ClickAt(gx, gy);  // no columns at the ends
-  ClickAt(gx + 2, gy);
-  EXPECT_EQ(boxes.Pending(), 0u);
-  ASSERT_EQ(WallCount[0][0], 1);
-  const WallRecord& w = Walls[0][0][0];
-  EXPECT_EQ(w.WeightClass, 1);
-  EXPECT_EQ(w.Weight, 820);
-  EXPECT_EQ(w.Deterioration, 2 + 4);
-  EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa1")->isChecked());  // the palette's memory shown again
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    boxes.Expect(WallQuestionCaption, IDYES, [] { const ModalDialogScope modal; });
+    ClickAt(gx, gy + k);  // no columns at the ends
+    ClickAt(gx + 2, gy + k);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_EQ(WallCount[0][0], k + 1);
+    const WallRecord& w = Walls[0][0][k];
+    EXPECT_EQ(w.WeightClass, 2);
+    EXPECT_EQ(w.Weight, 820);
+    EXPECT_EQ(w.Deterioration, 2 + 4);
+    EXPECT_TRUE(DkabeDlg->isVisible());
+    EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa0")->isChecked());
+    EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Rshin1")->isChecked());
+    EXPECT_EQ(In<QLineEdit>(DkabeDlg, "Eomosa")->text(), QStringLiteral("820"));
+    Repaint();
+  }
+  QuilmoraForm->Rhashira->click();
+  QuilmoraForm->Rkabe->click();
+  EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Romosa1")->isChecked());
+  EXPECT_TRUE(In<QRadioButton>(DkabeDlg, "Rshin0")->isChecked());
 }
 
 // Every number edit of the palette reads an empty text (or blanks) as 0,
