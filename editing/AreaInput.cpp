@@ -13,6 +13,7 @@
 #include "platform/Numeric.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
+#include "presentation/TakenFields.h"
 #include "presentation/WindowState.h"
 
 const char* const MaxRectangleQuestion = "最大矩形の入力ですか？\n\n";
@@ -142,7 +143,7 @@ bool PaletteValuesShown() {
 // its last refresh (an added load typed between the two clicks).
 template <typename Record>
 void FillFromPalette(Record& r) {
-  const bool loads = RoofFloorPalette.AreaCode != MaxRectangleCode;
+  const bool loads = AreaTakes(RoofFloorPalette.AreaCode, AreaNumber::LiveLoad);
   r.AreaCode = RoofFloorPalette.AreaCode;
   r.NotEnclosed = RoofFloorPalette.NotEnclosed;
   r.LiveLoad = loads ? RoofFloorPalette.LiveLoad : 0.0;
@@ -175,12 +176,14 @@ void ChangeArea(Record (&list)[Max], int32_t& storedCount, int32_t k, bool trian
   } else if (b.Result == RoofFloorChangeApply) {
     // A code outside the tables is never stored.
     if (ValidAreaCode(b.AreaCode)) r.AreaCode = b.AreaCode;
+    // An area changed into the maximum rectangle leaves its loads behind.
+    const bool loads = AreaTakes(r.AreaCode, AreaNumber::LiveLoad);
     r.NotEnclosed = b.NotEnclosed;
-    r.LiveLoad = b.LiveLoad;
+    r.LiveLoad = loads ? b.LiveLoad : 0.0;
     r.WeightClass = b.WeightClass;
     r.DeadLoad = b.DeadLoad;
     r.Slope = b.Slope;
-    r.AddedLoad = b.AddedLoad;
+    r.AddedLoad = loads ? b.AddedLoad : 0.0;
   }
   InvalidateSheet();
 }

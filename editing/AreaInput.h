@@ -2,8 +2,9 @@
 // Roof and floor areas (屋根床等) of the current variant and storey, entered
 // as rectangles by two diagonal grid points or as triangles by three, with the
 // settings of the roof/floor palette (RoofFloorPalette); the maximum
-// rectangle takes no loads (0). Picking the corners of an existing area opens
-// its change dialog, which edits or deletes it.
+// rectangle takes no loads (0), whether placed or changed into one. Picking
+// the corners of an existing area opens its change dialog, which edits or
+// deletes it.
 #include <cstdint>
 #include <functional>
 

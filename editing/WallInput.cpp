@@ -81,16 +81,28 @@ enum class ChangeOutcome { Done, TakenBack, BroughtOff };
 // wall was taken out of the list to be appended again (手前に表示).
 ChangeOutcome ChangeWall(int32_t v, int32_t s, int32_t i, const GridSegment& clicked, int32_t& count) {
   WallRecord* const list = Walls[v][s];
-  const WallRecord before = list[i];
-  static_cast<WallSettings&>(WallChangeBuffer) = SettingsOfWall(before);
+  static_cast<WallSettings&>(WallChangeBuffer) = SettingsOfWall(list[i]);
   WallChangeBuffer.Result = WallChangeNotApplied;
   WallChangeBuffer.WallIndex = i;
   WallChangeBuffer.JointSpec = 0;
   WallChangeBuffer.FoundationClass = 0;
-  const int32_t undoBefore = UndoTop;
+  const int32_t noticeBefore = NotifiedEndColumns;
   if (gChangeDialog) gChangeDialog();
-  const int32_t result = WallChangeBuffer.Result;
+  int32_t result = WallChangeBuffer.Result;
 
+  if (result == WallChangeToBeAsked) {
+    const bool yes = Confirmed(WallDiagnosisOnlyQuestion, WallDiagnosisOnlyCaption);
+    InvalidateSheet();
+    if (!yes) {
+      // Nothing was written nor pushed: the wall, the undo ring and 戻る and
+      // 進む stay as they were before the dialog.
+      NotifiedEndColumns = noticeBefore;
+      return ChangeOutcome::TakenBack;
+    }
+    PushUndo();
+    PutWallSettings(list[i], WallChangeBuffer);
+    WallChangeBuffer.Result = result = WallChangeApply;
+  }
   if (result == WallChangeDelete || result == WallChangeToFront) {
     RemoveRecord(list, count, i);
     WallCount[v][s] = count;
@@ -99,19 +111,6 @@ ChangeOutcome ChangeWall(int32_t v, int32_t s, int32_t i, const GridSegment& cli
   if (result == WallChangeApply) {
     WallRecord& wall = list[i];
     wall.X1 = clicked.X1, wall.Y1 = clicked.Y1, wall.X2 = clicked.X2, wall.Y2 = clicked.Y2;
-    if (v != 0 && CarriesDiagnosisOnlyElement(wall, s)) {
-      const bool yes = Confirmed(WallDiagnosisOnlyQuestion, WallDiagnosisOnlyCaption);
-      InvalidateSheet();
-      if (!yes) {
-        // Back to the wall as it was: through the snapshot the dialog pushed
-        // before its change, or, without one, from the copy kept here.
-        if (UndoTop != undoBefore)
-          UndoStep();
-        else
-          list[i] = before;
-        return ChangeOutcome::TakenBack;
-      }
-    }
   }
   if (v != 0 && NotifiedEndColumns == 1 && (result == WallChangeApply || result == WallChangeDelete))
     GiveEndColumnsNoticeHardware(v, s, clicked.X1, clicked.Y1, clicked.X2, clicked.Y2);
@@ -183,13 +182,20 @@ bool ApplyWallChangeDialog(const WallSettings& controls, int32_t endColumnChoice
   if (controls.OpeningKind != 0 && controls.BraceKind >= 2 &&
       !Confirmed(WallBraceQuestion, WallQuestionCaption))
     return false;
-  PushUndo();
-  WallRecord& wall = Walls[v][s][i];
-  PutWallSettings(wall, controls);
-  static_cast<WallSettings&>(WallChangeBuffer) = SettingsOfWall(wall);
-  WallChangeBuffer.Result = WallChangeApply;
+  WallRecord changed = Walls[v][s][i];
+  PutWallSettings(changed, controls);
+  static_cast<WallSettings&>(WallChangeBuffer) = SettingsOfWall(changed);
   if (endColumnChoice == 0) NotifiedEndColumns = 0;
   if (endColumnChoice == 1 || endColumnChoice == 2) NotifiedEndColumns = 1;
+  // In a retrofit plan an element meant for the current state waits for the
+  // input's question: written, with its snapshot, only on はい.
+  if (v != 0 && CarriesDiagnosisOnlyElement(changed, s)) {
+    WallChangeBuffer.Result = WallChangeToBeAsked;
+    return true;
+  }
+  PushUndo();
+  Walls[v][s][i] = changed;
+  WallChangeBuffer.Result = WallChangeApply;
   return true;
 }
 

@@ -4,9 +4,9 @@
 // controls show, after the crossing test and the questions about end
 // columns, columns on the wall and braces in walls with openings. The ends of
 // an existing wall open its change dialog, whose result is applied here:
-// change, deletion, bring to front; in a retrofit plan a changed wall is
-// checked for elements meant for the current state, and the columns at its
-// ends may get the 告示 hardware.
+// change, deletion, bring to front; in a retrofit plan a change that brings
+// elements meant for the current state is asked about before it is written,
+// and the columns at a changed wall's ends may get the 告示 hardware.
 #include <cstdint>
 #include <functional>
 
@@ -74,6 +74,7 @@ enum WallChangeResult : int32_t {
   WallChangeApply = 0,       // OK wrote the wall
   WallChangeCancel = 1,      // キャンセル, 要素の取得
   WallChangeNotApplied = 2,  // closed without writing: its close box, or OK refused; acts as キャンセル
+  WallChangeToBeAsked = 3,   // OK with an element meant for the current state: the input asks first
   WallChangeDelete = 100,    // 消去
   WallChangeToFront = 200,   // 手前に表示
 };
@@ -98,10 +99,15 @@ void SetWallChangeDialog(std::function<void()> dialog);
 // their lists keep the wall's own): refuses strength elements in a fully
 // open wall, asks before a brace goes into a wall with an opening, then
 // pushes the undo snapshot, writes the wall WallChangeBuffer.WallIndex of the
-// current variant and storey and sets the result to WallChangeApply. False
-// when it stopped (the result stays WallChangeNotApplied). endColumnChoice:
-// the radio of 改修案入力時の両端柱, 0 変更しない, 1 告示にする（今回のみ）,
-// 2 常に告示にする; it sets NotifiedEndColumns when the change was written.
+// current variant and storey and sets the result to WallChangeApply. In a
+// retrofit plan a wall that would carry an element meant for the current
+// state that the same wall of the current state lacks is neither written nor
+// pushed: its settings wait in WallChangeBuffer with the result
+// WallChangeToBeAsked, and the wall input asks about them, writing them with
+// their snapshot on はい only. False when it stopped (the result stays
+// WallChangeNotApplied). endColumnChoice: the radio of 改修案入力時の両端柱,
+// 0 変更しない, 1 告示にする（今回のみ）, 2 常に告示にする; it sets
+// NotifiedEndColumns, which a change taken back after the question puts back.
 bool ApplyWallChangeDialog(const WallSettings& controls, int32_t endColumnChoice);
 
 // 要素の取得: the dialog's settings become the palette's memory, but for the
@@ -119,9 +125,10 @@ int32_t DiagnosisOnlyBraceRow(int32_t braceKind, int32_t braceEndJoint);
 // removed or brought to front or the dialog closed without a change; 0 when
 // nothing was added or changed (same point, full storey, refusal, いいえ, a
 // number field of the wall palette that shows no number it takes, which the
-// palette's check reports, or a change taken back after the question about
-// elements meant for the current state). Repaints on every path but the
-// silent refusal of a full storey; never touches ModifiedFlag.
+// palette's check reports, or a change declined at the question about
+// elements meant for the current state, which leaves the wall, the undo ring
+// and 戻る and 進む as they were before the dialog). Repaints on every path
+// but the silent refusal of a full storey; never touches ModifiedFlag.
 int32_t InputWall(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // The messages.

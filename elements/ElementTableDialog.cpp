@@ -142,12 +142,35 @@ void FillRow(const Row& row, QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCo
     ShowWhole(edits[D::ColDisplay], QString::number(row.DisplayKind), kColumns[D::ColDisplay].typed);
 }
 
+// A cell's name in messages: the row's name, then the column's heading.
+std::string CellCaption(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column) {
+  return edits[TDkabetsuikaDlg::ColName]->text().trimmed().toStdString() + " " + kColumns[column].heading;
+}
+
 // A number column of a row; false after the message naming the row and column.
 bool TakeColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column, const NumberField& field,
                 double& value) {
-  const std::string caption =
-      edits[TDkabetsuikaDlg::ColName]->text().trimmed().toStdString() + " " + kColumns[column].heading;
-  return TakeEditNumber(edits[column], kColumns[column].format, value, field, caption, value);
+  return TakeEditNumber(edits[column], kColumns[column].format, value, field, CellCaption(edits, column),
+                        value);
+}
+
+// The flags of a row: 診断 is 0 or 1, a panel's 表示 (the mark the plan
+// draws: 0 大壁, 1 川の字, 2 真壁, 3 胴縁) 0 to 3, the values the project file
+// keeps in their two-character fields; whole numbers, nothing else.
+constexpr NumberField kDiagnosisFlag{"診断", "", 0, 1, ScaledText(2, 0)};
+constexpr NumberField kDisplayKind{"表示", "", 0, 3, ScaledText(2, 0)};
+
+// A flag column of a row: the cell's value while it shows the stored flag,
+// else the whole number typed within the field; false, after the message
+// naming the row and column (the cell selected, the row as it was), for
+// anything else, an empty cell included.
+bool TakeFlagColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column,
+                    const NumberField& field, int32_t& flag) {
+  double value = flag;
+  const FilledNumber shown{value, QString::number(flag).toStdString()};
+  if (!TakeNumber(edits[column], shown, field, CellCaption(edits, column), value)) return false;
+  flag = static_cast<int32_t>(value);
+  return true;
 }
 
 // A text column of a row as the project file keeps it: false after the
@@ -162,8 +185,7 @@ bool TakeTextColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int
                                  typed.find_first_not_of(u' ', text.size()) == std::u16string::npos;
   const bool fits = typed.size() <= static_cast<std::size_t>(field.Characters);
   if (fits && (text == typed || (symbol && onlyBlanksDropped))) return true;
-  const std::string caption =
-      edits[TDkabetsuikaDlg::ColName]->text().trimmed().toStdString() + " " + kColumns[column].heading;
+  const std::string caption = CellCaption(edits, column);
   // The field drops a symbol's third character and what follows when it is a blank.
   const bool blankThird = symbol && fits && typed.size() == 4 && typed[2] == u' ';
   RefuseInput(blankThird ? caption + " は 3 文字目に空白を使えません。" : TextFieldMessage(field, caption),
@@ -177,20 +199,26 @@ bool ReadRow(Row& row, QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount]) 
   using D = TDkabetsuikaDlg;
   const NumberBounds& b = FileNumberBounds;
   double strength = row.Strength, stiffness = row.Stiffness, factor = row.WallFactor;
+  int32_t diagnosisOnly = row.DiagnosisOnly;
   std::u16string name, symbol;
   if (!TakeColumn(edits, D::ColStrength, b.TableStrengthHeld, strength) ||
       !TakeColumn(edits, D::ColStiffness, b.TableStrengthHeld, stiffness) ||
       !TakeColumn(edits, D::ColWallFactor, b.TableWallFactorHeld, factor) ||
       !TakeTextColumn(edits, D::ColName, FileTextBounds.TableName, name) ||
-      !TakeTextColumn(edits, D::ColSymbol, FileTextBounds.TableSymbol, symbol))
+      !TakeTextColumn(edits, D::ColSymbol, FileTextBounds.TableSymbol, symbol) ||
+      !TakeFlagColumn(edits, D::ColDiagnosis, kDiagnosisFlag, diagnosisOnly))
     return false;
+  if constexpr (requires { row.DisplayKind; }) {
+    int32_t displayKind = row.DisplayKind;
+    if (!TakeFlagColumn(edits, D::ColDisplay, kDisplayKind, displayKind)) return false;
+    row.DisplayKind = displayKind;
+  }
   row.Strength = strength;
   row.Stiffness = stiffness;
   row.WallFactor = factor;
   CopyToFixed(row.Name, std::size(row.Name), name);
   CopyToFixed(row.Symbol, std::size(row.Symbol), symbol);
-  row.DiagnosisOnly = std::min(IntOfEdit(edits[D::ColDiagnosis]), 1);
-  if constexpr (requires { row.DisplayKind; }) row.DisplayKind = std::min(IntOfEdit(edits[D::ColDisplay]), 3);
+  row.DiagnosisOnly = diagnosisOnly;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
 #include "presentation/PaletteState.h"
+#include "presentation/TakenFields.h"
 #include "presentation/WindowState.h"
 
 namespace {
@@ -105,17 +106,16 @@ TDyagiriDlg::TDyagiriDlg(QWidget* parent)
 TDyagiriDlg::~TDyagiriDlg() { SetPaletteNumbersCheck(PaletteDockGable, nullptr); }
 
 bool TDyagiriDlg::NumbersShown() {
-  const auto holds = [](const QComboBox* combo, const NumberField& field) {
+  const auto field = [](QComboBox* combo, const NumberField& range, const char* caption,
+                        GableNumber number) -> PaletteNumberField {
     double value = 0;
-    return ReadNumberField(field, ZeroWhenEmpty(combo->currentText(), field).toStdString(), value);
+    return {combo, range, caption, GableWallTakes(GablePalette.WeightClass, GablePalette.Shape, number),
+            ReadNumberField(range, ZeroWhenEmpty(combo->currentText(), range).toStdString(), value)};
   };
   const NumberBounds& b = FileNumberBounds;
-  // The weight counts only with 個別; 軽い and 重い take the load take-off's.
-  const bool weight = GablePalette.WeightClass == 0;
-  return PaletteFieldsHoldNumbers(
-      this, {{Comosa, b.GableWeight, WeightCaption, !weight || holds(Comosa, b.GableWeight)},
-             {Ckoubai, b.GableSlope, SlopeCaption, holds(Ckoubai, b.GableSlope)},
-             {Ctakasa, b.GableHeight, HeightCaption, holds(Ctakasa, b.GableHeight)}});
+  return PaletteFieldsHoldNumbers(this, {field(Comosa, b.GableWeight, WeightCaption, GableNumber::Weight),
+                                         field(Ckoubai, b.GableSlope, SlopeCaption, GableNumber::Slope),
+                                         field(Ctakasa, b.GableHeight, HeightCaption, GableNumber::Height)});
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* event) {

@@ -1,10 +1,12 @@
 #pragma once
 // The tool palette of the gable mode (矢切壁の設定): weight class and weight,
 // shape, roof slope and height of the next gable walls. An empty combo
-// reads as 0. While a combo whose value the gable wall takes (the weight
-// only with 個別) holds a text that is no number in its range, the gable
-// wall input places no gable wall: the palette's check names the combo and
-// brings it forward.
+// reads as 0. While a combo whose value the gable wall takes (presentation/
+// TakenFields.h: the weight only with 個別, the slope only with a pitched
+// shape, not a parapet) holds a text that is no number in its range, the
+// gable wall input places no gable wall: the palette's check names the combo
+// and brings it forward; a combo the gable wall does not take stands in no
+// one's way.
 #include "forms/FormKit.h"
 #include "forms/ToolPalette.h"
 

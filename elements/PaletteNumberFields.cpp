@@ -36,7 +36,7 @@ bool PaletteFieldsHoldNumbers(QWidget* palette, const std::vector<PaletteNumberF
   std::vector<std::pair<QWidget*, QString>> typed;
   for (const PaletteNumberField& f : fields) {
     if (f.Holds) continue;
-    if (!named) named = &f;
+    if (f.Taken && !named) named = &f;
     typed.emplace_back(f.Widget, TextOf(f.Widget));
   }
   if (!named) return true;

@@ -3,15 +3,17 @@
 // them. A palette reads an empty field (blanks only) as 0 wherever its field
 // takes 0 (ZeroWhenEmpty), as the change dialogs do. A palette's check
 // (SetPaletteNumbersCheck) goes over the fields whose value the element being
-// placed takes, in order: while one shows a text that is no number its field
-// takes, nothing is placed and the message its change dialog gives names the
-// first such field. A field the element does not take (a weight of its own
-// under 軽い) stands in no one's way, whatever it shows. The main window hides
-// the palettes while the message is up and shows them again after it, which
+// placed takes (presentation/TakenFields.h), in order: while one shows a
+// text that is no number its field takes, nothing is placed and the message
+// its change dialog gives names the first such field. A field the element
+// does not take (a weight of its own under 軽い, the height of a brace under
+// 無し) stands in no one's way, whatever it shows. The main window hides the
+// palettes while the message is up and shows them again after it, which
 // puts a palette's fields back in line with its values; the texts the user
-// typed that are no numbers come back after the message, the named field's
-// selected, so that the field shows what the message is about and no field
-// shows a number the user did not see it take.
+// typed that are no numbers come back after the message, in the fields
+// taken and not taken alike, the named field's selected, so that the field
+// shows what the message is about and no field shows a number the user did
+// not see it take.
 #include <vector>
 
 #include "model/NumberField.h"
@@ -22,12 +24,11 @@ struct PaletteNumberField {
   QWidget* Widget;  // a QLineEdit or an editable QComboBox
   const NumberField& Field;
   const char* Caption;  // its name in messages
-  // Whether it shows a number its field takes, or the element being placed
-  // does not take its value.
-  bool Holds;
+  bool Taken;           // whether the element being placed takes its value
+  bool Holds;           // whether it shows a number its field takes
 };
 
-// True when every field holds its number; otherwise the refusal above
+// True when every field taken holds its number; otherwise the refusal above
 // (palette is the palette's window, made active so that the field can be
 // typed over at once) and false.
 bool PaletteFieldsHoldNumbers(QWidget* palette, const std::vector<PaletteNumberField>& fields);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "platform/Numeric.h"
 #include "platform/qt/ModalDialogs.h"
 #include "platform/qt/NumberEdits.h"
+#include "presentation/TakenFields.h"
 
 TDyukachangeDlg::TDyukachangeDlg(QWidget* parent)
     : QDialog(parent,
@@ -57,6 +59,8 @@ TDyukachangeDlg::TDyukachangeDlg(QWidget* parent)
   });
   new DoubleClickFilter(Ekaju, [this] { EkajuDblClick(); });
   new DoubleClickFilter(Etsuika, [this] { EtsuikaDblClick(); });
+  // The live load is greyed, as in the palette, for a kind that takes no loads.
+  connect(Cshiyou, &QComboBox::currentIndexChanged, this, &TDyukachangeDlg::ShowLoadsTaken);
 
   SetRoofFloorChangeDialog([this] { RunModal(*this); });
 }
@@ -93,32 +97,44 @@ void TDyukachangeDlg::FormShow() {
   show(Etsuika, added_, "%5.0f", b.AddedLoad);
   Shapes.SetCodeQuietly(b.IsTriangle == 1 ? 1 : 0);
   ShowMaxRectangleNote(chuui);
+  ShowLoadsTaken();
+}
+
+int32_t TDyukachangeDlg::ChosenCode() const {
+  const int32_t weightClass = Weights.Code(0);
+  const int kind = Cshiyou->currentIndex();
+  const bool coded =
+      kind >= 0 && kind < AreaKindCount && weightClass >= 0 && weightClass < AreaWeightClassCount;
+  return coded ? AreaCodeTable[weightClass][kind] : RoofFloorChangeBuffer.AreaCode;
+}
+
+void TDyukachangeDlg::ShowLoadsTaken() {
+  const bool loads = AreaTakes(ChosenCode(), AreaNumber::LiveLoad);
+  for (QWidget* w :
+       {static_cast<QWidget*>(Label6), static_cast<QWidget*>(Ekaju), static_cast<QWidget*>(Label7)})
+    w->setEnabled(loads);
 }
 
 bool TDyukachangeDlg::OKBtnClick() {
   RoofFloorChangeExchange& b = RoofFloorChangeBuffer;
   const int32_t weightClass = Weights.Code(0);
-  const int kind = Cshiyou->currentIndex();
-  const bool coded =
-      kind >= 0 && kind < AreaKindCount && weightClass >= 0 && weightClass < AreaWeightClassCount;
-  const int32_t code = coded ? AreaCodeTable[weightClass][kind] : b.AreaCode;
+  const int32_t code = ChosenCode();
   // An empty field is 0. A field whose value the area takes is refused unless
-  // it shows a number; the individual dead load of an area that does not
-  // take it gives its number all the same, or the stored one for a text that
-  // is none.
-  const auto take = [](QWidget* focus, const QString& text, const FilledNumber& filled, const char* caption,
-                       bool taken, double& value) {
+  // it shows a number; one it does not take gives its number all the same,
+  // or the stored one for a text that is none.
+  const auto take = [code](QWidget* focus, const QString& text, const FilledNumber& filled,
+                           const char* caption, AreaNumber number, double& value) {
     const NumberField& field = FileNumberBounds.RecordNumber;
     const QString read = ZeroWhenEmpty(text, field);
-    if (taken) return TakeNumber(read, filled, field, caption, focus, value);
+    if (AreaTakes(code, number)) return TakeNumber(read, filled, field, caption, focus, value);
     if (!ReadFilledNumber(filled, read.toStdString(), field, value)) value = filled.Value;
     return true;
   };
   double live = 0, dead = 0, slope = 0, added = 0;
-  if (!take(Ekaju, Ekaju->text(), live_, LiveLoadCaption, true, live) ||
-      !take(Eomosa, Eomosa->text(), dead_, DeadLoadCaption, AreaTakesDeadLoad(code), dead) ||
-      !take(Ckoubai, Ckoubai->currentText(), slope_, SlopeCaption, true, slope) ||
-      !take(Etsuika, Etsuika->text(), added_, AddedLoadCaption, true, added))
+  if (!take(Ekaju, Ekaju->text(), live_, LiveLoadCaption, AreaNumber::LiveLoad, live) ||
+      !take(Eomosa, Eomosa->text(), dead_, DeadLoadCaption, AreaNumber::DeadLoad, dead) ||
+      !take(Ckoubai, Ckoubai->currentText(), slope_, SlopeCaption, AreaNumber::Slope, slope) ||
+      !take(Etsuika, Etsuika->text(), added_, AddedLoadCaption, AreaNumber::AddedLoad, added))
     return false;
   PushUndo();
   b.Result = RoofFloorChangeApply;
@@ -139,12 +155,15 @@ void TDyukachangeDlg::BshoukyoClick() {
 
 void TDyukachangeDlg::CancelBtnClick() { RoofFloorChangeBuffer.Result = RoofFloorChangeCancel; }
 
+// A picker only for a load that the area of the kind and weight chosen takes.
 void TDyukachangeDlg::EkajuDblClick() {
+  if (!AreaTakes(ChosenCode(), AreaNumber::LiveLoad)) return;
   LoadPickerTarget = LoadPickerChangeDialog;
   if (DsekisaiDlg) RunModal(*DsekisaiDlg);
 }
 
 void TDyukachangeDlg::EtsuikaDblClick() {
+  if (!AreaTakes(ChosenCode(), AreaNumber::AddedLoad)) return;
   LoadPickerTarget = LoadPickerChangeDialog;
   if (DtsuikaDlg) RunModal(*DtsuikaDlg);
 }

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "editing/AreaInput.h"
-#include "model/ElementLabels.h"
 
 namespace {
 
@@ -119,8 +118,6 @@ int WeightClassOfRadio(int radio) {
       return 4;
   }
 }
-
-bool AreaTakesDeadLoad(int32_t code) { return ValidAreaCode(code) && WeightRadioOfCode[code] == 0; }
 
 DoubleClickFilter::DoubleClickFilter(QWidget* watched, std::function<void()> onDoubleClick)
     : QObject(watched), onDoubleClick_(std::move(onDoubleClick)) {

@@ -59,11 +59,6 @@ void ShowMaxRectangleNote(QLabel* chuui);
 // 1 軽い, 2 重い, 3 非常に重い), 4 for none.
 int WeightClassOfRadio(int radio);
 
-// Whether an area of code takes the individual dead load (Eomosa): only a
-// code of the individual weight, 個別 with a kind that has weights; the
-// other codes take the load take-off's, or none.
-bool AreaTakesDeadLoad(int32_t code);
-
 // Runs onDoubleClick when the watched widget is double-clicked.
 class DoubleClickFilter : public QObject {
  public:

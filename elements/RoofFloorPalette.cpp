@@ -23,6 +23,7 @@
 #include "platform/qt/NumberEdits.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
+#include "presentation/TakenFields.h"
 #include "presentation/WindowState.h"
 
 namespace {
@@ -113,11 +114,12 @@ void TDyukaDlg::Refresh() {
   // Refreshing never ends a click sequence, so the shape radios change quietly.
   Shapes.SetCodeQuietly(TriangleInput == 1 ? 1 : 0);
   Cgaishu->setChecked(RoofFloorPalette.NotEnclosed == 1);
-  const bool maxRectangle = RoofFloorPalette.AreaCode == LargestRectangleCode;
-  if (maxRectangle) RoofFloorPalette.LiveLoad = RoofFloorPalette.AddedLoad = 0;
+  // An area that takes no loads (the maximum rectangle) has them at 0.
+  const bool loads = AreaTakes(RoofFloorPalette.AreaCode, AreaNumber::LiveLoad);
+  if (!loads) RoofFloorPalette.LiveLoad = RoofFloorPalette.AddedLoad = 0;
   for (QWidget* w :
        {static_cast<QWidget*>(Label6), static_cast<QWidget*>(Ekaju), static_cast<QWidget*>(Label7)})
-    w->setEnabled(!maxRectangle);
+    w->setEnabled(loads);
   // The edits' change handlers store what they show: whole numbers.
   ShowUnlessRefused(Ekaju, [this] {
     Ekaju->setText(QString::fromStdString(FormatA("%6d", TruncToInt(RoofFloorPalette.LiveLoad))));
@@ -133,23 +135,19 @@ void TDyukaDlg::Refresh() {
 }
 
 bool TDyukaDlg::NumbersShown() {
-  const NumberField& range = FileNumberBounds.RecordNumber;
-  // What the area of the palette's code takes: the slope always; the loads
-  // unless it is the maximum rectangle, whose loads the refresh keeps at 0;
-  // the dead load only with a code of the individual weight (個別 with a
-  // kind that has weights).
   const int32_t code = RoofFloorPalette.AreaCode;
-  const bool loads = code != LargestRectangleCode;
-  const bool deadLoad = AreaTakesDeadLoad(code);
-  const auto holds = [](bool taken, const QString& text) {
-    const NumberField& field = FileNumberBounds.RecordNumber;
+  const auto field = [code](QWidget* widget, const char* caption, AreaNumber number,
+                            const QString& text) -> PaletteNumberField {
+    const NumberField& range = FileNumberBounds.RecordNumber;
     double value = 0;
-    return !taken || ReadNumberField(field, ZeroWhenEmpty(text, field).toStdString(), value);
+    return {widget, range, caption, AreaTakes(code, number),
+            ReadNumberField(range, ZeroWhenEmpty(text, range).toStdString(), value)};
   };
-  return PaletteFieldsHoldNumbers(this, {{Ckoubai, range, SlopeCaption, holds(true, Ckoubai->currentText())},
-                                         {Ekaju, range, LiveLoadCaption, holds(loads, Ekaju->text())},
-                                         {Etsuika, range, AddedLoadCaption, holds(loads, Etsuika->text())},
-                                         {Eomosa, range, DeadLoadCaption, holds(deadLoad, Eomosa->text())}});
+  return PaletteFieldsHoldNumbers(this,
+                                  {field(Ckoubai, SlopeCaption, AreaNumber::Slope, Ckoubai->currentText()),
+                                   field(Ekaju, LiveLoadCaption, AreaNumber::LiveLoad, Ekaju->text()),
+                                   field(Etsuika, AddedLoadCaption, AreaNumber::AddedLoad, Etsuika->text()),
+                                   field(Eomosa, DeadLoadCaption, AreaNumber::DeadLoad, Eomosa->text())});
 }
 
 void TDyukaDlg::RkukeiClick() {
@@ -192,12 +190,16 @@ void TDyukaDlg::WeightClick(int weightClass) {
   Refresh();
 }
 
+// A picker only for a load the palette's area takes: never for the maximum
+// rectangle's, which the refresh keeps at 0.
 void TDyukaDlg::EkajuDblClick() {
+  if (!AreaTakes(RoofFloorPalette.AreaCode, AreaNumber::LiveLoad)) return;
   LoadPickerTarget = LoadPickerPalette;
   if (DsekisaiDlg) RunModal(*DsekisaiDlg);
 }
 
 void TDyukaDlg::EtsuikaDblClick() {
+  if (!AreaTakes(RoofFloorPalette.AreaCode, AreaNumber::AddedLoad)) return;
   LoadPickerTarget = LoadPickerPalette;
   if (DtsuikaDlg) RunModal(*DtsuikaDlg);
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The tool palette of the roof/floor mode (屋根床等の設定): the kind, weight,
 // loads, slope and flag of the next areas (RoofFloorPalette) and the input
-// shape (TriangleInput). A double click on a load edit opens its load picker.
-// An empty number field reads as 0. While a number field whose value the
-// area takes (the individual load only with 個別, the loads of every kind but
-// the maximum rectangle) holds a text that is no number in its range, the
-// area input places no area: the palette's check names the field with the
-// change dialog's message and brings it forward. The refresh after
-// a paint leaves such a text as the user typed it; showing the palette puts
-// the fields back in line with RoofFloorPalette.
+// shape (TriangleInput). A double click on a load edit opens its load picker
+// where the palette's area takes that load. An empty number field reads as
+// 0. While a number field whose value the area takes (presentation/
+// TakenFields.h: the individual load only with 個別, the loads of every kind
+// but the maximum rectangle, the slope never) holds a text that is no number
+// in its range, the area input places no area: the palette's check names the
+// field with the change dialog's message and brings it forward; a field the
+// area does not take stands in no one's way. The refresh after a paint
+// leaves such a text as the user typed it, and so does the palette's coming
+// back after a modal window; showing the palette for its mode puts the
+// fields back in line with RoofFloorPalette.
 #include "elements/RoofFloorControls.h"
 #include "forms/ToolPalette.h"
 

@@ -14,7 +14,6 @@
 #include "platform/FileAccess.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
-#include "platform/NumberText.h"
 #include "platform/TextCodec.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/NumberEdits.h"
@@ -53,11 +52,6 @@ QString NumberText(const char* format, double value) {
 bool TakeEditNumber(QLineEdit* edit, const char* format, double stored, const NumberField& field,
                     std::string_view caption, double& value) {
   return TakeNumber(edit, {stored, FormatA(format, stored)}, field, caption, value);
-}
-
-int IntOfEdit(const QLineEdit* edit) {
-  const double value = LeadingNumber(edit->text().toStdString());
-  return value >= 0 && value < 1e9 ? static_cast<int>(value) : 0;
 }
 
 QGroupBox* NewDataFileBox(QWidget* parent, const char* contents, QPushButton*& load, QPushButton*& save) {

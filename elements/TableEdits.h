@@ -42,8 +42,6 @@ QString NumberText(const char* format, double value);
 // after a message naming caption and the range, for anything else.
 bool TakeEditNumber(QLineEdit* edit, const char* format, double stored, const NumberField& field,
                     std::string_view caption, double& value);
-// An integer edit's value: the number at the start of the text, 0 for none.
-int IntOfEdit(const QLineEdit* edit);
 
 // The box of the data file's buttons (GroupBox4): the two lines that name
 // the file (what it holds, then "データファイル"), then 読込 (Bload) and 保存

@@ -6,7 +6,8 @@
 // wall palette's memory and 要素の貼付 takes that memory into the dialog. An
 // empty number edit is 0; OK and 要素の取得 refuse a text that is no number
 // in its range in an edit whose value the wall takes, the weight only with
-// 個別 (under 軽い and 重い a weight that is no number keeps the wall's). It
+// 個別 and each element's height only with its element (an edit the wall
+// does not take keeps the wall's value for a text that is no number). It
 // exchanges its values through WallChangeBuffer and is what the wall input
 // shows as its change dialog for as long as it exists.
 #include "elements/WallControls.h"

@@ -451,24 +451,29 @@ bool WallSettingControls::Take(const WallSettings& keep, WallSettings& out) cons
 
 std::vector<WallNumberEdit> WallSettingControls::NumberEdits() const {
   const NumberField& length = FileNumberBounds.WallLength;
-  return {{Etakasa, &WallSettings::Height, "壁の高さ", length},
-          {Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length},
-          {Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length},
-          {Eomosa, &WallSettings::Weight, "壁の重さ", FileNumberBounds.WallWeight},
-          {Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length},
-          {Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length},
-          {Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length},
-          {Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length}};
+  return {
+      {Etakasa, &WallSettings::Height, "壁の高さ", length, WallNumber::Height},
+      {Ehidari, &WallSettings::WingWallStart, "袖壁（始点側）", length, WallNumber::WingWallStart},
+      {Emigi, &WallSettings::WingWallEnd, "袖壁（終点側）", length, WallNumber::WingWallEnd},
+      {Eomosa, &WallSettings::Weight, "壁の重さ", FileNumberBounds.WallWeight, WallNumber::Weight},
+      {Elutakasa, &WallSettings::PanelLeftHeight, "左上面材の高さ", length, WallNumber::PanelLeftHeight},
+      {Erdtakasa, &WallSettings::PanelRightHeight, "右下面材の高さ", length, WallNumber::PanelRightHeight},
+      {Etsuchitakasa, &WallSettings::MudWallHeight, "土壁の塗られている高さ", length,
+       WallNumber::MudWallHeight},
+      {Esujitakasa, &WallSettings::BraceHeight, "筋かい高さ", length, WallNumber::BraceHeight}};
 }
 
-bool WallSettingControls::WallTakes(const WallNumberEdit& e) const {
-  return e.Edit != Eomosa || Romosa0->isChecked();
+WallChoices WallSettingControls::Choices() const {
+  return {Opening.Code(-1),        Weight.Code(-1),          Csuji->currentIndex(),
+          Ctsuchi->currentIndex(), Cmenzai1->currentIndex(), Cmenzai2->currentIndex()};
 }
+
+bool WallSettingControls::Takes(const WallNumberEdit& e) const { return WallTakes(Choices(), e.Number); }
 
 std::optional<WallNumberEdit> WallSettingControls::FirstRefusedEdit() const {
   for (const WallNumberEdit& e : NumberEdits()) {
     double value = 0;
-    if (WallTakes(e) && !e.Holds(value)) return e;
+    if (Takes(e) && !e.Holds(value)) return e;
   }
   return std::nullopt;
 }

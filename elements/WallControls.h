@@ -16,6 +16,7 @@
 #include "editing/WallInput.h"
 #include "forms/FormKit.h"
 #include "model/NumberField.h"
+#include "presentation/TakenFields.h"
 
 class QLineEdit;
 
@@ -39,13 +40,14 @@ void ShowNumber(QLineEdit* edit, const char* format, double value);
 FilledNumber FilledIn(const QLineEdit* edit);
 
 // A number edit of the wall controls: the setting it enters, its caption in
-// messages and its range. An empty text (or blanks) reads as 0, which every
-// field takes.
+// messages, its range and which of the wall's numbers it is. An empty text
+// (or blanks) reads as 0, which every field takes.
 struct WallNumberEdit {
   QLineEdit* Edit;
   double WallSettings::*Value;
   const char* Caption;
   const NumberField& Field;
+  WallNumber Number;
 
   // The text the edit's number is read from.
   std::string Text() const;
@@ -117,10 +119,13 @@ struct WallSettingControls {
   // number all the same, or keep's value for a text that is none.
   bool Take(const WallSettings& keep, WallSettings& out) const;
   std::vector<WallNumberEdit> NumberEdits() const;
-  // Whether a wall with the settings shown takes the number of e: every
-  // edit's but the weight's, which only 個別 takes (軽い and 重い take the
-  // load take-off's).
-  bool WallTakes(const WallNumberEdit& e) const;
+  // The opening, weight class and elements the controls show, which decide
+  // the numbers the wall takes.
+  WallChoices Choices() const;
+  // Whether a wall with the choices shown takes the number of e (WallTakes
+  // of presentation/TakenFields.h: the weight only with 個別, each element's
+  // height only with that element, the wing walls only with an opening).
+  bool Takes(const WallNumberEdit& e) const;
   // The first number edit whose value the wall takes and whose text is no
   // number within its range, in the order of NumberEdits().
   std::optional<WallNumberEdit> FirstRefusedEdit() const;

@@ -161,11 +161,11 @@ bool TDkabeDlg::NumbersShown() {
   std::vector<PaletteNumberField> fields;
   for (const WallNumberEdit& e : NumberEdits()) {
     double value = 0;
-    fields.push_back({e.Edit, e.Field, e.Caption, !WallTakes(e) || e.Holds(value)});
+    fields.push_back({e.Edit, e.Field, e.Caption, Takes(e), e.Holds(value)});
   }
   // A field of the bearing elements is brought into sight first.
-  const auto refused =
-      std::find_if(fields.begin(), fields.end(), [](const PaletteNumberField& f) { return !f.Holds; });
+  const auto refused = std::find_if(fields.begin(), fields.end(),
+                                    [](const PaletteNumberField& f) { return f.Taken && !f.Holds; });
   if (refused != fields.end() && WallPaletteExpanded == 0 && !refused->Widget->isVisibleTo(this))
     BdispClick();
   return PaletteFieldsHoldNumbers(this, fields);

@@ -6,9 +6,11 @@
 // palette for its mode puts the controls back in line with NewWallDefaults
 // (not its coming back after a modal window: ShowAgain). An empty
 // number edit reads as 0. While a number edit whose value the wall takes
-// (the weight only with 個別) holds a text that is no number in its range,
-// the wall input places no wall: the palette's check names the edit with the
-// change dialog's message and brings it forward. It starts
+// (the weight only with 個別, each element's height only with its element)
+// holds a text that is no number in its range, the wall input places no
+// wall: the palette's check names the edit with the change dialog's message
+// and brings it forward; an edit the wall does not take keeps what the user
+// typed and stands in no one's way. It starts
 // compact; Bdisp widens it to show the bearing elements, and it keeps that
 // state while the program runs. It never covers the main window's controls:
 // it stays over the plan, and where the plan is too narrow for the widened
@@ -52,7 +54,7 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
   void PutBearingElementsInSecondRow(bool secondRow);
   void Sync();
   // The palette's check of its number edits (SetPaletteNumbersCheck): true
-  // while every edit whose value the wall takes (WallTakes) shows a number
+  // while every edit whose value the wall takes (Takes) shows a number
   // its field takes; otherwise the message naming the first that does not,
   // which is brought into sight and selected.
   bool NumbersShown();

@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "forms/MainFormPort.h"
+#include "platform/qt/NumberEdits.h"
 #include "presentation/WindowState.h"
 
 TToolPalette::TToolPalette(const char* formClass, const char* instanceName, const QString& caption,
@@ -47,6 +50,22 @@ QMargins DrawnMargins(const QWidget* window) {
           outer.bottom() - inner.bottom()};
 }
 }  // namespace
+
+void TToolPalette::ShowAgain() {
+  std::vector<std::pair<QLineEdit*, QString>> edits;
+  std::vector<std::pair<QComboBox*, QString>> combos;
+  for (QLineEdit* edit : findChildren<QLineEdit*>())
+    if (IsNumberRefused(edit)) edits.emplace_back(edit, edit->text());
+  for (QComboBox* combo : findChildren<QComboBox*>())
+    if (IsNumberRefused(combo)) combos.emplace_back(combo, combo->currentText());
+  show();
+  // Given back as typed: each field's change handler flags it again and
+  // keeps the number its settings hold.
+  for (const auto& [edit, text] : edits)
+    if (edit->text() != text) edit->setText(text);
+  for (const auto& [combo, text] : combos)
+    if (combo->currentText() != text) combo->setEditText(text);
+}
 
 void TToolPalette::showEvent(QShowEvent* event) {
   WatchControls();

@@ -35,8 +35,10 @@ class TToolPalette : public QDialog {
   // hidden. A palette whose controls all keep their values in its settings
   // shows those, as at every show; one with controls that keep nothing there
   // brings them back as the user left them, since only leaving the mode and
-  // coming back puts them in line with its settings.
-  virtual void ShowAgain() { show(); }
+  // coming back puts them in line with its settings. A number field that
+  // shows a text its settings did not take (flagged, platform/qt/
+  // NumberEdits.h) keeps that text, as the user typed it, in every palette.
+  virtual void ShowAgain();
 
   // Moves a palette that covers the main window's control panel sideways
   // over the plan, where it fits; a palette elsewhere stays where the user

@@ -7,6 +7,7 @@
 // Grid: 1 m pitch, so the doubled areas of the corner test are whole numbers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "InputRoutineFixture.h"
@@ -291,6 +292,14 @@ TEST_F(AreaChangeTest, TheDialogsResultIsApplied) {
   EXPECT_EQ(InputRoofFloorRect(4, 1, 6, 3), 1);
   EXPECT_EQ(RoofFloorRects[0][0][1].AreaCode, 4);
   EXPECT_DOUBLE_EQ(RoofFloorRects[0][0][1].LiveLoad, 1100);
+  // Changed into the maximum rectangle, the area leaves its loads behind: the
+  // weights would count them.
+  answer = [](RoofFloorChangeExchange& b) { b.AreaCode = 6, b.LiveLoad = 600, b.AddedLoad = 300; };
+  EXPECT_EQ(InputRoofFloorRect(4, 1, 6, 3), 1);
+  EXPECT_EQ(RoofFloorRects[0][0][1].AreaCode, 6);
+  EXPECT_EQ((std::array{RoofFloorRects[0][0][1].LiveLoad, RoofFloorRects[0][0][1].AddedLoad}),
+            (std::array{0.0, 0.0}));
+  RoofFloorRects[0][0][1].AreaCode = 4;
   answer = [](RoofFloorChangeExchange& b) { b.Result = RoofFloorChangeDelete; };
   EXPECT_EQ(InputRoofFloorRect(6, 3, 4, 1), 1);
   ASSERT_EQ(RoofFloorRectCount[0][0], 2);

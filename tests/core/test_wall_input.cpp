@@ -1,9 +1,10 @@
 // Wall input. Guards: a new wall takes exactly what the palette's controls
 // show; every refusal and every いいえ leaves the walls and the undo ring as
 // they were; the change dialog's result is applied (change, deletion, bring
-// to front) and only ever undone through the snapshot the dialog pushed; in
-// retrofit plans elements meant for the current state are asked about and
-// the columns at a changed wall's ends can get the 告示 hardware.
+// to front); in retrofit plans elements meant for the current state are
+// asked about before the change is written, いいえ leaving the wall and the
+// undo ring as they were, and the columns at a changed wall's ends can get
+// the 告示 hardware.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "editing/WallInput.h"
 #include "model/FileState.h"
 #include "model/ViewState.h"
+#include "presentation/MainWindowPort.h"
 #include "presentation/PaletteState.h"
 #include "tests/support/TestOnlyFunctions.h"
 
@@ -461,10 +463,19 @@ TEST_F(RetrofitWallChangeTest, ElementsMeantForTheCurrentStateAsk) {
 TEST_F(RetrofitWallChangeTest, NoRestoresTheWallWhileAnEarlierEditStays) {
   PushUndo();
   Walls[1][0][WallCount[1][0]++] = PlainWall(6, 2, 6, 5);  // the earlier edit
+  const int32_t undoTop = UndoTop;
+  NotifiedEndColumns = 0;
   boxes.Expect(WallDiagnosisOnlyCaption, IDNO);
-  Answer(Button::Ok, [](WallSettings& s) { s.BraceKind = 3; });
+  Answer(
+      Button::Ok, [](WallSettings& s) { s.BraceKind = 3; }, 2);
   EXPECT_EQ(InputWall(6, 2, 2, 2), 0);
   ASSERT_EQ(WallCount[1][0], 2);
+  EXPECT_EQ(Wall(1, 0, 0), PlainWall(2, 2, 6, 2));
+  // Nothing to redo: the change was never pushed, nor the notice set.
+  EXPECT_EQ(UndoTop, undoTop);
+  EXPECT_FALSE(MainWindow.BsusumuEnabled);
+  EXPECT_EQ(NotifiedEndColumns, 0);
+  RedoStep();
   EXPECT_EQ(Wall(1, 0, 0), PlainWall(2, 2, 6, 2));
   UndoStep();
   EXPECT_EQ(WallCount[1][0], 1);

@@ -264,11 +264,12 @@ TEST_F(RoofFloorPaletteTest, TheChangeDialogChangesDeletesOrKeepsAnArea) {
   EXPECT_EQ(UndoTop, beforeCancel + 1);
 }
 
-// A load or slope that is not a number, or does not fit its field, is
-// refused with a message naming it: the dialog stays open, the area and the
-// undo ring are untouched; full-width digits are read.
+// A load that is not a number, or does not fit its field, is refused with a
+// message naming it: the dialog stays open, the area and the undo ring are
+// untouched; full-width digits are read.
 TEST_F(RoofFloorPaletteTest, TheChangeDialogRefusesWhatIsNotANumber) {
   ChooseKind(3);
+  DyukaDlg->Romosa0->click();  // 個別の屋根: code 9 takes the dead load
   ClickAt(gx, gy);
   ClickAt(gx + 4, gy + 3);
   ASSERT_EQ(RoofFloorRectCount[0][0], 1);
@@ -283,8 +284,8 @@ TEST_F(RoofFloorPaletteTest, TheChangeDialogRefusesWhatIsNotANumber) {
        "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
       {"added load", [](TDyukachangeDlg& d, const QString& t) { d.Etsuika->setText(t); }, "10000000",
        "追加荷重 は -999999 ～ 9999999 の範囲で入力してください。"},
-      {"slope", [](TDyukachangeDlg& d, const QString& t) { d.Ckoubai->setEditText(t); }, "abc",
-       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
+      {"dead load", [](TDyukachangeDlg& d, const QString& t) { d.Eomosa->setText(t); }, "abc",
+       "個別荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -308,7 +309,7 @@ TEST_F(RoofFloorPaletteTest, TheChangeDialogRefusesWhatIsNotANumber) {
   const RoofFloorRectRecord& r = RoofFloorRects[0][0][0];
   EXPECT_EQ(r.LiveLoad, 123);
   EXPECT_EQ(r.AddedLoad, 123);
-  EXPECT_EQ(r.Slope, 123);
+  EXPECT_EQ(r.DeadLoad, 123);
   EXPECT_EQ(UndoTop, undoTop + 3);  // one snapshot per stored change, none per refusal
 }
 
@@ -481,7 +482,8 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
     }
   }
   // No area takes the last accepted numbers meanwhile: the paint between the
-  // clicks leaves the texts as typed, and the first field on is named.
+  // clicks leaves the texts as typed, and the first field the area takes is
+  // named (not the slope, which no area takes).
   ClickAt(gx, gy);
   PaintAfterTheClick();
   EXPECT_EQ(DyukaDlg->Ekaju->text(), QStringLiteral("-1000000"));
@@ -489,7 +491,7 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
   ClickAt(gx + 4, gy + 3);
   EXPECT_EQ(boxes.Pending(), 0u);
   ASSERT_FALSE(boxes.Calls().empty());
-  EXPECT_EQ(boxes.Calls().back().text, "勾配 は -999999 ～ 9999999 の範囲で入力してください。");
+  EXPECT_EQ(boxes.Calls().back().text, "積載荷重 は -999999 ～ 9999999 の範囲で入力してください。");
   EXPECT_EQ(RoofFloorRectCount[0][0], 0);
   for (const auto& c : cases) {
     c.type(QStringLiteral("9999999"));
@@ -508,8 +510,9 @@ TEST_F(RoofFloorPaletteTest, ThePaletteKeepsTheLastAcceptedNumberAndFlagsTheEdit
 // were. Behind the box the palette is shown again, and the field comes back
 // with the text the message is about, selected to be typed over. An empty
 // field is 0. A field the area does not take (the individual load but with
-// 個別 and a kind that has weights, the loads of the maximum rectangle)
-// stands in no one's way and keeps what it shows.
+// 個別 and a kind that has weights, the loads of the maximum rectangle, the
+// slope) stands in no one's way and keeps what it shows
+// (tests/gui/test_fields_not_taken.cpp takes each kind).
 TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
   DyukaDlg->Romosa0->click();  // 個別: the individual load is on
   const struct {
@@ -520,10 +523,6 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
     double RoofFloorPaletteState::*value;
     double RoofFloorRectRecord::*field;
   } cases[] = {
-      {[] { return DyukaDlg->Ckoubai->lineEdit(); },
-       [](const QString& t) { DyukaDlg->Ckoubai->setEditText(t); }, "abc",
-       "勾配 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
-       &RoofFloorPaletteState::Slope, &RoofFloorRectRecord::Slope},
       {[] { return DyukaDlg->Ekaju; }, [](const QString& t) { DyukaDlg->Ekaju->setText(t); }, "2,5",
        "積載荷重 は数値で入力してください（-999999 ～ 9999999、数字と小数点のみ）。",
        &RoofFloorPaletteState::LiveLoad, &RoofFloorRectRecord::LiveLoad},
@@ -595,6 +594,7 @@ TEST_F(RoofFloorPaletteTest, AFieldThatShowsNoNumberPlacesNoArea) {
     (DyukaDlg->*u.weight)->click();
     for (const auto& c : cases)
       if (c.value != &RoofFloorPaletteState::DeadLoad) c.type(QStringLiteral("１２３"));
+    DyukaDlg->Ckoubai->setEditText(QStringLiteral("１２３"));
     DyukaDlg->Eomosa->setText(QStringLiteral("abc"));
     PlaceTheAreaWithoutAWord();
     ASSERT_EQ(RoofFloorRectCount[0][0], 1);

@@ -18,8 +18,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "GuiFixture.h"
 #include "elements/ElementTableDialog.h"
@@ -545,6 +547,73 @@ TEST_F(TableEditorTest, TypedValuesAreRefusedByNameOrSavedAsTheyAre) {
   EXPECT_EQ(PanelTable[35].Strength, 2.555);
   EXPECT_EQ(std::u16string(PanelTable[35].Symbol), u"AB");
   EXPECT_EQ(std::u16string(PanelTable[35].Name), u"構造用合板その他");
+}
+
+// The 診断 and 表示 cells take the whole numbers of their range only: 診断 0
+// or 1, a panel's 表示 0 to 3 (the marks the plan draws). Anything else is
+// refused by OK and by 保存 with a message naming the row and the column, the
+// cell keeps the text typed and the row its value; the numbers taken are
+// saved as they are.
+TEST_F(TableEditorTest, FlagCellsTakeOnlyTheWholeNumbersOfTheirRange) {
+  using D = TDkabetsuikaDlg;
+  enum Refusal { Form, Range, Whole };
+  const struct {
+    const char* text;
+    Refusal refusal;
+  } refused[] = {{"はい", Form}, {"abc", Form},  {"-1", Range}, {"0.9", Whole}, {"0x1", Form},
+                 {"", Form},     {"1.5", Range}, {"1e9", Form}, {"2", Range},   {"4", Range}};
+  const struct {
+    const char* heading;
+    int column;
+    int32_t PanelSpecRow::*flag;
+    int32_t max;
+  } columns[] = {{"診断", D::ColDiagnosis, &PanelSpecRow::DiagnosisOnly, 1},
+                 {"表示", D::ColDisplay, &PanelSpecRow::DisplayKind, 3}};
+  for (const auto& column : columns) {
+    const std::string range = std::string("0 ～ ") + std::to_string(column.max);
+    for (const auto& r : refused) {
+      if (std::string_view(r.text) == "2" && column.max >= 2) continue;  // a 表示 taken below
+      SCOPED_TRACE(std::string(column.heading) + " \"" + r.text + "\"");
+      PanelTable[35].*column.flag = 1;
+      const ElementTableSet before = Live();
+      const std::string caption = std::string("合板 ") + column.heading;
+      // A number outside 0 and 1 may lie inside 0 to 3: 1.5 is no whole 表示.
+      const double typed = std::atof(r.text);
+      const Refusal refusal = r.refusal == Range && typed >= 0 && typed <= column.max ? Whole : r.refusal;
+      const std::string message =
+          refusal == Form ? caption + " は数値で入力してください（" + range + "、数字と小数点のみ）。"
+          : refusal == Range ? caption + " は " + range + " の範囲で入力してください。"
+                             : caption + " は整数で入力してください。";
+      boxes.Expect(IDOK).Expect(IDOK);
+      EditElementTables([&](D& dlg) {
+        dlg.PanelEdits[35][D::ColName]->setText(QStringLiteral("合板"));
+        QLineEdit* cell = dlg.PanelEdits[35][column.column];
+        cell->setText(QString::fromUtf8(r.text));
+        for (QPushButton* button : {dlg.OKBtn, dlg.Bsave}) {
+          button->click();
+          EXPECT_TRUE(dlg.isVisible());
+          ASSERT_FALSE(boxes.Calls().empty());
+          EXPECT_EQ(boxes.Calls().back().text, message);
+          EXPECT_EQ(cell->text(), QString::fromUtf8(r.text));
+        }
+        dlg.CancelBtn->click();
+      });
+      EXPECT_EQ(boxes.Pending(), 0u);
+      EXPECT_TRUE(Live() == before);
+    }
+    for (int32_t value = 0; value <= column.max; ++value) {
+      SCOPED_TRACE(std::string(column.heading) + " " + std::to_string(value));
+      PanelTable[35].*column.flag = value == 0 ? 1 : 0;
+      EditElementTables([&](D& dlg) {
+        dlg.PanelEdits[35][column.column]->setText(QString::number(value));
+        dlg.OKBtn->click();
+        EXPECT_FALSE(dlg.isVisible());
+      });
+      EXPECT_EQ(PanelTable[35].*column.flag, value);
+      SaveAndReopen();
+      EXPECT_EQ(PanelTable[35].*column.flag, value);
+    }
+  }
 }
 
 // A name longer than the project file keeps, already in the model, is

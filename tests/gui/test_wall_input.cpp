@@ -456,8 +456,9 @@ std::string WallRefusalMessage(const WallEditCase& c, std::string_view text) {
 
 TEST_F(WallClickTest, TheChangeDialogRefusesNumbersOutsideTheirFieldAndStaysOpen) {
   WallRecord& wall = PutWall();
-  wall.OpeningKind = 1;  // the wing walls enabled
-  wall.WeightClass = 2;  // 個別: the weight counts
+  wall.OpeningKind = 1;                                                      // the wing walls enabled
+  wall.WeightClass = 2;                                                      // 個別: the weight counts
+  wall.BraceKind = wall.MudWallKind = wall.PanelLeft = wall.PanelRight = 1;  // 不明: their heights count
   Repaint();
   for (const WallEditCase& c : kWallEdits) {
     SCOPED_TRACE(c.edit);
@@ -508,7 +509,7 @@ TEST_F(WallClickTest, TheChangeDialogRefusesNumbersOutsideTheirFieldAndStaysOpen
 // A wall's heights keep three decimals in the project file: a height with
 // more is refused, naming the decimals, and the one taken is saved as it is.
 TEST_F(WallClickTest, TheChangeDialogTakesTheDecimalsTheFileKeeps) {
-  PutWall();
+  PutWall().BraceKind = 1;  // 不明: the brace's height counts
   Repaint();
   boxes.Expect("壁の変更", IDOK);
   dialogs.Expect("DkabeChangeDlg", [&](QDialog& dialog) {
@@ -574,6 +575,10 @@ namespace {
 TEST_F(WallClickTest, APaletteEditThatShowsNoNumberPlacesNoWall) {
   In<QRadioButton>(DkabeDlg, "Rzenkaikou")->click();  // no end columns needed, the wing walls on
   In<QRadioButton>(DkabeDlg, "Romosa0")->click();     // 個別: the weight counts
+  for (const char* name : {"Csuji", "Ctsuchi", "Cmenzai1", "Cmenzai2"}) {  // 不明: the heights count
+    In<QComboBox>(DkabeDlg, name)->setCurrentIndex(1);
+    emit In<QComboBox>(DkabeDlg, name)->activated(1);
+  }
   ASSERT_EQ(WallPaletteExpanded, 0);
   for (const WallEditCase& c : kWallEdits) {
     SCOPED_TRACE(c.edit);
