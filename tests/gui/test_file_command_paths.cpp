@@ -1,7 +1,8 @@
-// The project's own file reached by paths of many spellings and through
-// links, and what the file commands' saves do when another program changed
-// the file or a link on the way: each case run unchanged, changed and
-// answered いいえ, and changed and answered はい.
+// The project's own file reached by paths of many spellings, through links
+// and through folders, and what the file commands' saves do when another
+// program changed the file, a link on the way or a folder on the way: each
+// case run unchanged, changed and answered いいえ, and changed and answered
+// はい.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "files/ProjectFile.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {
@@ -61,6 +63,14 @@ enum class Change {
   FileLinkedToOther,    // put a link to an unrelated other.tyc in the file's place
   FileLinkedToNowhere,  // put a link that leads nowhere (to gone.tyc) in the file's place
   FileRemoved,          // removed the file
+  // What another program did to a folder on the way to a project in the
+  // folder a (reached directly, or through the link L -> a); the folder c
+  // beside it holds another project and its backup.
+  FolderLinkRepointed,        // re-pointed L to c
+  FolderLinkRepointedToSame,  // re-pointed L to a new folder d holding the very file (a hard link)
+  FolderRenamedLinkPut,       // renamed a to a-old and put a link a -> c in its place
+  FolderRenamedNewFolderPut,  // renamed a to a-old and made a new a with another project
+  FolderRenamedAway,          // renamed a to a-old
 };
 enum class SaveCommand { Overwrite, SaveButton, SaveAs, AtClosing };
 
@@ -78,16 +88,20 @@ struct PathCase {
 // The project's own file is the file it was opened from or last saved to,
 // reached by paths of many spellings. The folder holds house.tyc, links to
 // it (links/house.tyc, links/chain.tyc to that link, links/absolute.tyc by
-// its absolute path), an unrelated other.tyc and, where the test may mount,
-// a second path to the folder. Each case runs three times: unchanged, then
-// changed by another program and answered いいえ, then changed and answered
-// はい. A path of the project's file that leads to another version, another
-// file or none is asked about by 上書, 保存, 名前を付けて保存 and the save at
-// closing alike; いいえ leaves every byte and every link of the folder as it
-// was. Unchanged, those saves ask no more than any save does; unchanged or
-// after はい the save writes the file the path leads to now (through its
-// links, which stay), keeps the version replaced as the backup beside the
-// path and changes nothing else.
+// its absolute path), an unrelated other.tyc, a second project a/house.tyc
+// in a folder of its own with a link L -> a, a folder c with another
+// program's project and backup and, where the test may mount, a second path
+// to the folder. Each case runs three times: unchanged, then changed by
+// another program and answered いいえ, then changed and answered はい. A
+// path of the project's file that leads to another version, another file
+// or none, or to a file through another folder, is asked about by 上書,
+// 保存, 名前を付けて保存 and the save at closing alike; いいえ leaves every
+// byte, every link and every folder as it was. Unchanged, those saves ask
+// no more than any save does; unchanged or after はい the save writes the
+// file the path leads to now (through its links, which stay), keeps the
+// version replaced as the backup beside the path and changes nothing else;
+// where the path now leads into no folder, はい is told that the folder is
+// missing and nothing changes.
 class PathCasesTest : public FileCommandsTest {
  protected:
   void SetUp() override {
@@ -107,6 +121,8 @@ class PathCasesTest : public FileCommandsTest {
 
  private:
   static constexpr std::string_view kOtherProject = "ytc another program's project";
+  static constexpr std::string_view kOtherFolderProject = "ytc the project in the folder c";
+  static constexpr std::string_view kOtherFolderBackup = "ytc the backup in the folder c";
 
   // The folder as each run starts.
   void LayOut() {
@@ -119,6 +135,12 @@ class PathCasesTest : public FileCommandsTest {
     fs::create_symlink("../house.tyc", link);
     fs::create_symlink("house.tyc", PathOf("links/chain.tyc"));
     fs::create_symlink(file, PathOf("links/absolute.tyc"));
+    fs::create_directory(PathOf("a"));
+    fs::create_directory(PathOf("c"));
+    ASSERT_TRUE(WriteWholeFile(PathOf("a/house.tyc"), opened.data(), opened.size(), nullptr));
+    Put("c/house.tyc", kOtherFolderProject);
+    Put("c/house.BAK", kOtherFolderBackup);
+    fs::create_symlink("a", PathOf("L"));
   }
 
   // Another program's change, made as programs make them: beside the name,
@@ -142,13 +164,33 @@ class PathCasesTest : public FileCommandsTest {
       case Change::FileRemoved:
         ASSERT_EQ(::unlink(file.c_str()), 0);
         return;
+      case Change::FolderLinkRepointed:
+        std::filesystem::create_symlink("c", PathOf("L.new"));
+        ASSERT_EQ(::rename(PathOf("L.new").c_str(), PathOf("L").c_str()), 0);
+        return;
+      case Change::FolderLinkRepointedToSame:
+        std::filesystem::create_directory(PathOf("d"));
+        ASSERT_EQ(::link(PathOf("a/house.tyc").c_str(), PathOf("d/house.tyc").c_str()), 0);
+        std::filesystem::create_symlink("d", PathOf("L.new"));
+        ASSERT_EQ(::rename(PathOf("L.new").c_str(), PathOf("L").c_str()), 0);
+        return;
+      case Change::FolderRenamedLinkPut:
+      case Change::FolderRenamedNewFolderPut:
+      case Change::FolderRenamedAway:
+        ASSERT_EQ(::rename(PathOf("a").c_str(), PathOf("a-old").c_str()), 0);
+        if (change == Change::FolderRenamedLinkPut) std::filesystem::create_symlink("c", PathOf("a"));
+        if (change == Change::FolderRenamedNewFolderPut) {
+          std::filesystem::create_directory(PathOf("a"));
+          ASSERT_TRUE(WriteWholeFile(PathOf("a/house.tyc"), theirs.data(), theirs.size(), nullptr));
+        }
+        return;
     }
     const std::string& name = change == Change::LinkReplacedByFile ? link : file;
     ASSERT_EQ(::rename((name + ".new").c_str(), name.c_str()), 0);
   }
 
   // path as Snapshot(root) names it: relative to the working folder (root),
-  // or through the second path.
+  // or through the second path, ".." taken as written.
   std::string InRoot(const std::string& path) const {
     std::string inRoot = path;
     if (!secondRoot.empty() && path.starts_with(secondRoot + "/"))
@@ -158,15 +200,31 @@ class PathCasesTest : public FileCommandsTest {
     return std::filesystem::path(inRoot).lexically_normal().string();
   }
 
+  // The same with every link among its folders followed (a folder link such
+  // as L), its last name kept: the name as Snapshot(root) lists it.
+  std::string EntryInRoot(const std::string& path) const {
+    namespace fs = std::filesystem;
+    const fs::path whole = InRoot(path);
+    fs::path at = root;
+    for (const fs::path& part : whole.parent_path().lexically_relative(root)) {
+      at /= part;
+      for (int hops = 0; hops < 8 && fs::is_symlink(at); ++hops) {
+        const fs::path target = fs::read_symlink(at);
+        at = InRoot((target.is_absolute() ? target : at.parent_path() / target).string());
+      }
+    }
+    return (at / whole.filename()).lexically_normal().string();
+  }
+
   // The file path leads to, its links followed one by one, as Snapshot(root) names it.
   std::string WhereItLeads(const std::string& path) const {
     namespace fs = std::filesystem;
-    fs::path at = InRoot(path);
+    fs::path at = EntryInRoot(path);
     for (int hops = 0; hops < 8 && fs::is_symlink(at); ++hops) {
       const fs::path target = fs::read_symlink(at);
-      at = target.is_absolute() ? target : at.parent_path() / target;
+      at = EntryInRoot((target.is_absolute() ? target : at.parent_path() / target).string());
     }
-    return InRoot(at.string());
+    return at.string();
   }
 };
 
@@ -206,10 +264,14 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
       boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
       const bool overwrite = c.command == SaveCommand::Overwrite;
       const bool atClosing = c.command == SaveCommand::AtClosing;
-      const bool written = run != Run::No;
+      // はい on a path that now leads into no folder: the save fails.
+      const bool fails = run == Run::Yes && c.change == Change::FolderRenamedAway;
+      const bool written = run != Run::No && !fails;
       if (atClosing) boxes.Expect("終了", IDYES);
-      if (changed) boxes.Expect(overwrite ? "上書き保存" : "名前を付けて保存", written ? IDYES : IDNO);
+      if (changed)
+        boxes.Expect(overwrite ? "上書き保存" : "名前を付けて保存", run == Run::Yes ? IDYES : IDNO);
       if (overwrite && written) boxes.Expect("上書き保存", IDOK);
+      if (fails) boxes.Expect("保存エラー", IDOK);
       if (!overwrite) files.Answer(c.savedAs);
       bool closed = false;
       switch (c.command) {
@@ -228,13 +290,18 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
       }
       EXPECT_EQ(boxes.Pending(), 0u);
       const std::size_t question = atClosing ? 1 : 0;
-      const std::size_t calls = question + (changed ? 1 : 0) + (overwrite && written ? 1 : 0);
+      const std::size_t calls =
+          question + (changed ? 1 : 0) + (overwrite && written ? 1 : 0) + (fails ? 1 : 0);
       EXPECT_EQ(boxes.Calls().size(), calls);
       EXPECT_EQ(closed, atClosing && written);
       const std::string saved = overwrite ? c.path : c.savedAs;
       if (changed && boxes.Calls().size() == calls) {
         EXPECT_EQ(boxes.Calls()[question].text, saved + kChangedOnDisk);
         EXPECT_EQ(boxes.Calls()[question].flags, 36);
+      }
+      if (fails && boxes.Calls().size() == calls) {
+        EXPECT_EQ(boxes.Calls().back().text,
+                  "保存できませんでした。\n" + FileErrorReason(ENOENT) + "\n\n" + saved);
       }
       const std::map<std::string, std::string> after = Snapshot(root);
       if (!written) {
@@ -250,7 +317,7 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
         const std::string writtenAt = WhereItLeads(saved);
         const std::vector<unsigned char> bytes = WriteProjectFile();
         if (const auto replaced = before.find(writtenAt); replaced != before.end())
-          expected[InRoot(BackupPathOf(saved))] = replaced->second;
+          expected[EntryInRoot(BackupPathOf(saved))] = replaced->second;
         expected[writtenAt] = std::string(bytes.begin(), bytes.end());
         EXPECT_EQ(after, expected);
         EXPECT_EQ(CurrentFilePath, saved);
@@ -348,6 +415,41 @@ TEST_F(PathCasesTest, APathThatNowLeadsNowhereIsAskedAbout) {
        SaveCommand::AtClosing, "links/absolute.tyc", nowhere},
       {"through a link, 上書, the file removed", false, "links/house.tyc", SaveCommand::Overwrite, "",
        Change::FileRemoved},
+  });
+}
+
+// A folder on the way now leads elsewhere: the link L on the way re-pointed
+// to the folder of another project, or the project's folder renamed and a
+// link to another folder, or a new folder with another project, put in its
+// place, or the folder renamed away. The path is spelt as before, but it no
+// longer leads through the folder that held the project's file, even where
+// it reaches the very file there (a second name of it in another folder),
+// which a save would replace in that other folder alone.
+TEST_F(PathCasesTest, APathThatNowLeadsThroughAnotherFolderIsAskedAbout) {
+  const std::string inL = PathOf("L/house.tyc");
+  Run({
+      {"through a folder link, 上書, the link re-pointed", false, "L/house.tyc", SaveCommand::Overwrite, "",
+       Change::FolderLinkRepointed},
+      {"through a folder link, 保存 onto the same path, the link re-pointed", true, "L/house.tyc",
+       SaveCommand::SaveButton, "L/house.tyc", Change::FolderLinkRepointed},
+      {"through a folder link, saved at closing onto its absolute path, the link re-pointed", false,
+       "L/house.tyc", SaveCommand::AtClosing, inL, Change::FolderLinkRepointed},
+      {"through a folder link, 上書, the link re-pointed to a folder with the very file under the name",
+       false, "L/house.tyc", SaveCommand::Overwrite, "", Change::FolderLinkRepointedToSame},
+      {"through a folder link, 上書, the folder renamed and a link to another put in its place", false,
+       "L/house.tyc", SaveCommand::Overwrite, "", Change::FolderRenamedLinkPut},
+      {"in its folder, 上書, the folder renamed and a link to another put in its place", false, "a/house.tyc",
+       SaveCommand::Overwrite, "", Change::FolderRenamedLinkPut},
+      {"in its folder, 名前を付けて保存, the folder renamed and a link to another put in its place", true,
+       "a/house.tyc", SaveCommand::SaveAs, PathOf("a/house.tyc"), Change::FolderRenamedLinkPut},
+      {"in its folder, 上書, the folder renamed and a new one with another project put in its place", false,
+       PathOf("a/house.tyc"), SaveCommand::Overwrite, "", Change::FolderRenamedNewFolderPut},
+      {"through a folder link, saved at closing, the folder renamed and a new one put in its place", false,
+       "L/house.tyc", SaveCommand::AtClosing, "L/house.tyc", Change::FolderRenamedNewFolderPut},
+      {"in its folder, 上書, the folder renamed away", false, "a/house.tyc", SaveCommand::Overwrite, "",
+       Change::FolderRenamedAway},
+      {"through a folder link, 保存 onto the link's path, the folder renamed away", false, "L/house.tyc",
+       SaveCommand::SaveButton, inL, Change::FolderRenamedAway},
   });
 }
 
