@@ -102,8 +102,11 @@ std::optional<std::string> AskDataFileToSave(const char* filter, const char* ext
 
 bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension) {
   std::string reason, failedPath = path;
+  // Where the file replaced must be copied to be kept as the backup, no
+  // more than a data file holds is copied: its layout's one length.
   if (ReplaceFileSafely(path, bytes.data(), bytes.size(),
-                        DataFileBackupPathOf(path, std::string(".") + extension), &reason, &failedPath))
+                        DataFileBackupPathOf(path, std::string(".") + extension), &reason, &failedPath,
+                        bytes.size()))
     return true;
   MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
   return false;

@@ -62,6 +62,8 @@ bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
 std::optional<std::string> AskDataFileToSave(const char* filter, const char* extension);
 
 // Writes a data file, keeping the file it replaces as its backup beside it
-// (DataFileBackupPathOf with extension, such as "yd1"); a failure is
-// reported, naming the file it concerns, and leaves both files as they were.
+// (DataFileBackupPathOf with extension, such as "yd1"; ReplaceFileSafely: a
+// link at the backup's name replaced as a name, a folder, FIFO or device
+// there refused); a failure is reported, naming the file it concerns, and
+// leaves both files as they were.
 bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension);

@@ -65,8 +65,9 @@ enum class DataFileRead : int32_t {
 DataFileRead ReadElementDataFile(std::span<const unsigned char> bytes, ElementTableSet& out);
 
 // The bytes of a data file at path for its reader: only a regular file (no
-// FIFO, device or folder) whose first four bytes are magic (with its NUL) is
-// read, and nothing beyond layoutSize bytes. WrongMagic for what cannot be
+// FIFO, device or folder, never opened through a link at its name: the
+// links on the way are followed as names, FilePlace.h) whose first four
+// bytes are magic (with its NUL) is read, and nothing beyond layoutSize bytes. WrongMagic for what cannot be
 // such a file, Broken for a file of that kind that is longer than its layout.
 DataFileRead ReadDataFileBytes(const std::string& path, std::string_view magic, std::size_t layoutSize,
                                std::vector<unsigned char>& bytes);

@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+class FilePlace;
+struct FileStamp;
+
 // The whole project in the current layout, magic included.
 std::vector<unsigned char> WriteProjectFile();
 
@@ -46,12 +49,19 @@ std::string BackupPathOf(const std::string& path);
 std::string OverwritePathOf(const std::string& path);
 
 // Saves like SaveProjectFile; the file that was at path becomes its backup
-// (ReplaceFileSafely: never older than the version replaced). A failed save
-// leaves both the file and the backup as they were; *failedPath, when given,
-// names the file the failure concerns (path, or the backup). Saving onto the
-// backup's own name replaces it (there is then no backup of it).
+// (ReplaceFileSafely: never older than the version replaced, the file
+// itself kept by a second name; where a copy must be made instead, one of
+// at most MaxProjectFileBytes). A failed save leaves both the file and the
+// backup as they were; *failedPath, when given, names the file the failure
+// concerns (path, or the backup). Saving onto the backup's own name
+// replaces it (there is then no backup of it).
 bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
                                std::string* failedPath = nullptr);
+// The same at a place found before (FilePlace.h): written where the path led
+// then, whatever changed on the way since; *written, when given, receives
+// the stamp of the file put in place.
+bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath = nullptr,
+                               FileStamp* written = nullptr);
 
 bool ReadProjectFile(std::span<const unsigned char> afterMagic);
 bool ReadYtbFile(std::span<const unsigned char> afterMagic);

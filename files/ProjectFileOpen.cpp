@@ -2,6 +2,7 @@
 
 #include "files/ProjectFile.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 
 namespace {
 
@@ -35,11 +36,15 @@ ProjectFileFormat IdentifyProjectFile(std::span<const unsigned char> file, std::
 }
 
 std::vector<unsigned char> ReadProjectFileBytes(const std::string& path) {
+  return ReadProjectFileBytes(FilePlace(path), nullptr);
+}
+
+std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read) {
   auto known = [](std::span<const unsigned char> prefix, const std::string& name) {
     return IdentifyProjectFile(prefix, name) != ProjectFileFormat::Unreadable;
   };
   std::vector<unsigned char> bytes;
-  ReadBoundedFile(path, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, nullptr);
+  ReadBoundedFileAt(place, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, nullptr, read);
   return bytes;
 }
 

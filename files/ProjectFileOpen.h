@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+class FilePlace;
+struct FileStamp;
+
 enum class ProjectFileFormat {
   Unreadable,
   Ytc,
@@ -21,8 +24,9 @@ enum class ProjectFileFormat {
 // regard to case. A "yt8" file with any other extension is unreadable.
 ProjectFileFormat IdentifyProjectFile(std::span<const unsigned char> file, std::string_view path);
 
-// The largest file that File > Open reads: well above the largest project of
-// every layout (every element list full, about 1.4 MB in the current layout).
+// The largest file that File > Open reads, and the largest that a save
+// copies to keep it as the backup: well above the largest project of every
+// layout (every element list full, about 1.4 MB in the current layout).
 constexpr std::size_t MaxProjectFileBytes = std::size_t{32} << 20;
 
 // The bytes of the file at path for OpenProjectFile, read with
@@ -31,6 +35,9 @@ constexpr std::size_t MaxProjectFileBytes = std::size_t{32} << 20;
 // checked before the rest. Empty for anything else, which OpenProjectFile
 // then reports as unreadable.
 std::vector<unsigned char> ReadProjectFileBytes(const std::string& path);
+// The same at a place found before (FilePlace.h); *read receives the stamp
+// of the file read, taken before its first byte.
+std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read);
 
 // The length of the magic that heads every project file; its reader gets the
 // bytes after it.

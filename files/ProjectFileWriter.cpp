@@ -2,8 +2,10 @@
 
 #include "files/ProjectFile.h"
 #include "files/ProjectFileLayout.h"
+#include "files/ProjectFileOpen.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 
 namespace {
 
@@ -41,8 +43,14 @@ std::string OverwritePathOf(const std::string& path) {
 }
 
 bool SaveProjectFileWithBackup(const std::string& path, std::string* error, std::string* failedPath) {
-  if (failedPath) *failedPath = path;
+  return SaveProjectFileWithBackup(FilePlace(path), error, failedPath);
+}
+
+bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath,
+                               FileStamp* written) {
+  if (failedPath) *failedPath = place.Path();
   if (!IsSavable(error)) return false;
   const std::vector<unsigned char> bytes = WriteProjectFile();
-  return ReplaceFileSafely(path, bytes.data(), bytes.size(), BackupPathOf(path), error, failedPath);
+  return ReplaceFileAt(place, bytes.data(), bytes.size(), BackupPathOf(place.Path()), MaxProjectFileBytes,
+                       error, failedPath, written);
 }

@@ -23,6 +23,7 @@
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/ModalDialogs.h"
@@ -60,7 +61,8 @@ const char* const kSaveFilter =
 
 // The project's own file as it was when it was read or last written: the
 // path as the project names it, where that path led then (every name on its
-// way, through each link, to the file), and the file's stamp.
+// way, through each link, to the file, each known by its folder), and the
+// file's stamp.
 struct SeenFile {
   std::string Path;
   ResolvedPath Place;
@@ -68,66 +70,101 @@ struct SeenFile {
 };
 SeenFile gSeenFile;
 
-// Whether place is a path of the project's own file: one that passes, on
-// its way to a file, a name that the project's path passed when the file
-// was read or written (the path's own name or that of a link on its way,
-// under any spelling of its folder, through a bind mount too), or that
-// leads to that very file under another name. Such a path is the project's
-// whatever it leads to now.
-bool IsSeenFile(const ResolvedPath& place) {
+// What a path is to the project's own file.
+enum class PathToSeenFile {
+  Other,      // another file's
+  Unchanged,  // the project's, through the same folders to the version seen
+  Changed,    // the project's, but another version, another file, no file, or other folders on the way
+};
+
+// A path is the project's when it passes, on its way to a file, a name that
+// the project's path passed when the file was read or written (the path's
+// own name or that of a link on its way, under any spelling of its folder,
+// through a bind mount too, or spelt as it was then), or when it leads to
+// that very file under another name. It still leads to the project's own
+// file when it reaches the version seen, and every name it shares with the
+// seen path, and the file itself, lie in the folders (device and inode)
+// they lay in then: a link on the way re-pointed, or a folder renamed and
+// another put in its place, leads elsewhere.
+PathToSeenFile CompareWithSeenFile(const ResolvedPath& place) {
+  bool shared = false, sameFolders = true;
   for (const NameInFolder& name : place.Way)
     for (const NameInFolder& seen : gSeenFile.Place.Way)
-      if (IsSameName(name, seen)) return true;
-  return IsSameFile(place.Stamp, gSeenFile.Stamp);
+      if (IsSameName(name, seen)) {
+        shared = true;
+        sameFolders = sameFolders && IsSameFolder(name, seen);
+      }
+  if (!shared && !IsSameFile(place.Stamp, gSeenFile.Stamp)) return PathToSeenFile::Other;
+  if (shared) sameFolders = sameFolders && IsSameFolder(place.Way.back(), gSeenFile.Place.Way.back());
+  return sameFolders && place.Stamp == gSeenFile.Stamp ? PathToSeenFile::Unchanged : PathToSeenFile::Changed;
 }
 
 // How a save came to its path: Overwrite's own, or the one chosen in the
 // save dialog (which has asked already whether to replace a file that is there).
 enum class SaveTarget { Overwrite, Chosen };
 
-// The one check of every save (上書, 保存, the save at closing): asks when
-// path is a path of the project's own file (the one it was opened from or
-// last saved to, however path spells it: relative to the working folder,
-// through a link or a chain of links, with ".." in it, through a second
-// path to its folder, or under another name) and no longer leads to the
-// version the project saw: another version, another file (its name, or a
-// link on the way, replaced), or none (a link that leads nowhere, the file
-// gone). For Overwrite it asks too when path is another existing file.
-// False when the user says いいえ: nothing is to be written.
-bool MayReplace(const std::string& path, SaveTarget target, const char* caption) {
-  const ResolvedPath place = ResolvePath(path);
+// The one check of every save (上書, 保存, the save at closing): finds where
+// path leads and holds it (FilePlace), and asks when it is a path of the
+// project's own file (the one it was opened from or last saved to, however
+// path spells it: relative to the working folder, through a link or a chain
+// of links, with ".." in it, through a second path to its folder, or under
+// another name) that no longer leads to the version the project saw through
+// the same folders: another version, another file (its name, a link or a
+// folder on the way replaced), or none (a link that leads nowhere, the file
+// or its folder gone). For Overwrite it asks too when path is another
+// existing file. The place found, which the save writes whatever changes on
+// the way meanwhile; nothing when the user says いいえ: nothing is to be
+// written.
+std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target, const char* caption) {
+  FilePlace place(path);
+  const ResolvedPath& now = place.Resolved();
   const bool seen = gSeenFile.Path == CurrentFilePath && gSeenFile.Stamp.Exists;
   const char* question = nullptr;
-  if (seen && IsSeenFile(place)) {
-    if (place.Stamp != gSeenFile.Stamp) question = kChangedOnDiskQuestion;
-  } else if (place.Stamp.Exists && target == SaveTarget::Overwrite && path != CurrentFilePath) {
-    question = kOtherFileQuestion;
+  switch (seen ? CompareWithSeenFile(now) : PathToSeenFile::Other) {
+    case PathToSeenFile::Changed:
+      question = kChangedOnDiskQuestion;
+      break;
+    case PathToSeenFile::Unchanged:
+      break;
+    case PathToSeenFile::Other:
+      if (now.Stamp.Exists && target == SaveTarget::Overwrite && path != CurrentFilePath)
+        question = kOtherFileQuestion;
+      break;
   }
-  return !question || MessageBox(path + question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  if (question && MessageBox(path + question, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return std::nullopt;
+  return place;
 }
 
-// Writes the project to path, keeping the file it replaces as the backup.
-// A failure (the folder, the disk, the rights, a folder in the backup's
-// place) is told to the user with its reason and the file it concerns; the
-// file, its backup and the edits in memory stay as they were.
-bool SaveOrReport(const std::string& path) {
+// Writes the project at place, keeping the file it replaces as the backup,
+// and notes it as the project's own file. A failure (the folder, the disk,
+// the rights, a folder or something else odd in the backup's place, a file
+// too large to be kept) is told to the user with its reason and the file it
+// concerns; the file, its backup and the edits in memory stay as they were.
+bool SaveOrReport(const FilePlace& place) {
   std::string reason, failedPath;
-  if (SaveProjectFileWithBackup(path, &reason, &failedPath)) return true;
-  MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
-  return false;
+  FileStamp written;
+  if (!SaveProjectFileWithBackup(place, &reason, &failedPath, &written)) {
+    MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
+    return false;
+  }
+  ResolvedPath saved = place.Resolved();
+  saved.Stamp = written;
+  RememberProjectFile(place.Path(), saved, written);
+  return true;
 }
 
 // The file dialog of 名前を付けて保存 on name, then the check of a save that
 // replaces a file; nothing when the user cancels or says いいえ.
-std::optional<std::string> AskPathToSave(const std::string& name) {
+std::optional<FilePlace> AskPlaceToSave(const std::string& name) {
   FileDialogRequest request;
   request.Filter = kSaveFilter;
   request.DefaultSuffix = "tyc";
   request.FileName = name;
   request.Save = true;
-  std::optional<std::string> path = AskFileName(request);
-  if (path && !MayReplace(*path, SaveTarget::Chosen, "名前を付けて保存")) return std::nullopt;
-  return path;
+  const std::optional<std::string> path = AskFileName(request);
+  if (!path) return std::nullopt;
+  return PlaceToSave(*path, SaveTarget::Chosen, "名前を付けて保存");
 }
 
 // The name the save dialog starts from: the current file's, if it has one.
@@ -137,10 +174,9 @@ std::string CurrentFileName() {
 
 // The project saved as the file commands save it, then the window titled by
 // the new path and the project unchanged.
-bool SaveProject(TQuilmoraForm& form, const std::string& path) {
-  if (!SaveOrReport(path)) return false;
-  RememberProjectFile(path, StampOfFile(path));
-  CurrentFilePath = path;
+bool SaveProject(TQuilmoraForm& form, const FilePlace& place) {
+  if (!SaveOrReport(place)) return false;
+  CurrentFilePath = place.Path();
   UpdateWindowTitle();
   form.setWindowTitle(QString::fromUtf8(WindowTitle.c_str()));
   ModifiedFlag = 0;
@@ -150,7 +186,7 @@ bool SaveProject(TQuilmoraForm& form, const std::string& path) {
 
 // 名前を付けて保存, the dialog on name.
 void SaveProjectAs(TQuilmoraForm& form, const std::string& name) {
-  if (const std::optional<std::string> path = AskPathToSave(name)) SaveProject(form, *path);
+  if (const std::optional<FilePlace> place = AskPlaceToSave(name)) SaveProject(form, *place);
 }
 
 }  // namespace
@@ -199,7 +235,8 @@ void OverwriteProjectCommand(TQuilmoraForm& form) {
       SaveProjectAs(form, fits);
     return;
   }
-  if (!MayReplace(path, SaveTarget::Overwrite, "上書き保存") || !SaveProject(form, path)) return;
+  const std::optional<FilePlace> place = PlaceToSave(path, SaveTarget::Overwrite, "上書き保存");
+  if (!place || !SaveProject(form, *place)) return;
   MessageBox("同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
              "上書き保存", MB_ICONINFORMATION);
 }
@@ -211,15 +248,14 @@ bool MayCloseProject() {
   const int answer = MessageBox(kCloseQuestion, "終了", MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer != IDYES) return true;
-  const std::optional<std::string> path = AskPathToSave(CurrentFileName());
-  if (!path || !SaveOrReport(*path)) return false;
-  RememberProjectFile(*path, StampOfFile(*path));
-  CurrentFilePath = *path;
+  const std::optional<FilePlace> place = AskPlaceToSave(CurrentFileName());
+  if (!place || !SaveOrReport(*place)) return false;
+  CurrentFilePath = place->Path();
   return true;
 }
 
-void RememberProjectFile(const std::string& path, const FileStamp& seen) {
-  gSeenFile = {path, ResolvePath(path), seen};
+void RememberProjectFile(const std::string& path, const ResolvedPath& place, const FileStamp& seen) {
+  gSeenFile = {path, place, seen};
 }
 
 void SetReportPreviewOpener(ReportPreviewOpener opener) { gReportOpener = std::move(opener); }

@@ -10,6 +10,7 @@
 #include "model/ReportPaging.h"
 
 struct FileStamp;
+struct ResolvedPath;
 class QMainWindow;
 class QWidget;
 class TQuilmoraForm;
@@ -28,20 +29,24 @@ void NewProjectCommand(TQuilmoraForm& form);
 // follows, unless the file could not be read at all.
 void OpenProjectCommand(TQuilmoraForm& form);
 // Nobody's version is replaced unasked, by any save. The project's own file
-// is the file (device and inode) it was opened from or last saved to; a
-// path is the project's when it passes, on its way to a file, a name that
-// the project's path passed then (its own name, or that of each link it
-// went through), however it is spelt: relative to the working folder,
-// through a link or a chain of links, with ".." in it, through a second
-// path to the folder (a bind mount), or another name of the same file.
-// When such a path no longer leads to the version seen then (another
-// version, another file in its place or at the end of its links, or no
-// file at all: a link that leads nowhere), 上書, 保存 and the save at
-// closing ask whether to overwrite it
-// (「… は開いた後に他のプログラムで変更されています。上書きしますか？」,
-// after the path as the save names it); いいえ writes nothing. Without such
-// a change they ask nothing more. The title keeps the path as the user gave
-// it.
+// is the file (device and inode) it was opened from or last saved to,
+// reached through the folders (device and inode) it lay in then; a path is
+// the project's when it passes, on its way to a file, a name that the
+// project's path passed then (its own name, or that of each link it went
+// through), however it is spelt: relative to the working folder, through a
+// link or a chain of links, with ".." in it, through a second path to the
+// folder (a bind mount), spelt as then whatever it leads to now, or another
+// name of the same file. When such a path no longer leads to the version
+// seen then (another version, another file in its place or at the end of
+// its links, no file at all: a link that leads nowhere, or a file through
+// another folder: a folder link on the way re-pointed, the folder renamed
+// and another, or a link to one, put in its place, or the folder renamed
+// away), 上書, 保存, 名前を付けて保存 and the save at closing ask whether to
+// overwrite it (「… は開いた後に他のプログラムで変更されています。上書きしますか？」,
+// after the path as the save names it); いいえ writes nothing, anywhere.
+// Without such a change they ask nothing more. Each save writes where the
+// path led when it was checked (FilePlace), whatever changes on the way
+// meanwhile. The title keeps the path as the user gave it.
 //
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
 // file replaced kept as the backup; an untitled project is told to use
@@ -50,11 +55,12 @@ void OpenProjectCommand(TQuilmoraForm& form);
 // it. A name that ".tyc" makes too long for its folder is told so, and
 // 名前を付けて保存 offered with the name cut to fit.
 void OverwriteProjectCommand(TQuilmoraForm& form);
-// Notes the project's own file, where its path leads now (ResolvePath: the
-// names on its way and the file) and its stamp as the file commands saw it
-// when they read it (taken before the read) or wrote it; every save
-// compares the path it writes with it.
-void RememberProjectFile(const std::string& path, const FileStamp& seen);
+// Notes the project's own file: its path, where the path led when the file
+// commands read or wrote the file (place: the names on its way, each with
+// its folder, and the file; FilePlace.h) and the stamp of the file they
+// read (taken before the read) or wrote; every save compares the path it
+// writes with it.
+void RememberProjectFile(const std::string& path, const ResolvedPath& place, const FileStamp& seen);
 // 保存 and File > 名前を付けて保存: saves under the path the user chooses.
 void SaveProjectAsCommand(TQuilmoraForm& form);
 // When the window closes with unsaved edits: asks whether to save first,

@@ -58,6 +58,7 @@
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/ModalDialogs.h"
@@ -519,12 +520,14 @@ void TQuilmoraForm::LoadCommandLineFile() {
 bool TQuilmoraForm::OpenProject(const std::string& path) {
   // Reports an unreadable file itself and then changes nothing; a broken one
   // is reported with what was kept of it, and the rest of the steps still run.
-  // The file's stamp is taken before its bytes: a change while it is read
-  // makes the next Overwrite ask rather than pass unseen.
-  const FileStamp seen = StampOfFile(path);
-  const ProjectLoadOutcome loaded = LoadProjectFile(ReadProjectFileBytes(path), path);
+  // The file is read where its path led when it was found, and its stamp
+  // is taken before its bytes: a change while it is read makes the next
+  // Overwrite ask rather than pass unseen.
+  const FilePlace place(path);
+  FileStamp seen;
+  const ProjectLoadOutcome loaded = LoadProjectFile(ReadProjectFileBytes(place, &seen), path);
   if (loaded.Result == OpenResult::Unreadable) return false;
-  RememberProjectFile(path, seen);
+  RememberProjectFile(path, place.Resolved(), seen);
   ApplyZoom();
   RefreshMainWindow();
   if (loaded.Result == OpenResult::Broken) {

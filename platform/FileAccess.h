@@ -21,7 +21,8 @@ enum class BoundedReadRefusal {
   ReadError,
 };
 
-// Reads a file that must be small and of a known kind. Refuses, before
+// Reads a file that must be small and of a known kind, through its place
+// (FilePlace.h: never through a link at its last name). Refuses, before
 // reading more than prefixBytes of it, anything that is not a regular file
 // (a FIFO, a device such as /dev/zero, a directory: the open never waits for
 // a writer), a file whose first prefixBytes bytes (fewer when the file is
@@ -33,26 +34,38 @@ bool ReadBoundedFile(
     std::vector<unsigned char>& out, std::string* error, BoundedReadRefusal* refusal = nullptr);
 
 // Replaces the file at path with size bytes so that a failure at any point
-// loses nothing:
-// - the bytes go to a temporary file in the same folder (named after the
-//   file, shortened where the folder's limit on name length needs it), which
-//   is flushed to the disk (fsync) and checked to hold exactly size bytes
-//   before anything else changes;
-// - with a backupPath (not the file's own name), the version at path becomes
-//   the backup before the new file takes its place: a copy of it (bytes,
-//   permissions, time of last modification), flushed beside the backup,
-//   replaces the backup in one rename, so that the backup is never older
-//   than the version replaced, also when the process is killed between two
-//   steps; the backup it replaced keeps a second name until the new file is
-//   in place;
-// - the temporary file is renamed over path and the folder flushed.
+// loses nothing. The path is walked once (FilePlace.h) and every step after
+// that is done relative to the folders found; every name beside the file
+// (the temporaries, the backup) is opened without following a link at it
+// and without waiting, and only a regular file there is read or replaced.
+// - the bytes go to a temporary file in the folder of the file the path
+//   leads to (named after the file, shortened where the folder's limit on
+//   name length needs it), which is flushed to the disk (fsync) and checked
+//   to hold exactly size bytes before anything else changes;
+// - with a backupPath (beside path; not path's own name, nor the name of the
+//   file it leads to), the version at path becomes the backup before the
+//   new file takes its place: the file itself, by a second name (a hard
+//   link) made beside the backup and renamed over it, so that the backup is
+//   never older than the version replaced, also when the process is killed
+//   between two steps, and no byte of it is read. Where it cannot have a
+//   name there (another file system, no hard links), a copy (bytes,
+//   permissions, time of last modification) takes its place, of a file of
+//   at most largestBackupCopy bytes: a larger one is refused with its size
+//   before any byte is read. The backup it replaced keeps a second name
+//   until the new file is in place (a link there is kept as the link it
+//   was);
+// - the temporary file is renamed over the file's name and the folder flushed.
 // On any failure the temporary files are removed and the file at path and
 // the backup are exactly as they were. A symbolic link at path keeps
-// pointing where it pointed and its target is replaced. A read-only file,
-// something at path that is not a regular file, and a folder (or anything
-// else that is not a file) at backupPath are refused. *reason then receives
-// the reason for the failure (FileErrorReason) and *failedPath the file it
-// concerns: path, or backupPath where the backup could not be made.
+// pointing where it pointed and its target is replaced. Refused before
+// anything is written: at the file, a read-only file, a folder, and
+// anything else that is not a regular file; at backupPath, a folder and
+// anything else that is neither a regular file nor a link (a FIFO, a
+// device, a socket), each named in the reason. A link at backupPath is
+// replaced as a name: what it leads to is never opened. *reason then
+// receives the reason for the failure in Japanese (FileErrorReason, or the
+// program's own for what it refuses) and *failedPath the file it concerns:
+// path, or backupPath where the backup could not be made.
 //
 // Temporary files left behind. A save holds an exclusive lock (flock) on its
 // temporary files from the moment it makes them until they are renamed into
@@ -66,13 +79,14 @@ bool ReadBoundedFile(
 // Where the file system has no such locks nothing is removed. Two names that
 // shorten to the same temporary name share their leftovers.
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size,
-                       const std::string& backupPath, std::string* reason, std::string* failedPath = nullptr);
+                       const std::string& backupPath, std::string* reason, std::string* failedPath = nullptr,
+                       std::size_t largestBackupCopy = 0);
 
 // Whether ReplaceFileSafely could begin to replace path: what it refuses at
-// once (a read-only file, a directory, something else that is not a regular
-// file) is refused here too, and a temporary file can be made beside the
-// file (it is removed again). *reason receives the reason (FileErrorReason).
-// A disk that fills up later is not foreseen.
+// once of the file (a read-only file, a directory, something else that is
+// not a regular file, a folder on the way missing) is refused here too, and a temporary file can be made
+// beside the file (it is removed again). *reason receives the reason (FileErrorReason). A disk that fills up
+// later is not foreseen.
 bool CanReplaceFile(const std::string& path, std::string* reason);
 
 // What tells one version of a file from another: the file itself (its
@@ -103,15 +117,23 @@ bool IsSameFile(const FileStamp& a, const FileStamp& b);
 // name.
 struct NameInFolder {
   std::string Entry;
+  // The path as written, made absolute from the working folder with "."
+  // and empty parts taken out, nothing else resolved: the same spelling now
+  // may lead to another folder.
+  std::string Spelling;
   std::string Name;  // the last part of the path, as written
   bool FolderFound = false;
   unsigned long long FolderDevice = 0;
   unsigned long long FolderInode = 0;
 };
 
-// Whether a and b are one name: the same absolute spelling, or the same name
-// in the same folder (device and inode).
+// Whether a and b are one name: the same absolute path (Entry, or the
+// Spelling as written), or the same name in the same folder (device and
+// inode).
 bool IsSameName(const NameInFolder& a, const NameInFolder& b);
+// Whether a and b name their folder by one folder: both found, the same
+// device and inode.
+bool IsSameFolder(const NameInFolder& a, const NameInFolder& b);
 
 // Where a path leads, whatever its spelling, as the system finds it from the
 // working folder of now: "house.tyc" relative to it, "sub/../house.tyc" and
@@ -130,7 +152,8 @@ bool IsSameName(const NameInFolder& a, const NameInFolder& b);
 //   where the way ends at no file (a name that is not there, a link that
 //   leads nowhere).
 // Neither needs the file to exist; a folder that does not exist is made
-// absolute as written.
+// absolute as written. ResolvePath walks the path as FilePlace (FilePlace.h)
+// does, which also holds the folders it found.
 struct ResolvedPath {
   std::string Entry;
   std::string File;

@@ -12,6 +12,7 @@
 
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
+#include "platform/FilePlace.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace fs = std::filesystem;
@@ -265,6 +266,56 @@ TEST_F(FileAccessTest, ANameIsKnownByItsFolderHoweverTheFolderIsReached) {
   EXPECT_FALSE(gone.FolderFound);
   EXPECT_TRUE(IsSameName(gone, house));  // the same spelling
   EXPECT_FALSE(IsSameName(gone, moved));
+}
+
+// The same spelling of a path is the same name also once a link among its
+// folders leads elsewhere; the folder it lies in then tells the two apart.
+// The spelling is the path as written, made absolute: "." and empty parts go,
+// ".." stays.
+TEST_F(FileAccessTest, TheSameSpellingIsTheSameNameButItsFolderTellsWhereItLeads) {
+  fs::create_directories(fs::path(dir_) / "real");
+  fs::create_directories(fs::path(dir_) / "other");
+  fs::create_symlink("real", Path("L"));
+  const NameInFolder before = ResolvePath(Path("L/house.tyc")).Way.front();
+  fs::create_symlink("other", Path("L.new"));
+  fs::rename(Path("L.new"), Path("L"));
+  const NameInFolder after = ResolvePath(Path("L/house.tyc")).Way.front();
+  EXPECT_NE(before.Entry, after.Entry);
+  EXPECT_EQ(before.Spelling, after.Spelling);
+  EXPECT_TRUE(IsSameName(before, after));
+  EXPECT_FALSE(IsSameFolder(before, after));
+  EXPECT_TRUE(IsSameFolder(after, ResolvePath(Path("other/x.tyc")).Way.front()));
+
+  const fs::path workingBefore = fs::current_path();
+  fs::current_path(dir_);
+  const std::string here = fs::current_path().string();
+  EXPECT_EQ(ResolvePath("./L//./house.tyc").Way.front().Spelling, here + "/L/house.tyc");
+  EXPECT_EQ(ResolvePath("real/../L/house.tyc").Way.front().Spelling, here + "/real/../L/house.tyc");
+  fs::current_path(workingBefore);
+}
+
+// A place is where its path led when it was found: a save or a read there
+// reaches the folder found then, whatever a link on the way leads to by the
+// time it writes or reads.
+TEST_F(FileAccessTest, APlaceFoundIsWrittenAndReadWhateverLinkOnTheWayChangesSince) {
+  fs::create_directories(fs::path(dir_) / "a");
+  fs::create_directories(fs::path(dir_) / "c");
+  WriteWithStreams(Path("a/house.tyc"), "mine");
+  WriteWithStreams(Path("c/house.tyc"), "theirs");
+  fs::create_symlink("a", Path("L"));
+  const FilePlace place(Path("L/house.tyc"));
+  fs::create_symlink("c", Path("L.new"));
+  fs::rename(Path("L.new"), Path("L"));
+
+  std::vector<unsigned char> read;
+  ASSERT_TRUE(ReadBoundedFileAt(place, 100, 0, nullptr, read));
+  EXPECT_EQ(read, Bytes("mine"));
+  std::string reason;
+  ASSERT_TRUE(ReplaceFileAt(place, "new", 3, Path("L/house.BAK"), 0, &reason)) << reason;
+  EXPECT_EQ(ReadWithStreams(Path("a/house.tyc")), "new");
+  EXPECT_EQ(ReadWithStreams(Path("a/house.BAK")), "mine");
+  EXPECT_EQ(ReadWithStreams(Path("c/house.tyc")), "theirs");
+  EXPECT_FALSE(fs::exists(Path("c/house.BAK")));
 }
 
 TEST_F(FileAccessTest, FileExistsOnlyForFiles) {

@@ -29,6 +29,7 @@
 #include "ModelFixture.h"
 #include "editing/ProjectLoad.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFileOpen.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
@@ -471,6 +472,98 @@ TEST_F(SaveTest, AFolderInTheBackupsPlaceIsNamedAndNothingChanges) {
   EXPECT_EQ(Contents(file), "previous version");
   EXPECT_EQ(Contents(backup / "inside"), "kept");
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"p.BAK", "p.tyc"}));
+}
+
+// The version replaced becomes the backup by a second name: the file
+// itself, none of its bytes read or copied. A link at the backup's name is
+// replaced as a name; what it led to is never opened nor changed.
+TEST_F(SaveTest, TheVersionReplacedIsKeptByItsNameAndALinkAtTheBackupIsReplacedAsAName) {
+  const fs::path file = dir_ / "plan.tyc";
+  const fs::path backup = dir_ / "plan.BAK";
+  Put(file, "previous version");
+  struct stat replaced {};
+  ASSERT_EQ(::stat(file.c_str(), &replaced), 0);
+  fs::create_directory(dir_ / "elsewhere");
+  Put(dir_ / "elsewhere" / "target", "someone's file");
+  fs::create_symlink("elsewhere/target", backup);
+  std::string reason;
+  ASSERT_TRUE(SaveProjectFileWithBackup(file.string(), &reason)) << reason;
+  EXPECT_FALSE(fs::is_symlink(backup));
+  struct stat kept {};
+  ASSERT_EQ(::stat(backup.c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_ino, replaced.st_ino);
+  EXPECT_EQ(Contents(backup), "previous version");
+  EXPECT_EQ(Contents(dir_ / "elsewhere" / "target"), "someone's file");
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"elsewhere", "plan.BAK", "plan.tyc"}));
+}
+
+// A save that fails once the backup's name is taken puts back what stood
+// there, a link as the link it was.
+TEST_F(SaveTest, AFailedSaveLeavesALinkAtTheBackupsNameAsItWas) {
+  const fs::path file = dir_ / "plan.tyc";
+  const fs::path backup = dir_ / "plan.BAK";
+  fs::create_directory(dir_ / "elsewhere");
+  Put(dir_ / "elsewhere" / "target", "someone's file");
+  fs::create_symlink("elsewhere/target", backup);
+  for (const SaveStep step : {SaveStep::Backup, SaveStep::BackupRename, SaveStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    Put(file, "previous version");
+    failingStep = step;
+    SetSaveFailureHookForTests(FailingHook);
+    std::string reason;
+    EXPECT_FALSE(SaveProjectFileWithBackup(file.string(), &reason));
+    SetSaveFailureHookForTests(nullptr);
+    EXPECT_EQ(reason, FileErrorReason(EIO));
+    EXPECT_EQ(Contents(file), "previous version");
+    ASSERT_TRUE(fs::is_symlink(backup));
+    EXPECT_EQ(fs::read_symlink(backup), fs::path("elsewhere/target"));
+    EXPECT_EQ(Contents(dir_ / "elsewhere" / "target"), "someone's file");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"elsewhere", "plan.BAK", "plan.tyc"}));
+  }
+}
+
+// Where the version replaced cannot have a second name beside the backup
+// (the path a link into another file system), a copy of it becomes the
+// backup, of a file no larger than the largest project: a larger one is
+// refused with its size before a byte of it is read, and nothing changes.
+TEST_F(SaveTest, AcrossFileSystemsTheBackupIsACopyOfAtMostTheLargestProject) {
+  struct stat here {
+  }, there{};
+  if (::stat(dir_.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev ||
+      ::access("/dev/shm", W_OK) != 0)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  std::string pattern = "/dev/shm/quilmora-other-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path other = pattern;
+  const fs::path target = other / "plan.tyc";
+  const fs::path link = dir_ / "plan.tyc";
+  const fs::path backup = dir_ / "plan.BAK";
+  Put(target, "previous version");
+  fs::create_symlink(target, link);
+  std::string reason, failedPath;
+  ASSERT_TRUE(SaveProjectFileWithBackup(link.string(), &reason)) << reason;
+  const std::vector<unsigned char> bytes = WriteProjectFile();
+  EXPECT_EQ(Contents(target), std::string(bytes.begin(), bytes.end()));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Contents(backup), "previous version");
+
+  // Another program put a huge file (sparse) in the target's place.
+  const fs::path huge = other / "huge";
+  Put(huge, "ytc");
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(MaxProjectFileBytes) + 1), 0);
+  fs::rename(huge, target);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(SaveProjectFileWithBackup(link.string(), &reason, &failedPath));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(
+      reason,
+      "ファイルが大きすぎるため、バックアップを作れません（33,554,433 バイト。33,554,432 バイトまで）。");
+  EXPECT_EQ(failedPath, link.string());
+  EXPECT_EQ(fs::file_size(target), MaxProjectFileBytes + 1);
+  EXPECT_EQ(Contents(backup), "previous version");
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+  EXPECT_EQ(Names(other), std::vector<std::string>{"plan.tyc"});
+  fs::remove_all(other);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,236 @@
+#include "platform/FilePlace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+#include "platform/FileDescriptor.h"
+
+namespace {
+
+// The most links followed one after the other (the system's own limit).
+constexpr int kMaxLinksFollowed = 40;
+
+bool IsFileName(const std::string& name) { return !name.empty() && name != "." && name != ".."; }
+
+// path made absolute from the working folder, its folder resolved by the
+// system (links followed, "." and ".." as the system takes them), its name
+// kept as it is.
+std::string AbsoluteEntry(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path absolute = fs::absolute(fs::path(path), error);
+  if (error) return path;
+  const fs::path name = absolute.filename();
+  // A name that is no file's ("sub/..", "sub/"): the whole path resolved.
+  if (name.empty() || name == "." || name == "..") {
+    const fs::path whole = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal().string() : whole.string();
+  }
+  fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+  if (error) folder = absolute.parent_path().lexically_normal();
+  return (folder / name).string();
+}
+
+// path made absolute from the working folder, "." and empty parts taken
+// out; ".." and links stay as written.
+std::string AbsoluteSpelling(const std::string& path) {
+  std::string whole = path;
+  if (!path.starts_with('/')) {
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    if (!error) whole = here.string() + "/" + path;
+  }
+  std::string spelling;
+  std::size_t at = 0;
+  while (at <= whole.size()) {
+    std::size_t end = whole.find('/', at);
+    if (end == std::string::npos) end = whole.size();
+    const std::string_view part(whole.data() + at, end - at);
+    if (!part.empty() && part != ".") spelling.append("/").append(part);
+    at = end + 1;
+  }
+  return spelling.empty() ? "/" : spelling;
+}
+
+// The name of path, spelt and known by its folder (held at folder, -1 where
+// it could not be opened).
+NameInFolder NameAt(const std::string& path, int folder) {
+  NameInFolder name;
+  name.Entry = AbsoluteEntry(path);
+  name.Spelling = AbsoluteSpelling(path);
+  name.Name = NameOfPath(path);
+  struct stat st;
+  if (folder < 0 || !IsFileName(name.Name) || ::fstat(folder, &st) != 0) return name;
+  name.FolderFound = true;
+  name.FolderDevice = st.st_dev;
+  name.FolderInode = st.st_ino;
+  return name;
+}
+
+FileStamp StampOf(const struct stat& st) {
+  FileStamp stamp;
+  stamp.Exists = true;
+  stamp.Device = st.st_dev;
+  stamp.Inode = st.st_ino;
+  stamp.Size = st.st_size;
+  stamp.ModifiedSeconds = st.st_mtim.tv_sec;
+  stamp.ModifiedNanoseconds = st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// A folder held for the walk: a path to it, relative to at (or absolute).
+int OpenFolder(int at, const std::string& path) {
+  return ::openat(at, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Where the link name in folder points, or nothing (errno set).
+bool ReadLinkAt(int folder, const std::string& name, std::string& target) {
+  struct stat st;
+  if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  target.assign(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+  const ssize_t n = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+  if (n < 0) return false;
+  target.resize(static_cast<std::size_t>(n));
+  return true;
+}
+
+}  // namespace
+
+std::string FolderOfPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOfPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+FilePlace::FilePlace(std::string path) : path_(std::move(path)) { Walk(); }
+
+FilePlace::FilePlace(FilePlace&& other) noexcept
+    : path_(std::move(other.path_)),
+      resolved_(std::move(other.resolved_)),
+      entryFolder_(std::exchange(other.entryFolder_, -1)),
+      fileFolder_(std::exchange(other.fileFolder_, -1)),
+      failure_(other.failure_) {}
+
+FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
+  if (this == &other) return *this;
+  if (entryFolder_ >= 0) ::close(entryFolder_);
+  if (fileFolder_ >= 0) ::close(fileFolder_);
+  path_ = std::move(other.path_);
+  resolved_ = std::move(other.resolved_);
+  entryFolder_ = std::exchange(other.entryFolder_, -1);
+  fileFolder_ = std::exchange(other.fileFolder_, -1);
+  failure_ = other.failure_;
+  return *this;
+}
+
+FilePlace::~FilePlace() {
+  if (entryFolder_ >= 0) ::close(entryFolder_);
+  if (fileFolder_ >= 0) ::close(fileFolder_);
+}
+
+void FilePlace::Walk() {
+  std::string current = path_;
+  FileDescriptor folder(OpenFolder(AT_FDCWD, FolderOfPath(current)));
+  int opened = folder.Get() < 0 ? errno : 0;
+  for (int hops = 0;; ++hops) {
+    resolved_.Way.push_back(NameAt(current, folder.Get()));
+    const std::string& name = resolved_.Way.back().Name;
+    if (hops == 0 && folder.Get() >= 0) entryFolder_ = ::fcntl(folder.Get(), F_DUPFD_CLOEXEC, 0);
+    if (folder.Get() < 0) {
+      failure_ = opened;
+      break;
+    }
+    struct stat st;
+    const bool there =
+        ::fstatat(folder.Get(), name.empty() ? "." : name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const int lookedAt = there ? 0 : errno;
+    if (there && !S_ISLNK(st.st_mode)) resolved_.Stamp = StampOf(st);
+    if (!IsFileName(name)) {
+      failure_ = EISDIR;
+      break;
+    }
+    // A name that is not there is the file to be made.
+    if (lookedAt != ENOENT) failure_ = lookedAt;
+    if (!there || !S_ISLNK(st.st_mode)) break;
+    std::string target;
+    if (hops == kMaxLinksFollowed || !ReadLinkAt(folder.Get(), name, target)) {
+      failure_ = hops == kMaxLinksFollowed ? ELOOP : errno;
+      break;
+    }
+    const std::string next =
+        target.starts_with('/') ? target : FolderOfPath(current).append("/").append(target);
+    // The target's folder found from the link's own folder, as the system finds it.
+    const int nextFolder = OpenFolder(folder.Get(), FolderOfPath(target));
+    opened = nextFolder < 0 ? errno : 0;
+    folder.Reset(nextFolder);
+    current = next;
+  }
+  if (folder.Get() >= 0) fileFolder_ = folder.Release();
+  resolved_.Entry = resolved_.Way.front().Entry;
+  resolved_.File = resolved_.Way.back().Entry;
+}
+
+ResolvedPath ResolvePath(const std::string& path) { return FilePlace(path).Resolved(); }
+
+bool ReadBoundedFileAt(
+    const FilePlace& place, std::size_t maxBytes, std::size_t prefixBytes,
+    const std::function<bool(std::span<const unsigned char>, const std::string&)>& acceptPrefix,
+    std::vector<unsigned char>& out, BoundedReadRefusal* refusal, FileStamp* read) {
+  out.clear();
+  const auto refuse = [&](BoundedReadRefusal why, int err) {
+    if (refusal) *refusal = why;
+    errno = err;
+    return false;
+  };
+  if (refusal) *refusal = BoundedReadRefusal::None;
+  if (place.Failure() != 0) return refuse(BoundedReadRefusal::CannotOpen, place.Failure());
+  // Never through a link at the name (the walk followed those), and
+  // non-blocking, so that opening a FIFO without a writer does not wait.
+  FileDescriptor fd(::openat(place.FileFolder(), place.FileName().c_str(),
+                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.Get() < 0) return refuse(BoundedReadRefusal::CannotOpen, errno);
+  struct stat st;
+  if (::fstat(fd.Get(), &st) != 0) return refuse(BoundedReadRefusal::CannotOpen, errno);
+  if (!S_ISREG(st.st_mode))
+    return refuse(BoundedReadRefusal::NotRegularFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  if (read) *read = StampOf(st);
+
+  // The first bytes tell what the file is meant to be, also when it is too
+  // large to be read.
+  std::vector<unsigned char> bytes(std::min(prefixBytes, maxBytes));
+  const ssize_t head = ReadFully(fd.Get(), bytes.data(), bytes.size());
+  if (head < 0) return refuse(BoundedReadRefusal::ReadError, errno);
+  bytes.resize(static_cast<std::size_t>(head));
+  if (acceptPrefix && !acceptPrefix(bytes, place.Path()))
+    return refuse(BoundedReadRefusal::UnknownPrefix, EINVAL);
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    return refuse(BoundedReadRefusal::TooLarge, EFBIG);
+
+  // The rest, to the end of the file but never beyond maxBytes (the file may
+  // have grown since fstat).
+  const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes);
+  bytes.resize(std::max(expected, bytes.size()) + 1);
+  std::size_t have = static_cast<std::size_t>(head);
+  for (;;) {
+    const ssize_t n = ReadFully(fd.Get(), bytes.data() + have, bytes.size() - have);
+    if (n < 0) return refuse(BoundedReadRefusal::ReadError, errno);
+    have += static_cast<std::size_t>(n);
+    if (have > maxBytes) return refuse(BoundedReadRefusal::TooLarge, EFBIG);
+    if (have < bytes.size()) break;
+    bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+  }
+  bytes.resize(have);
+  out = std::move(bytes);
+  return true;
+}

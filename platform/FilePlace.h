@@ -1,0 +1,87 @@
+#pragma once
+// Where a path leads, found once and then held: every step of a save or a
+// read after that is done relative to the folders found, so that a folder or
+// a link on the way that another program re-points in the meantime cannot
+// send the bytes elsewhere.
+//
+// The walk goes as the system goes, one name at a time: the folder of the
+// path's own name is opened (O_PATH, its folder links followed by the
+// system), the name is looked at without following it, and a link there is
+// read and its target's folder opened relative to the link's folder, until
+// a name that is no link (or is not there yet). Only the folder of the
+// path's own name (where a backup beside the path goes) and that of the
+// file it leads to (where its temporary files go) stay open; every folder
+// on the way is known by its device and inode as found.
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/FileAccess.h"
+
+class FilePlace {
+ public:
+  explicit FilePlace(std::string path);
+  FilePlace(FilePlace&& other) noexcept;
+  FilePlace& operator=(FilePlace&& other) noexcept;
+  FilePlace(const FilePlace&) = delete;
+  FilePlace& operator=(const FilePlace&) = delete;
+  ~FilePlace();
+
+  // The path as it was given.
+  const std::string& Path() const { return path_; }
+  // Where it led when it was found, as ResolvePath tells it; each name's
+  // folder is the one held or passed (its device and inode), and Stamp is
+  // the file found at the end of the way.
+  const ResolvedPath& Resolved() const { return resolved_; }
+
+  // The folder that holds the path's own name, and the name (-1 where the
+  // folder could not be reached).
+  int EntryFolder() const { return entryFolder_; }
+  const std::string& EntryName() const { return resolved_.Way.front().Name; }
+  // The folder that holds the file the path leads to, and its name there:
+  // the path's own name, or the name the last link on the way gives; the
+  // file need not be there yet. -1 where the folder could not be reached.
+  int FileFolder() const { return fileFolder_; }
+  const std::string& FileName() const { return resolved_.Way.back().Name; }
+
+  // 0, or the errno that kept the walk from a file's name in a folder: a
+  // folder on the way missing (ENOENT) or not a folder (ENOTDIR), not to be
+  // searched (EACCES), links in a ring (ELOOP), a name that is no file's
+  // ("sub/..": EISDIR).
+  int Failure() const { return failure_; }
+
+ private:
+  void Walk();
+
+  std::string path_;
+  ResolvedPath resolved_;
+  int entryFolder_ = -1;
+  int fileFolder_ = -1;
+  int failure_ = 0;
+};
+
+// ReadBoundedFile (FileAccess.h) of the file a place leads to: opened
+// relative to its folder, never through a link at its name and never
+// waiting; *read, when given, receives the stamp of the file opened (taken
+// before any byte is read).
+bool ReadBoundedFileAt(
+    const FilePlace& place, std::size_t maxBytes, std::size_t prefixBytes,
+    const std::function<bool(std::span<const unsigned char> prefix, const std::string& path)>& acceptPrefix,
+    std::vector<unsigned char>& out, BoundedReadRefusal* refusal = nullptr, FileStamp* read = nullptr);
+
+// ReplaceFileSafely (FileAccess.h) of the file a place leads to, every step
+// relative to the folders it holds; *written, when given, receives the
+// stamp of the file put in place.
+bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
+                   std::size_t largestBackupCopy, std::string* reason, std::string* failedPath = nullptr,
+                   FileStamp* written = nullptr);
+
+// CanReplaceFile (FileAccess.h) of the file a place leads to.
+bool CanReplaceFileAt(const FilePlace& place, std::string* reason);
+
+// The folder part of a path as the system takes it ("." for a bare name,
+// "/" for a name in the root) and its last part.
+std::string FolderOfPath(const std::string& path);
+std::string NameOfPath(const std::string& path);
