@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -157,11 +159,38 @@ namespace {
 // again.
 bool setUpAskedAboutOutput = false;
 
+// Qt's own check of the output file, run when the dialog's 印刷 is pressed,
+// opens the file to write it: on a pipe it waits for a reader, and the
+// program hangs. The file is looked at first without opening it (as the job
+// looks at it, CanReplaceFile): what the job would refuse (a pipe, a
+// device, a link that loops, a folder, a read-only file...) is refused
+// there, in Japanese, the dialog staying open; Qt's check runs on the rest.
+// Where Qt's dialog is not built as expected, its own check stays.
+void LookAtTheOutputFileFirst(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!buttons || !filename ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+    return;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, filename] {
+    std::string reason;
+    if (filename->isEnabled() && !CanReplaceFile(filename->text().toStdString(), &reason)) {
+      MessageBox(QStringLiteral("%1 には書き出せません。\n%2")
+                     .arg(QDir::toNativeSeparators(filename->text()), QString::fromStdString(reason))
+                     .toStdString(),
+                 "印刷", MB_ICONEXCLAMATION);
+      return;
+    }
+    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+}
+
 }  // namespace
 
 int32_t RunPrinterSetupDialog() {
   QPrintDialog dialog(&ReportPrinter(), OhoukokushoDlg);
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+  LookAtTheOutputFileFirst(dialog);
   const bool accepted = RunModal(dialog) == QDialog::Accepted;
   if (accepted) setUpAskedAboutOutput = true;
   return accepted ? 1 : 0;

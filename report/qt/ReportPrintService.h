@@ -105,7 +105,9 @@ void UseA4Portrait(QPrinter& printer);
 QPrinter& ReportPrinter();
 // Runs the printer set-up dialog (PrinterSetupDialog1) on the report printer:
 // 1 when the user accepted it, 0 when cancelled. Accepting it with a file
-// that exists asks there whether to replace it.
+// that exists asks there whether to replace it; an output that the job
+// would refuse (a pipe, a device, a link that loops, a read-only file...)
+// is refused there with the reason, without being opened.
 int32_t RunPrinterSetupDialog();
 
 // How a print job ended.

@@ -17,17 +17,21 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -327,6 +331,71 @@ TEST_F(PrintJobTest, APdfOntoSomethingThatIsNoFileIsRefusedAtOnceInJapanese) {
           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
       QStringList({QStringLiteral("loop.pdf"), QStringLiteral("pipe.pdf"), QStringLiteral("to-pipe.pdf")}))
       << "a part of the new file was left";
+}
+
+// The printer set-up's own check of its output file opens it to write, which
+// on a pipe waits for a reader: what the job would refuse (a pipe, a
+// device, a link that loops) is refused when its 印刷 is pressed, in
+// Japanese and without opening it, the dialog staying open for another
+// name; a file it takes is accepted as before.
+TEST_F(PrintJobTest, ThePrinterSetUpRefusesAnOutputThatIsNoFileWithoutOpeningIt) {
+  const QString fifo = folder.filePath(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+  const QString loop = folder.filePath(QStringLiteral("loop.pdf"));
+  ASSERT_TRUE(QFile::link(loop, loop));
+  for (const QString& refused : {fifo, QStringLiteral("/dev/null"), loop}) {
+    SCOPED_TRACE(refused.toStdString());
+    QFile::remove(pdf);
+    std::atomic<bool> done = false, freed = false;
+    std::thread reader([&] {
+      for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (done) return;
+      freed = true;
+      const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY);
+      if (fd >= 0) ::close(fd);
+    });
+    // Were Qt's own check to open the pipe and, once freed, ask its own
+    // question, this answers it, and the test fails instead of waiting.
+    QTimer qtQuestion;
+    QObject::connect(&qtQuestion, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    qtQuestion.start(100);
+    bool stayedOpen = false;
+    boxes.Expect("印刷", IDOK);
+    PrinterSetupDone = 0;
+    Print([&](TDprintDlg& print) {
+      dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) {
+        auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(filename && filename->isEnabled());
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        filename->setText(refused);
+        ok->click();
+        stayedOpen = !dialog.result() && dialog.isVisible();
+        filename->setText(pdf);
+        ok->click();
+      });
+      print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+      QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+    });
+    done = true;
+    reader.join();
+    EXPECT_FALSE(freed) << "the set-up waited on the pipe";
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const std::string head = refused.toStdString() + " には書き出せません。\n";
+    const std::string& told = boxes.Calls()[0].text;
+    ASSERT_EQ(told.substr(0, head.size()), head);
+    const std::string reason = told.substr(head.size());
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                            [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
+              0)
+        << reason;
+    EXPECT_EQ(PdfPageCount(pdf), 1) << "the name taken after the refusal was not printed";
+    boxes = ScriptedMessageBox();
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+  }
 }
 
 // The range of pages set up in the printer set-up's own fields prints those
