@@ -310,7 +310,9 @@ SpoolerSubmission PrintJob(Connection& connection, const Document& document) {
            HTTP_STATUS_CONTINUE;
     if (sent) connection.Took();
   }
-  const Response response(cupsGetResponse(http, "/"), &ippDelete);
+  // A request cut short keeps the status of its failure (the spooler may
+  // have answered early, as CUPS does to a request too large).
+  const Response response(sent ? cupsGetResponse(http, "/") : nullptr, &ippDelete);
   const ipp_status_t status = cupsLastError();
   if (!sent || !response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
     result.status = status > IPP_STATUS_OK_EVENTS_COMPLETE ? status : IPP_STATUS_ERROR_INTERNAL;
