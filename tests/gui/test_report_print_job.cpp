@@ -7,7 +7,8 @@
 // fills up, a read-only folder, a folder the user may not write, something
 // that is no file: a pipe, a device, a link that loops) says why in
 // Japanese, at once, shows no progress, keeps what was there and tells of no
-// pages printed; the page range of the set-up prints those sheets of the
+// pages printed, and the printer set-up refuses such an output without
+// opening it; the page range of the set-up prints those sheets of the
 // job, once; the PDF carries the project's name and the families as its
 // title, and its text gives back the half-width middle dot the titles are
 // written with. Printer jobs: test_report_print_spooler.cpp.
