@@ -77,8 +77,8 @@ TEST(FileErrorReasons, EveryCodeIsGivenInJapanese) {
     EXPECT_EQ(reason.find(std::strerror(error)), std::string::npos);
     EXPECT_TRUE(reason.ends_with("。"));
   }
-  // Each cause of something that is no file tells what it is, apart from a
-  // lost connection.
+  // Something that is no file, a link that loops and a pipe without a
+  // reader are each told apart from a failing disk.
   EXPECT_NE(FileErrorReason(EINVAL), FileErrorReason(EIO));
   EXPECT_NE(FileErrorReason(ELOOP), FileErrorReason(EINVAL));
   EXPECT_NE(FileErrorReason(ENXIO), FileErrorReason(EINVAL));
