@@ -1,10 +1,15 @@
 #pragma once
-// The reason a file could not be written or read, as the program's messages
-// show it (「保存できませんでした。\n<reason>\n\n<path>」).
+// The reason a file could not be written or read, or a print could not be
+// handed over, as the program's messages show it
+// (「保存できませんでした。\n<reason>\n\n<path>」). Every reason is Japanese:
+// the messages never show the system's own (English) words.
 #include <string>
 
-// The reason for the errno value error: a Japanese sentence for the common
-// causes (a full disk, missing rights, a read-only drive, a name too long, a
-// folder in the file's place, a missing folder, ...), the system's own text
-// (strerror) for any other. 0 is taken as EIO (a failure that set no errno).
+// The reason for the errno value error: a Japanese sentence for each cause a
+// file or a print can meet (a full disk, missing rights, a read-only drive, a
+// name too long, a folder or a device or a pipe in the file's place, a link
+// that loops, a missing folder, a lost connection, ...), and for any other
+// one Japanese sentence that names the code (its symbolic name such as
+// EHWPOISON, its number where the system knows no name). 0 is taken as EIO
+// (a failure that set no errno).
 std::string FileErrorReason(int error);

@@ -1,58 +1,112 @@
 #include "report/qt/PrintSpooler.h"
 
-#include <cups/cups.h>
+#include <cups/ipp.h>
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
-#include <array>
-#include <memory>
 #include <string_view>
+
+int32_t SpoolerSilenceLimit = 5000;
+
+SpoolerWait::SpoolerWait(std::function<bool()> whileWaiting, int32_t silenceLimitMs)
+    : whileWaiting_(std::move(whileWaiting)),
+      limit_(silenceLimitMs),
+      heard_(std::chrono::steady_clock::now()) {}
+
+bool SpoolerWait::KeepWaiting() {
+  if (Ended()) return false;
+  if (whileWaiting_ && !whileWaiting_()) {
+    stopped_ = true;
+    return false;
+  }
+  if (std::chrono::steady_clock::now() - heard_ >= limit_) silent_ = true;
+  return !silent_;
+}
+
+void SpoolerWait::Heard() { heard_ = std::chrono::steady_clock::now(); }
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text).trimmed(); }
-
-// The spooler's error of the last request of this thread.
-std::string LastCupsError() {
-  const char* text = cupsLastErrorString();
-  return text ? text : std::string();
-}
-
-// The common causes of a failed request, by the spooler's status, as the
-// user is told them; empty for the others.
-const char* const kNotAcceptingJobs = "プリンタが印刷を受け付けない設定になっています。";
-// A stopped printer, told alike whether the spooler's status, the printer's
-// state or its state reasons say so.
+// The causes the user is told, shared by the spooler's statuses, the
+// printer's state and its state reasons.
+constexpr const char* kNotAcceptingJobs = "プリンタが印刷を受け付けない設定になっています。";
 constexpr const char* kPrinterStopped = "プリンタが停止しています。";
-QString CauseOfStatus(int status) {
-  switch (status) {
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-      // No connection at all: libcups then tells a system error that says
-      // nothing of the cause ("Bad file descriptor").
-      return QStringLiteral("CUPS が起動していないか、応答しません。");
-    case IPP_STATUS_ERROR_FORBIDDEN:
-    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
-    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
-      return QStringLiteral("このプリンタで印刷する権限がありません。");
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-      return QString::fromUtf8(kNotAcceptingJobs);
-    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-      return QString::fromUtf8(kPrinterStopped);
-    case IPP_STATUS_ERROR_BUSY:
-    case IPP_STATUS_ERROR_TEMPORARY:
-    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
-      return QStringLiteral("CUPS が混み合っています。しばらくしてから印刷し直してください。");
-    case IPP_STATUS_ERROR_REQUEST_ENTITY:
-      return QStringLiteral("印刷データが大きすぎます。");
-    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
-      return QStringLiteral("このプリンタは PDF を印刷できません。");
-    default:
-      return QString();
-  }
+constexpr const char* kSpoolerBusy = "CUPS が混み合っています。しばらくしてから印刷し直してください。";
+constexpr const char* kNoRight = "このプリンタで印刷する権限がありません。";
+
+// The cause of each status a failed request of a print can meet, and
+// whether it is the printer's refusal (else, for a question about the
+// printer, the spooler counts as not reached).
+struct StatusCause {
+  int status;
+  const char* text;
+  bool refusal;
+};
+constexpr StatusCause kStatusCauses[] = {
+    // No connection at all: libcups then tells a system error that says
+    // nothing of the cause ("Bad file descriptor").
+    {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "CUPS が起動していないか、応答しません。", false},
+    {IPP_STATUS_ERROR_FORBIDDEN, kNoRight, true},
+    {IPP_STATUS_ERROR_NOT_AUTHENTICATED, kNoRight, true},
+    {IPP_STATUS_ERROR_NOT_AUTHORIZED, kNoRight, true},
+    {IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED, kNoRight, true},
+    {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, kNotAcceptingJobs, true},
+    {IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED, kPrinterStopped, true},
+    {IPP_STATUS_ERROR_BUSY, kSpoolerBusy, true},
+    {IPP_STATUS_ERROR_TEMPORARY, kSpoolerBusy, true},
+    {IPP_STATUS_ERROR_TOO_MANY_JOBS, kSpoolerBusy, true},
+    {IPP_STATUS_ERROR_TOO_MANY_DOCUMENTS, kSpoolerBusy, true},
+    // CUPS answers a queue past its limit of jobs (or a user past a quota)
+    // so, "Too many active jobs.".
+    {IPP_STATUS_ERROR_NOT_POSSIBLE,
+     "印刷の受付（CUPS）が今は受け付けられません（印刷待ちが多すぎるか、印刷できる量の上限に達しています）。",
+     true},
+    {IPP_STATUS_ERROR_REQUEST_ENTITY, "印刷データが大きすぎます。", true},
+    // libcups reports the HTTP refusal of a request too large so.
+    {IPP_STATUS_ERROR_REQUEST_VALUE, "印刷データが大きすぎるか、印刷の設定の値が長すぎます。", true},
+    {IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "このプリンタは PDF を印刷できません。", true},
+    {IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES,
+     "このプリンタはこの印刷の設定（用紙、部数、両面など）に対応していません。", true},
+    {IPP_STATUS_ERROR_CONFLICTING, "このプリンタはこの印刷の設定（用紙、部数、両面など）に対応していません。",
+     true},
+    {IPP_STATUS_ERROR_DOCUMENT_FORMAT_ERROR, "プリンタがこの印刷データを読めませんでした。", true},
+    {IPP_STATUS_ERROR_DOCUMENT_UNPRINTABLE, "プリンタがこの印刷データを読めませんでした。", true},
+    {IPP_STATUS_ERROR_DOCUMENT_ACCESS, "プリンタがこの印刷データを読めませんでした。", true},
+    {IPP_STATUS_ERROR_COMPRESSION_NOT_SUPPORTED, "プリンタがこの印刷データを読めませんでした。", true},
+    {IPP_STATUS_ERROR_COMPRESSION_ERROR, "プリンタがこの印刷データを読めませんでした。", true},
+    {IPP_STATUS_ERROR_ACCOUNT_INFO_NEEDED, "印刷にはアカウントの情報が必要です。", true},
+    {IPP_STATUS_ERROR_CUPS_ACCOUNT_INFO_NEEDED, "印刷にはアカウントの情報が必要です。", true},
+    {IPP_STATUS_ERROR_ACCOUNT_CLOSED, "印刷のアカウントが閉じられています。", true},
+    {IPP_STATUS_ERROR_CUPS_ACCOUNT_CLOSED, "印刷のアカウントが閉じられています。", true},
+    {IPP_STATUS_ERROR_ACCOUNT_LIMIT_REACHED, "印刷のアカウントの上限に達しました。", true},
+    {IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED, "印刷のアカウントの上限に達しました。", true},
+    {IPP_STATUS_ERROR_ACCOUNT_AUTHORIZATION_FAILED, "印刷のアカウントが認められませんでした。", true},
+    {IPP_STATUS_ERROR_CUPS_ACCOUNT_AUTHORIZATION_FAILED, "印刷のアカウントが認められませんでした。", true},
+    {IPP_STATUS_ERROR_TIMEOUT, "印刷データを送り終える前に、印刷の受付（CUPS）が待ちきれなくなりました。",
+     true},
+    {IPP_STATUS_ERROR_GONE, "プリンタは削除されています。", true},
+    {IPP_STATUS_ERROR_JOB_CANCELED, "印刷が取り消されました。", true},
+    {IPP_STATUS_ERROR_DEVICE, "プリンタの装置でエラーが起きました。", true},
+    // The spooler's own failures, and a connection lost (libcups tells the
+    // system's error under this status).
+    {IPP_STATUS_ERROR_INTERNAL, "印刷の受付（CUPS）の内部でエラーが起きたか、接続が途中で切れました。",
+     false},
+    {IPP_STATUS_ERROR_BAD_REQUEST, "印刷の受付（CUPS）が依頼を読み取れませんでした。", false},
+    {IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED, "印刷の受付（CUPS）がこの依頼の形に対応していません。", false},
+    {IPP_STATUS_ERROR_VERSION_NOT_SUPPORTED, "印刷の受付（CUPS）がこの依頼の形に対応していません。", false},
+    {IPP_STATUS_ERROR_URI_SCHEME, "印刷の受付（CUPS）がこの依頼の形に対応していません。", false},
+    {IPP_STATUS_ERROR_CHARSET, "印刷の受付（CUPS）がこの依頼の形に対応していません。", false},
+    {IPP_STATUS_ERROR_CUPS_PKI, "印刷の受付（CUPS）と暗号化した接続ができませんでした。", false},
+    {IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED, "印刷の受付（CUPS）と暗号化した接続ができませんでした。", false},
+};
+
+const StatusCause* CauseOfStatus(int status) {
+  for (const StatusCause& cause : kStatusCauses)
+    if (cause.status == status) return &cause;
+  return nullptr;
 }
 
 // The printer's state reasons that tell the user what to do, keyword
@@ -77,16 +131,23 @@ constexpr StateReasonText kStateReasons[] = {
     {"door-open", "カバーが開いています。", false},
 };
 
+// Calls each keyword of keywords (comma-separated) in turn.
+template <typename Each>
+void ForEachKeyword(std::string_view keywords, Each each) {
+  while (!keywords.empty()) {
+    const std::size_t comma = keywords.find(',');
+    each(keywords.substr(0, comma));
+    keywords = comma == std::string_view::npos ? std::string_view() : keywords.substr(comma + 1);
+  }
+}
+
 // The texts of the known reasons among reasons (keywords, comma-separated),
 // each once, in the order given; the others are left out, and with
 // stoppingOnly those that leave the printer printing too. A reason without
 // a level is an error, as IPP reads it.
 QString TextOfStateReasons(std::string_view reasons, bool stoppingOnly = false) {
   QString text;
-  while (!reasons.empty()) {
-    const std::size_t comma = reasons.find(',');
-    std::string_view keyword = reasons.substr(0, comma);
-    reasons = comma == std::string_view::npos ? std::string_view() : reasons.substr(comma + 1);
+  ForEachKeyword(reasons, [&](std::string_view keyword) {
     bool error = true;
     for (const std::string_view suffix : {"-error", "-warning", "-report"})
       if (keyword.ends_with(suffix)) {
@@ -99,129 +160,52 @@ QString TextOfStateReasons(std::string_view reasons, bool stoppingOnly = false) 
           !text.contains(line))
         text += line;
     }
-  }
+  });
   return text;
 }
 
-// The state messages the spooler gives of itself to a printer taking no
-// jobs or stopped (English, whatever the user's language), as opposed to
-// the words of an administrator.
-bool IsSpoolersOwnMessage(const QString& message) {
-  return message == QLatin1String("Rejecting Jobs") || message == QLatin1String("Paused");
-}
-
-// A queue's name without the instance that may follow it ("name/instance"):
-// the spooler knows queues only.
-QByteArray QueueName(const QString& printer) { return printer.section(QLatin1Char('/'), 0, 0).toUtf8(); }
-
-class CupsPrintSpooler final : public PrintSpooler {
- public:
-  SpoolerPrinterAttributes AskPrinter(const QString& printer) override {
-    SpoolerPrinterAttributes answer;
-    const QByteArray queue = QueueName(printer);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const std::array<const char*, 4> wanted = {"printer-is-accepting-jobs", "printer-state",
-                                                      "printer-state-message", "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(wanted.size()), nullptr, wanted.data());
-    // cupsDoRequest takes the request and frees it.
-    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(
-        cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), &ippDelete);
-    const ipp_status_t status = cupsLastError();
-    if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-      answer.known = false;
-      return answer;
-    }
-    if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      answer.reached = false;
-      answer.error = LastCupsError();
-      answer.status = status;
-      return answer;
-    }
-    if (ipp_attribute_t* accepting =
-            ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-      answer.acceptingJobs = ippGetBoolean(accepting, 0) ? "true" : "false";
-    if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
-      answer.state = ippEnumString("printer-state", ippGetInteger(state, 0));
-    if (ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO)) {
-      const char* text = ippGetString(message, 0, nullptr);
-      answer.stateMessage = text ? text : "";
-    }
-    if (ipp_attribute_t* reasons =
-            ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD)) {
-      for (int i = 0; i < ippGetCount(reasons); ++i) {
-        const char* reason = ippGetString(reasons, i, nullptr);
-        if (!reason || std::string_view(reason) == "none") continue;
-        if (!answer.stateReasons.empty()) answer.stateReasons += ",";
-        answer.stateReasons += reason;
-      }
-    }
-    return answer;
-  }
-
-  SpoolerSubmission Submit(const QString& printer, const QString& title, std::span<const unsigned char> pdf,
-                           const SpoolerOptions& options) override {
-    const QByteArray queue = QueueName(printer);
-    const QByteArray name = title.toUtf8();
-    std::vector<cups_option_t> list;
-    list.reserve(options.size());
-    for (const auto& [key, value] : options)
-      list.push_back({const_cast<char*>(key.constData()), const_cast<char*>(value.constData())});
-    SpoolerSubmission result;
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(),
-                                  static_cast<int>(list.size()), list.empty() ? nullptr : list.data());
-    if (job <= 0) {
-      result.error = FromUtf8(LastCupsError());
-      result.status = cupsLastError();
-      return result;
-    }
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(),
-                                  CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
-    if (sent)
-      sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(pdf.data()), pdf.size()) ==
-             HTTP_STATUS_CONTINUE;
-    // The document is finished in any case: the request would hang otherwise.
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
-    if (!sent || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      result.error = FromUtf8(LastCupsError());
-      result.status = cupsLastError();
-      // A job without its whole document must not print a part of it.
-      cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 1);
-      return result;
-    }
-    result.jobId = job;
-    return result;
-  }
-};
-
 // The check of a failed request by the spooler's status: a printer it does
-// not know, a spooler not reached, a common cause of a refusal; otherwise
-// the verdict given, with the spooler's words.
-PrinterCheck CheckOfStatus(int status, const QString& words, PrinterCheck::Verdict otherwise) {
+// not know, a spooler not reached, a printer's refusal; otherwise the
+// verdict given. The detail is the status's cause.
+PrinterCheck CheckOfStatus(int status, PrinterCheck::Verdict otherwise) {
   using Verdict = PrinterCheck::Verdict;
   if (status == IPP_STATUS_ERROR_NOT_FOUND) return {Verdict::Unknown, QString()};
-  const QString cause = CauseOfStatus(status);
-  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return {Verdict::Unreachable, cause};
-  if (!cause.isEmpty()) return {Verdict::NotAccepting, cause};
-  return {otherwise, words};
+  const StatusCause* cause = CauseOfStatus(status);
+  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+    return {Verdict::Unreachable, SpoolerStatusReason(status)};
+  if (cause && cause->refusal) return {Verdict::NotAccepting, SpoolerStatusReason(status)};
+  return {otherwise, SpoolerStatusReason(status)};
 }
 
 PrintSpooler* installedSpooler = nullptr;
 
 }  // namespace
 
+QString SpoolerStatusReason(int status) {
+  if (status == 0) return QString();
+  if (const StatusCause* cause = CauseOfStatus(status)) return QString::fromUtf8(cause->text);
+  // Any other: its keyword ("server-error-...", or its number in hex),
+  // without the brackets libcups puts around some.
+  QString keyword = QString::fromUtf8(ippErrorString(static_cast<ipp_status_t>(status)));
+  if (keyword.startsWith(QLatin1Char('(')) && keyword.endsWith(QLatin1Char(')')))
+    keyword = keyword.mid(1, keyword.size() - 2);
+  return QStringLiteral("印刷の受付（CUPS）がエラーを返しました（%1）。").arg(keyword);
+}
+
+QString AdministratorsWords(const std::string& message) {
+  QString words = QString::fromStdString(message).trimmed();
+  for (const QChar c : words)
+    if (c.unicode() > 0x7f) return words;
+  return QString();
+}
+
 PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes) {
   using Verdict = PrinterCheck::Verdict;
-  if (!attributes.reached)
-    return CheckOfStatus(attributes.status, FromUtf8(attributes.error), Verdict::Unreachable);
+  if (!attributes.reached) return CheckOfStatus(attributes.status, Verdict::Unreachable);
   if (!attributes.known) return {Verdict::Unknown, QString()};
   if (attributes.acceptingJobs == "false") {
-    QString detail = FromUtf8(attributes.stateMessage);
-    if (detail.isEmpty() || IsSpoolersOwnMessage(detail))
+    QString detail = AdministratorsWords(attributes.stateMessage);
+    if (detail.isEmpty())
       detail = QString::fromUtf8(kNotAcceptingJobs) + TextOfStateReasons(attributes.stateReasons);
     return {Verdict::NotAccepting, detail};
   }
@@ -229,7 +213,11 @@ PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes
 }
 
 PrinterCheck CheckOfSubmission(const SpoolerSubmission& submission) {
-  return CheckOfStatus(submission.status, submission.error.trimmed(), PrinterCheck::Verdict::NotAccepting);
+  return CheckOfStatus(submission.status, PrinterCheck::Verdict::NotAccepting);
+}
+
+PrinterCheck NotAnsweringCheck() {
+  return {PrinterCheck::Verdict::NotAnswering, QStringLiteral("しばらく待っても答えがありませんでした。")};
 }
 
 QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {
@@ -245,6 +233,9 @@ QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {
       return withDetail(
           QStringLiteral("印刷の受付（CUPS）に接続できないため、プリンタ %1 に送れませんでした。")
               .arg(printer));
+    case Verdict::NotAnswering:
+      return withDetail(QStringLiteral("印刷の受付（CUPS）が応答しないため、プリンタ %1 に送れませんでした。")
+                            .arg(printer));
     case Verdict::Unknown:
       return QStringLiteral("プリンタ %1 が見つかりません。「プリンタの設定」で選び直してください。")
           .arg(printer);
@@ -260,10 +251,29 @@ QString PrinterWaitingReason(const SpoolerPrinterAttributes& attributes) {
   if (attributes.state == "stopped") {
     const QString stopped = QString::fromUtf8(kPrinterStopped);
     text = stopped + text.remove(stopped);
-    const QString message = FromUtf8(attributes.stateMessage);
-    if (!message.isEmpty() && !IsSpoolersOwnMessage(message)) text += QStringLiteral("（%1）").arg(message);
+    const QString message = AdministratorsWords(attributes.stateMessage);
+    if (!message.isEmpty()) text += QStringLiteral("（%1）").arg(message);
   }
   return text;
+}
+
+QString JobWaitingReason(const SpoolerJobAttributes& attributes) {
+  if (!attributes.reached) return QString();
+  if (attributes.state == "processing-stopped") return QString::fromUtf8(kPrinterStopped);
+  if (attributes.state != "pending-held") return QString();
+  // Held: why, where the reasons tell it.
+  QString why;
+  ForEachKeyword(attributes.stateReasons, [&](std::string_view keyword) {
+    if (!why.isEmpty()) return;
+    if (keyword == "job-hold-until-specified")
+      why = QStringLiteral("保留を解除するか、指定の時刻になるまで印刷されません");
+    else if (keyword == "job-held-for-authentication" || keyword == "cups-held-for-authentication")
+      why = QStringLiteral("パスワードの入力を待っています");
+    else if (keyword.starts_with("account-"))
+      why = QStringLiteral("印刷のアカウントを待っています");
+  });
+  return why.isEmpty() ? QStringLiteral("印刷が保留されています。")
+                       : QStringLiteral("印刷が保留されています（%1）。").arg(why);
 }
 
 PrintSpooler::~PrintSpooler() = default;
@@ -274,10 +284,7 @@ QString PrintSpooler::PrinterOf(const QPrinter& printer) const {
   return printer.printerName();
 }
 
-PrintSpooler& ReportSpooler() {
-  static CupsPrintSpooler cups;
-  return installedSpooler ? *installedSpooler : cups;
-}
+PrintSpooler& ReportSpooler() { return installedSpooler ? *installedSpooler : CupsSpooler(); }
 
 void SetReportSpooler(PrintSpooler* spooler) { installedSpooler = spooler; }
 

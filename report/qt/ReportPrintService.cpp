@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -157,11 +159,38 @@ namespace {
 // again.
 bool setUpAskedAboutOutput = false;
 
+// Qt's own check of the output file, run when the dialog's 印刷 is pressed,
+// opens the file to write it: on a pipe it waits for a reader, and the
+// program hangs. The file is looked at first without opening it (as the job
+// looks at it, CanReplaceFile): what the job would refuse (a pipe, a
+// device, a link that loops, a folder, a read-only file...) is refused
+// there, in Japanese, the dialog staying open; Qt's check runs on the rest.
+// Where Qt's dialog is not built as expected, its own check stays.
+void LookAtTheOutputFileFirst(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!buttons || !filename ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+    return;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, filename] {
+    std::string reason;
+    if (filename->isEnabled() && !CanReplaceFile(filename->text().toStdString(), &reason)) {
+      MessageBox(QStringLiteral("%1 には書き出せません。\n%2")
+                     .arg(QDir::toNativeSeparators(filename->text()), QString::fromStdString(reason))
+                     .toStdString(),
+                 "印刷", MB_ICONEXCLAMATION);
+      return;
+    }
+    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+}
+
 }  // namespace
 
 int32_t RunPrinterSetupDialog() {
   QPrintDialog dialog(&ReportPrinter(), OhoukokushoDlg);
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+  LookAtTheOutputFileFirst(dialog);
   const bool accepted = RunModal(dialog) == QDialog::Accepted;
   if (accepted) setUpAskedAboutOutput = true;
   return accepted ? 1 : 0;
@@ -296,6 +325,45 @@ void SayPrintingFailed(const QString& reason) {
 // The reason given when the PDF writer stopped before the end of its document.
 const char* const kPdfUnfinished = "PDF の書き出しが最後まで終わりませんでした。";
 
+// The hold on an exchange with the spooler about what: the window shows
+// that the job waits, with キャンセル, before the exchange begins (where the
+// user may stop it already), and stays alive while it waits.
+SpoolerWait WaitOnSpooler(PrintJobWindow* progress, const QString& what) {
+  if (!progress) return SpoolerWait();
+  SpoolerWait wait([progress, what] { return progress->WaitsForSpooler(what); });
+  wait.KeepWaiting();
+  wait.Heard();  // the spooler's silence counts from here
+  return wait;
+}
+
+// Why the job sent is waiting: the job's own reason (held), then the
+// printer's, each cause told once.
+QString WaitingReason(const SpoolerJobAttributes& job, const SpoolerPrinterAttributes& printer) {
+  const QString jobWaits = JobWaitingReason(job);
+  const QString printerWaits = PrinterWaitingReason(printer);
+  return printerWaits.contains(jobWaits) ? printerWaits : jobWaits + printerWaits;
+}
+
+// The spooler's answers once the job is queued: whether it holds the job,
+// whether the printer prints it (a printer that takes jobs while it is
+// stopped, out of paper or off line queues them without printing: the user
+// expects paper); or why that is not known.
+void AskWhatBecomesOfTheJob(PrintSpooler& spooler, const QString& queue, int32_t jobId,
+                            PrintJobWindow* progress, PrintJobResult& result) {
+  SpoolerWait wait =
+      WaitOnSpooler(progress, QStringLiteral("プリンタ %1 の印刷の状態を問い合わせています。").arg(queue));
+  const SpoolerJobAttributes job = wait.Ended() ? SpoolerJobAttributes() : spooler.AskJob(queue, jobId, wait);
+  const SpoolerPrinterAttributes printer =
+      wait.Ended() ? SpoolerPrinterAttributes() : spooler.AskPrinter(queue, wait);
+  if (wait.Silent())
+    result.unconfirmed =
+        QStringLiteral("印刷の受付（CUPS）が応答しないため、印刷されるかは確かめられませんでした。");
+  else if (wait.Stopped())
+    result.unconfirmed = QStringLiteral("印刷されるかは確かめていません。");
+  else
+    result.waiting = WaitingReason(job, printer);
+}
+
 }  // namespace
 
 bool IsCompletePdf(std::span<const unsigned char> pdf) {
@@ -344,7 +412,7 @@ bool IsCompletePdf(std::span<const unsigned char> pdf) {
   }
 }
 
-PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobProgress* progress) {
+PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress) {
   PrintJobResult result;
   if (std::none_of(kinds.begin(), kinds.end(), PrintsPages)) return result;
   printer.setDocName(ReportDocumentTitle(kinds));
@@ -358,6 +426,10 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
     result.reason = reason;
     return result;
   };
+  const auto cancelled = [&] {
+    result.outcome = PrintOutcome::Cancelled;
+    return result;
+  };
 
   // What would refuse the job is told before it begins.
   if (!target.isEmpty()) {
@@ -367,7 +439,13 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
     return fail(QStringLiteral(
         "使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力を選べます。"));
   } else {
-    const QString refusal = PrinterRefusalText(queue, CheckOfPrinterAttributes(spooler.AskPrinter(queue)));
+    SpoolerWait wait =
+        WaitOnSpooler(progress, QStringLiteral("プリンタ %1 に問い合わせています。").arg(queue));
+    const SpoolerPrinterAttributes attributes =
+        wait.Ended() ? SpoolerPrinterAttributes() : spooler.AskPrinter(queue, wait);
+    if (wait.Stopped()) return cancelled();
+    if (wait.Silent()) return fail(PrinterRefusalText(queue, NotAnsweringCheck()));
+    const QString refusal = PrinterRefusalText(queue, CheckOfPrinterAttributes(attributes));
     if (!refusal.isEmpty()) return fail(refusal);
   }
 
@@ -386,10 +464,7 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   printer.setOutputFileName(target);
   result.sheets = sink.SheetsPrinted();
   if (sink.Failed() || !ended) return fail(QString());
-  if (watch.Stopped()) {
-    result.outcome = PrintOutcome::Cancelled;
-    return result;
-  }
+  if (watch.Stopped()) return cancelled();
   if (result.sheets == 0)
     return fail(QStringLiteral("ページ %1 は報告書にありません（この印刷は %2 ページです）。")
                     .arg(pages.toString())
@@ -408,25 +483,32 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
     result.outcome = PrintOutcome::Written;
     return result;
   }
-  const SpoolerSubmission job = spooler.Submit(queue, printer.docName(), pdf, SpoolerOptionsOf(printer));
+  const SpoolerOptions options = SpoolerOptionsOf(printer);
+  SpoolerWait sending = WaitOnSpooler(
+      progress, QStringLiteral("プリンタ %1 に送っています（%2 ページ）。").arg(queue).arg(result.sheets));
+  const SpoolerSubmission job =
+      sending.Ended() ? SpoolerSubmission() : spooler.Submit(queue, printer.docName(), pdf, options, sending);
+  if (sending.Stopped()) return cancelled();
+  if (sending.Silent()) return fail(PrinterRefusalText(queue, NotAnsweringCheck()));
   if (job.jobId <= 0) {
     // The spooler is asked again: what changed while the document was made
     // (the spooler stopped, the printer removed or set to take no jobs) is
     // told as before a job; the job's own answer where the printer still
-    // takes jobs (libcups reports a printer it cannot find and a spooler it
-    // cannot reach by the same system error when it begins a job).
-    PrinterCheck check = CheckOfPrinterAttributes(spooler.AskPrinter(queue));
-    if (check.verdict == PrinterCheck::Verdict::Accepts) check = CheckOfSubmission(job);
+    // takes jobs, or where the question finds no answer.
+    SpoolerWait asking =
+        WaitOnSpooler(progress, QStringLiteral("プリンタ %1 に問い合わせています。").arg(queue));
+    const SpoolerPrinterAttributes attributes =
+        asking.Ended() ? SpoolerPrinterAttributes() : spooler.AskPrinter(queue, asking);
+    PrinterCheck check = CheckOfPrinterAttributes(attributes);
+    if (asking.Ended() || check.verdict == PrinterCheck::Verdict::Accepts) check = CheckOfSubmission(job);
     return fail(PrinterRefusalText(queue, check));
   }
   result.outcome = PrintOutcome::Sent;
-  // A printer that takes jobs while it is stopped (or out of paper, or off
-  // line) queues this one without printing it: the user expects paper.
-  result.waiting = PrinterWaitingReason(spooler.AskPrinter(queue));
+  AskWhatBecomesOfTheJob(spooler, queue, job.jobId, progress, result);
   return result;
 }
 
-int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobProgress* progress) {
+int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress) {
   const PrintJobResult result = PrintReport(printer, kinds, progress);
   if (result.outcome != PrintOutcome::Failed) return result.sheets;
   SayPrintingFailed(result.reason);
@@ -440,10 +522,12 @@ namespace {
 // The progress dialog of a print job: none until the job has run for
 // PrintProgressDelay (the job tells of its progress only once it has
 // begun), then the family being printed and the sheets done, with
-// キャンセル to stop the job after the sheet being drawn. The dialog is
-// made only when it shows: a progress dialog that exists shows itself
-// after its own delay, even over a message that the job was refused.
-class PrintProgressDialog final : public PrintJobProgress {
+// キャンセル to stop the job after the sheet being drawn; at once where the
+// job waits on the spooler, saying for what, with キャンセル to end the wait.
+// The dialog is made only when it shows: a progress dialog that exists
+// shows itself after its own delay, even over a message that the job was
+// refused.
+class PrintProgressDialog final : public PrintJobWindow {
  public:
   explicit PrintProgressDialog(QWidget* parent) : parent_(parent) { clock_.start(); }
   void FamilyBegins(int32_t index, int32_t count, int32_t kind) override {
@@ -457,26 +541,39 @@ class PrintProgressDialog final : public PrintJobProgress {
     Show();
     return !Cancelled();
   }
+  bool WaitsForSpooler(const QString& what) override {
+    if (!dialog_) Make();
+    if (dialog_->maximum() != 0) dialog_->setRange(0, 0);  // a bar that only says it waits
+    if (dialog_->labelText() != what) dialog_->setLabelText(what);
+    Keep();
+    return !Cancelled();
+  }
   bool Cancelled() const { return dialog_ && dialog_->wasCanceled(); }
   void Close() { dialog_.reset(); }
 
  private:
+  void Make() {
+    dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("キャンセル"), 0, 1, parent_);
+    dialog_->setObjectName(QStringLiteral("PrintProgress"));
+    dialog_->setWindowTitle(QStringLiteral("印刷"));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumWidth(320);
+  }
   void Show() {
     if (!dialog_) {
       if (clock_.elapsed() < PrintProgressDelay) return;
-      dialog_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("キャンセル"), 0, 1, parent_);
-      dialog_->setObjectName(QStringLiteral("PrintProgress"));
-      dialog_->setWindowTitle(QStringLiteral("印刷"));
-      dialog_->setWindowModality(Qt::ApplicationModal);
-      dialog_->setAutoClose(false);
-      dialog_->setAutoReset(false);
-      dialog_->setMinimumWidth(320);
+      Make();
     }
-    dialog_->setMaximum(count_);
+    dialog_->setRange(0, count_);
     dialog_->setValue(index_);
     dialog_->setLabelText(QStringLiteral("印刷しています：%1\n印刷済み %2 ページ").arg(family_).arg(sheets_));
+    Keep();
+  }
+  // The dialog keeps its window drawn and its キャンセル button alive.
+  void Keep() {
     if (!dialog_->isVisible()) dialog_->show();
-    // The dialog keeps its window drawn and its キャンセル button alive.
     QCoreApplication::processEvents();
   }
 
@@ -501,6 +598,9 @@ QString StatusOfJob(const PrintJobResult& job) {
     case PrintOutcome::Written:
       return QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(job.place).arg(job.sheets);
     case PrintOutcome::Sent:
+      if (!job.unconfirmed.isEmpty())
+        return QStringLiteral("報告書をプリンタ %1 に送りました（%2 ページ）。%3")
+            .arg(job.place, QString::number(job.sheets), job.unconfirmed);
       if (!job.waiting.isEmpty())
         return QStringLiteral("報告書（%1 ページ）をプリンタ %2 に送りましたが、印刷を待っています。%3")
             .arg(QString::number(job.sheets), job.place, job.waiting);

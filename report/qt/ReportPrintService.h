@@ -13,12 +13,12 @@
 #include "rendering/qt/QtCanvas.h"
 #include "report/ReportPage.h"
 #include "report/ReportPreview.h"
+#include "report/ReportPrinting.h"
 #include "report/SkippedPageCanvas.h"
 
 class QPrinter;
 class QWidget;
 class TPageImage;
-class PrintJobProgress;
 
 // Draws each page straight on the sheet of the job whose painter it is given
 // (one drawing unit to one printer dot), and only the sheets of pages (by
@@ -105,7 +105,9 @@ void UseA4Portrait(QPrinter& printer);
 QPrinter& ReportPrinter();
 // Runs the printer set-up dialog (PrinterSetupDialog1) on the report printer:
 // 1 when the user accepted it, 0 when cancelled. Accepting it with a file
-// that exists asks there whether to replace it.
+// that exists asks there whether to replace it; an output that the job
+// would refuse (a pipe, a device, a link that loops, a read-only file...)
+// is refused there with the reason, without being opened.
 int32_t RunPrinterSetupDialog();
 
 // How a print job ended.
@@ -115,6 +117,17 @@ enum class PrintOutcome {
   Sent,       // the spooler queued the job for the printer
   Cancelled,  // stopped by the user: nothing was written or sent
   Failed,     // refused before it began, or failed: nothing was written or sent
+};
+
+// What a print job shows while it runs: its families and sheets
+// (PrintJobProgress), and its exchanges with the spooler.
+class PrintJobWindow : public PrintJobProgress {
+ public:
+  // The job waits on the spooler for what (a line for the user): called
+  // before the exchange begins, when the window must show at once with
+  // キャンセル, and again and again while it waits, to keep the window alive.
+  // False once the user stopped the job.
+  virtual bool WaitsForSpooler(const QString& what) = 0;
 };
 
 struct PrintJobResult {
@@ -127,8 +140,12 @@ struct PrintJobResult {
   // Failed: the reason told to the user (may be empty).
   QString reason;
   // Sent: why the job waits in the printer's queue instead of printing
-  // (PrinterWaitingReason); empty when the printer prints it.
+  // (JobWaitingReason, PrinterWaitingReason); empty when the printer prints
+  // it.
   QString waiting;
+  // Sent: why what became of the job is not known (the spooler kept silent
+  // when asked, or the user stopped the question); empty when it was told.
+  QString unconfirmed;
 };
 
 // One print job of the families of kinds, in that order, on printer: into
@@ -144,13 +161,18 @@ struct PrintJobResult {
 // jobs. The document is then drawn in memory, and only one that the PDF
 // writer finished (IsCompletePdf) is written beside its file, flushed to the
 // disk and renamed over it (ReplaceFileSafely), or handed to the spooler,
-// which must queue it as a job; the spooler is then asked once more whether
-// the printer prints it or keeps it waiting, and why. A job stopped through
-// progress, or one that fails at any point (a disk that fills up, a spooler
-// that refuses the job), leaves the file that was there as it was and sends
-// nothing. It tells the user nothing itself.
+// which must queue it as a job; the spooler is then asked whether it holds
+// the job and whether the printer prints it or keeps it waiting, and why.
+// Each exchange with the spooler begins once progress shows that it waits
+// (WaitsForSpooler), and ends at once when the user stops the job there
+// (Cancelled: nothing is queued) or when the spooler keeps silent for
+// SpoolerSilenceLimit (Failed: not answering; once the job is queued, Sent
+// with the state unconfirmed). A job stopped through progress, or one that
+// fails at any point (a disk that fills up, a spooler that refuses the job),
+// leaves the file that was there as it was and sends nothing. It tells the
+// user nothing itself.
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
-                           PrintJobProgress* progress = nullptr);
+                           PrintJobWindow* progress = nullptr);
 
 // PrintReport, for its sheets: those written or sent, those before the stop
 // for a stopped job, 0 for a job that failed, which says so
@@ -158,7 +180,7 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
 // and the benchmarks: the print command runs PrintReport itself
 // (RunPrintCommand).
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
-                       PrintJobProgress* progress = nullptr);
+                       PrintJobWindow* progress = nullptr);
 
 // Whether pdf is a whole document as the PDF writer ends one: its header,
 // the cross-reference table that "startxref" names at its end before
@@ -184,10 +206,12 @@ extern int32_t PrintProgressDelay;
 // that exists asks before replacing it (not when the printer set-up that
 // has just been accepted asked already); once the job has begun and runs
 // longer than PrintProgressDelay it shows a progress dialog with キャンセル
-// (never for a job refused before it begins), and its end is told on the
-// main window's status bar: the file written, the job sent to the printer
-// (with its pages; for a printer that keeps it waiting, that it waits and
-// why), the job stopped, or that it failed and why. A page
+// (never for a PDF file refused before it begins), and a job for a printer
+// shows it at once, before the spooler is asked anything; its end is told on
+// the main window's status bar: the file written, the job sent to the
+// printer (with its pages; for a job that the spooler holds or a printer
+// keeps waiting, that it waits and why), the job stopped, or that it failed
+// and why. A failure is told once the progress dialog is gone. A page
 // range chosen in the printer set-up serves the one job that printed it;
 // the next prints every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);

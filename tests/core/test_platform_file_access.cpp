@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "platform/FileAccess.h"
-#include "platform/FileErrorReason.h"
 #include "platform/FilePlace.h"
 #include "tests/support/TestOnlyFunctions.h"
 
@@ -116,25 +114,6 @@ TEST(FileAccessFullDisk, WritingToAFullDeviceIsAFailure) {
     EXPECT_FALSE(WriteWholeFile("/dev/full", data.data(), data.size(), &error)) << size << " bytes";
     EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
   }
-}
-
-// The reason a save's message gives: the common causes in Japanese, any
-// other as the system words it.
-TEST(FileErrorReasons, CommonCausesAreGivenInJapaneseOthersAsTheSystemGivesThem) {
-  const struct {
-    int error;
-    const char* reason;
-  } cases[] = {
-      {ENOSPC, "容量不足です（ディスクに空きがありません）。"},
-      {EACCES, "書き込み権限がありません。"},
-      {EPERM, "書き込み権限がありません。"},
-      {EROFS, "読み取り専用のドライブです。"},
-      {ENAMETOOLONG, "ファイル名が長すぎます。"},
-      {EISDIR, "同じ名前のフォルダがあります。"},
-      {ENOENT, "フォルダまたはファイルが見つかりません。"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FileErrorReason(c.error), c.reason) << c.error;
-  EXPECT_EQ(FileErrorReason(EXDEV), std::strerror(EXDEV));
 }
 
 // What a save replaces refused at once, with the Japanese reason: a

@@ -1,34 +1,32 @@
-// The print command as a user meets it: a job that runs longer than the
-// progress delay shows a progress dialog with キャンセル, and its end is told
-// on the main window's status bar; キャンセル stops the job and leaves the
-// output file as it was, or sends nothing to the printer; printing onto a
-// PDF file that exists asks first (not when the printer set-up of the same
+// The print command as a user meets it, printing into a PDF file: a job
+// that runs longer than the progress delay shows a progress dialog with
+// キャンセル, and its end is told on the main window's status bar; キャンセル
+// stops the job and leaves the output file as it was; printing onto a PDF
+// file that exists asks first (not when the printer set-up of the same
 // command has just asked); a job that cannot write its file (a disk that
-// fills up, a read-only folder, a folder the user may not write) or that a
-// printer refuses says why, shows no progress, keeps the file that was there
-// and tells of no pages printed; a printer job goes to the spooler as one
-// whole document with the copies set up; the page range of the set-up
-// prints those sheets of the job, once; the PDF carries the project's name
-// and the families as its title, and its text gives back the half-width
-// middle dot the titles are written with; a job that a stopped printer (or
-// one out of paper, off line...) takes into its queue is told as sent but
-// waiting, with the reason.
-#include <cups/ipp.h>
+// fills up, a read-only folder, a folder the user may not write, something
+// that is no file: a pipe, a device, a link that loops) says why in
+// Japanese, at once, shows no progress, keeps what was there and tells of no
+// pages printed, and the printer set-up refuses such an output without
+// opening it; the page range of the set-up prints those sheets of the
+// job, once; the PDF carries the project's name and the families as its
+// title, and its text gives back the half-width middle dot the titles are
+// written with. Printer jobs: test_report_print_spooler.cpp.
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStringList>
@@ -36,189 +34,21 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
-#include <optional>
+#include <cstring>
+#include <thread>
 
-#include "GuiFixture.h"
+#include "PrintJobFixture.h"
 #include "PrivateMount.h"
-#include "ReportPdf.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
 #include "report/ReportFamilies.h"
-#include "report/ReportPrinting.h"
-#include "report/qt/PrintSpooler.h"
-#include "report/qt/ReportDialogs.h"
-#include "report/qt/ReportPrintService.h"
 
 namespace {
-
-// The spooler's answer about a printer that takes jobs, in the state, with
-// the reasons and the message given.
-SpoolerPrinterAttributes TakingJobs(const char* state, const char* reasons, const char* message = "") {
-  SpoolerPrinterAttributes a;
-  a.acceptingJobs = "true";
-  a.state = state;
-  a.stateReasons = reasons;
-  a.stateMessage = message;
-  return a;
-}
-
-// What the progress dialog showed while the job ran.
-struct ProgressSeen {
-  bool visible = false;
-  QString title, label, cancel;
-};
-
-// The spooler of a printer named 事務所 (for a printer object that writes no
-// file): it answers what the test sets (once a document was handed over,
-// answerAfterJob where set) and keeps the documents handed over.
-class FakeSpooler final : public PrintSpooler {
- public:
-  struct Job {
-    QString printer, title;
-    QByteArray pdf;
-    SpoolerOptions options;
-  };
-
-  QString PrinterOf(const QPrinter& printer) const override {
-    return printer.outputFileName().isEmpty() && !noPrinter ? QStringLiteral("事務所") : QString();
-  }
-  SpoolerPrinterAttributes AskPrinter(const QString& printer) override {
-    asked << printer;
-    return !jobs.empty() && answerAfterJob ? *answerAfterJob : answer;
-  }
-  SpoolerSubmission Submit(const QString& printer, const QString& title, std::span<const unsigned char> pdf,
-                           const SpoolerOptions& options) override {
-    jobs.push_back({printer, title,
-                    QByteArray(reinterpret_cast<const char*>(pdf.data()), static_cast<qsizetype>(pdf.size())),
-                    options});
-    return submission;
-  }
-
-  bool noPrinter = false;
-  SpoolerPrinterAttributes answer;
-  std::optional<SpoolerPrinterAttributes> answerAfterJob;
-  SpoolerSubmission submission{17, QString()};
-  QStringList asked;
-  std::vector<Job> jobs;
-};
-
-// Notes, for each message box, whether a print progress dialog existed
-// while it was shown, and lets the script answer it.
-class ProgressAtBoxes final : public MessageBoxPort {
- public:
-  explicit ProgressAtBoxes(ScriptedMessageBox& boxes) : boxes_(boxes) {}
-  int Show(std::string_view text, std::string_view caption, int flags) override {
-    for (QWidget* widget : QApplication::allWidgets())
-      if (qobject_cast<QProgressDialog*>(widget)) ++overProgress;
-    return boxes_.Show(text, caption, flags);
-  }
-  int overProgress = 0;
-
- private:
-  ScriptedMessageBox& boxes_;
-};
-
-class PrintJobTest : public GuiTest {
- protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    for (int32_t& p : PrintSelection) p = 0;
-    PrinterSetupDone = 1;
-    PrintProgressDelay = 0;
-    StartProgram();
-    ASSERT_TRUE(DprintDlg);
-    pdf = folder.filePath(QStringLiteral("報告書.pdf"));
-    ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
-    ReportPrinter().setOutputFileName(pdf);
-    ReportPrinter().setPrintRange(QPrinter::AllPages);
-    ReportPrinter().setPageRanges(QPageRanges());
-    ReportPrinter().setCopyCount(1);
-    SetReportSpooler(&spooler);
-  }
-  void TearDown() override {
-    SetReportSpooler(nullptr);
-    PrintProgressDelay = 500;
-    GuiTest::TearDown();
-  }
-
-  // Runs the print dialog; click plays the user on it. When the job's
-  // progress dialog first lets events run, onProgress sees it.
-  void Print(const std::function<void(TDprintDlg&)>& click,
-             const std::function<void(QProgressDialog&)>& onProgress = {}) {
-    QTimer probe;
-    probe.setSingleShot(true);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-      auto* progress = DprintDlg->findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
-      if (!progress) return;
-      seen.visible = progress->isVisible();
-      seen.title = progress->windowTitle();
-      seen.label = progress->findChild<QLabel*>()->text();
-      seen.cancel = progress->findChild<QPushButton*>()->text();
-      if (onProgress) onProgress(*progress);
-    });
-    dialogs.Expect("DprintDlg", [&](QDialog& dialog) {
-      probe.start(0);
-      click(static_cast<TDprintDlg&>(dialog));
-    });
-    RunModal(*DprintDlg);
-    probe.stop();
-    EXPECT_EQ(dialogs.Pending(), 0u);
-  }
-  static void ClickAllAndPrint(TDprintDlg& print) {
-    QTest::mouseClick(print.Button1, Qt::LeftButton);
-    QTest::mouseClick(print.OKBtn, Qt::LeftButton);
-  }
-  // The document title of a PDF file, as pdfinfo reads it.
-  static QString PdfTitle(const QString& path) {
-    const QString info = QString::fromUtf8(RunPopplerTool(QStringLiteral("pdfinfo"), {path}));
-    const QRegularExpressionMatch title =
-        QRegularExpression(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption).match(info);
-    return title.hasMatch() ? title.captured(1) : QString();
-  }
-  static QString Status() { return QuilmoraForm->StatusBar->currentMessage(); }
-  static QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  static void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-  }
-  // The files of a folder (the test's own by default), hidden ones too: the
-  // output and nothing left over beside it.
-  QStringList Files(const QString& path = {}) const {
-    return QDir(path.isEmpty() ? folder.path() : path).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-  }
-
-  // The pages of a PDF document in memory.
-  int PdfPages(const QByteArray& document) {
-    const QString path = folder.filePath(QStringLiteral("handed-over.pdf"));
-    Write(path, document);
-    const int pages = PdfPageCount(path);
-    QFile::remove(path);
-    return pages;
-  }
-  // The text of each page of a PDF file, without the time of the page header.
-  static QStringList PageTexts(const QString& path) {
-    QString text = QString::fromUtf8(
-        RunPopplerTool(QStringLiteral("pdftotext"),
-                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
-    text.remove(QRegularExpression(QStringLiteral("\\d{4}/ *\\d+/ *\\d+ +\\d+: *\\d+: *\\d+")));
-    QStringList pages = text.split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-  }
-
-  QTemporaryDir folder;
-  QString pdf;
-  ProgressSeen seen;
-  FakeSpooler spooler;
-  ProgressAtBoxes watch{boxes};
-  ScopedMessageBoxPort watchPort{&watch};
-};
 
 // With QUILMORA_SHOT set, the progress dialog and the main window after the
 // job are saved beside that file.
@@ -226,6 +56,7 @@ TEST_F(PrintJobTest, TheWholeReportShowsItsProgressAndEndsWithTheStatusLine) {
   const QString shot = QString::fromLocal8Bit(qgetenv("QUILMORA_SHOT"));
   Print(ClickAllAndPrint, [&](QProgressDialog& progress) {
     if (!shot.isEmpty()) progress.grab().save(shot + QStringLiteral("-progress.png"));
+    return true;
   });
   if (!shot.isEmpty()) QuilmoraForm->grab().save(shot + QStringLiteral("-status.png"));
   EXPECT_TRUE(seen.visible);
@@ -257,9 +88,7 @@ TEST_F(PrintJobTest, TheWholeReportShowsItsProgressAndEndsWithTheStatusLine) {
 TEST_F(PrintJobTest, CancelStopsTheJobAndKeepsTheFileThatWasThere) {
   Write(pdf, "the earlier report");
   boxes.Expect("印刷", IDYES);
-  Print(ClickAllAndPrint, [](QProgressDialog& progress) {
-    QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
-  });
+  Print(ClickAllAndPrint, ClickCancel);
   EXPECT_TRUE(seen.visible);
   EXPECT_EQ(Contents(pdf), QByteArray("the earlier report"));
   EXPECT_EQ(Files(), QStringList{QStringLiteral("報告書.pdf")});  // no half-written file beside it
@@ -427,233 +256,147 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
   EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（1 ページ）。").arg(roomy));
 }
 
-// A job for a printer: the spooler is asked about the printer first, then
-// gets the whole document once, with the title and the copies set up, and is
-// asked once more whether the printer prints it; the status line says the
-// job was sent, not printed.
-TEST_F(PrintJobTest, APrinterJobGoesToTheSpoolerWhole) {
-  ReportPrinter().setOutputFileName(QString());
-  ReportPrinter().setCopyCount(2);
-  ReportPrinter().setCollateCopies(true);
-  Print([](TDprintDlg& print) {
-    print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
-    print.findChild<QCheckBox*>(QStringLiteral("Chyouten"))->setChecked(true);
-    QTest::mouseClick(print.OKBtn, Qt::LeftButton);
-  });
-  EXPECT_EQ(spooler.asked, QStringList({QStringLiteral("事務所"), QStringLiteral("事務所")}));
-  ASSERT_EQ(spooler.jobs.size(), 1u);
-  const FakeSpooler::Job& job = spooler.jobs[0];
-  EXPECT_EQ(job.printer, QStringLiteral("事務所"));
-  EXPECT_EQ(job.title, QStringLiteral("無題 報告書（基礎、上部構造評点）"));
-  const auto* bytes = reinterpret_cast<const unsigned char*>(job.pdf.constData());
-  EXPECT_TRUE(IsCompletePdf({bytes, static_cast<std::size_t>(job.pdf.size())}));
-  EXPECT_EQ(PdfPages(job.pdf), 2);  // the foundation page and the score page
-  const auto has = [&](const char* name, const char* value) {
-    return std::find(job.options.begin(), job.options.end(),
-                     std::pair<QByteArray, QByteArray>(name, value)) != job.options.end();
-  };
-  EXPECT_TRUE(has("copies", "2"));
-  EXPECT_TRUE(has("Collate", "True"));
-  EXPECT_TRUE(has("media", "A4"));
-  EXPECT_TRUE(seen.visible);
-  EXPECT_EQ(Status(), QStringLiteral("報告書をプリンタ 事務所 に送りました（2 ページ）。"));
-  EXPECT_TRUE(Files().isEmpty());  // nothing written beside the job
-}
-
-// Refused before the job begins (the spooler not reached, the printer not
-// known or taking no jobs, no printer at all) or when the document is handed
-// over: the reason alone, no progress dialog, nothing queued, and a status
-// line that says the print failed. The common causes are told in Japanese
-// (the spooler not running, no right to print, a printer set to take no
-// jobs or stopped, a spooler too busy), the spooler's own words for the
-// rest; a job the spooler did not take is told by what the spooler says of
-// the printer then, when that refuses it.
-TEST_F(PrintJobTest, AJobThePrinterRefusesSaysWhyAndIsNotReportedPrinted) {
-  ProjectSettings.VerificationFeature = 1;
-  ReportPrinter().setOutputFileName(QString());
-  SpoolerPrinterAttributes unreachable, stopped, forbidden, unknown, rejecting, rejectingPaused, accepting;
-  unreachable.reached = false;
-  unreachable.error = "Connection refused";
-  // What libcups says when no spooler answers.
-  stopped.reached = false;
-  stopped.error = "Bad file descriptor";
-  stopped.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-  forbidden.reached = false;
-  forbidden.error = "Forbidden";
-  forbidden.status = IPP_STATUS_ERROR_FORBIDDEN;
-  unknown.known = false;
-  rejecting.acceptingJobs = "false";
-  rejecting.stateMessage = "点検中のため受け付けていません";
-  // cupsdisable and cupsreject without a reason of the administrator's.
-  rejectingPaused.acceptingJobs = "false";
-  rejectingPaused.stateMessage = "Rejecting Jobs";
-  rejectingPaused.stateReasons = "paused";
-  accepting.acceptingJobs = "true";
-  const SpoolerSubmission lostDestination{0, QStringLiteral("No such file or directory"),
-                                          IPP_STATUS_ERROR_INTERNAL};
-  const char* const notRunning =
-      "印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（CUPS "
-      "が起動していないか、応答しません。）";
+// Something at the PDF's name that is no file (a pipe, a link to one, the
+// devices /dev/null and /dev/full, a link that loops): the job is refused at
+// once with a Japanese reason and leaves it as it was; the program never
+// waits on a pipe (a reader opens it after a while to free a job that
+// would, and the test fails).
+TEST_F(PrintJobTest, APdfOntoSomethingThatIsNoFileIsRefusedAtOnceInJapanese) {
+  const QString fifo = folder.filePath(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+  const QString toFifo = folder.filePath(QStringLiteral("to-pipe.pdf"));
+  ASSERT_TRUE(QFile::link(fifo, toFifo));
+  const QString loop = folder.filePath(QStringLiteral("loop.pdf"));
+  ASSERT_TRUE(QFile::link(loop, loop));
   const struct {
     const char* what;
-    SpoolerPrinterAttributes answer;
-    SpoolerSubmission submission;
-    bool handedOver;
-    const char* reason;
-    std::optional<SpoolerPrinterAttributes> afterJob = std::nullopt;
+    QString target;
+    bool asks;  // it is there: the replace question comes first
   } cases[] = {
-      {"the spooler not reached",
-       unreachable,
-       {17, {}},
-       false,
-       "印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（Connection refused）"},
-      {"a printer the spooler does not know",
-       unknown,
-       {17, {}},
-       false,
-       "プリンタ 事務所 が見つかりません。「プリンタの設定」で選び直してください。"},
-      {"a printer rejecting jobs",
-       rejecting,
-       {17, {}},
-       false,
-       "プリンタ 事務所 が印刷を受け付けませんでした。\n（点検中のため受け付けていません）"},
-      {"a job the spooler did not queue",
-       accepting,
-       {0, QStringLiteral("Destination \"事務所\" is not accepting jobs.")},
-       true,
-       "プリンタ 事務所 が印刷を受け付けませんでした。\n（Destination \"事務所\" is not accepting jobs.）"},
-      {"the spooler not running", stopped, {17, {}}, false, notRunning},
-      {"no right to print",
-       forbidden,
-       {17, {}},
-       false,
-       "プリンタ 事務所 が印刷を受け付けませんでした。\n（このプリンタで印刷する権限がありません。）"},
-      {"a printer stopped and set to take no jobs",
-       rejectingPaused,
-       {17, {}},
-       false,
-       "プリンタ 事務所 "
-       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。プリン"
-       "タが停止しています。）"},
-      {"a job refused as the printer takes none",
-       accepting,
-       {0, QStringLiteral("Destination \"事務所\" is not accepting jobs."),
-        IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS},
-       true,
-       "プリンタ 事務所 "
-       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。）"},
-      {"a job refused by a spooler too busy",
-       accepting,
-       {0, QStringLiteral("Too many active jobs."), IPP_STATUS_ERROR_TOO_MANY_JOBS},
-       true,
-       "プリンタ 事務所 が印刷を受け付けませんでした。\n（CUPS が混み合っています。しばらくしてから印刷し直し"
-       "てください。）"},
-      {"a job refused for another cause", accepting,
-       SpoolerSubmission{0, QStringLiteral("Internal Server Error"), IPP_STATUS_ERROR_INTERNAL}, true,
-       "プリンタ 事務所 が印刷を受け付けませんでした。\n（Internal Server Error）"},
-      {"the spooler stopped while the document was made", accepting, lostDestination, true, notRunning,
-       stopped},
-      {"the printer removed while the document was made", accepting, lostDestination, true,
-       "プリンタ 事務所 が見つかりません。「プリンタの設定」で選び直してください。", unknown},
+      {"a pipe", fifo, true},
+      {"a link to a pipe", toFifo, true},
+      {"/dev/null", QStringLiteral("/dev/null"), true},
+      {"/dev/full", QStringLiteral("/dev/full"), true},
+      {"a link that loops", loop, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    spooler = FakeSpooler();
-    spooler.answer = c.answer;
-    spooler.answerAfterJob = c.afterJob;
-    spooler.submission = c.submission;
-    seen = ProgressSeen();
-    QuilmoraForm->StatusBar->showMessage(
-        QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。"));
+    ReportPrinter().setOutputFileName(c.target);
+    if (c.asks) boxes.Expect("印刷", IDYES);
     boxes.Expect("印刷", IDOK);
-    Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
-    ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, std::string("印刷できませんでした。\n") + c.reason);
-    EXPECT_EQ(boxes.Calls()[0].flags, 16);
-    EXPECT_EQ(watch.overProgress, 0) << "a progress dialog over the refusal";
-    EXPECT_EQ(spooler.jobs.size(), c.handedOver ? 1u : 0u);
-    if (!c.handedOver) {
-      EXPECT_FALSE(seen.visible) << "a progress dialog for a job that never began";
-    }
-    EXPECT_EQ(Status().toStdString(),
-              "印刷できませんでした。" + QString::fromUtf8(c.reason).remove(u'\n').toStdString());
+    std::atomic<bool> done = false, freed = false;
+    std::thread reader([&] {
+      for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (done) return;
+      freed = true;
+      const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY);
+      char sink[4096];
+      while (fd >= 0 && ::read(fd, sink, sizeof sink) > 0) {
+      }
+      if (fd >= 0) ::close(fd);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Print([](TDprintDlg& print) {
+      print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+      QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+    });
+    done = true;
+    reader.join();
+    EXPECT_FALSE(freed) << "the job waited on the pipe";
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_EQ(boxes.Calls().size(), c.asks ? 2u : 1u);
+    const std::string& told = boxes.Calls().back().text;
+    const std::string head = "印刷できませんでした。\n";
+    ASSERT_EQ(told.substr(0, head.size()), head);
+    const std::string reason = told.substr(head.size());
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                            [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
+              0)
+        << reason;
+    EXPECT_EQ(watch.overProgress, 0);
+    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + reason);
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   }
-
-  // No printer at all (none set up, no file): the verification sheet's
-  // button says so instead of failing without a word.
-  spooler = FakeSpooler();
-  spooler.noPrinter = true;
-  boxes.Expect("印刷", IDOK);
-  Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
-  ASSERT_EQ(boxes.Calls().size(), 1u);
-  EXPECT_EQ(boxes.Calls()[0].text,
-            "印刷できませんでした。\n使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力"
-            "を選べます。");
-  EXPECT_TRUE(spooler.asked.isEmpty());
-  EXPECT_EQ(watch.overProgress, 0);
-  EXPECT_TRUE(Status().startsWith(QStringLiteral("印刷できませんでした。使えるプリンタがありません。")));
+  // What was there is still there.
+  struct stat st;
+  ASSERT_EQ(::lstat(fifo.toLocal8Bit().constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(QFile::symLinkTarget(toFifo), fifo);
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(
+      QDir(folder.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+      QStringList({QStringLiteral("loop.pdf"), QStringLiteral("pipe.pdf"), QStringLiteral("to-pipe.pdf")}))
+      << "a part of the new file was left";
 }
 
-// A printer that takes jobs but does not print them (stopped by
-// cupsdisable, paused, out of paper, off line) queues the job: the status
-// line says it was sent and waits, and why, with no message box in the way;
-// a printer that prints says 送りました as ever. What the spooler says once
-// the job is queued counts: a printer stopped while the document was made
-// keeps it waiting, one started again prints it.
-TEST_F(PrintJobTest, AJobThatAStoppedPrinterTakesIsToldAsWaiting) {
-  ProjectSettings.VerificationFeature = 1;
-  ReportPrinter().setOutputFileName(QString());
-  const QString sent = QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。");
-  const QString waits =
-      QStringLiteral("報告書（1 ページ）をプリンタ 事務所 に送りましたが、印刷を待っています。");
-  const struct {
-    const char* what;
-    SpoolerPrinterAttributes answer;
-    std::optional<SpoolerPrinterAttributes> afterJob;
-    QString status;
-  } cases[] = {
-      {"stopped by cupsdisable, still taking jobs", TakingJobs("stopped", "paused", "Paused"), std::nullopt,
-       waits + QStringLiteral("プリンタが停止しています。")},
-      {"stopped with the administrator's reason", TakingJobs("stopped", "paused", "トナー交換中"),
-       std::nullopt, waits + QStringLiteral("プリンタが停止しています。（トナー交換中）")},
-      {"out of paper while idle", TakingJobs("idle", "media-empty-error"), std::nullopt,
-       waits + QStringLiteral("用紙がありません。")},
-      {"off line while processing", TakingJobs("processing", "offline-report"), std::nullopt,
-       waits + QStringLiteral("プリンタがオフラインです。")},
-      {"idle", TakingJobs("idle", ""), std::nullopt, sent},
-      {"printing with a warning of little paper left",
-       TakingJobs("processing", "media-low-warning,media-empty-warning"), std::nullopt, sent},
-      {"stopped while the document was made", TakingJobs("idle", ""),
-       TakingJobs("stopped", "paused", "Paused"), waits + QStringLiteral("プリンタが停止しています。")},
-      {"started again while the document was made", TakingJobs("stopped", "paused", "Paused"),
-       TakingJobs("idle", ""), sent},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    spooler = FakeSpooler();
-    spooler.answer = c.answer;
-    spooler.answerAfterJob = c.afterJob;
-    QuilmoraForm->StatusBar->showMessage(QStringLiteral("an earlier job's line"));
-    Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkenshou, Qt::LeftButton); });
-    EXPECT_TRUE(boxes.Calls().empty());
-    ASSERT_EQ(spooler.jobs.size(), 1u) << "the job was not handed over";
-    EXPECT_EQ(PdfPages(spooler.jobs[0].pdf), 1);
-    EXPECT_EQ(spooler.asked, QStringList({QStringLiteral("事務所"), QStringLiteral("事務所")}));
-    EXPECT_EQ(Status(), c.status);
+// The printer set-up's own check of its output file opens it to write, which
+// on a pipe waits for a reader: what the job would refuse (a pipe, a
+// device, a link that loops) is refused when its 印刷 is pressed, in
+// Japanese and without opening it, the dialog staying open for another
+// name; a file it takes is accepted as before.
+TEST_F(PrintJobTest, ThePrinterSetUpRefusesAnOutputThatIsNoFileWithoutOpeningIt) {
+  const QString fifo = folder.filePath(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+  const QString loop = folder.filePath(QStringLiteral("loop.pdf"));
+  ASSERT_TRUE(QFile::link(loop, loop));
+  for (const QString& refused : {fifo, QStringLiteral("/dev/null"), loop}) {
+    SCOPED_TRACE(refused.toStdString());
+    QFile::remove(pdf);
+    std::atomic<bool> done = false, freed = false;
+    std::thread reader([&] {
+      for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (done) return;
+      freed = true;
+      const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY);
+      if (fd >= 0) ::close(fd);
+    });
+    // Were Qt's own check to open the pipe and, once freed, ask its own
+    // question, this answers it, and the test fails instead of waiting.
+    QTimer qtQuestion;
+    QObject::connect(&qtQuestion, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    qtQuestion.start(100);
+    bool stayedOpen = false;
+    boxes.Expect("印刷", IDOK);
+    PrinterSetupDone = 0;
+    Print([&](TDprintDlg& print) {
+      dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) {
+        auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(filename && filename->isEnabled());
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        filename->setText(refused);
+        ok->click();
+        stayedOpen = !dialog.result() && dialog.isVisible();
+        filename->setText(pdf);
+        ok->click();
+      });
+      print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+      QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+    });
+    done = true;
+    reader.join();
+    EXPECT_FALSE(freed) << "the set-up waited on the pipe";
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const std::string head = refused.toStdString() + " には書き出せません。\n";
+    const std::string& told = boxes.Calls()[0].text;
+    ASSERT_EQ(told.substr(0, head.size()), head);
+    const std::string reason = told.substr(head.size());
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                            [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
+              0)
+        << reason;
+    EXPECT_EQ(PdfPageCount(pdf), 1) << "the name taken after the refusal was not printed";
+    boxes = ScriptedMessageBox();
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   }
-}
-
-TEST_F(PrintJobTest, CancelSendsNothingToThePrinter) {
-  ReportPrinter().setOutputFileName(QString());
-  Print(ClickAllAndPrint, [](QProgressDialog& progress) {
-    QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
-  });
-  EXPECT_TRUE(seen.visible);
-  EXPECT_EQ(spooler.asked, QStringList{QStringLiteral("事務所")});
-  EXPECT_TRUE(spooler.jobs.empty()) << "the sheets drawn before キャンセル were sent";
-  EXPECT_EQ(Status(), QStringLiteral("印刷を中止しました。プリンタ 事務所 には何も送っていません。"));
 }
 
 // The range of pages set up in the printer set-up's own fields prints those
@@ -797,202 +540,6 @@ TEST(PdfTextMap, OnlyWholeGlyphEntriesOfTheDotAreMappedBack) {
     std::vector<unsigned char> bytes(c.in, c.in + std::strlen(c.in));
     EXPECT_EQ(RestoreReportCharactersInPdf(bytes), c.changed) << c.in;
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.out);
-  }
-}
-
-// The spooler's answer about a printer decides whether a job goes to it,
-// and what the user is told when not.
-TEST(PrinterCheck, TheSpoolersAnswerDecidesWhetherAJobMayGo) {
-  using Verdict = PrinterCheck::Verdict;
-  const auto answer = [](bool reached, bool known, const char* accepting, const char* message,
-                         const char* reasons) {
-    SpoolerPrinterAttributes a;
-    a.reached = reached;
-    a.known = known;
-    a.error = reached ? "" : "No such file or directory";
-    a.acceptingJobs = accepting;
-    a.stateMessage = message;
-    a.stateReasons = reasons;
-    return a;
-  };
-  const struct {
-    const char* what;
-    SpoolerPrinterAttributes attributes;
-    Verdict verdict;
-    const char* text;
-  } cases[] = {
-      {"accepting", answer(true, true, "true", "", ""), Verdict::Accepts, ""},
-      {"not told", answer(true, true, "", "", ""), Verdict::Accepts, ""},
-      {"stopped, still queueing", answer(true, true, "true", "Paused", "paused"), Verdict::Accepts, ""},
-      {"rejecting with a message", answer(true, true, "false", " 紙詰まり ", "media-jam-error"),
-       Verdict::NotAccepting, "プリンタ PDF が印刷を受け付けませんでした。\n（紙詰まり）"},
-      {"rejecting, reasons only", answer(true, true, "false", "", "paused,media-empty"),
-       Verdict::NotAccepting,
-       "プリンタ PDF "
-       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。プリンタ"
-       "が停止しています。用紙がありません。）"},
-      {"rejecting, the spooler's own message, reasons with their suffixes, one unknown",
-       answer(true, true, "false", "Rejecting Jobs",
-              "media-jam-error,cups-missing-filter-warning,toner-empty-warning,marker-supply-empty-error"),
-       Verdict::NotAccepting,
-       "プリンタ PDF "
-       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。紙詰まり"
-       "です。トナーまたはインクがありません。）"},
-      {"rejecting, stopped by the spooler's own word", answer(true, true, "false", "Paused", "paused"),
-       Verdict::NotAccepting,
-       "プリンタ PDF "
-       "が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。プリンタ"
-       "が停止しています。）"},
-      {"rejecting, nothing said", answer(true, true, "false", "", ""), Verdict::NotAccepting,
-       "プリンタ PDF が印刷を受け付けませんでした。\n（プリンタが印刷を受け付けない設定になっています。）"},
-      {"unknown", answer(true, false, "", "", ""), Verdict::Unknown,
-       "プリンタ PDF が見つかりません。「プリンタの設定」で選び直してください。"},
-      {"no spooler", answer(false, true, "", "", ""), Verdict::Unreachable,
-       "印刷の受付（CUPS）に接続できないため、プリンタ PDF に送れませんでした。\n（No such file or "
-       "directory）"},
-  };
-  for (const auto& c : cases) {
-    const PrinterCheck check = CheckOfPrinterAttributes(c.attributes);
-    EXPECT_EQ(check.verdict, c.verdict) << c.what;
-    EXPECT_EQ(PrinterRefusalText(QStringLiteral("PDF"), check).toStdString(), c.text) << c.what;
-  }
-}
-
-// The state of a printer that takes jobs tells whether it prints them or
-// keeps them waiting, and why, in the words of the refusals: a stopped
-// printer (its state or its reason "paused"), off line or shut down at any
-// level, the other reasons only as errors (with "-error" or, as IPP reads a
-// reason, without a level); the administrator's message of a stopped printer
-// in brackets, never the spooler's own "Paused".
-TEST(PrinterCheck, TheStateOfAPrinterThatTakesJobsTellsWhetherItPrintsThem) {
-  SpoolerPrinterAttributes unreached = TakingJobs("stopped", "paused");
-  unreached.reached = false;
-  SpoolerPrinterAttributes unknown = TakingJobs("stopped", "paused");
-  unknown.known = false;
-  SpoolerPrinterAttributes rejecting = TakingJobs("stopped", "paused", "Rejecting Jobs");
-  rejecting.acceptingJobs = "false";
-  const struct {
-    const char* what;
-    SpoolerPrinterAttributes attributes;
-    const char* reason;
-  } cases[] = {
-      {"idle", TakingJobs("idle", ""), ""},
-      {"printing", TakingJobs("processing", "", "Printing page 3"), ""},
-      {"not told", TakingJobs("", ""), ""},
-      {"cupsdisable", TakingJobs("stopped", "paused", "Paused"), "プリンタが停止しています。"},
-      {"stopped, no reason told", TakingJobs("stopped", ""), "プリンタが停止しています。"},
-      {"stopped with the administrator's message", TakingJobs("stopped", "paused", " 点検中 "),
-       "プリンタが停止しています。（点検中）"},
-      {"paused, state not told", TakingJobs("", "paused"), "プリンタが停止しています。"},
-      {"stopped and out of paper, the stop told first", TakingJobs("stopped", "media-empty-error,paused"),
-       "プリンタが停止しています。用紙がありません。"},
-      {"reasons without a level are errors", TakingJobs("idle", "media-jam,cover-open"),
-       "紙詰まりです。カバーが開いています。"},
-      {"errors", TakingJobs("processing", "toner-empty-error,marker-supply-empty-error,door-open-error"),
-       "トナーまたはインクがありません。カバーが開いています。"},
-      {"warnings and reports print",
-       TakingJobs("processing", "media-empty-warning,media-jam-report,toner-empty-warning,cover-open-report"),
-       ""},
-      {"off line at any level", TakingJobs("processing", "offline-report"), "プリンタがオフラインです。"},
-      {"shut down", TakingJobs("idle", "shutdown-warning"), "プリンタがオフラインです。"},
-      {"reasons it does not know",
-       TakingJobs("processing", "cups-waiting-for-job-completed,toner-low-report"), ""},
-      {"still taking jobs while set to refuse new ones", rejecting, "プリンタが停止しています。"},
-      {"the spooler not reached", unreached, ""},
-      {"a printer it does not know", unknown, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(PrinterWaitingReason(c.attributes).toStdString(), c.reason) << c.what;
-}
-
-// The spooler's status of a failed question about a printer or of a job it
-// did not take: the common causes in Japanese under the frame of the
-// verdict they make, the spooler's words for the rest.
-TEST(PrinterCheck, TheSpoolersStatusTellsTheCommonCausesInJapanese) {
-  const QString printer = QStringLiteral("relpdf");
-  const std::string unreachable =
-      "印刷の受付（CUPS）に接続できないため、プリンタ relpdf に送れませんでした。";
-  const std::string refused = "プリンタ relpdf が印刷を受け付けませんでした。";
-  const std::string unknown = "プリンタ relpdf が見つかりません。「プリンタの設定」で選び直してください。";
-  const std::string busy = "\n（CUPS が混み合っています。しばらくしてから印刷し直してください。）";
-  const std::string noRight = "\n（このプリンタで印刷する権限がありません。）";
-  const struct {
-    int status;
-    const char* words;
-    std::string question;  // the text when asking about the printer failed so
-    std::string job;       // the text when the job was not taken so
-  } cases[] = {
-      {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "Bad file descriptor",
-       unreachable + "\n（CUPS が起動していないか、応答しません。）",
-       unreachable + "\n（CUPS が起動していないか、応答しません。）"},
-      {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.", unknown, unknown},
-      {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "Destination \"relpdf\" is not accepting jobs.",
-       refused + "\n（プリンタが印刷を受け付けない設定になっています。）",
-       refused + "\n（プリンタが印刷を受け付けない設定になっています。）"},
-      {IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED, "Printer deactivated.",
-       refused + "\n（プリンタが停止しています。）", refused + "\n（プリンタが停止しています。）"},
-      {IPP_STATUS_ERROR_FORBIDDEN, "Forbidden", refused + noRight, refused + noRight},
-      {IPP_STATUS_ERROR_NOT_AUTHORIZED, "Not authorized", refused + noRight, refused + noRight},
-      {IPP_STATUS_ERROR_NOT_AUTHENTICATED, "Unauthorized", refused + noRight, refused + noRight},
-      {IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED, "Authentication canceled", refused + noRight,
-       refused + noRight},
-      {IPP_STATUS_ERROR_BUSY, "Busy", refused + busy, refused + busy},
-      {IPP_STATUS_ERROR_TEMPORARY, "Temporary error", refused + busy, refused + busy},
-      {IPP_STATUS_ERROR_TOO_MANY_JOBS, "Too many active jobs.", refused + busy, refused + busy},
-      {IPP_STATUS_ERROR_REQUEST_ENTITY, "Request Entity Too Large",
-       refused + "\n（印刷データが大きすぎます。）", refused + "\n（印刷データが大きすぎます。）"},
-      {IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "Unsupported document-format \"application/pdf\".",
-       refused + "\n（このプリンタは PDF を印刷できません。）",
-       refused + "\n（このプリンタは PDF を印刷できません。）"},
-      // The rest: the spooler's words, under the frame of each.
-      {IPP_STATUS_ERROR_INTERNAL, " No such file or directory ",
-       unreachable + "\n（No such file or directory）", refused + "\n（No such file or directory）"},
-      {0, "Connection refused", unreachable + "\n（Connection refused）",
-       refused + "\n（Connection refused）"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.status);
-    SpoolerPrinterAttributes attributes;
-    attributes.reached = false;
-    attributes.status = c.status;
-    attributes.error = c.words;
-    EXPECT_EQ(PrinterRefusalText(printer, CheckOfPrinterAttributes(attributes)).toStdString(), c.question);
-    const SpoolerSubmission job{0, QString::fromUtf8(c.words), c.status};
-    EXPECT_EQ(PrinterRefusalText(printer, CheckOfSubmission(job)).toStdString(), c.job);
-  }
-}
-
-// What the user set on the printer reaches the spooler as its options.
-// (Both-sided printing is a printer's own setting: a printer object of this
-// machine, which has no printer, keeps it off.)
-TEST_F(GuiTest, ThePrinterSettingsBecomeTheJobsOptions) {
-  using Options = std::vector<std::pair<QByteArray, QByteArray>>;
-  const struct {
-    const char* what;
-    int copies;
-    bool collate;
-    QPageLayout::Orientation orientation;
-    Options options;
-  } cases[] = {
-      {"one copy", 1, true, QPageLayout::Portrait, {{"media", "A4"}, {"sides", "one-sided"}}},
-      {"copies", 3, false, QPageLayout::Portrait, {{"media", "A4"}, {"copies", "3"}, {"sides", "one-sided"}}},
-      {"collated copies",
-       2,
-       true,
-       QPageLayout::Portrait,
-       {{"media", "A4"}, {"copies", "2"}, {"Collate", "True"}, {"sides", "one-sided"}}},
-      {"landscape",
-       1,
-       false,
-       QPageLayout::Landscape,
-       {{"media", "A4"}, {"sides", "one-sided"}, {"landscape", ""}}},
-  };
-  for (const auto& c : cases) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(c.orientation);
-    printer.setCopyCount(c.copies);
-    printer.setCollateCopies(c.collate);
-    EXPECT_EQ(SpoolerOptionsOf(printer), c.options) << c.what;
   }
 }
 
