@@ -5,6 +5,7 @@
 
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/FloorCheck.h"
 #include "evaluation/SnowResults.h"
@@ -189,8 +190,8 @@ bool ShearRisesOnLine(const LineArray& shear, int v, int s, int32_t line) {
   return line >= 0 && line < AxisLineCount && shear[v][s][line][0] > shear[v][s - 1][line][0];
 }
 
-// Caution bit 2 of a retrofit plan's walls; the retrofit-difference marks add
-// their own bits afterwards.
+// CautionUpperShear of a retrofit plan's walls, changed or not, written whole;
+// the retrofit marks add their own bits afterwards.
 void MarkUpperShearCautions(int v, int top) {
   if (v == CurrentState) return;
   for (int s = top; s >= 0; --s) {
@@ -205,7 +206,7 @@ void MarkUpperShearCautions(int v, int top) {
         rises = ShearRisesOnLine(LineShearX, v, s, w.Y1) || ShearRisesOnLine(LineShearX, v, s, w.Y2);
       if (w.Y1 != w.Y2)
         rises = rises || ShearRisesOnLine(LineShearY, v, s, w.X1) || ShearRisesOnLine(LineShearY, v, s, w.X2);
-      if (rises) bits |= UpperShearCautionBit;
+      if (rises) bits |= CautionUpperShear;
     }
   }
 }

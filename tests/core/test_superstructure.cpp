@@ -12,6 +12,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/Superstructure.h"
 #include "model/ElementLists.h"
@@ -645,12 +646,12 @@ TEST_F(ShearCautionTest, RetrofitPlanWallsOnLinesWhoseShearRises) {
   EvaluateScores();
 
   EXPECT_EQ(Bits(v, 0, lower), 0);  // cleared; the ground storey gets nothing
-  EXPECT_EQ(Bits(v, 1, onRisingLine), 2);
+  EXPECT_EQ(Bits(v, 1, onRisingLine), CautionUpperShear);
   EXPECT_EQ(Bits(v, 1, onEqualLine), 0);
-  EXPECT_EQ(Bits(v, 1, yWall), 2);
+  EXPECT_EQ(Bits(v, 1, yWall), CautionUpperShear);
   EXPECT_EQ(Bits(v, 1, yWallFalling), 0);
-  EXPECT_EQ(Bits(v, 1, diagonalRisingAtEnd), 2);
-  EXPECT_EQ(Bits(v, 1, diagonalRisingOnX), 2);
+  EXPECT_EQ(Bits(v, 1, diagonalRisingAtEnd), CautionUpperShear);
+  EXPECT_EQ(Bits(v, 1, diagonalRisingOnX), CautionUpperShear);
   EXPECT_EQ(Bits(v, 1, diagonalFlat), 0);
   EXPECT_EQ(Bits(RetrofitPlan2, 1, otherPlanWall), 13);  // not the current variant
 }
