@@ -58,14 +58,9 @@ double ZoneBalance(double a, double b) {
 }
 
 void CalcWallQuantityRatios() {
+  // A storey above the top storey has no walls: its ratios keep the start
+  // value 0 that the chain's first step gave them.
   for (int v = 0; v < VariantCount; ++v) {
-    // A storey above the top storey has no walls: its ratios are 0, as in a
-    // program just started, whatever a taller model left there.
-    for (int s = TopStoreyOf(v) + 1; s < StoreyCount; ++s)
-      for (StoreyArray* ratio :
-           {&SufficiencyRatioX, &SufficiencyRatioY, &QuarterSufficiencyA, &QuarterSufficiencyB,
-            &QuarterSufficiency1, &QuarterSufficiency2, &WallRatioRatioX, &WallRatioRatioY})
-        (*ratio)[v][s] = 0.0;
     for (int s = TopStoreyOf(v); s >= 0; --s) {
       SufficiencyRatioX[v][s] = Ratio(ExistingWallLengthX[v][s][0], RequiredWallLength[v][s]);
       SufficiencyRatioY[v][s] = Ratio(ExistingWallLengthY[v][s][0], RequiredWallLength[v][s]);
@@ -168,15 +163,10 @@ int32_t GoverningBuildingCombination(const ScoreSet& set, int v) {
   return governing;
 }
 
+// Above the top storey the shown scores and their combinations keep the start
+// value 0 that the chain's first step gave them.
 void SelectShownScores(int v, int top) {
-  for (int s = 0; s < StoreyCount; ++s) {
-    if (s > top) {
-      // No storey: the start values, whatever a taller model left in the score rows.
-      for (ShownScoreSet* shown : {&ShownScores, &SnowShownScores}) shown->X[v][s] = shown->Y[v][s] = 0.0;
-      for (GoverningCombinationSet* governing : {&GoverningCombinations, &SnowGoverningCombinations})
-        governing->X[v][s] = governing->Y[v][s] = 0;
-      continue;
-    }
+  for (int s = 0; s <= top; ++s) {
     SelectShownScore(Scores.ScoreX, v, s, ShownScores.X[v][s], GoverningCombinations.X[v][s]);
     SelectShownScore(Scores.ScoreY, v, s, ShownScores.Y[v][s], GoverningCombinations.Y[v][s]);
     SelectShownScore(SnowScores.ScoreX, v, s, SnowShownScores.X[v][s], SnowGoverningCombinations.X[v][s]);

@@ -42,8 +42,8 @@ extern GoverningCombinationSet GoverningCombinations;
 extern GoverningCombinationSet SnowGoverningCombinations;
 
 // The score the results panel shows per storey and direction, cut down to two
-// decimals; all three storeys are filled, those above the top storey with 0
-// (and combination 0).
+// decimals; the storeys above the top storey are not written and hold 0 (and
+// combination 0), as the chain's first step left them.
 struct ShownScoreSet {
   StoreyArray X;
   StoreyArray Y;
