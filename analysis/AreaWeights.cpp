@@ -66,8 +66,6 @@ AreaLoadWeights AreaLoadWeight(int32_t code, double liveLoad, double deadLoad, d
 
 namespace {
 
-int32_t ListCount(int32_t count, int32_t max) { return MinInt(MaxInt(count, 0), max); }
-
 // Positions of the origin axes; an origin off the grid measures from position 0.
 double OriginX() {
   return GridOriginAxisX >= 0 && GridOriginAxisX < GridAxisCountX ? GridAxisX[GridOriginAxisX] : 0.0;
@@ -131,39 +129,31 @@ void AddAreaWeight(int v, int s, const AreaOutline& o, int32_t code, double live
   CalcAreaMomentYSnow[v][s] += out.CalcMomentY;
 }
 
-}  // namespace
-
-void ClearAreaWeightSums() {
-  for (int v = 0; v < VariantCount; ++v) {
-    for (int s = 0; s < StoreyCount; ++s) {
-      StoreyLoadWeight[v][s] = StoreyLoadWeightSnow[v][s] = 0.0;
-      LoadMomentX[v][s] = LoadMomentY[v][s] = LoadMomentXSnow[v][s] = LoadMomentYSnow[v][s] = 0.0;
-      WeightAreaSum[v][s] = WeightAreaMomentX[v][s] = WeightAreaMomentY[v][s] = 0.0;
-      CalcAreaMomentX[v][s] = CalcAreaMomentY[v][s] = 0.0;
-      CalcAreaMomentXSnow[v][s] = CalcAreaMomentYSnow[v][s] = 0.0;
-    }
-  }
+// The calculation area and the outputs of record i, by its shape.
+double CalcAreaOf(const RoofFloorRectRecord&, int v, int s, int32_t i) { return RectCalcArea[v][s][i]; }
+double CalcAreaOf(const RoofFloorTriangleRecord&, int v, int s, int32_t i) { return TriCalcArea[v][s][i]; }
+AreaWeightSlot WeightSlotOf(const RoofFloorRectRecord&, int v, int s, int32_t i) {
+  return {RectWeightArea[v][s][i],  RectWeightedArea[v][s][i], RectCentroidX[v][s][i],
+          RectCentroidY[v][s][i],   RectMomentX[v][s][i],      RectMomentY[v][s][i],
+          RectCalcMomentX[v][s][i], RectCalcMomentY[v][s][i]};
+}
+AreaWeightSlot WeightSlotOf(const RoofFloorTriangleRecord&, int v, int s, int32_t i) {
+  return {TriWeightArea[v][s][i], TriWeightedArea[v][s][i], TriCentroidX[v][s][i],   TriCentroidY[v][s][i],
+          TriMomentX[v][s][i],    TriMomentY[v][s][i],      TriCalcMomentX[v][s][i], TriCalcMomentY[v][s][i]};
 }
 
-void AddAreaWeightsOfStorey(int v, int s) {
-  const int32_t rects = ListCount(RoofFloorRectCount[v][s], MaxRoofFloorRectsPerStorey);
-  for (int i = 0; i < rects; ++i) {
-    const RoofFloorRectRecord& r = RoofFloorRects[v][s][i];
-    const AreaWeightSlot out{RectWeightArea[v][s][i],  RectWeightedArea[v][s][i], RectCentroidX[v][s][i],
-                             RectCentroidY[v][s][i],   RectMomentX[v][s][i],      RectMomentY[v][s][i],
-                             RectCalcMomentX[v][s][i], RectCalcMomentY[v][s][i]};
-    AddAreaWeight(v, s, RectangleOutline(r), r.AreaCode, r.LiveLoad, r.DeadLoad, r.AddedLoad,
-                  AddedLoadCounts(r), RectCalcArea[v][s][i], out);
-  }
-  const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
-  for (int i = 0; i < triangles; ++i) {
-    const RoofFloorTriangleRecord& t = RoofFloorTriangles[v][s][i];
-    const AreaWeightSlot out{TriWeightArea[v][s][i],  TriWeightedArea[v][s][i], TriCentroidX[v][s][i],
-                             TriCentroidY[v][s][i],   TriMomentX[v][s][i],      TriMomentY[v][s][i],
-                             TriCalcMomentX[v][s][i], TriCalcMomentY[v][s][i]};
-    AddAreaWeight(v, s, TriangleOutline(t), t.AreaCode, t.LiveLoad, t.DeadLoad, t.AddedLoad,
-                  AddedLoadCounts(t), TriCalcArea[v][s][i], out);
-  }
+}  // namespace
+
+void SumAreaWeightsOfStorey(int v, int s) {
+  StoreyLoadWeight[v][s] = StoreyLoadWeightSnow[v][s] = 0.0;
+  LoadMomentX[v][s] = LoadMomentY[v][s] = LoadMomentXSnow[v][s] = LoadMomentYSnow[v][s] = 0.0;
+  WeightAreaSum[v][s] = WeightAreaMomentX[v][s] = WeightAreaMomentY[v][s] = 0.0;
+  CalcAreaMomentX[v][s] = CalcAreaMomentY[v][s] = 0.0;
+  CalcAreaMomentXSnow[v][s] = CalcAreaMomentYSnow[v][s] = 0.0;
+  ForEachRoofFloorArea(v, s, [v, s](const auto& r, int32_t i, const AreaOutline& o) {
+    AddAreaWeight(v, s, o, r.AreaCode, r.LiveLoad, r.DeadLoad, r.AddedLoad, AddedLoadCounts(r),
+                  CalcAreaOf(r, v, s, i), WeightSlotOf(r, v, s, i));
+  });
 }
 
 void CalcCentresOfGravity() {

@@ -3,7 +3,10 @@
 // from the load take-off table, its weight without and with snow, its weighted
 // area for the centre of gravity, centroids and moments, their storey sums,
 // and the centre of gravity of the mass each storey carries. Computed for all
-// three variants on every recalculation by CalcWeightsAndRequiredStrength.
+// three variants on every recalculation by CalcWeightsAndRequiredStrength, the
+// areas and sums for the storeys up to each variant's top storey (above it,
+// and beyond the counts, they hold 0, as the chain's first step left them),
+// the centres of gravity for every storey.
 // Coordinates are metres from the origin axes, x to the right, y upward.
 #include <cstdint>
 
@@ -72,6 +75,5 @@ struct PlanCentre {
 PlanCentre ShownCentreOfGravity(int v, int s, bool snow);
 
 // Steps of CalcWeightsAndRequiredStrength, in the order it calls them.
-void ClearAreaWeightSums();                 // storey sums of every variant
-void AddAreaWeightsOfStorey(int v, int s);  // after AddFloorAreasOfStorey of the same storey
+void SumAreaWeightsOfStorey(int v, int s);  // its areas and its sums from 0, after SumFloorAreasOfStorey
 void CalcCentresOfGravity();                // every variant and storey

@@ -282,12 +282,9 @@ int32_t FloorClassOfStorey(double magnification, bool atrium) {
   return floorClass;
 }
 
+// The end zones are not compared: their ratios keep the start value 0 that
+// the chain's first step gave them.
 void WriteEccentricityFactors(int v, int s) {
-  // The end zones are not compared: their ratios hold the start value.
-  for (StoreyArray* ratio :
-       {&QuarterZoneRatioA, &QuarterZoneRatioB, &QuarterZoneRatio1, &QuarterZoneRatio2,
-        &QuarterZoneRatioASnow, &QuarterZoneRatioBSnow, &QuarterZoneRatio1Snow, &QuarterZoneRatio2Snow})
-    (*ratio)[v][s] = 0.0;
   const double a = AverageFloorMagnification[v][s];
   for (int c = 0; c < LoadCombinationCount; ++c) {
     const int32_t k = CombinationGroup[c];

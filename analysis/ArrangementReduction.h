@@ -10,7 +10,10 @@
 // results (analysis/AnalysisResults.h).
 //
 // Only the entries of the current variant and of its storeys up to the top
-// storey are written; the other entries keep what they held.
+// storey are written. The current variant's entries above the top storey,
+// and the zone ratios under the eccentricity method, hold 0, as the chain's
+// first step left them; the other variants' entries are those of the last
+// run that computed them.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"
@@ -20,7 +23,8 @@
 extern StoreyArray OtherElementRatioX;
 extern StoreyArray OtherElementRatioY;
 
-// Per floor-specification area, m², and area x floor magnification.
+// Per floor-specification area, m², and area x floor magnification; 0 for
+// an area off the grid and beyond the counts.
 using FloorSpecRectArray = double[VariantCount][StoreyCount][MaxFloorSpecRectsPerStorey];
 using FloorSpecTriArray = double[VariantCount][StoreyCount][MaxFloorSpecTrianglesPerStorey];
 extern FloorSpecRectArray FloorSpecRectArea, FloorSpecRectWeightedArea;
@@ -33,8 +37,8 @@ extern StoreyArray AverageFloorMagnification;  // weighted / area; 0 without are
 // Length of each axis line inside the floor-specification areas times their
 // magnification, m: X1/X2 per Y axis (sections of the X direction), Y1/Y2
 // per X axis. Array 1 serves the near edge of an interval, array 2 its far
-// edge. The chain's first step (chain/ResultArrays.h) clears the variant
-// computed.
+// edge. The step starts the lines of each storey it computes from 0 and adds
+// the areas into them.
 using FloorLineArray = double[VariantCount][StoreyCount][AxisLineCount];
 extern FloorLineArray FloorLineCapacityX1, FloorLineCapacityX2;
 extern FloorLineArray FloorLineCapacityY1, FloorLineCapacityY2;
@@ -44,7 +48,8 @@ extern int32_t FloorSpecClass[VariantCount][StoreyCount];
 
 // Zone strength / zone required strength of the quarter-division end zones
 // (a, b: X direction; 1, 2: Y direction); 0 for a zone without demand, and
-// 0 under the eccentricity method, which does not compare the zones.
+// not written under the eccentricity method, which does not compare the
+// zones: they hold the start value 0.
 extern StoreyArray QuarterZoneRatioA, QuarterZoneRatioB, QuarterZoneRatio1, QuarterZoneRatio2;
 extern StoreyArray QuarterZoneRatioASnow, QuarterZoneRatioBSnow, QuarterZoneRatio1Snow, QuarterZoneRatio2Snow;
 

@@ -1,7 +1,6 @@
 #include "analysis/BuildingOutline.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 #include "analysis/AnalysisResults.h"
@@ -21,21 +20,10 @@ double OuterWallLength[OutlineSideCount][VariantCount][StoreyCount];
 double OuterSolidWallLength[OutlineSideCount][VariantCount][StoreyCount];
 
 void AddAreaEdge(int32_t storey, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  if (storey == -1) {
-    if (ValidVariant(CurrentVariant))
-      std::memset(AreaEdges[CurrentVariant], 0, sizeof AreaEdges[CurrentVariant]);
-    std::memset(AreaEdgeCounts, 0, sizeof AreaEdgeCounts);
-    return;
-  }
-  if (storey < 0 || storey >= StoreyCount) return;
+  if (storey < 0 || storey >= StoreyCount || !ValidVariant(CurrentVariant)) return;
   int32_t& count = AreaEdgeCounts[storey];
-  if (count >= MaxAreaEdges) return;
-  AreaEdge& e = AreaEdges[CurrentVariant][storey][count];
-  e.X1 = x1;
-  e.Y1 = y1;
-  e.X2 = x2;
-  e.Y2 = y2;
-  ++count;
+  if (count < 0 || count >= MaxAreaEdges) return;
+  AreaEdges[CurrentVariant][storey][count++] = AreaEdge{x1, y1, x2, y2, 0};
 }
 
 namespace {
@@ -274,7 +262,9 @@ void FindOutermostWalls(int v, int s) {
 void BuildOutline() {
   const int v = CurrentVariant;
   const int32_t topStorey = MinInt(ProjectSettings.TopStorey[v], StoreyCount - 1);
-  AddAreaEdge(-1, 0, 0, 0, 0);
+  // The lists of the storeys it builds start empty; above the top storey they
+  // hold the start values the chain's first step gave them.
+  for (int s = 0; s <= topStorey; ++s) AreaEdgeCounts[s] = 0;
   for (int s = 0; s <= topStorey; ++s) BuildStoreyOutline(v, s);
   for (int s = 0; s <= topStorey; ++s) FindOutermostWalls(v, s);
 }

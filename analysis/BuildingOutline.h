@@ -9,8 +9,8 @@
 
 #include "model/ElementLists.h"
 
-// One outline edge in grid-axis indices. Mark belongs to the roof/floor
-// plan layer; it is zero whenever the lists are cleared and not set here.
+// One outline edge in grid-axis indices. Mark picks the edge's colour on the
+// roof/floor plan layer (1 to 4 an opening kind's); the outline writes 0.
 struct AreaEdge {
   int32_t X1, Y1, X2, Y2;
   int32_t Mark;
@@ -18,8 +18,10 @@ struct AreaEdge {
 
 constexpr int32_t MaxAreaEdges = 400;
 
-// Each recalculation fills the current variant's lists from empty; the
-// variants share the counts, which describe the variant computed last.
+// Each recalculation fills the current variant's lists of its storeys up to
+// the top storey from empty; the variants share the counts, which describe
+// the variant computed last. The records beyond a count, and the lists and
+// counts above the top storey, hold 0, as the chain's first step left them.
 extern AreaEdge AreaEdges[VariantCount][StoreyCount][MaxAreaEdges];
 extern int32_t AreaEdgeCounts[StoreyCount];
 
@@ -49,8 +51,7 @@ extern double OuterWallLength[OutlineSideCount][VariantCount][StoreyCount];
 extern double OuterSolidWallLength[OutlineSideCount][VariantCount][StoreyCount];
 
 // Appends an edge to the current variant's list of the storey; does nothing
-// once the list holds MaxAreaEdges. Storey -1 clears the current variant's lists and
-// every count.
+// once the list holds MaxAreaEdges.
 void AddAreaEdge(int32_t storey, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Rebuilds everything above for storeys 0..TopStorey of CurrentVariant and

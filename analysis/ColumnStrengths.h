@@ -7,8 +7,10 @@
 // analysis then adds the columns to its sums, torsion terms and quarter zones.
 //
 // Every function here works on CurrentVariant and does nothing unless
-// ProjectSettings.OtherElementsMethod is 1; the column results then keep
-// whatever they held.
+// ProjectSettings.OtherElementsMethod is OtherElementsMethod2; the
+// column-strength fields of the column results then hold the 0 that the
+// structural recalculation gives them under either method
+// (analysis/RecalcStructure.h).
 //
 // Where the structural recalculation calls them:
 //   CalcColumnStrengths              after the wall geometry and effective lengths, once per recalculation;

@@ -69,8 +69,6 @@ double AreaFactor(const double table[AreaFactorTableSize], int32_t code) {
 
 namespace {
 
-int32_t ListCount(int32_t count, int32_t max) { return MinInt(MaxInt(count, 0), max); }
-
 int32_t BuildingWeightClass(int v) { return MinInt(MaxInt(ProjectSettings.WeightClass[v], 0), 2); }
 
 struct AreaShares {
@@ -111,30 +109,17 @@ void AddToStoreySums(int v, int s, int32_t code, const AreaShares& a) {
   }
 }
 
-void AddRectangle(int v, int s, int i) {
-  const RoofFloorRectRecord& rect = RoofFloorRects[v][s][i];
-  const AreaOutline o = RectangleOutline(rect);
-  if (!o.OnGrid) {
-    RectFloorArea[v][s][i] = RectComputedFloorArea[v][s][i] = RectCalcArea[v][s][i] = 0.0;
-    return;
-  }
-  const int32_t code = rect.AreaCode;
-  const AreaShares a = SharesOf(v, code, rect.AddedLoad, AddedLoadCounts(rect), o.Area);
-  RectFloorArea[v][s][i] = a.Floor;
-  RectComputedFloorArea[v][s][i] = a.Computed;
-  RectCalcArea[v][s][i] = a.Calc;
-  AddToStoreySums(v, s, code, a);
-
-  // Bands take CalcAreaFactorTable also under method 3, and no added load.
-  const double factor = AreaFactor(CalcAreaFactorTable, code);
-  const int32_t xa = MinInt(rect.X1, rect.X2), xb = MaxInt(rect.X1, rect.X2);
-  const int32_t ya = MinInt(rect.Y1, rect.Y2), yb = MaxInt(rect.Y1, rect.Y2);
-  const double width = std::fabs(GridAxisX[xb] - GridAxisX[xa]);
-  const double depth = std::fabs(GridAxisY[yb] - GridAxisY[ya]);
-  for (int32_t k = ya; k < yb; ++k)
-    FloorBandAreaX[v][s][k] += width * (GridAxisY[k + 1] - GridAxisY[k]) * factor;
-  for (int32_t k = xa; k < xb; ++k)
-    FloorBandAreaY[v][s][k] += depth * (GridAxisX[k + 1] - GridAxisX[k]) * factor;
+// The three areas of record i, by its shape.
+struct AreaSlots {
+  double& Floor;
+  double& Computed;
+  double& Calc;
+};
+AreaSlots SlotsOf(const RoofFloorRectRecord&, int v, int s, int32_t i) {
+  return {RectFloorArea[v][s][i], RectComputedFloorArea[v][s][i], RectCalcArea[v][s][i]};
+}
+AreaSlots SlotsOf(const RoofFloorTriangleRecord&, int v, int s, int32_t i) {
+  return {TriFloorArea[v][s][i], TriComputedFloorArea[v][s][i], TriCalcArea[v][s][i]};
 }
 
 // Adds to bands[k] the part of the triangle between axes k and k + 1, for the
@@ -152,25 +137,39 @@ void AddTriangleBands(double bands[AxisLineCount], const double u[3], const doub
   }
 }
 
-void AddTriangle(int v, int s, int i) {
-  const RoofFloorTriangleRecord& triangle = RoofFloorTriangles[v][s][i];
-  const AreaOutline o = TriangleOutline(triangle);
-  if (!o.OnGrid) {
-    TriFloorArea[v][s][i] = TriComputedFloorArea[v][s][i] = TriCalcArea[v][s][i] = 0.0;
+// The band areas of an area on the grid.
+void AddBands(int v, int s, const AreaOutline& o, double factor) {
+  if (o.CornerCount == 3) {
+    AddTriangleBands(FloorBandAreaY[v][s], o.X, o.Y, o.AxisX, GridAxisX, factor);
+    AddTriangleBands(FloorBandAreaX[v][s], o.Y, o.X, o.AxisY, GridAxisY, factor);
     return;
   }
-  const int32_t code = triangle.AreaCode;
-  // A triangle's added load counts only when positive, a rectangle's whenever
-  // it is not 0: the two have always been treated so.
-  const AreaShares a = SharesOf(v, code, triangle.AddedLoad, AddedLoadCounts(triangle), o.Area);
-  TriFloorArea[v][s][i] = a.Floor;
-  TriComputedFloorArea[v][s][i] = a.Computed;
-  TriCalcArea[v][s][i] = a.Calc;
-  AddToStoreySums(v, s, code, a);
+  const int32_t xa = MinInt(o.AxisX[0], o.AxisX[1]), xb = MaxInt(o.AxisX[0], o.AxisX[1]);
+  const int32_t ya = MinInt(o.AxisY[0], o.AxisY[1]), yb = MaxInt(o.AxisY[0], o.AxisY[1]);
+  const double width = std::fabs(GridAxisX[xb] - GridAxisX[xa]);
+  const double depth = std::fabs(GridAxisY[yb] - GridAxisY[ya]);
+  for (int32_t k = ya; k < yb; ++k)
+    FloorBandAreaX[v][s][k] += width * (GridAxisY[k + 1] - GridAxisY[k]) * factor;
+  for (int32_t k = xa; k < xb; ++k)
+    FloorBandAreaY[v][s][k] += depth * (GridAxisX[k + 1] - GridAxisX[k]) * factor;
+}
 
-  const double factor = AreaFactor(CalcAreaFactorTable, code);
-  AddTriangleBands(FloorBandAreaY[v][s], o.X, o.Y, o.AxisX, GridAxisX, factor);
-  AddTriangleBands(FloorBandAreaX[v][s], o.Y, o.X, o.AxisY, GridAxisY, factor);
+// A triangle's added load counts only when positive, a rectangle's whenever
+// it is not 0 (AddedLoadCounts): the two have always been treated so.
+template <class Record>
+void AddArea(int v, int s, const Record& r, int32_t i, const AreaOutline& o) {
+  const AreaSlots out = SlotsOf(r, v, s, i);
+  if (!o.OnGrid) {
+    out.Floor = out.Computed = out.Calc = 0.0;
+    return;
+  }
+  const AreaShares a = SharesOf(v, r.AreaCode, r.AddedLoad, AddedLoadCounts(r), o.Area);
+  out.Floor = a.Floor;
+  out.Computed = a.Computed;
+  out.Calc = a.Calc;
+  AddToStoreySums(v, s, r.AreaCode, a);
+  // Bands take CalcAreaFactorTable also under method 3, and no added load.
+  AddBands(v, s, o, AreaFactor(CalcAreaFactorTable, r.AreaCode));
 }
 
 struct ZoneBounds {
@@ -214,18 +213,15 @@ void AddTriangleToZones(const AreaOutline& o, const ZoneBounds& b, const ZoneAre
 }
 
 // Adds to zones the part in each end zone of every area of the storey on the
-// grid whose code is in codes: the rectangles, then the triangles.
+// grid whose code is in codes.
 void AddAreasToZones(int v, int s, AreaCodeSet codes, const ZoneBounds& b, const ZoneAreas& zones) {
-  const int32_t rects = ListCount(RoofFloorRectCount[v][s], MaxRoofFloorRectsPerStorey);
-  for (int i = 0; i < rects; ++i) {
-    const AreaOutline o = RectangleOutline(RoofFloorRects[v][s][i]);
-    if (o.OnGrid && AreaCodeIn(codes, RoofFloorRects[v][s][i].AreaCode)) AddRectangleToZones(o, b, zones);
-  }
-  const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
-  for (int i = 0; i < triangles; ++i) {
-    const AreaOutline o = TriangleOutline(RoofFloorTriangles[v][s][i]);
-    if (o.OnGrid && AreaCodeIn(codes, RoofFloorTriangles[v][s][i].AreaCode)) AddTriangleToZones(o, b, zones);
-  }
+  ForEachRoofFloorArea(v, s, [&](const auto& r, int32_t, const AreaOutline& o) {
+    if (!o.OnGrid || !AreaCodeIn(codes, r.AreaCode)) return;
+    if (o.CornerCount == 3)
+      AddTriangleToZones(o, b, zones);
+    else
+      AddRectangleToZones(o, b, zones);
+  });
 }
 
 // Widens the plan extent e to take in the first `corners` corners of o.
@@ -238,48 +234,31 @@ void TakeIntoExtent(PlanExtent& e, const AreaOutline& o, int corners) {
 
 }  // namespace
 
-void ClearFloorAreaSums() {
-  for (int v = 0; v < VariantCount; ++v) {
-    for (int s = 0; s < StoreyCount; ++s) {
-      for (int k = 0; k < AxisLineCount; ++k) FloorBandAreaX[v][s][k] = FloorBandAreaY[v][s][k] = 0.0;
-      StoreyGrossArea[v][s] = ComputedFloorArea[v][s] = 0.0;
-      StoreyCalcArea[v][s] = StoreyCalcAreaSnow[v][s] = 0.0;
-      RequiredStrengthArea[v][s] = RequiredStrengthAreaSnow[v][s] = 0.0;
-      RoofWeightArea[v][s] = WallWeightArea[v][s] = FloorWeightArea[v][s] = 0.0;
-      RoofWeightAreaSnow[v][s] = WallWeightAreaSnow[v][s] = FloorWeightAreaSnow[v][s] = 0.0;
-    }
-  }
-}
-
-void AddFloorAreasOfStorey(int v, int s) {
-  const int32_t rects = ListCount(RoofFloorRectCount[v][s], MaxRoofFloorRectsPerStorey);
-  for (int i = 0; i < rects; ++i) AddRectangle(v, s, i);
-  const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
-  for (int i = 0; i < triangles; ++i) AddTriangle(v, s, i);
+void SumFloorAreasOfStorey(int v, int s) {
+  for (int k = 0; k < AxisLineCount; ++k) FloorBandAreaX[v][s][k] = FloorBandAreaY[v][s][k] = 0.0;
+  StoreyGrossArea[v][s] = ComputedFloorArea[v][s] = 0.0;
+  StoreyCalcArea[v][s] = StoreyCalcAreaSnow[v][s] = 0.0;
+  RequiredStrengthArea[v][s] = RequiredStrengthAreaSnow[v][s] = 0.0;
+  RoofWeightArea[v][s] = WallWeightArea[v][s] = FloorWeightArea[v][s] = 0.0;
+  RoofWeightAreaSnow[v][s] = WallWeightAreaSnow[v][s] = FloorWeightAreaSnow[v][s] = 0.0;
+  ForEachRoofFloorArea(v, s,
+                       [v, s](const auto& r, int32_t i, const AreaOutline& o) { AddArea(v, s, r, i, o); });
 }
 
 PlanExtent MeasurePlanExtent(int v, int s) {
   PlanExtent e{GridAxisCountX - 1, 0, GridAxisCountY - 1, 0, 0.0, 0.0};
   MaxRectangleGiven[v][s] = 0;
-  const int32_t rects = ListCount(RoofFloorRectCount[v][s], MaxRoofFloorRectsPerStorey);
-  for (int i = 0; i < rects; ++i) {
-    const RoofFloorRectRecord& rect = RoofFloorRects[v][s][i];
-    const AreaOutline o = RectangleOutline(rect);
-    if (!o.OnGrid) continue;
-    if (rect.AreaCode == LargestRectangleCode) {
+  ForEachRoofFloorArea(v, s, [&](const auto& r, int32_t, const AreaOutline& o) {
+    if (!o.OnGrid) return;
+    // Only a rectangle gives the largest rectangle.
+    if (o.CornerCount == 2 && r.AreaCode == LargestRectangleCode) {
       e.LargestRectangleWidth = std::fabs(o.X[1] - o.X[0]);
       e.LargestRectangleDepth = std::fabs(o.Y[1] - o.Y[0]);
       MaxRectangleGiven[v][s] = 1;
-    } else if (AreaCodeIn(PlanExtentCodes, rect.AreaCode)) {
-      TakeIntoExtent(e, o, 2);
+    } else if (AreaCodeIn(PlanExtentCodes, r.AreaCode)) {
+      TakeIntoExtent(e, o, o.CornerCount);
     }
-  }
-  const int32_t triangles = ListCount(RoofFloorTriangleCount[v][s], MaxRoofFloorTrianglesPerStorey);
-  for (int i = 0; i < triangles; ++i) {
-    const RoofFloorTriangleRecord& triangle = RoofFloorTriangles[v][s][i];
-    const AreaOutline o = TriangleOutline(triangle);
-    if (o.OnGrid && AreaCodeIn(PlanExtentCodes, triangle.AreaCode)) TakeIntoExtent(e, o, 3);
-  }
+  });
   return e;
 }
 

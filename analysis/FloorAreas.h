@@ -4,7 +4,9 @@
 // strength; per storey their sums, the weight areas of the weight method, the
 // band areas between neighbouring axes, the plan extent with the quarter-
 // division end zones, and the area of each zone. Computed for all three
-// variants on every recalculation by CalcWeightsAndRequiredStrength.
+// variants on every recalculation by CalcWeightsAndRequiredStrength, for the
+// storeys up to each variant's top storey; what lies above it, and the
+// records beyond the counts, hold 0, as the chain's first step left them.
 //
 // AreaCode 0..19 combines the area kind and the weight class of an area
 // (AreaCodeTable). Zones a and b are the strips at the two ends of the Y
@@ -71,7 +73,7 @@ inline bool AddedLoadCounts(const RoofFloorTriangleRecord& t) { return t.AddedLo
 // table[code], 0 for a code outside the table.
 double AreaFactor(const double table[AreaFactorTableSize], int32_t code);
 
-// Per area, [variant][storey][record]; records at or beyond the count keep older values.
+// Per area, [variant][storey][record]; 0 for an area off the grid.
 using RectAreaArray = double[VariantCount][StoreyCount][MaxRoofFloorRectsPerStorey];
 using TriAreaArray = double[VariantCount][StoreyCount][MaxRoofFloorTrianglesPerStorey];
 
@@ -109,7 +111,7 @@ extern StoreyArray QuarterZoneBoundaryA;                      // zone a is y <= 
 extern StoreyArray QuarterZoneBoundaryB;                      // zone b is y >= this
 extern StoreyArray QuarterZoneBoundary1;                      // zone 1 is x <= this
 extern StoreyArray QuarterZoneBoundary2;                      // zone 2 is x >= this
-extern int32_t MaxRectangleGiven[VariantCount][StoreyCount];  // written for every storey
+extern int32_t MaxRectangleGiven[VariantCount][StoreyCount];  // 1 where a largest rectangle is entered
 extern StoreyArray ShortSideLength;
 extern StoreyArray RequiredStrengthAreaA, RequiredStrengthAreaB, RequiredStrengthArea1, RequiredStrengthArea2;
 extern StoreyArray ComputedZoneAreaA, ComputedZoneAreaB, ComputedZoneArea1, ComputedZoneArea2;
@@ -121,7 +123,6 @@ struct PlanExtent {
 };
 
 // Steps of CalcWeightsAndRequiredStrength, in the order it calls them.
-void ClearFloorAreaSums();                   // band areas and storey sums of every variant
-void AddFloorAreasOfStorey(int v, int s);    // rectangles, then triangles
+void SumFloorAreasOfStorey(int v, int s);    // its areas and its sums from 0: rectangles, then triangles
 PlanExtent MeasurePlanExtent(int v, int s);  // also writes MaxRectangleGiven
 void DivideIntoQuarterZones(int v, int s, const PlanExtent& extent);

@@ -1,7 +1,9 @@
 #pragma once
 // What stands at each grid point of a storey, and the storey's columns in plan
-// order. Rebuilt for the current variant at the head of every recalculation;
-// the other variants keep what they held when they were last current.
+// order. Rebuilt for the current variant's storeys up to its top storey at the
+// head of every recalculation; above the top storey they hold 0, as the
+// chain's first step left them, and the other variants keep what their last
+// run wrote.
 #include <cstdint>
 
 #include "model/ElementLists.h"
@@ -49,17 +51,21 @@ struct BraceEndCodes {
   int32_t Side[BraceEndSideCount];  // by BraceEndSide
 };
 
-// Cleared here, filled by the structural recalculation, read by the N-value check.
+// Cleared by BuildGridPointMap over the grid's axes, filled by the structural
+// recalculation, read by the N-value check.
 extern BraceEndCodes BraceEndMap[VariantCount][StoreyCount][GridPointMapSize][GridPointMapSize];
 
 // The first ColumnCount entries of a storey: its column record indices by X
-// index ascending and, within one X index, by Y index descending.
+// index ascending and, within one X index, by Y index descending. The entries
+// after them, and every entry of a storey without columns or above the top
+// storey, hold 0, as the chain's first step left them.
 extern int32_t ColumnOrderX[VariantCount][StoreyCount][MaxColumnsPerStorey];
 
-// Sorts the columns of every storey of the current variant into ColumnOrderX;
-// a storey without columns keeps its old order.
+// Sorts the columns of the current variant's storeys up to its top storey
+// into ColumnOrderX; it writes nothing for a storey without columns.
 void SortColumnIndex();
 
-// Rebuilds GridPointMap and clears BraceEndMap for every storey of the current
-// variant. Needs the used extents to be up to date.
+// Rebuilds GridPointMap and clears BraceEndMap over the grid's axes for the
+// current variant's storeys up to its top storey. Needs the used extents to
+// be up to date.
 void BuildGridPointMap();

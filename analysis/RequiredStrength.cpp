@@ -30,8 +30,17 @@ const double RequiredWallLengthTable[RequiredStrengthTableRows * 3] = {
     0.18, 0.24, 0.24,  //                third
 };
 
-const double MixedStructureFactors[3] = {1.0, 1.2, 1.2};
-const double VerySoftGroundFactors[2] = {1.0, 1.5};
+namespace {
+
+const double MixedStructureFactors[3] = {1.0, 1.2, 1.2};  // by ProjectSettings.MixedStructure
+const double VerySoftGroundFactors[2] = {1.0, 1.5};       // by ProjectSettings.VerySoftGround
+
+}  // namespace
+
+QrFactors QrFactorsOf(const ProjectSettingsData& settings) {
+  return {settings.RegionFactorZ, VerySoftGroundFactors[ClampInt(settings.VerySoftGround, 0, 1)],
+          MixedStructureFactors[ClampInt(settings.MixedStructure, 0, 2)]};
+}
 
 RequiredStrengthFactors RequiredStrengthFactorsA;
 RequiredStrengthFactors RequiredStrengthFactorsB;
@@ -284,9 +293,8 @@ void CalcRequiredStrengthByFloorArea() {
     }
   }
 
-  const double z = ProjectSettings.RegionFactorZ;
-  const double g = VerySoftGroundFactors[ClampInt(ProjectSettings.VerySoftGround, 0, 1)];
-  const double m = MixedStructureFactors[ClampInt(ProjectSettings.MixedStructure, 0, 2)];
+  const QrFactors q = QrFactorsOf(ProjectSettings);
+  const double z = q.RegionZ, g = q.VerySoftGround, m = q.MixedStructure;
   const double d = ProjectSettings.SnowLoad;
   const bool manual = ProjectSettings.ManualFloorAreas == SettingOn;
   for (int s = top; s >= 0; --s) {

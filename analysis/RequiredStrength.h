@@ -5,12 +5,18 @@
 // without and with snow, and the required wall length. Also the plan-shape
 // factor of all three variants, which methods 1 to 3 use.
 //
-// Outputs are [variant][storey] and written for the current variant's storeys
-// up to its top storey only; the other entries keep the values of the last
-// recalculation that wrote them.
+// Outputs are [variant][storey], written for the current variant's storeys up
+// to its top storey, the plan-shape factors for every variant's. What a run
+// does not write holds 0, as the chain's first step left it: the storeys
+// above the top storey and, under methods 0 and 1, which take Qr from the
+// storey weights (analysis/StoreyWeights.h), the required strengths per floor
+// area and of the zones. The other variants' entries are those of the last
+// run that computed them.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"
+
+struct ProjectSettingsData;
 
 // Rows: one storey; two storeys, first and second storey; three storeys, first
 // to third storey. Columns: light, heavy, very heavy building.
@@ -19,11 +25,25 @@ extern const double RequiredStrengthPerAreaTable[RequiredStrengthTableRows * 3];
 extern const double RequiredStrengthBaseTable[(RequiredStrengthTableRows - 1) * 3];  // kN/m², from row 1
 extern const double RequiredWallLengthTable[RequiredStrengthTableRows * 3];          // m/m²
 
-extern const double MixedStructureFactors[3];  // by ProjectSettings.MixedStructure
-extern const double VerySoftGroundFactors[2];  // by ProjectSettings.VerySoftGround
+// The factors of Qr that the settings give, one value for every storey and
+// every method: the region factor Z, the increase for very soft ground and
+// the increase for a mixed structure, each read from its table with the
+// setting held inside it. The required-strength steps take them from here,
+// and so do the pages that print Qr factor by factor (the required-strength
+// page, the cover), so that the printed factors are those Qr was computed
+// with. The increase for very soft ground also multiplies the building-law
+// required wall lengths.
+struct QrFactors {
+  double RegionZ;
+  double VerySoftGround;  // 1.5 on very soft ground, else 1.0
+  double MixedStructure;  // 1.2 over a concrete or steel lower structure, else 1.0
+};
+QrFactors QrFactorsOf(const ProjectSettingsData& settings);
 
-// The K factors of method 2 and the area ratios they come from; fields of a
-// storey count not computed keep older values.
+// The K factors of method 2 and the area ratios they come from, of the
+// variant the last run computed. Only method 2 with two or three storeys
+// writes them; the fields that its storey count does not use, and all of them
+// otherwise, hold 0.
 struct RequiredStrengthFactors {
   double K1, K2;          // two storeys
   double K3, K4, K5, K6;  // three storeys
@@ -51,7 +71,8 @@ extern StoreyArray RequiredStrengthZone1Snow, RequiredStrengthZone2Snow;
 extern StoreyArray RequiredWallLength, RequiredWallLengthA, RequiredWallLengthB;  // m
 extern StoreyArray RequiredWallLength1, RequiredWallLength2;
 
-// Working values of the last calculation: h / 2.8 above 2.8 m in revision 2025, else 1.0.
+// Per storey of the variant the last run computed, every storey: h / 2.8
+// above 2.8 m in revision 2025, else 1.0.
 extern double StoreyHeightFactor[StoreyCount];
 
 // Steps of CalcWeightsAndRequiredStrength, in the order it calls them.

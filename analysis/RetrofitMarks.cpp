@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <compare>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -11,15 +10,6 @@
 #include "model/NumericHelpers.h"
 #include "model/ProjectSettings.h"
 #include "model/ViewState.h"
-
-int32_t AxisUseX[VariantCount][StoreyCount][AxisLineCount];
-int32_t AxisUseY[VariantCount][StoreyCount][AxisLineCount];
-int32_t UsedAxisCountX[VariantCount];
-int32_t UsedAxisCountY[VariantCount];
-int32_t UsedAxesX[GridAxisCountX];
-int32_t UsedAxesY[GridAxisCountY];
-
-static_assert(GridAxisCountX <= AxisLineCount && GridAxisCountY <= AxisLineCount);
 
 namespace {
 
@@ -221,18 +211,14 @@ void NumberAlongLines(const int32_t (&order)[WallLineEntryCapacity], int32_t ent
     if (w < 0 || w >= walls) continue;
     const WallRecord& rec = Walls[v][s][w];
     WallCaseResult& r = WallResults[v][s][w].Blocks[0];
-    // Brace kinds name the rows 0..10 and nothing writes 1024 or more; the
-    // numbering has always tested for it, so such a kind (only from a file)
-    // is numbered without change or strength.
-    const bool numberedKind = rec.BraceKind >= NumberedBraceKind;
-    if (r.BaseStrength == 0.0 && !numberedKind) {
+    if (r.BaseStrength == 0.0) {
       r.WallNumber = 0;
       continue;
     }
     // A diagonal wall stands in both lists; the Y pass numbers it. It stands
     // twice in the Y list as well, so it keeps the number of its later entry.
     if (xPass && rec.Y1 != rec.Y2) continue;
-    r.WallNumber = (r.RetrofitChange != 0 || numberedKind) ? ++n : 0;
+    r.WallNumber = r.RetrofitChange != 0 ? ++n : 0;
   }
 }
 
@@ -246,22 +232,6 @@ void NumberChangedWalls() {
     NumberAlongLines(XWallOrder[v][s], XWallCount[v][s], v, s, walls, true, n);
     NumberAlongLines(YWallOrder[v][s], YWallCount[v][s], v, s, walls, false, n);
   }
-}
-
-// An index that names no axis (a damaged file) marks nothing.
-void MarkAxis(int32_t (&use)[AxisLineCount], int32_t axis, int32_t axisCount, int32_t bit) {
-  if (axis >= 0 && axis < axisCount) use[axis] |= bit;
-}
-
-// Number of axes used on any storey; their indices go to list when given.
-int32_t ListUsedAxes(const int32_t (&use)[StoreyCount][AxisLineCount], int32_t axisCount, int32_t* list) {
-  int32_t n = 0;
-  for (int k = 0; k < axisCount; ++k) {
-    if ((use[0][k] | use[1][k] | use[2][k]) == 0) continue;
-    if (list) list[n] = k;
-    ++n;
-  }
-  return n;
 }
 
 }  // namespace
@@ -284,39 +254,4 @@ void MarkRetrofitChanges() {
     }
   }
   NumberChangedWalls();
-}
-
-void IndexUsedAxes() {
-  std::memset(AxisUseX, 0, sizeof AxisUseX);
-  std::memset(AxisUseY, 0, sizeof AxisUseY);
-  // Every storey, also those above the variant's top storey.
-  for (int v = 0; v < VariantCount; ++v) {
-    for (int s = 0; s < StoreyCount; ++s) {
-      int32_t(&useX)[AxisLineCount] = AxisUseX[v][s];
-      int32_t(&useY)[AxisLineCount] = AxisUseY[v][s];
-      const int32_t columns = ListLength(ColumnCount[v][s], MaxColumnsPerStorey);
-      for (int c = 0; c < columns; ++c) {
-        const ColumnRecord& col = Columns[v][s][c];
-        MarkAxis(useX, col.X, GridAxisCountX, AxisUseColumn);
-        MarkAxis(useY, col.Y, GridAxisCountY, AxisUseColumn);
-      }
-      const int32_t walls = ListLength(WallCount[v][s], MaxWallsPerStorey);
-      for (int j = 0; j < walls; ++j) {
-        const WallRecord& w = Walls[v][s][j];
-        MarkAxis(useX, w.X1, GridAxisCountX, AxisUseWallEnd);
-        MarkAxis(useY, w.Y1, GridAxisCountY, AxisUseWallEnd);
-        MarkAxis(useX, w.X2, GridAxisCountX, AxisUseWallEnd);
-        MarkAxis(useY, w.Y2, GridAxisCountY, AxisUseWallEnd);
-      }
-    }
-  }
-
-  // The lists hold every axis, so none is left out however many are used.
-  std::memset(UsedAxesX, 0, sizeof UsedAxesX);
-  std::memset(UsedAxesY, 0, sizeof UsedAxesY);
-  for (int v = 0; v < VariantCount; ++v) {
-    const bool shown = v == CurrentVariant;
-    UsedAxisCountX[v] = ListUsedAxes(AxisUseX[v], GridAxisCountX, shown ? UsedAxesX : nullptr);
-    UsedAxisCountY[v] = ListUsedAxes(AxisUseY[v], GridAxisCountY, shown ? UsedAxesY : nullptr);
-  }
 }

@@ -51,16 +51,6 @@ void CalcFamily(const DriftFamily& f, int v, int top, const double (&requiredStr
   }
 }
 
-// Without snow the snow family holds the start value 0.
-void ClearFamily(const DriftFamily& f, int v, int top) {
-  for (int s = 0; s <= top; ++s) {
-    for (double& rs : f.DriftReciprocal[v][s]) rs = 0.0;
-    for (double& ratio : f.StiffnessRatio[v][s]) ratio = 0.0;
-    for (double& factor : f.StiffnessRatioFactor[v][s]) factor = 0.0;
-  }
-  for (double& mean : f.DriftReciprocalMean[v]) mean = 0.0;
-}
-
 }  // namespace
 
 void CalcDriftAndStiffnessRatios(const double (&requiredStrength)[StoreyCount],
@@ -69,11 +59,10 @@ void CalcDriftAndStiffnessRatios(const double (&requiredStrength)[StoreyCount],
   const int top = MinInt(MaxInt(ProjectSettings.TopStorey[v], 0), StoreyCount - 1);
   CalcFamily(PlainX, v, top, requiredStrength);
   CalcFamily(PlainY, v, top, requiredStrength);
+  // Without snow the snow family keeps the start value 0 that the chain's
+  // first step gave it.
   if (ProjectSettings.SnowLoad != 0.0) {
     CalcFamily(SnowX, v, top, requiredStrengthSnow);
     CalcFamily(SnowY, v, top, requiredStrengthSnow);
-  } else {
-    ClearFamily(SnowX, v, top);
-    ClearFamily(SnowY, v, top);
   }
 }

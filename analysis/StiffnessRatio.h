@@ -4,8 +4,9 @@
 // stiffness sum over required strength) per storey and storey loading case,
 // its mean over the storeys of every load combination, the stiffness ratio
 // Rs (剛性率) and its reduction factor Fsr. The snow family is computed only
-// while ProjectSettings.SnowLoad is not 0 and is 0 otherwise; storeys above
-// ProjectSettings.TopStorey are not written.
+// while ProjectSettings.SnowLoad is not 0; without it, and for the storeys
+// above ProjectSettings.TopStorey, nothing is written and the entries hold
+// the start value 0 that the chain's first step gave them.
 //
 // rs of a storey without required strength is 0, and so is Rs where the mean
 // rs of a combination is 0 (which gives Fsr 0.5).

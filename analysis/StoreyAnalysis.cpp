@@ -138,11 +138,9 @@ bool LiesOnFoundation(const WallRecord& w, const FoundationRecord& f) {
   return onLine(w.X1, w.Y1) && onLine(w.X2, w.Y2);
 }
 
-void ZeroCases(StoreyCaseArray& a, int32_t v) {
-  for (auto& storey : a[v]) std::fill(std::begin(storey), std::end(storey), 0.0);
+void ZeroCases(StoreyCaseArray& a, int32_t v, int32_t s) {
+  std::fill(std::begin(a[v][s]), std::end(a[v][s]), 0.0);
 }
-
-void ZeroStoreys(StoreyArray& a, int32_t v) { std::fill(std::begin(a[v]), std::end(a[v]), 0.0); }
 
 }  // namespace
 
@@ -294,22 +292,30 @@ void AnalyseWall(int32_t storey, int32_t wall) {
 
 void ClearStoreySums(int32_t v) {
   if (!ValidVariant(v)) return;
-  for (StoreyCaseArray* a :
-       {&WallStrengthX,       &WallStrengthY,        &ExistingWallLengthX,    &ExistingWallLengthY,
-        &StiffnessSumX,       &StiffnessSumY,        &RigidityCentreX,        &RigidityCentreY,
-        &StiffnessMomentX,    &StiffnessMomentY,     &SecondMomentIx,         &SecondMomentIy,
-        &EccentricityX,       &EccentricityY,        &TorsionalStiffness,     &ElasticRadiusX,
-        &ElasticRadiusY,      &EccentricityRatioX,   &EccentricityRatioY,     &WallStrengthXSnow,
-        &WallStrengthYSnow,   &StiffnessSumXSnow,    &StiffnessSumYSnow,      &RigidityCentreXSnow,
-        &RigidityCentreYSnow, &StiffnessMomentXSnow, &StiffnessMomentYSnow,   &SecondMomentIxSnow,
-        &SecondMomentIySnow,  &EccentricityXSnow,    &EccentricityYSnow,      &TorsionalStiffnessSnow,
-        &ElasticRadiusXSnow,  &ElasticRadiusYSnow,   &EccentricityRatioXSnow, &EccentricityRatioYSnow})
-    ZeroCases(*a, v);
-  for (StoreyArray* a : {&QuarterZoneStrengthA, &QuarterZoneStrengthB, &QuarterZoneStrength1,
-                         &QuarterZoneStrength2, &QuarterZoneStrengthASnow, &QuarterZoneStrengthBSnow,
-                         &QuarterZoneStrength1Snow, &QuarterZoneStrength2Snow, &QuarterWallLengthA,
-                         &QuarterWallLengthB, &QuarterWallLength1, &QuarterWallLength2})
-    ZeroStoreys(*a, v);
+  const bool snow = ProjectSettings.SnowLoad != 0.0;
+  for (int32_t s = 0; s <= TopStoreyOf(v); ++s) {
+    for (StoreyCaseArray* a :
+         {&WallStrengthX, &WallStrengthY, &ExistingWallLengthX, &ExistingWallLengthY, &StiffnessSumX,
+          &StiffnessSumY, &RigidityCentreX, &RigidityCentreY, &StiffnessMomentX, &StiffnessMomentY,
+          &SecondMomentIx, &SecondMomentIy, &EccentricityX, &EccentricityY, &TorsionalStiffness,
+          &ElasticRadiusX, &ElasticRadiusY, &EccentricityRatioX, &EccentricityRatioY})
+      ZeroCases(*a, v, s);
+    for (StoreyArray* a :
+         {&QuarterZoneStrengthA, &QuarterZoneStrengthB, &QuarterZoneStrength1, &QuarterZoneStrength2,
+          &QuarterWallLengthA, &QuarterWallLengthB, &QuarterWallLength1, &QuarterWallLength2})
+      (*a)[v][s] = 0.0;
+    if (!snow) continue;
+    for (StoreyCaseArray* a :
+         {&WallStrengthXSnow, &WallStrengthYSnow, &StiffnessSumXSnow, &StiffnessSumYSnow,
+          &RigidityCentreXSnow, &RigidityCentreYSnow, &StiffnessMomentXSnow, &StiffnessMomentYSnow,
+          &SecondMomentIxSnow, &SecondMomentIySnow, &EccentricityXSnow, &EccentricityYSnow,
+          &TorsionalStiffnessSnow, &ElasticRadiusXSnow, &ElasticRadiusYSnow, &EccentricityRatioXSnow,
+          &EccentricityRatioYSnow})
+      ZeroCases(*a, v, s);
+    for (StoreyArray* a : {&QuarterZoneStrengthASnow, &QuarterZoneStrengthBSnow, &QuarterZoneStrength1Snow,
+                           &QuarterZoneStrength2Snow})
+      (*a)[v][s] = 0.0;
+  }
 }
 
 void AnalyseStoreys() {

@@ -76,7 +76,10 @@ double UndirectedBaseStrength(const WallRecord& record, const WallCaseResult& ow
 // reduction factors of each case. Needs this recalculation's wall geometry.
 void AnalyseWall(int32_t storey, int32_t wall);
 
-// Zeroes the storey sums of a variant (all storeys and loading cases) and their snow twins.
+// Zeroes what the storey analysis adds into and writes per storey, for the
+// storeys of a variant up to its top storey, and their snow twins while a
+// snow load is set. Above the top storey and without snow the entries hold
+// the start value 0 that the chain's first step gave them.
 void ClearStoreySums(int32_t variant);
 
 // The whole stage for the current variant, in its fixed order.

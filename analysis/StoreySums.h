@@ -6,9 +6,10 @@
 // quantity of the four quarter-division end zones.
 //
 // Both functions work on CurrentVariant and add into the storey arrays of
-// AnalysisResults.h, which the storey analysis zeroes before its first wall
-// (the line stiffness arrays are zeroed earlier in the chain). The snow
-// records and sums are written only while ProjectSettings.SnowLoad is not 0.
+// AnalysisResults.h, which the storey analysis zeroes for the storeys up to
+// the top before its first wall (the line stiffness arrays hold the 0 of the
+// chain's first step). The snow records and sums are written only while
+// ProjectSettings.SnowLoad is not 0; otherwise they hold 0.
 //
 // Coordinates are measured from the origin axes (GridOriginAxisX/Y): x to the
 // right, y upward.

@@ -78,14 +78,14 @@ void CalcSeismicShearFromWeights(int v) {
   const double rt = VibrationCharacteristic(t, GroundPeriodTc);
   VibrationCharacteristicRt[v] = VibrationCharacteristicRtSnow[v] = rt;
 
-  const double g = VerySoftGroundFactors[ClampInt(ps.VerySoftGround, 0, 1)];
-  const double m = MixedStructureFactors[ClampInt(ps.MixedStructure, 0, 2)];
+  const QrFactors q = QrFactorsOf(ps);
+  const double z = q.RegionZ, g = q.VerySoftGround, m = q.MixedStructure;
   for (int s = 0; s <= top; ++s) {
     ShearDistributionAi[v][s] = ShearDistribution(WeightRatioAlpha[v][s], t);
-    SeismicShearCoefficient[v][s] = ps.RegionFactorZ * rt * ShearDistributionAi[v][s] * 0.2;
+    SeismicShearCoefficient[v][s] = z * rt * ShearDistributionAi[v][s] * 0.2;
     RequiredStrength[v][s] = SeismicShearCoefficient[v][s] * StoreyWeight[v][s] * g * m;
     ShearDistributionAiSnow[v][s] = ShearDistribution(WeightRatioAlphaSnow[v][s], t);
-    SeismicShearCoefficientSnow[v][s] = ps.RegionFactorZ * rt * ShearDistributionAiSnow[v][s] * 0.2;
+    SeismicShearCoefficientSnow[v][s] = z * rt * ShearDistributionAiSnow[v][s] * 0.2;
     RequiredStrengthSnow[v][s] = SeismicShearCoefficientSnow[v][s] * StoreyWeightSnow[v][s] * g * m;
   }
 }

@@ -5,7 +5,8 @@
 // ratio, natural period, Rt, Ai, Ci and Qr, once without and once with snow.
 // The building-law method shares everything from the weight ratio on.
 //
-// Outputs are written for the current variant's storeys up to its top storey.
+// Outputs are written for the current variant's storeys up to its top
+// storey; above it they hold 0, as the chain's first step left them.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"

@@ -18,5 +18,7 @@ extern int32_t YWallOrder[VariantCount][StoreyCount][WallLineEntryCapacity];
 extern int32_t YWallLineKey[VariantCount][StoreyCount][WallLineEntryCapacity];  // X index of the line
 extern int32_t YWallCount[VariantCount][StoreyCount];
 
-// Rebuilds both lists of every storey of the current variant.
+// Rebuilds both lists of the current variant's storeys up to its top storey;
+// the entries beyond the counts, and the lists above the top storey, hold 0,
+// as the chain's first step left them.
 void BuildWallDirectionLists();

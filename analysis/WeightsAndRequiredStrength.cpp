@@ -13,16 +13,12 @@
 #include "model/ViewState.h"
 
 void CalcWeightsAndRequiredStrength() {
-  // The chain's first step (ClearResults) has given every result of this
-  // step its start value; the sums start from 0 here all the same.
-  ClearFloorAreaSums();
-  ClearAreaWeightSums();
-
-  // What lies above a variant's top storey is no part of its building.
+  // What lies above a variant's top storey is no part of its building: its
+  // results keep the start values the chain's first step gave them.
   for (int v = 0; v < VariantCount; ++v) {
     for (int s = 0; s <= TopStoreyOf(v); ++s) {
-      AddFloorAreasOfStorey(v, s);
-      AddAreaWeightsOfStorey(v, s);
+      SumFloorAreasOfStorey(v, s);
+      SumAreaWeightsOfStorey(v, s);
     }
   }
 

@@ -17,6 +17,7 @@
 #include "analysis/RequiredStrength.h"
 #include "analysis/RetrofitMarks.h"
 #include "analysis/StoreyWeights.h"
+#include "analysis/UsedAxes.h"
 #include "analysis/WallLines.h"
 #include "analysis/WeightsAndRequiredStrength.h"
 #include "chain/ResultArrays.h"

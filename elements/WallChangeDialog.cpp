@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/AnalysisResults.h"
+#include "analysis/RetrofitMarks.h"
 #include "analysis/WallStrength.h"
 #include "editing/SlotCopy.h"
 #include "elements/WallPalette.h"
@@ -190,10 +191,10 @@ void TDkabeChangeDlg::FormShow() {
   ShowSettings(WallChangeBuffer);
   const WallCaseResult* result = ResultOfChangedWall();
   const int32_t bits = result ? result->CautionBits : 0;
-  Lchuui1->setVisible((bits & 1) != 0);
-  Lchuui2->setVisible((bits & 2) != 0);
-  Lchuui3->setVisible((bits & 4) != 0);
-  Lchuui4->setVisible((bits & 8) != 0);
+  Lchuui1->setVisible((bits & CautionNoColumnBelow) != 0);
+  Lchuui2->setVisible((bits & CautionUpperShear) != 0);
+  Lchuui3->setVisible((bits & CautionBraceHardware) != 0);
+  Lchuui4->setVisible((bits & CautionFoundation) != 0);
   FormPaint();
 }
 

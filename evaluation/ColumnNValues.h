@@ -12,18 +12,23 @@
 // the used extents as the same recalculation left them.
 //
 // Results go to ColumnResults and ColumnSnowResults (analysis/AnalysisResults.h)
-// and to the arrays below; only the current variant and its storeys up to the
-// top storey are written, the other entries keep what they held.
+// and to the arrays below, for the current variant only: its columns of the
+// storeys up to the top storey, the verdict of every storey and both lists of
+// shares handed down. What it does not write (storeys above the top, entries
+// beyond the column counts) holds 0, as the chain's first step left it; the
+// other variants' entries are those of the last run that computed them.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"
 #include "model/ElementLists.h"
 
 // The first ColumnCount entries of a storey: its column record indices by Y
-// index descending and, within one Y index, by X index ascending.
+// index descending and, within one Y index, by X index ascending; the rest
+// hold 0.
 extern int32_t ColumnOrderY[VariantCount][StoreyCount][MaxColumnsPerStorey];
 
-// A grid point whose share found no column on the storey below; X = -1 when none did.
+// A grid point whose share found no column on the storey below; X = -1 when
+// none did. Every storey's entries are written, above the top storey too.
 struct AxialForceNgPoint {
   int32_t X;
   int32_t Y;

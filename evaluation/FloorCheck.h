@@ -85,8 +85,9 @@ extern LineArray FloorMoment[DiaphragmMemberCount];
 extern LineArray BeamStress[DiaphragmMemberCount];
 
 // Checks every storey of CurrentVariant up to its top storey and writes
-// everything above for it; the other variants and the storeys above the top
-// keep their values. Reads RequiredStrength, RequiredStrengthArea,
+// everything above for it; its storeys above the top hold 0, as the chain's
+// first step left them, and the other variants keep the values of the last
+// run that computed them. Reads RequiredStrength, RequiredStrengthArea,
 // LineShearX/Y, FloorBandAreaX/Y, FloorLineCapacityX1/X2/Y1/Y2, the used
 // extents and the grid axes.
 void CheckFloorDiaphragms();

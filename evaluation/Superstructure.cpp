@@ -5,6 +5,7 @@
 
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/FloorCheck.h"
 #include "evaluation/SnowResults.h"
@@ -57,14 +58,9 @@ double ZoneBalance(double a, double b) {
 }
 
 void CalcWallQuantityRatios() {
+  // A storey above the top storey has no walls: its ratios keep the start
+  // value 0 that the chain's first step gave them.
   for (int v = 0; v < VariantCount; ++v) {
-    // A storey above the top storey has no walls: its ratios are 0, as in a
-    // program just started, whatever a taller model left there.
-    for (int s = TopStoreyOf(v) + 1; s < StoreyCount; ++s)
-      for (StoreyArray* ratio :
-           {&SufficiencyRatioX, &SufficiencyRatioY, &QuarterSufficiencyA, &QuarterSufficiencyB,
-            &QuarterSufficiency1, &QuarterSufficiency2, &WallRatioRatioX, &WallRatioRatioY})
-        (*ratio)[v][s] = 0.0;
     for (int s = TopStoreyOf(v); s >= 0; --s) {
       SufficiencyRatioX[v][s] = Ratio(ExistingWallLengthX[v][s][0], RequiredWallLength[v][s]);
       SufficiencyRatioY[v][s] = Ratio(ExistingWallLengthY[v][s][0], RequiredWallLength[v][s]);
@@ -167,15 +163,10 @@ int32_t GoverningBuildingCombination(const ScoreSet& set, int v) {
   return governing;
 }
 
+// Above the top storey the shown scores and their combinations keep the start
+// value 0 that the chain's first step gave them.
 void SelectShownScores(int v, int top) {
-  for (int s = 0; s < StoreyCount; ++s) {
-    if (s > top) {
-      // No storey: the start values, whatever a taller model left in the score rows.
-      for (ShownScoreSet* shown : {&ShownScores, &SnowShownScores}) shown->X[v][s] = shown->Y[v][s] = 0.0;
-      for (GoverningCombinationSet* governing : {&GoverningCombinations, &SnowGoverningCombinations})
-        governing->X[v][s] = governing->Y[v][s] = 0;
-      continue;
-    }
+  for (int s = 0; s <= top; ++s) {
     SelectShownScore(Scores.ScoreX, v, s, ShownScores.X[v][s], GoverningCombinations.X[v][s]);
     SelectShownScore(Scores.ScoreY, v, s, ShownScores.Y[v][s], GoverningCombinations.Y[v][s]);
     SelectShownScore(SnowScores.ScoreX, v, s, SnowShownScores.X[v][s], SnowGoverningCombinations.X[v][s]);
@@ -189,8 +180,8 @@ bool ShearRisesOnLine(const LineArray& shear, int v, int s, int32_t line) {
   return line >= 0 && line < AxisLineCount && shear[v][s][line][0] > shear[v][s - 1][line][0];
 }
 
-// Caution bit 2 of a retrofit plan's walls; the retrofit-difference marks add
-// their own bits afterwards.
+// CautionUpperShear of a retrofit plan's walls, changed or not, written whole;
+// the retrofit marks add their own bits afterwards.
 void MarkUpperShearCautions(int v, int top) {
   if (v == CurrentState) return;
   for (int s = top; s >= 0; --s) {
@@ -205,7 +196,7 @@ void MarkUpperShearCautions(int v, int top) {
         rises = ShearRisesOnLine(LineShearX, v, s, w.Y1) || ShearRisesOnLine(LineShearX, v, s, w.Y2);
       if (w.Y1 != w.Y2)
         rises = rises || ShearRisesOnLine(LineShearY, v, s, w.X1) || ShearRisesOnLine(LineShearY, v, s, w.X2);
-      if (rises) bits |= UpperShearCautionBit;
+      if (rises) bits |= CautionUpperShear;
     }
   }
 }

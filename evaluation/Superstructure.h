@@ -11,7 +11,8 @@
 //  - the shown scores, cut down to two decimals, with their governing
 //    combinations: combination 0, or with the brace directions told apart
 //    the lowest over every combination, as the building score takes it;
-//  - caution bit 2 of the walls of a retrofit plan.
+//  - the caution CautionUpperShear of the walls of a retrofit plan
+//    (analysis/RetrofitMarks.h), set on every wall, changed or not.
 // The rows of a variant that is not current are those of the last time the
 // chain computed it: the last paint that showed it, or the computation behind
 // the scenes of a window that shows it beside the current one
@@ -41,8 +42,8 @@ extern GoverningCombinationSet GoverningCombinations;
 extern GoverningCombinationSet SnowGoverningCombinations;
 
 // The score the results panel shows per storey and direction, cut down to two
-// decimals; all three storeys are filled, those above the top storey with 0
-// (and combination 0).
+// decimals; the storeys above the top storey are not written and hold 0 (and
+// combination 0), as the chain's first step left them.
 struct ShownScoreSet {
   StoreyArray X;
   StoreyArray Y;
@@ -50,15 +51,12 @@ struct ShownScoreSet {
 extern ShownScoreSet ShownScores;
 extern ShownScoreSet SnowShownScores;
 
-// Building-law wall check, all three variants; 0 above a variant's top storey.
+// Building-law wall check, all three variants; above a variant's top storey
+// not written, 0 as the chain's first step left them.
 extern StoreyArray SufficiencyRatioX, SufficiencyRatioY;      // existing / required wall length
 extern StoreyArray QuarterSufficiencyA, QuarterSufficiencyB;  // end zones of the X direction
 extern StoreyArray QuarterSufficiency1, QuarterSufficiency2;  // end zones of the Y direction
 extern StoreyArray WallRatioRatioX, WallRatioRatioY;          // smaller zone / larger zone, 0..1
-
-// Caution bit of a wall of an upper storey on a line whose shear exceeds that
-// of the storey below.
-constexpr int32_t UpperShearCautionBit = 2;
 
 // D of the held strength of variant v: the deterioration factor of the
 // variant in the general and the verification method (the fixed percentage

@@ -45,6 +45,6 @@ struct WallQuantityJudgement {
 };
 
 // Judges variant v (guarded to 0..2) from the wall-quantity results of the
-// last recalculation: the required lengths (RequiredWallLength*), the
+// last recalculation that computed it: the required lengths (RequiredWallLength*), the
 // sufficiency ratios and the wall-ratio ratios.
 WallQuantityJudgement JudgeWallQuantity(int32_t v);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "analysis/AnalysisResults.h"
+#include "analysis/RetrofitMarks.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
 #include "model/GridView.h"
@@ -479,7 +480,6 @@ int32_t WallBandColour(const WallRecord& wall, const WallCaseResult& result, boo
   // editor gives, counts as deteriorated.
   constexpr int32_t FrameStateBits = 3;
   constexpr int32_t FrameDeteriorated = 0;
-  constexpr int32_t CautionBitValues[4] = {1, 2, 4, 8};
   if (wall.BraceKind == RowUnknown && wall.MudWallKind == RowUnknown && wall.PanelLeft == RowUnknown &&
       wall.PanelRight == RowUnknown)
     return PanelColours[RowUnknown];
@@ -488,7 +488,7 @@ int32_t WallBandColour(const WallRecord& wall, const WallCaseResult& result, boo
   const bool changed = result.RetrofitChange != 0;
   if (ProjectSettings.ShowRetrofitPlaces == SettingOn && changed) index += 3;
   if (changed && inRetrofitPlan && ProjectSettings.ShowRetrofitCaution == SettingOn)
-    for (int32_t bit : CautionBitValues)
+    for (const CautionBit bit : EveryCautionBit)
       if ((result.CautionBits & bit) != 0) index += 3;
   return DeteriorationColours[index];
 }

@@ -165,8 +165,9 @@ void DrawBasicItems(Cover& c, int32_t v) {
 // increase for very soft ground.
 void DrawSiteConditions(Cover& c) {
   const ProjectSettingsData& p = ProjectSettings;
+  const QrFactors q = QrFactorsOf(p);
   c.Text(25, 66, u"地域係数　Ｚ");
-  c.Text(54, 66, FormatW(u"%7.2f", p.RegionFactorZ));
+  c.Text(54, 66, FormatW(u"%7.2f", q.RegionZ));
   c.Text(105, 66, u"積雪深さ");
   c.Text(135, 66,
          p.SnowLoad == 0 ? std::u16string(u"無し(１ｍ未満)") : FormatW(u"%6.1f ｍ", p.SnowLoad / 0.26));
@@ -174,8 +175,8 @@ void DrawSiteConditions(Cover& c) {
   c.Text(54, 72, Label(GroundNames, p.GroundClass));
   c.Text(105, 72, u"軟弱地盤割増");
   c.Text(135, 72,
-         p.VerySoftGround == SettingOn ? FormatW(u"軟弱地盤(係数＝%7.2f)", 1.5)
-                                       : std::u16string(u"無し(係数＝1.0)"));
+         q.VerySoftGround != 1.0 ? FormatW(u"軟弱地盤(係数＝%7.2f)", q.VerySoftGround)
+                                 : std::u16string(u"無し(係数＝1.0)"));
 }
 
 // 建物仕様: the weight, the plan-shape and mixed-structure factors, the
@@ -191,10 +192,7 @@ void DrawBuildingSpecification(Cover& c, int32_t v) {
   if (storeys >= 3) shape += FormatW(u",２階＝%4.2f", PlanShapeFactor[v][1]);
   c.Text(135, 86, shape);
   c.Text(25, 92, u"混構造割増");
-  const int32_t mixed = p.MixedStructure >= MixedStructureNone && p.MixedStructure <= MixedStructureSteelBelow
-                            ? p.MixedStructure
-                            : MixedStructureNone;
-  c.Text(54, 92, FormatW(u"%7.2f", MixedStructureFactors[mixed]));
+  c.Text(54, 92, FormatW(u"%7.2f", QrFactorsOf(p).MixedStructure));
   c.Text(105, 92, u"基礎形式");
   c.Text(135, 92,
          FormatW(u"%-5s%6s", Label(FoundationNames, FoundationClassOfSettings()),
@@ -354,9 +352,7 @@ void DrawRequiredStrengthTable(Cover& c, int32_t v) {
     c.Text(183, 177, u"(kＮ)");
   }
   static constexpr double RowY[3] = {195, 189, 183};
-  const int32_t mixed = p.MixedStructure >= MixedStructureNone && p.MixedStructure <= MixedStructureSteelBelow
-                            ? p.MixedStructure
-                            : MixedStructureNone;
+  const QrFactors q = QrFactorsOf(p);
   for (int s = 0; s < storeys; ++s) {
     const double y = RowY[s];
     c.Text(25, y, StoreyLabels[s]);
@@ -369,10 +365,10 @@ void DrawRequiredStrengthTable(Cover& c, int32_t v) {
       c.Text(51, y, FormatW(u"%7.3f", VibrationCharacteristicRt[v]));
       c.Text(69, y, FormatW(u"%7.3f", ShearDistributionAi[v][s]));
     }
-    c.Text(86, y, FormatW(u"%7.3f", p.RegionFactorZ));
-    c.Text(104, y, FormatW(u"%7.3f", p.VerySoftGround == SettingOn ? 1.5 : 1.0));
+    c.Text(86, y, FormatW(u"%7.3f", q.RegionZ));
+    c.Text(104, y, FormatW(u"%7.3f", q.VerySoftGround));
     c.Text(121, y, FormatW(u"%7.3f", PlanShapeFactor[v][s]));
-    c.Text(138, y, FormatW(u"%7.3f", MixedStructureFactors[mixed]));
+    c.Text(138, y, FormatW(u"%7.3f", q.MixedStructure));
     c.Text(155, y, FormatW(u"%8.3f kN", RequiredStrength[v][s]));
     if (snow) {
       // In the label font the bracketed snow Qr would end on the frame (and

@@ -3,7 +3,7 @@
 
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridAxisLabels.h"
-#include "analysis/RetrofitMarks.h"
+#include "analysis/UsedAxes.h"
 #include "evaluation/HardwareClasses.h"
 #include "evaluation/SnowResults.h"
 #include "model/ElementTables.h"

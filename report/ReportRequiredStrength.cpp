@@ -54,11 +54,6 @@ bool ByFloorArea(int32_t m) {
   return m == RequiredByWeightTable || m == RequiredByStrengthTable || m == RequiredBySimpleTable;
 }
 
-double SoftGroundFactor() { return VerySoftGroundFactors[ClampInt(ProjectSettings.VerySoftGround, 0, 1)]; }
-double MixedStructureFactor() {
-  return MixedStructureFactors[ClampInt(ProjectSettings.MixedStructure, 0, 2)];
-}
-
 // --- Floor-area tables (methods 1 to 3) ---------------------------------
 
 constexpr AreaCodeSet EavesCodes = AreaCodes({10, 11, 12, 13});
@@ -348,7 +343,8 @@ bool DrawLoadTakeOff(ReportLines& lines, int32_t v, int32_t s, PageSums& sums) {
 // --- Summary: factor lines --------------------------------------------------
 
 bool DrawFactorLines(ReportLines& lines, int32_t v, int32_t m, int32_t pass) {
-  if (!lines.Line(SummaryStepMm, FormatW(u"（軟弱地盤割り増し係数） %4.1f 倍", SoftGroundFactor())))
+  const QrFactors q = QrFactorsOf(ProjectSettings);
+  if (!lines.Line(SummaryStepMm, FormatW(u"（軟弱地盤割り増し係数） %4.1f 倍", q.VerySoftGround)))
     return false;
   if (ProjectSettings.TopStorey[v] == TopStoreySecond) {
     std::u16string shape;
@@ -368,9 +364,8 @@ bool DrawFactorLines(ReportLines& lines, int32_t v, int32_t m, int32_t pass) {
   if (pass == 1 && (m == RequiredByStrengthTable || m == RequiredBySimpleTable) &&
       !lines.Line(SummaryStepMm, FormatW(u"（積雪深さによる加算）　 %5.2fＺ", ProjectSettings.SnowLoad)))
     return false;
-  return lines.Line(SummaryStepMm, FormatW(u"（混構造割り増し）　　　 %4.1f 倍", MixedStructureFactor())) &&
-         lines.Line(SummaryStepMm,
-                    FormatW(u"（地域係数Ｚ）　　　 Ｚ＝%4.1f 倍", ProjectSettings.RegionFactorZ));
+  return lines.Line(SummaryStepMm, FormatW(u"（混構造割り増し）　　　 %4.1f 倍", q.MixedStructure)) &&
+         lines.Line(SummaryStepMm, FormatW(u"（地域係数Ｚ）　　　 Ｚ＝%4.1f 倍", q.RegionZ));
 }
 
 // A list of summary lines, each a 6 mm step.
@@ -529,7 +524,8 @@ bool DrawTableSummary(ReportLines& lines, int32_t v, int32_t m, int32_t pass) {
   const TablePass p = TablePassOf(pass);
   if (!DrawPerAreaDerivation(lines, v, m, p)) return false;
   const int32_t top = TopStoreyOf(v);
-  const double z = ProjectSettings.RegionFactorZ, alpha = SoftGroundFactor(), gamma = MixedStructureFactor();
+  const QrFactors factors = QrFactorsOf(ProjectSettings);
+  const double z = factors.RegionZ, alpha = factors.VerySoftGround, gamma = factors.MixedStructure;
   const double snowLoad = ProjectSettings.SnowLoad;
 
   if (!lines.Line(SummaryStepMm, u"〈建物全体の必要耐力〉") ||
@@ -689,10 +685,10 @@ bool DrawSeismicForce(ReportLines& lines, int32_t v, int32_t pass) {
       !lines.Line(SummaryStepMm,
                   u"階  　 kＮ　      Ｚ　　　   Ｒt　　　Ａi　　　　　 Ｃ0×0.2 　　　 α　　   Ｑr"))
     return false;
+  const QrFactors q = QrFactorsOf(ProjectSettings);
   for (int32_t s = top; s >= 0; --s)
-    if (!lines.Line(SummaryStepMm,
-                    FormatW(u"%2i  %8.3f　%8.3f　%8.3f　%8.3f　    　%8.3f　　 %8.3f　 %8.3f", s + 1, wi[s],
-                            ProjectSettings.RegionFactorZ, rt, ai[s], 0.2, SoftGroundFactor(), qr[s])))
+    if (!lines.Line(SummaryStepMm, FormatW(u"%2i  %8.3f　%8.3f　%8.3f　%8.3f　    　%8.3f　　 %8.3f　 %8.3f",
+                                           s + 1, wi[s], q.RegionZ, rt, ai[s], 0.2, q.VerySoftGround, qr[s])))
       return false;
   return true;
 }

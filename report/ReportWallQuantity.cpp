@@ -45,7 +45,7 @@ WallQuantityPages ReadPages(PageFrame& frame, int32_t wantedPage) {
                            TopStoreyOf(v),
                            ClampInt(ProjectSettings.WeightClass[v], 0, 2),
                            ProjectSettings.ManualFloorAreas == SettingOn,
-                           VerySoftGroundFactors[ClampInt(ProjectSettings.VerySoftGround, 0, 1)]};
+                           QrFactorsOf(ProjectSettings).VerySoftGround};
 }
 
 // The calculation area of storey s: entered by hand or computed.

@@ -36,7 +36,7 @@ class BuildingLawTest : public AreaTest {
     GridOriginAxisY = 10;
     ProjectSettings.RequiredStrengthMethod = 0;
     CurrentVariant = kVariant;
-    ClearAreaWeightSums();
+    ClearLevelLoads();
     ClearPendingMessages();
   }
 
@@ -60,6 +60,13 @@ class BuildingLawTest : public AreaTest {
     g.Slope = slope;
     g.Height = height;
     return g;
+  }
+
+  // No roof or floor load on any level of any variant, as a run of the chain
+  // starts from before the weights step.
+  static void ClearLevelLoads() {
+    for (int v = 0; v < VariantCount; ++v)
+      for (int level = 0; level < StoreyCount; ++level) SetLevelLoad(v, level, 0, 0, 0, 0);
   }
 
   // Roof and floor loads as the weights step leaves them: weight in N at (x, y).
@@ -109,7 +116,7 @@ TEST_F(BuildingLawTest, WallWeightsByClassTypeAndStorey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int s = 0; s < StoreyCount; ++s) WallCount[kVariant][s] = 0;
-    ClearAreaWeightSums();
+    ClearLevelLoads();
     WallRecord& w = AddWall(kVariant, c.storey, 2, 4, 6, 4, c.weightClass, c.wallType, c.length);
     w.Height = c.ownHeight;
     w.Weight = c.ownWeight;
@@ -166,7 +173,7 @@ TEST_F(BuildingLawTest, GableWeightsByClassAndShape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GableWallCount[kVariant][1] = 0;
-    ClearAreaWeightSums();
+    ClearLevelLoads();
     AddGable(kVariant, 1, 2, 4, 5, 8, c.weightClass, c.shape, 0.5, 0.3).Weight = c.ownWeight;
     CalcBuildingLawSeismicForce();
     ExpectLevel(kVariant, 1, c.g, c.g * 1.5, c.g * 4);
@@ -381,7 +388,7 @@ TEST_F(BuildingLawTest, PeriodAndRtInTheirRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearAreaWeightSums();
+    ClearLevelLoads();
     ProjectSettings.GroundClass = c.groundClass;
     ProjectSettings.TopStorey[kVariant] = c.top;
     ProjectSettings.StoreyHeight[kVariant][0] = c.h1;

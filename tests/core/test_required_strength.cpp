@@ -162,6 +162,30 @@ TEST_F(RequiredStrengthTest, FactorsOnTheStoreyValue) {
   }
 }
 
+// The factors of Qr that the settings give, as the steps and the pages that
+// print them read them; a choice outside the table (no reader takes one)
+// reads the nearest row, for the steps and the pages alike.
+TEST_F(RequiredStrengthTest, QrFactorsOfTheSettings) {
+  struct Case {
+    double z;
+    int32_t verySoftGround, mixedStructure;
+    double soft, mixed;
+  } cases[] = {
+      {1.0, 0, 0, 1.0, 1.0}, {0.9, 1, 0, 1.5, 1.0}, {0.8, 0, 1, 1.0, 1.2},
+      {0.7, 1, 2, 1.5, 1.2}, {1.0, 7, 9, 1.5, 1.2}, {1.0, -1, -1, 1.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    ProjectSettingsData p = ProjectSettings;
+    p.RegionFactorZ = c.z;
+    p.VerySoftGround = c.verySoftGround;
+    p.MixedStructure = c.mixedStructure;
+    const QrFactors q = QrFactorsOf(p);
+    EXPECT_EQ(q.RegionZ, c.z);
+    EXPECT_EQ(q.VerySoftGround, c.soft) << c.verySoftGround;
+    EXPECT_EQ(q.MixedStructure, c.mixed) << c.mixedStructure;
+  }
+}
+
 TEST_F(RequiredStrengthTest, KFactorRecordsAndTheirLimits) {
   // Second storey of 5 m² over 100 m²: Rf1 = 0.05 raised to 0.1;
   // K1 = 0.4 + 0.06 = 0.46, K2 = 1.3 + 0.7 = 2.0.

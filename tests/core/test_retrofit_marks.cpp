@@ -1,7 +1,6 @@
-// Retrofit-change marks, caution bits and wall numbers of the retrofit plans,
-// and the axes used by columns and wall ends. The marks are those of the
-// current variant alone. Expected values are worked by hand; the reasoning
-// stands beside each case.
+// Retrofit-change marks, caution bits and wall numbers of the retrofit plans.
+// The marks are those of the current variant alone. Expected values are
+// worked by hand; the reasoning stands beside each case.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -261,8 +260,8 @@ TEST_F(RetrofitMarksTest, StackedColumnsAtAWallEndCountEachColumn) {
   }
   AddColumn(1, 0, 4, 3);
   MarkPlan(1);
-  EXPECT_EQ(Result(1, 0, lower).CautionBits, 8);
-  EXPECT_EQ(Result(1, 1, upper).CautionBits, 1);
+  EXPECT_EQ(Result(1, 0, lower).CautionBits, CautionFoundation);
+  EXPECT_EQ(Result(1, 1, upper).CautionBits, CautionNoColumnBelow);
 }
 
 TEST_F(RetrofitMarksTest, OnlyTheSameStoreyAndTheStoreysInUseCount) {
@@ -294,31 +293,59 @@ TEST_F(RetrofitMarksTest, CautionBitsOfChangedWalls) {
     std::initializer_list<Column> columns;  // of the plan
     int32_t bits;
   } cases[] = {
-      // Bit 4: brace kind >= 6, end joint "2.0", length > 1.5 m.
-      {"90x90 with 2.0 joints on 1.82 m", 0, 2, 6, 2, 1.82, {}, 4},
+      // CautionBraceHardware: brace kind >= 6, end joint "2.0", length > 1.5 m.
+      {"90x90 with 2.0 joints on 1.82 m", 0, 2, 6, 2, 1.82, {}, CautionBraceHardware},
       {"1.5 m is not long", 0, 2, 6, 2, 1.5, {}, 0},
-      {"just over 1.5 m", 0, 2, 6, 2, 1.5000001, {}, 4},
+      {"just over 1.5 m", 0, 2, 6, 2, 1.5000001, {}, CautionBraceHardware},
       {"90x45 is not strong", 0, 2, 5, 2, 1.82, {}, 0},
-      {"last brace row", 0, 2, 10, 2, 1.82, {}, 4},
+      {"last brace row", 0, 2, 10, 2, 1.82, {}, CautionBraceHardware},
       {"1.5 joints", 0, 2, 6, 1, 1.82, {}, 0},
       {"規定 joints", 0, 2, 6, 3, 1.82, {}, 0},
-      // Bit 8, first storey: a column at an end with a large demand.
-      {"converted force above 9.53 at the start", 0, 1, 0, 0, 1.0, {{0, {2, 3}, 9.54, 0, 0, 0}}, 8},
+      // CautionFoundation, first storey: a column at an end with a large demand.
+      {"converted force above 9.53 at the start",
+       0,
+       1,
+       0,
+       0,
+       1.0,
+       {{0, {2, 3}, 9.54, 0, 0, 0}},
+       CautionFoundation},
       {"converted force of 9.53 is not large", 0, 1, 0, 0, 1.0, {{0, {2, 3}, 9.53, 9.53, 0, 0}}, 0},
-      {"converted force in Y at the end", 0, 1, 0, 0, 1.0, {{0, {6, 3}, 0, 12.0, 0, 0}}, 8},
+      {"converted force in Y at the end", 0, 1, 0, 0, 1.0, {{0, {6, 3}, 0, 12.0, 0, 0}}, CautionFoundation},
       {"large column off the wall's ends", 0, 1, 0, 0, 1.0, {{0, {4, 3}, 20.0, 20.0, 0, 0}}, 0},
       {"N-value method reads N", 0, 0, 0, 0, 1.0, {{0, {2, 3}, 20.0, 20.0, 1.800001, 1.8}}, 0},
-      {"N just above 1.800001", 0, 0, 0, 0, 1.0, {{0, {6, 3}, 0, 0, 0, 1.800002}}, 8},
-      {"N in X", 0, 0, 0, 0, 1.0, {{0, {2, 3}, 0, 0, 2.5, 0}}, 8},
+      {"N just above 1.800001", 0, 0, 0, 0, 1.0, {{0, {6, 3}, 0, 0, 0, 1.800002}}, CautionFoundation},
+      {"N in X", 0, 0, 0, 0, 1.0, {{0, {2, 3}, 0, 0, 2.5, 0}}, CautionFoundation},
       {"allowable stress judges no column", 0, 2, 0, 0, 1.0, {{0, {2, 3}, 20.0, 20.0, 5.0, 5.0}}, 0},
-      {"both cautions on the first storey", 0, 1, 7, 2, 2.73, {{0, {2, 3}, 10.0, 0, 0, 0}}, 4 | 8},
-      // Bit 1, upper storeys: an end without a column of the storey below.
+      {"both cautions on the first storey",
+       0,
+       1,
+       7,
+       2,
+       2.73,
+       {{0, {2, 3}, 10.0, 0, 0, 0}},
+       CautionBraceHardware | CautionFoundation},
+      // CautionNoColumnBelow, upper storeys: an end without a column of the storey below.
       {"columns below both ends", 1, 1, 0, 0, 1.0, {{0, {2, 3}}, {0, {6, 3}}}, 0},
-      {"column below the start only", 1, 1, 0, 0, 1.0, {{0, {2, 3}}, {0, {6, 4}}}, 1},
-      {"columns on the wall's own storey do not carry it", 1, 1, 0, 0, 1.0, {{1, {2, 3}}, {1, {6, 3}}}, 1},
+      {"column below the start only", 1, 1, 0, 0, 1.0, {{0, {2, 3}}, {0, {6, 4}}}, CautionNoColumnBelow},
+      {"columns on the wall's own storey do not carry it",
+       1,
+       1,
+       0,
+       0,
+       1.0,
+       {{1, {2, 3}}, {1, {6, 3}}},
+       CautionNoColumnBelow},
       {"third storey looks at the second", 2, 1, 0, 0, 1.0, {{1, {2, 3}}, {1, {6, 3}}, {0, {9, 9}}}, 0},
-      {"third storey, columns only on the first", 2, 1, 0, 0, 1.0, {{0, {2, 3}}, {0, {6, 3}}}, 1},
-      {"upper storey: no bit 8 from the large column below",
+      {"third storey, columns only on the first",
+       2,
+       1,
+       0,
+       0,
+       1.0,
+       {{0, {2, 3}}, {0, {6, 3}}},
+       CautionNoColumnBelow},
+      {"upper storey: no foundation caution from the large column below",
        1,
        1,
        0,
@@ -326,7 +353,14 @@ TEST_F(RetrofitMarksTest, CautionBitsOfChangedWalls) {
        1.0,
        {{0, {2, 3}, 20.0, 20.0, 5.0, 5.0}, {0, {6, 3}, 20.0, 20.0, 5.0, 5.0}},
        0},
-      {"upper storey, long strong brace, one end unsupported", 1, 1, 8, 2, 1.82, {{0, {6, 3}}}, 4 | 1},
+      {"upper storey, long strong brace, one end unsupported",
+       1,
+       1,
+       8,
+       2,
+       1.82,
+       {{0, {6, 3}}},
+       CautionBraceHardware | CautionNoColumnBelow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -351,31 +385,33 @@ TEST_F(RetrofitMarksTest, CautionBitsOfChangedWalls) {
   }
 }
 
-// The step writes bits 1, 4 and 8 of the plan it runs for whole, keeps the
-// evaluation's bit 2, and leaves the other plan as its own run left it.
+// The step writes its own caution bits of the plan it runs for whole, keeps
+// the evaluation's CautionUpperShear, and leaves the other plan as its own run
+// left it.
 TEST_F(RetrofitMarksTest, CautionBitsOfThePlanAreWrittenWholeAndTheOtherPlanIsLeftAlone) {
   CurrentVariant = 1;
   WallRecord strong = BaseWall(2, 3, 6, 3);
   strong.BraceKind = 6, strong.BraceEndJoint = 2;
   AddWall(0, 1, strong, 1.82);
-  AddWall(1, 1, strong, 1.82);  // identical: no caution although the brace would earn bit 4
+  AddWall(1, 1, strong, 1.82);  // identical: no caution although the brace would earn one
   WallRecord changed = BaseWall(6, 3, 9, 3);
-  AddWall(1, 1, changed);  // new, no column below: bit 1
-  // Left from an earlier run: bit 4 on the unchanged wall, bit 8 on the new
-  // one; the evaluation has set bit 2 on the new wall.
-  WallResults[1][1][0].Blocks[0].CautionBits = 4;
-  WallResults[1][1][1].Blocks[0].CautionBits = 2 | 8;
+  AddWall(1, 1, changed);  // new, no column below
+  // Left from an earlier run: a brace caution on the unchanged wall, a
+  // foundation caution on the new one; the evaluation has set its own on the
+  // new wall.
+  WallResults[1][1][0].Blocks[0].CautionBits = CautionBraceHardware;
+  WallResults[1][1][1].Blocks[0].CautionBits = CautionUpperShear | CautionFoundation;
   // Plan 2, not shown, with the marks of its own last run.
   AddWall(2, 1, changed);
   WallResults[2][1][0].Blocks[0].RetrofitChange = 0x40;
-  WallResults[2][1][0].Blocks[0].CautionBits = 8;
+  WallResults[2][1][0].Blocks[0].CautionBits = CautionFoundation;
   WallResults[2][1][0].Blocks[0].WallNumber = 5;
 
   MarkRetrofitChanges();
   EXPECT_EQ(Result(1, 1, 0).CautionBits, 0);
-  EXPECT_EQ(Result(1, 1, 1).CautionBits, 2 | 1);
+  EXPECT_EQ(Result(1, 1, 1).CautionBits, CautionUpperShear | CautionNoColumnBelow);
   EXPECT_EQ(Result(2, 1, 0).RetrofitChange, 0x40) << "the plan not shown keeps the marks of its own run";
-  EXPECT_EQ(Result(2, 1, 0).CautionBits, 8);
+  EXPECT_EQ(Result(2, 1, 0).CautionBits, CautionFoundation);
   EXPECT_EQ(Result(2, 1, 0).WallNumber, 5);
 }
 
@@ -419,7 +455,7 @@ TEST_F(RetrofitMarksTest, PlanWithChangedAddedAndRemovedWalls) {
   panelled.PanelRight = 4;
   const int q0 = AddWall(1, 1, panelled, 3.64);          // changed: right panel; columns below both ends
   const int q1 = AddWall(1, 1, wall(4, 4, 8, 4), 3.64);  // added; no column below (8,4)
-  WallResults[1][1][q1].Blocks[0].CautionBits = 2;       // as the evaluation left it
+  WallResults[1][1][q1].Blocks[0].CautionBits = CautionUpperShear;  // as the evaluation left it
 
   // Plan 2, not shown: its deterioration differs, but it is marked by its own run only.
   WallRecord worn = wall(0, 0, 4, 0);
@@ -435,12 +471,14 @@ TEST_F(RetrofitMarksTest, PlanWithChangedAddedAndRemovedWalls) {
     int32_t change, caution, number;
     const char* why;
   } expected[] = {
-      {0, p0, 0x02, 4 | 8, 2, "90x90, 2.0 joints, 3.64 m; N 1.9 > 1.800001 at (0,0); second on the X lines"},
+      {0, p0, 0x02, CautionBraceHardware | CautionFoundation, 2,
+       "90x90, 2.0 joints, 3.64 m; N 1.9 > 1.800001 at (0,0); second on the X lines"},
       {0, p1, 0, 0, 0, "identical: nothing, although the column at (0,4) is large"},
       {0, p2, 0, 0, 0, "identical"},
       {0, p3, 0xff, 0, 1, "no wall from (4,4) to (8,4) before; the bottom line Y4 is numbered first"},
       {1, q0, 0x08, 0, 4, "columns below (0,0) and (4,0); line Y0 after line Y4"},
-      {1, q1, 0xff, 2 | 1, 3, "(8,4) has no column below; numbers go on from the first storey"},
+      {1, q1, 0xff, CautionUpperShear | CautionNoColumnBelow, 3,
+       "(8,4) has no column below; numbers go on from the first storey"},
   };
   for (const Expect& e : expected) {
     SCOPED_TRACE(e.why);
@@ -493,21 +531,20 @@ TEST_F(RetrofitMarksTest, NumbersFollowTheWallLines) {
   EXPECT_EQ(Result(1, 2, c0).WallNumber, 5) << "the empty second storey is skipped";
 }
 
-TEST_F(RetrofitMarksTest, BraceKindsFrom1024AreNumberedWithoutChangeOrStrength) {
-  CurrentVariant = 0;  // the current state is numbered too, though it has no changes
+// The current state changes nothing against itself: none of its walls gets a
+// number, whatever its strength or brace (kind 10 is the last row the readers
+// and the dialogs take), and a number an earlier run left goes.
+TEST_F(RetrofitMarksTest, TheCurrentStateNumbersNoWall) {
+  CurrentVariant = 0;
   ProjectSettings.TopStorey[0] = 0;
-  WallRecord w{};
-  w.X1 = 0, w.Y1 = 2, w.X2 = 3, w.Y2 = 2;
-  w.BraceKind = 1024;
-  const int marked = AddWall(0, 0, w, 1.0, 0.0);
-  w.Y1 = w.Y2 = 5;
-  w.BraceKind = 1023;
-  const int plain = AddWall(0, 0, w, 1.0, 3.0);
-  WallResults[0][0][plain].Blocks[0].WallNumber = 7;
+  WallRecord w = BaseWall(0, 2, 3, 2);
+  w.BraceKind = 10;
+  const int strong = AddWall(0, 0, w, 1.0, 3.0);
+  WallResults[0][0][strong].Blocks[0].WallNumber = 7;
   BuildWallDirectionLists();
   MarkRetrofitChanges();
-  EXPECT_EQ(Result(0, 0, marked).WallNumber, 1);
-  EXPECT_EQ(Result(0, 0, plain).WallNumber, 0) << "strength but no change: the old number goes";
+  EXPECT_EQ(Result(0, 0, strong).WallNumber, 0);
+  EXPECT_EQ(Result(0, 0, strong).RetrofitChange, 0);
 }
 
 TEST_F(RetrofitMarksTest, DiagonalWallIsNumberedInTheYPass) {
@@ -548,96 +585,9 @@ TEST_F(RetrofitMarksTest, DamagedCountsAndListsStayInsideTheArrays) {
   XWallOrder[1][0][1] = 299;
   XWallOrder[1][0][2] = 5000;
   MarkRetrofitChanges();
-  IndexUsedAxes();
   CurrentVariant = 7;
   MarkRetrofitChanges();
-  IndexUsedAxes();
   SUCCEED();
-}
-
-// ---------------------------------------------------------------------------
-// Used axes
-
-TEST_F(RetrofitMarksTest, UsedAxesOfASmallPlan) {
-  CurrentVariant = 1;
-  ProjectSettings.TopStorey[1] = 0;  // the second storey still counts
-  GridAxisKindX[5] = GridAxisAuxiliary;
-  GridAxisKindY[7] = GridAxisOutsideChain;
-  // Left-overs of an earlier paint.
-  for (auto& v : AxisUseX)
-    for (auto& s : v)
-      for (auto& k : s) k = 4;
-  for (auto& k : UsedAxesX) k = 77;
-  for (auto& k : UsedAxesY) k = 77;
-
-  AddColumn(1, 0, 2, 3);
-  AddColumn(1, 0, 5, 3);
-  WallRecord w{};
-  w.X1 = 2, w.Y1 = 3, w.X2 = 5, w.Y2 = 3;
-  AddWall(1, 0, w);
-  w.X1 = 5, w.Y1 = 7, w.X2 = 5, w.Y2 = 3;  // ends on (5,7) without a column
-  AddWall(1, 0, w);
-  AddColumn(1, 1, 9, 1);
-  AddColumn(0, 0, 0, 0);  // the current state
-  w.X1 = 0, w.Y1 = 0, w.X2 = 199, w.Y2 = 199;
-  AddWall(0, 2, w);
-  IndexUsedAxes();
-
-  struct Use {
-    int s;
-    int32_t k, x, y;
-  } uses[] = {
-      {0, 2, 1 | 2, 0}, {0, 5, 1 | 2, 0}, {0, 3, 0, 1 | 2}, {0, 7, 0, 2},
-      {1, 9, 1, 0},     {1, 1, 0, 1},     {0, 9, 0, 0},     {2, 2, 0, 0},
-  };
-  for (const Use& u : uses) {
-    EXPECT_EQ(AxisUseX[1][u.s][u.k], u.x) << "storey " << u.s << ", X axis " << u.k;
-    EXPECT_EQ(AxisUseY[1][u.s][u.k], u.y) << "storey " << u.s << ", Y axis " << u.k;
-  }
-  EXPECT_EQ(AxisUseX[0][2][199], 2);
-  EXPECT_EQ(AxisUseX[2][0][0], 0);
-
-  EXPECT_EQ(UsedAxisCountX[1], 3);
-  EXPECT_EQ(UsedAxisCountY[1], 3);
-  const int32_t x[] = {2, 5, 9, 0}, y[] = {1, 3, 7, 0};  // then cleared
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(UsedAxesX[i], x[i]) << i;
-    EXPECT_EQ(UsedAxesY[i], y[i]) << i;
-  }
-  EXPECT_EQ(UsedAxesX[GridAxisCountX - 1], 0);
-  EXPECT_EQ(UsedAxisCountX[0], 2);  // 0 and 199
-  EXPECT_EQ(UsedAxisCountY[0], 2);
-  EXPECT_EQ(UsedAxisCountX[2], 0);
-  EXPECT_EQ(UsedAxisCountY[2], 0);
-}
-
-TEST_F(RetrofitMarksTest, EveryAxisFitsTheLists) {
-  CurrentVariant = 2;
-  // 200 columns on the diagonal of the grid, over two storeys.
-  for (int32_t k = 0; k < GridAxisCountX; ++k) AddColumn(2, k % 2, k, GridAxisCountY - 1 - k);
-  IndexUsedAxes();
-  ASSERT_EQ(UsedAxisCountX[2], GridAxisCountX);
-  ASSERT_EQ(UsedAxisCountY[2], GridAxisCountY);
-  for (int32_t k = 0; k < GridAxisCountX; ++k) {
-    EXPECT_EQ(UsedAxesX[k], k);
-    EXPECT_EQ(UsedAxesY[k], k);
-  }
-}
-
-TEST_F(RetrofitMarksTest, IndicesOutsideTheGridMarkNothing) {
-  CurrentVariant = 0;
-  AddColumn(0, 0, -1, 250);
-  AddColumn(0, 0, 200, 4);
-  WallRecord w{};
-  w.X1 = 3, w.Y1 = -7, w.X2 = 5000, w.Y2 = 199;
-  AddWall(0, 0, w);
-  IndexUsedAxes();
-  EXPECT_EQ(UsedAxisCountX[0], 1);  // X 3
-  EXPECT_EQ(UsedAxisCountY[0], 2);  // Y 4 and 199
-  EXPECT_EQ(UsedAxesX[0], 3);
-  EXPECT_EQ(UsedAxesY[0], 4);
-  EXPECT_EQ(UsedAxesY[1], 199);
-  for (int32_t k = GridAxisCountX; k < AxisLineCount; ++k) EXPECT_EQ(AxisUseX[0][0][k], 0) << k;
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(StiffnessRatioTest, Combinations) {
       EXPECT_EQ(DriftReciprocalX[kVariant][s][0], -7.0);
       EXPECT_EQ(StiffnessRatioFactorX[kVariant][s][c.combination], -7.0);
     }
-    EXPECT_EQ(DriftReciprocalMeanXSnow[kVariant][c.combination], 0.0);  // no snow load: the start value
+    EXPECT_EQ(DriftReciprocalMeanXSnow[kVariant][c.combination], -7.0);  // no snow load: not written
   }
 }
 
@@ -136,12 +136,13 @@ TEST_F(StiffnessRatioTest, SnowTwinsOnlyWithSnow) {
     CalcDriftAndStiffnessRatios(qr, qrSnow);
     EXPECT_NEAR(StiffnessRatioFactorX[kVariant][1][4], 9.0 / 13.0, kTol);  // rs 2.5 and 0.5 as above
     if (snowLoad == 0.0) {
-      // The start values, whatever an earlier snow load left.
-      EXPECT_EQ(DriftReciprocalXSnow[kVariant][0][0], 0.0);
-      EXPECT_EQ(DriftReciprocalMeanYSnow[kVariant][4], 0.0);
-      EXPECT_EQ(StiffnessRatioFactorXSnow[kVariant][1][4], 0.0);
-      EXPECT_EQ(StiffnessRatioXSnow[kVariant][0][3], 0.0);
-      EXPECT_EQ(DriftReciprocalXSnow[kVariant][2][0], -7.0) << "above the top storey";
+      // No snow value is written: the chain's first step gives them the
+      // start value, whatever an earlier snow load left
+      // (tests/core/test_one_run_is_final.cpp).
+      EXPECT_EQ(DriftReciprocalXSnow[kVariant][0][0], -7.0);
+      EXPECT_EQ(DriftReciprocalMeanYSnow[kVariant][4], -7.0);
+      EXPECT_EQ(StiffnessRatioFactorXSnow[kVariant][1][4], -7.0);
+      EXPECT_EQ(StiffnessRatioXSnow[kVariant][0][3], -7.0);
       continue;
     }
     for (int c = 0; c < LoadCombinationCount; ++c) {

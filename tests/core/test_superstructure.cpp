@@ -12,6 +12,7 @@
 #include "analysis/AnalysisResults.h"
 #include "analysis/ArrangementReduction.h"
 #include "analysis/RequiredStrength.h"
+#include "analysis/RetrofitMarks.h"
 #include "evaluation/DeteriorationFactor.h"
 #include "evaluation/Superstructure.h"
 #include "model/ElementLists.h"
@@ -125,9 +126,10 @@ TEST_F(SuperstructureTest, SufficiencyRatiosOfEveryVariant) {
     EXPECT_NEAR(SufficiencyRatioX[c.v][c.s], c.x, kTol);
     EXPECT_NEAR(SufficiencyRatioY[c.v][c.s], c.y, kTol);
   }
-  // Above the top storey: 0, whatever a taller model left.
-  EXPECT_EQ(SufficiencyRatioX[1][1], 0.0);
-  EXPECT_EQ(SufficiencyRatioX[0][2], 0.0);
+  // Above the top storey the step writes nothing: the chain's first step
+  // gives those entries their start value (tests/core/test_one_run_is_final.cpp).
+  EXPECT_EQ(SufficiencyRatioX[1][1], kMark);
+  EXPECT_EQ(SufficiencyRatioX[0][2], kMark);
 }
 
 TEST_F(SuperstructureTest, QuarterSufficienciesAndWallRatioRatios) {
@@ -445,7 +447,9 @@ TEST_F(SuperstructureTest, ShownScoreIsCutAndGovernedByTheLowestCombination) {
       {"one storey: 4", 1, 0, 0, {{4, 0.3}}, Cut(0.3), 4},
       {"one storey: 5", 1, 0, 0, {{5, 0.3}}, Cut(0.3), 5},
       {"one storey: 16", 1, 0, 0, {{16, 0.3}}, Cut(0.3), 16},
-      {"one storey: a storey above the top shows 0 whatever its rows hold", 1, 0, 1, {{9, 0.3}}, 0.0, 0},
+      // Above the top the step writes nothing, whatever the rows hold: the
+      // chain's first step clears what an earlier paint left there.
+      {"one storey: nothing written above the top", 1, 0, 1, {{9, 0.3}}, 0.0, 13},
       {"two storeys: storey 1 to 9", 1, 1, 0, {{9, 0.4}}, Cut(0.4), 9},
       {"two storeys: storey 1 to 16", 1, 1, 0, {{16, 0.4}}, Cut(0.4), 16},
       {"two storeys: storey 2 to 5", 1, 1, 1, {{5, 0.4}}, Cut(0.4), 5},
@@ -645,12 +649,12 @@ TEST_F(ShearCautionTest, RetrofitPlanWallsOnLinesWhoseShearRises) {
   EvaluateScores();
 
   EXPECT_EQ(Bits(v, 0, lower), 0);  // cleared; the ground storey gets nothing
-  EXPECT_EQ(Bits(v, 1, onRisingLine), 2);
+  EXPECT_EQ(Bits(v, 1, onRisingLine), CautionUpperShear);
   EXPECT_EQ(Bits(v, 1, onEqualLine), 0);
-  EXPECT_EQ(Bits(v, 1, yWall), 2);
+  EXPECT_EQ(Bits(v, 1, yWall), CautionUpperShear);
   EXPECT_EQ(Bits(v, 1, yWallFalling), 0);
-  EXPECT_EQ(Bits(v, 1, diagonalRisingAtEnd), 2);
-  EXPECT_EQ(Bits(v, 1, diagonalRisingOnX), 2);
+  EXPECT_EQ(Bits(v, 1, diagonalRisingAtEnd), CautionUpperShear);
+  EXPECT_EQ(Bits(v, 1, diagonalRisingOnX), CautionUpperShear);
   EXPECT_EQ(Bits(v, 1, diagonalFlat), 0);
   EXPECT_EQ(Bits(RetrofitPlan2, 1, otherPlanWall), 13);  // not the current variant
 }

@@ -23,6 +23,7 @@
 
 #include "analysis/AnalysisResults.h"
 #include "analysis/BuildingOutline.h"
+#include "analysis/RetrofitMarks.h"
 #include "editing/ModelReset.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
@@ -96,9 +97,9 @@ TEST_F(WallLayerTest, BandColourByDeteriorationRetrofitAndCautions) {
     int32_t colour;
   } cases[] = {
       {"current state, なし", 0, 2, 0, 0, 1, 1, false, DeteriorationColours[2]},
-      {"current state, 部分, changed: cautions count only in a plan", 0, 1, 1, 1 | 8, 1, 1, false,
-       DeteriorationColours[1 + 3]},
-      {"plan 1, なし, changed, cautions 1 and 8", 1, 2, 1, 1 | 8, 1, 1, false,
+      {"current state, 部分, changed: cautions count only in a plan", 0, 1, 1,
+       CautionNoColumnBelow | CautionFoundation, 1, 1, false, DeteriorationColours[1 + 3]},
+      {"plan 1, なし, changed, two cautions", 1, 2, 1, CautionNoColumnBelow | CautionFoundation, 1, 1, false,
        DeteriorationColours[2 + 3 + 6]},
       {"plan 1, 劣化, all four cautions, places off", 1, 0, 1, 15, 0, 1, false, DeteriorationColours[12]},
       {"plan 1, cautions shown off", 1, 0, 1, 15, 1, 0, false, DeteriorationColours[3]},

@@ -5,6 +5,11 @@
 // and a house run through the recalculation chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ReportTestHelpers.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/ArrangementReduction.h"
@@ -23,6 +28,7 @@
 #include "report/ReportLines.h"
 #include "report/ReportPreview.h"
 #include "report/ReportScore.h"
+#include "tests/core/TestModelBuilder.h"
 #include "tests/support/MaximalModel.h"
 
 namespace {
@@ -356,6 +362,106 @@ TEST_F(CoverTest, RowsReadTheirGoverningCombination) {
   DrawScorePage(preview, PreviewPixelsPerMm, 1);
   EXPECT_EQ(Utf8(TextsOf(preview.Pages.back()).back()->Text),
             "当該建物の耐震診断評点  1.650 ＜－－ 雪なし時の上部構造評点");
+}
+
+// A column of the cover's required-strength table: one text of a row, or a head.
+struct CoverCell {
+  std::u16string Text;
+  int32_t Left, Right;  // units
+};
+
+std::vector<CoverCell> CellsAtY(const RecordedPage& page, int32_t y) {
+  std::vector<CoverCell> cells;
+  for (const auto* t : TextsOf(page))
+    if (t->Args[1] == y)
+      cells.push_back({t->Text, t->Args[0], t->Args[0] + CellsOf(t->Text) * t->Font.Width});
+  std::sort(cells.begin(), cells.end(),
+            [](const CoverCell& a, const CoverCell& b) { return a.Left < b.Left; });
+  return cells;
+}
+
+// The first number a text prints, if any (full-width digits are words).
+std::optional<double> NumberIn(std::u16string_view text) {
+  std::string ascii;
+  for (const char16_t c : text) ascii += c < 0x80 ? static_cast<char>(c) : ' ';
+  const std::size_t first = ascii.find_first_of("-0123456789");
+  if (first == std::string::npos) return std::nullopt;
+  return std::stod(ascii.substr(first));
+}
+
+// The required-strength table of the cover prints Qr factor by factor under
+// their heads, the same as the required-strength page: every storey's row
+// evaluates to the Qr it prints, A x q x Z x alpha x beta x gamma, and with
+// snow the bracketed snow Qr to A x (q + snow load) x the same factors. Every
+// factor is off 1 here (Z 0.9, very soft ground 1.5, a concrete lower storey
+// 1.2, the plan shape 1.3 or 1.13 below the top storey), so a factor that
+// the results take and the row leaves out fails; each number stands under a
+// head. A three-storey box of 6 m x 3 m on a 1 m grid, floors of 18 m² on
+// storeys 1 and 2, a roof of 18 m² on storey 3, recalculated as a paint does.
+TEST_F(CoverTest, RequiredStrengthRowsMultiplyToTheirQrUnderTheirHeads) {
+  testmodel::LayOutGrid(1.0);
+  ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
+  ProjectSettings.Revision = Revision2012;
+  ProjectSettings.TopStorey[0] = TopStoreyThird;
+  for (int s = 0; s < 3; ++s) {
+    ProjectSettings.StoreyHeight[0][s] = 2.8;
+    testmodel::AddRect(0, s, 2, 2, 8, 5, s < 2 ? 0 : 3);
+  }
+  ProjectSettings.RegionFactorZ = 0.9;
+  ProjectSettings.VerySoftGround = SettingOn;
+  ProjectSettings.MixedStructure = MixedStructureConcreteBelow;
+  constexpr double RowY[3] = {195, 189, 183};
+  for (const int32_t method : {RequiredByStrengthTable, RequiredBySimpleTable})
+    for (const double snowLoad : {0.0, 0.39}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << ", snow " << snowLoad);
+      ProjectSettings.RequiredStrengthMethod = method;
+      ProjectSettings.SnowLoad = snowLoad;
+      UpdateUsedExtents();
+      RecalculateForPaint();
+      ASSERT_GT(PlanShapeFactor[0][0], 1.1);
+      const RecordedPage page = Cover();
+      std::vector<CoverCell> heads;
+      for (const double y : {165.0, 171.0, 177.0})
+        for (const CoverCell& head : CellsAtY(page, U(y))) heads.push_back(head);
+      for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(testing::Message() << "storey " << s + 1);
+        std::vector<double> factors;
+        std::optional<double> qr, snowQr;
+        for (const CoverCell& cell : CellsAtY(page, U(RowY[s]))) {
+          const std::optional<double> n = NumberIn(cell.Text);
+          if (!n) continue;
+          if (cell.Text.find(u"kN") == std::u16string::npos) {
+            factors.push_back(*n);
+          } else {
+            (cell.Text.find(u'(') == std::u16string::npos ? qr : snowQr) = *n;
+          }
+          const bool headed = std::any_of(heads.begin(), heads.end(), [&](const CoverCell& head) {
+            return head.Left < cell.Right && cell.Left < head.Right;
+          });
+          EXPECT_TRUE(headed) << Utf8(cell.Text) << " stands under no head";
+        }
+        ASSERT_TRUE(qr.has_value());
+        ASSERT_EQ(snowQr.has_value(), snowLoad != 0);
+        // A, q, [snow load,] then the factors that multiply both. Each is
+        // printed to three decimals: the product may miss by the sum of
+        // their relative half-units, and the printed Qr by its own.
+        const std::size_t first = snowLoad != 0 ? 3 : 2;
+        ASSERT_GT(factors.size(), first);
+        const double q = factors[1], qs = factors[1] + (snowLoad != 0 ? factors[2] : 0.0);
+        double product = factors[0] * q, snowProduct = factors[0] * qs;
+        double slack = 0.0005 / factors[0];
+        for (std::size_t k = first; k < factors.size(); ++k) {
+          product *= factors[k];
+          snowProduct *= factors[k];
+          slack += 0.0005 / factors[k];
+        }
+        EXPECT_NEAR(product, *qr, product * (slack + 0.0005 / q) + 0.0005);
+        if (snowLoad != 0) {
+          EXPECT_NEAR(factors[2], snowLoad, 1e-9);
+          EXPECT_NEAR(snowProduct, *snowQr, snowProduct * (slack + 0.001 / qs) + 0.0005);
+        }
+      }
+    }
 }
 
 TEST_F(CoverTest, MixedStructureBlanksTheFirstStoreyVerdictAtZero) {

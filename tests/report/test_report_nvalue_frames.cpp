@@ -15,7 +15,7 @@
 #include "ReportTestHelpers.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridAxisLabels.h"
-#include "analysis/RetrofitMarks.h"
+#include "analysis/UsedAxes.h"
 #include "evaluation/HardwareClasses.h"
 #include "model/ElementTables.h"
 #include "model/Grid.h"
