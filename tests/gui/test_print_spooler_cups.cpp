@@ -141,9 +141,9 @@ TEST_F(CupsSpoolerTest, ASpoolerThatNeverAnswersIsGivenUpOnceItsLimitHasPassed) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SpoolerWait wait({}, Limit);
-    QElapsedTimer clock;
+    QElapsedTimer clock;  // started first, so that it never counts less than the wait
     clock.start();
+    SpoolerWait wait({}, Limit);
     EXPECT_TRUE(c.exchange(wait));
     EXPECT_TRUE(wait.Silent());
     EXPECT_FALSE(wait.Stopped());
