@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "evaluation/DeteriorationCheck.h"
+#include "presentation/DeteriorationCheck.h"
 
 TDrekkadoDlg::TDrekkadoDlg(QWidget* parent) : TCancelableDialog(parent) {
   setObjectName(QStringLiteral("DrekkadoDlg"));

@@ -5,7 +5,7 @@
 // is pending (start-up, File > New, File > Open) it can only be left with its
 // OK button. What it shows and stores, and which method choices it offers,
 // is decided in the core (presentation/OutlineSheet.h, presentation/OutlineRules.h).
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "forms/FormKit.h"
 #include "presentation/DisplaySwitches.h"
 #include "presentation/OutlineRules.h"

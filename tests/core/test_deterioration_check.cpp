@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
-#include "evaluation/DeteriorationCheck.h"
+#include "presentation/DeteriorationCheck.h"
 #include "model/ProjectSettings.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "editing/ModelReset.h"
 #include "editing/ModelRotation.h"
 #include "editing/ProjectLoad.h"
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ModelFixture.h"
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/ModelValidation.h"

@@ -32,7 +32,7 @@
 #include "editing/CopyDialogCommands.h"
 #include "editing/ModelReset.h"
 #include "evaluation/Superstructure.h"
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/FileState.h"

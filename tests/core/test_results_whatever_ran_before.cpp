@@ -50,7 +50,7 @@
 #include "editing/ModelRotation.h"
 #include "editing/ProjectLoad.h"
 #include "editing/SlotCopy.h"
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"

@@ -13,7 +13,7 @@
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
 #include "evaluation/Superstructure.h"
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "model/ModelValidation.h"
 #include "model/ProjectSettings.h"
 

@@ -16,7 +16,7 @@
 
 #include "GuiFixture.h"
 #include "editing/CopyDialogCommands.h"
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "mainwindow/CopyDialog.h"
 #include "mainwindow/PlanScrollBox.h"
 #include "mainwindow/WallQuantityDialog.h"

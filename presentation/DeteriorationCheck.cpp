@@ -1,4 +1,4 @@
-#include "evaluation/DeteriorationCheck.h"
+#include "presentation/DeteriorationCheck.h"
 
 #include "platform/Format.h"
 

@@ -1,4 +1,4 @@
-#include "evaluation/WallQuantitySheet.h"
+#include "presentation/WallQuantitySheet.h"
 
 #include <cmath>
 
