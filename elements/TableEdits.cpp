@@ -107,6 +107,12 @@ std::optional<std::string> AskDataFileToSave(const char* filter, const char* ext
 }
 
 bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension) {
+  // A writer that refused a number beyond its field gives no bytes: nothing is written.
+  if (bytes.empty()) {
+    MessageBox("データファイルの欄に収まらない数値があるため、保存を中止します。", "保存エラー",
+               MB_ICONEXCLAMATION);
+    return false;
+  }
   std::string reason, failedPath = path;
   if (ReplaceFileSafely(path, bytes.data(), bytes.size(),
                         DataFileBackupPathOf(path, std::string(".") + extension), &reason, &failedPath))

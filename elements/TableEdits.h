@@ -66,4 +66,6 @@ std::optional<std::string> AskDataFileToSave(const char* filter, const char* ext
 // Writes a data file, keeping the file it replaces as its backup beside it
 // (DataFileBackupPathOf with extension, such as "yd1"); a failure is
 // reported, naming the file it concerns, and leaves both files as they were.
+// No bytes (a writer that refused a number beyond its field) are reported
+// and write nothing.
 bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension);
