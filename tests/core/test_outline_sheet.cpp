@@ -121,7 +121,8 @@ TEST(OutlineSheet, VariantSheetEditsAndTheirSettings) {
       {SheetStoreyHeight3, "３階階高", VariantSheetBox::Heights,
        [](ProjectSettingsData& p, int v) { return &p.StoreyHeight[v][2]; }},
   };
-  ASSERT_EQ(std::size(edits), static_cast<std::size_t>(VariantSheetEditCount));
+  ASSERT_EQ(std::size(edits), static_cast<std::size_t>(VariantSheetEditCount))
+      << "a sheet edit without its row here: its caption, box and the member it writes";
   for (const auto& e : edits) {
     EXPECT_STREQ(VariantSheetEditCaption(e.edit), e.caption);
     EXPECT_EQ(VariantSheetEditBox(e.edit), e.box) << e.caption;
