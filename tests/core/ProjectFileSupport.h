@@ -47,25 +47,39 @@ inline bool ReadBack(const std::vector<unsigned char>& file) {
   return ReadProjectFile(std::span(file).subspan(4));
 }
 
+// What CutToLayout cuts, for the messages: the current file (its magic and
+// size) less the blocks the layout lacks.
+inline std::string CutDescription(const std::vector<unsigned char>& current, const CutLayout& layout) {
+  return std::string("the current file (magic \"") + std::string(MagicOf(current).substr(0, 3)) + "\", " +
+         std::to_string(current.size()) + " bytes) less " + layout.BlocksLacked() + ", " +
+         std::to_string(layout.BytesLacked()) + " bytes";
+}
+
+// CutToLayout, failing the test with a message that names the layout when no
+// such file can be cut (the writer's magic is not the table's current one).
+inline std::vector<unsigned char> CutForTest(const std::vector<unsigned char>& current,
+                                             const CutLayout& layout) {
+  std::vector<unsigned char> file = CutToLayout(current, layout);
+  if (file.empty())
+    ADD_FAILURE() << "no \"" << layout.Name << "\" file can be cut from " << CutDescription(current, layout)
+                  << ": is \"" << kCurrentLayoutName
+                  << "\" still the layout the writer writes (ProjectFileLayouts.h)?";
+  return file;
+}
+
 // The reader of layout over a file that CutToLayout made of current (the
 // model reset for a load first), as an assertion whose failure names the
 // layout, the blocks cut and the magics, not a bare false.
 inline ::testing::AssertionResult ReadsAsCutLayout(const std::vector<unsigned char>& current,
                                                    const CutLayout& layout) {
   ResetModel(ResetBeforeLoad);
-  const std::vector<unsigned char> file = CutToLayout(current, layout);
-  const std::string what = std::string("the current file (magic \"") +
-                           std::string(MagicOf(current).substr(0, 3)) + "\", " +
-                           std::to_string(current.size()) + " bytes) less " + layout.BlocksLacked() + ", " +
-                           std::to_string(layout.BytesLacked()) + " bytes";
-  if (file.empty())
-    return ::testing::AssertionFailure()
-           << "no \"" << layout.Name << "\" file can be cut from " << what << ": is \"" << kCurrentLayoutName
-           << "\" still the layout the writer writes (ProjectFileLayouts.h)?";
+  const std::vector<unsigned char> file = CutForTest(current, layout);
+  if (file.empty()) return ::testing::AssertionFailure() << "no \"" << layout.Name << "\" file";
   if (!layout.Read(std::span(file).subspan(4)))
-    return ::testing::AssertionFailure() << "the \"" << layout.Name << "\" reader does not read " << what
-                                         << " to its end: the blocks cut or their sizes in "
-                                            "ProjectFileLayouts.h are not those of the layouts";
+    return ::testing::AssertionFailure()
+           << "the \"" << layout.Name << "\" reader does not read " << CutDescription(current, layout)
+           << " to its end: the blocks cut or their sizes in "
+              "ProjectFileLayouts.h are not those of the layouts";
   return ::testing::AssertionSuccess();
 }
 

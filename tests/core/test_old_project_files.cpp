@@ -259,7 +259,7 @@ TEST_F(OldProjectFileTest, AStoredZeroLoadTakeOffReadsAsItsStartValueInEveryLayo
   };
   std::vector<Case> cases = {{kCurrentLayoutName, current, ReadProjectFile}};
   for (const CutLayout& layout : kCutLayouts)
-    cases.push_back({layout.Name, CutToLayout(current, layout), layout.Read});
+    cases.push_back({layout.Name, CutForTest(current, layout), layout.Read});
   cases.push_back({"yta", yta.Build(), ReadYtaFile});
   for (const Case& c : cases) {
     // What the project open before held in every cell.
@@ -338,7 +338,7 @@ TEST_F(OldProjectFileTest, EveryLayoutOpensToTheSameProjectWhateverWasOpenBefore
   std::vector<Case> cases = {{kCurrentLayoutName, "plan.tyc", current, true}};
   for (const CutLayout& layout : kCutLayouts)
     cases.push_back(
-        {layout.Name, layout.FileName, CutToLayout(current, layout), !layout.Lacks(kJointHardwareBlock)});
+        {layout.Name, layout.FileName, CutForTest(current, layout), !layout.Lacks(kJointHardwareBlock)});
   cases.push_back({"yta", "plan2012.ty3", yta.Build(), false});
   cases.push_back({"yt8 (diagnosis)", "plan2004.ty0", diagnosis.Build(), false});
   cases.push_back({"yt8 (retrofit)", "plan2004.ty2", retrofit.Build(), false});
@@ -387,7 +387,7 @@ TEST_F(OldProjectFileTest, OpenKeepsTheMudWallDiagnosisFlagsThatNoLayoutHolds) {
   };
   std::vector<Case> cases = {{kCurrentLayoutName, "plan.tyc", current, OpenResult::Loaded, true}};
   for (const CutLayout& layout : kCutLayouts)
-    cases.push_back({layout.Name, layout.FileName, CutToLayout(current, layout), OpenResult::Loaded, true});
+    cases.push_back({layout.Name, layout.FileName, CutForTest(current, layout), OpenResult::Loaded, true});
   cases.push_back({"yta", "plan2012.ty3", yta.Build(), OpenResult::Loaded, false});
   cases.push_back({std::string(kCurrentLayoutName) + " cut inside the tables", "cut.tyc", cut,
                    OpenResult::Broken, false});
