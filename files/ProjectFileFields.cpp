@@ -182,7 +182,12 @@ std::span<const unsigned char> FieldReader::TakeNumber(std::size_t n, NumberAlig
 void FieldReader::Int(int32_t& value, int width) {
   const auto f = TakeNumber(static_cast<std::size_t>(width), NumberAlignment::Right, false);
   if (failed_) return;
-  value = static_cast<int32_t>(std::clamp<int64_t>(ParseIntField(f), INT32_MIN, INT32_MAX));
+  // A number beyond the model's integers is refused like one beyond its field.
+  const int64_t read = ParseIntField(f);
+  if (read < INT32_MIN || read > INT32_MAX)
+    failed_ = true;
+  else
+    value = static_cast<int32_t>(read);
 }
 
 void FieldReader::Milli(double& value, int width) {

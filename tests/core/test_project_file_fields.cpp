@@ -333,6 +333,20 @@ TEST(ProjectFileFields, TheReaderStopsAtAFieldThatNoWriterWrites) {
   char16_t name[8] = {};
   old.Text8(name, 8, 4);
   EXPECT_FALSE(old.Ok());
+  // An integer beyond the model's 32 bits is refused, never cut to them.
+  for (const std::string wide : {" 2147483648", "-2147483649", "99999999999"}) {
+    FieldReader r(Span(wide), FieldWidths::Ytc);
+    int32_t value = -1;
+    r.Int(value, 11);
+    EXPECT_FALSE(r.Ok()) << wide;
+    EXPECT_EQ(value, -1) << wide;
+  }
+  const std::string largestText = " 2147483647";
+  FieldReader largest(Span(largestText), FieldWidths::Ytc);
+  int32_t value = -1;
+  largest.Int(value, 11);
+  EXPECT_TRUE(largest.Ok());
+  EXPECT_EQ(value, INT32_MAX);
 }
 
 }  // namespace
