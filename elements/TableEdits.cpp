@@ -101,6 +101,12 @@ std::optional<std::string> AskDataFileToSave(const char* filter, const char* ext
 }
 
 bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension) {
+  // A writer that refused a number beyond its field gives no bytes: nothing is written.
+  if (bytes.empty()) {
+    MessageBox("データファイルの欄に収まらない数値があるため、保存を中止します。", "保存エラー",
+               MB_ICONEXCLAMATION);
+    return false;
+  }
   std::string reason, failedPath = path;
   // Where the file replaced must be copied to be kept as the backup, no
   // more than a data file holds is copied: its layout's one length.

@@ -65,5 +65,6 @@ std::optional<std::string> AskDataFileToSave(const char* filter, const char* ext
 // (DataFileBackupPathOf with extension, such as "yd1"; ReplaceFileSafely: a
 // link at the backup's name replaced as a name, a folder, FIFO or device
 // there refused); a failure is reported, naming the file it concerns, and
-// leaves both files as they were.
+// leaves both files as they were. No bytes (a writer that refused a number
+// beyond its field) are reported and write nothing.
 bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& bytes, const char* extension);

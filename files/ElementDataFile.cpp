@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "files/ProjectFileFields.h"
@@ -59,20 +60,25 @@ void AppendSymbol(std::vector<unsigned char>& out, const char16_t (&symbol)[Elem
   AppendBytes(out, bytes, SymbolFieldBytes);
 }
 
-void AppendNumber(std::vector<unsigned char>& out, double value) {
-  AppendIntField(out, MilliOfValue(value), NumberFieldBytes);
+// False for a number that the field refuses (MilliOfValue), whose field
+// is left blank.
+bool AppendNumber(std::vector<unsigned char>& out, double value) {
+  const std::optional<int32_t> milli = MilliOfValue(value);
+  if (!milli) out.insert(out.end(), NumberFieldBytes, ' ');
+  return milli && AppendIntField(out, *milli, NumberFieldBytes);
 }
 
 template <typename Row>
-void AppendRow(std::vector<unsigned char>& out, const Row& row, bool withDisplayKind) {
+bool AppendRow(std::vector<unsigned char>& out, const Row& row, bool withDisplayKind) {
   AppendSymbol(out, row.Symbol);
-  AppendNumber(out, row.Strength);
-  AppendNumber(out, row.Stiffness);
-  AppendNumber(out, row.WallFactor);
-  AppendIntField(out, row.DiagnosisOnly, FlagFieldBytes);
+  bool written = AppendNumber(out, row.Strength);
+  written = AppendNumber(out, row.Stiffness) && written;
+  written = AppendNumber(out, row.WallFactor) && written;
+  written = AppendIntField(out, row.DiagnosisOnly, FlagFieldBytes) && written;
   if constexpr (requires { row.DisplayKind; })
-    if (withDisplayKind) AppendIntField(out, row.DisplayKind, FlagFieldBytes);
+    if (withDisplayKind) written = AppendIntField(out, row.DisplayKind, FlagFieldBytes) && written;
   AppendText(out, row.Name, std::size(row.Name), NameFieldBytes);
+  return written;
 }
 
 // Reads the fields of one file in order; never past the end. A field the
@@ -214,10 +220,18 @@ void TextNotWritable(const std::string& what, const char16_t* text, std::size_t 
   lines.push_back(line);
 }
 
+// A number the file's field refuses (MilliOfValue): 「<what> <value>：ファイルの欄に収まりません」.
+void NumberNotWritable(const std::string& what, double value, std::vector<std::string>& lines) {
+  if (!MilliOfValue(value)) lines.push_back(what + " " + Number(value) + "：ファイルの欄に収まりません");
+}
+
 template <typename Row>
 void RowNotWritable(const char* table, int r, const Row& row, std::vector<std::string>& lines) {
   const std::string at = std::string(table) + " No." + std::to_string(r + 1);
   TextNotWritable(at + " 記号", row.Symbol, std::size(row.Symbol), SymbolBytesRead, lines);
+  NumberNotWritable(at + " 耐力", row.Strength, lines);
+  NumberNotWritable(at + " 剛性", row.Stiffness, lines);
+  NumberNotWritable(at + " 壁倍率", row.WallFactor, lines);
   TextNotWritable(at + " 名称", row.Name, std::size(row.Name), NameFieldBytes, lines);
 }
 
@@ -252,13 +266,12 @@ std::string DataFileBackupPathOf(const std::string& path, const std::string& ext
   return PathWithSuffixThatFits(withoutExtension.string(), ".BAK" + (own.empty() ? extension : own));
 }
 
-int32_t MilliOfValue(double value) {
-  // Rounded as the project file rounds its thousandths; a value beyond the
-  // int64 range (or an infinity) takes the bound on its side.
-  if (std::isinf(value)) return value > 0 ? INT32_MAX : INT32_MIN;
-  const double milli = value * 1000;
-  if (milli >= 9.2e18) return INT32_MAX;
-  return static_cast<int32_t>(std::clamp<int64_t>(ScaledForField(value, 1000), INT32_MIN, INT32_MAX));
+std::optional<int32_t> MilliOfValue(double value) {
+  // Rounded as the project file rounds its thousandths; the readers take
+  // 32 bits, so a value beyond them is refused like one beyond its field.
+  const std::optional<int64_t> milli = ScaledForField(value, 1000);
+  if (!milli || *milli < INT32_MIN || *milli > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(*milli);
 }
 
 double ValueOfMilliField(std::span<const unsigned char> field) { return ParseDecimalField(field) / 1000; }
@@ -312,15 +325,17 @@ std::vector<unsigned char> WriteElementDataFile(const ElementTableSet& set) {
   std::vector<unsigned char> out;
   out.reserve(ElementDataFileSize);
   out.insert(out.end(), {'y', 'd', '1', 0});
-  for (const PanelSpecRow& row : set.Panels) AppendRow(out, row, true);
-  for (const ElementSpecRow& row : set.Braces) AppendRow(out, row, false);
-  for (const ElementSpecRow& row : set.MudWalls) AppendRow(out, row, false);
+  bool written = true;
+  for (const PanelSpecRow& row : set.Panels) written = AppendRow(out, row, true) && written;
+  for (const ElementSpecRow& row : set.Braces) written = AppendRow(out, row, false) && written;
+  for (const ElementSpecRow& row : set.MudWalls) written = AppendRow(out, row, false) && written;
   for (int i = 0; i < FloorUserRowCount; ++i) {
     AppendText(out, set.FloorSpecName[i], LoadedFloorNameCapacity, NameFieldBytes);
-    AppendNumber(out, set.FloorSpecFactor[i]);
+    written = AppendNumber(out, set.FloorSpecFactor[i]) && written;
     AppendText(out, set.HorizontalBraceName[i], LoadedFloorNameCapacity, NameFieldBytes);
-    AppendNumber(out, set.HorizontalBraceFactor[i]);
+    written = AppendNumber(out, set.HorizontalBraceFactor[i]) && written;
   }
+  if (!written) out.clear();
   return out;
 }
 
@@ -437,10 +452,14 @@ std::vector<std::string> ElementDataNotWritable(const ElementTableSet& set) {
   for (int r = 0; r < BraceTableRows; ++r) RowNotWritable("筋かい", r, set.Braces[r], lines);
   for (int r = 0; r < MudWallTableRows; ++r) RowNotWritable("土塗り壁", r, set.MudWalls[r], lines);
   for (int i = 0; i < FloorUserRowCount; ++i) {
-    TextNotWritable("床仕様 No." + std::to_string(FirstFloorSpecUserRow + i) + " 名称", set.FloorSpecName[i],
-                    LoadedFloorNameCapacity, NameFieldBytes, lines);
-    TextNotWritable("火打ち No." + std::to_string(FirstHorizontalBraceUserRow + i) + " 名称",
-                    set.HorizontalBraceName[i], LoadedFloorNameCapacity, NameFieldBytes, lines);
+    const std::string floorType = "床仕様 No." + std::to_string(FirstFloorSpecUserRow + i);
+    const std::string brace = "火打ち No." + std::to_string(FirstHorizontalBraceUserRow + i);
+    TextNotWritable(floorType + " 名称", set.FloorSpecName[i], LoadedFloorNameCapacity, NameFieldBytes,
+                    lines);
+    NumberNotWritable(floorType + " 床倍率", set.FloorSpecFactor[i], lines);
+    TextNotWritable(brace + " 名称", set.HorizontalBraceName[i], LoadedFloorNameCapacity, NameFieldBytes,
+                    lines);
+    NumberNotWritable(brace + " 床倍率", set.HorizontalBraceFactor[i], lines);
   }
   return lines;
 }

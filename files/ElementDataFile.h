@@ -14,6 +14,7 @@
 // and named (ElementDataHeldByTheProgram).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ struct ElementTableSet {
 void CaptureElementTables(ElementTableSet& set);
 bool ApplyElementTables(const ElementTableSet& set);
 
+// The file's bytes; empty when a number of set is beyond its field
+// (MilliOfValue), which no file is written with (ElementDataNotWritable
+// names it first).
 std::vector<unsigned char> WriteElementDataFile(const ElementTableSet& set);
 
 enum class DataFileRead : int32_t {
@@ -116,8 +120,10 @@ DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, b
 // (「面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません」), or one it
 // gives back as another (「…：「〜」(U+301C) は「～」になります」). Only the
 // characters that the field's bytes keep count (a name keeps 32 bytes, a
-// symbol 4; the layout cuts what lies beyond). Empty when the file would
-// give back every text it holds.
+// symbol 4; the layout cuts what lies beyond). Also each number that its
+// field refuses (MilliOfValue: 「面材 No.35 耐力 3e+09：ファイルの欄に収まり
+// ません」). Empty when the file would give back every text and number it
+// holds.
 std::vector<std::string> ElementDataNotWritable(const ElementTableSet& set);
 // The message of an export refused for such texts: the lines (the first
 // twelve, and how many more), then 「保存を中止します。」.
@@ -149,9 +155,11 @@ std::string HeldByTheProgramMessage(const std::vector<std::string>& held);
 // it. A base name too long for the folder is cut to fit.
 std::string DataFileBackupPathOf(const std::string& path, const std::string& extension);
 
-// Shared by both data files: v x 1000 rounded half away from zero and kept
-// within 32 bits, and the text of a "%16li" field read back as v.
-int32_t MilliOfValue(double value);
+// Shared by both data files: v x 1000 rounded half away from zero, and the
+// text of a "%16li" field read back as v. The readers take 32 bits: a value
+// beyond them, an infinity and a NaN are refused (nullopt), as every writer
+// refuses a value beyond its field (platform/FieldNumbers.h).
+std::optional<int32_t> MilliOfValue(double value);
 double ValueOfMilliField(std::span<const unsigned char> field);
 
 // A text in code page 932, cut to at most maxBytes without splitting a

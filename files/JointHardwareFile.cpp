@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "files/ProjectFileFields.h"
@@ -66,7 +67,9 @@ std::vector<unsigned char> WriteJointHardwareFile(const JointHardwareRow (&rows)
   for (const JointHardwareRow& row : rows) {
     AppendText(out, row.Name, JointHardwareNameCapacity, NameBytes);
     AppendText(out, row.Symbol, JointHardwareSymbolCapacity, SymbolBytes);
-    AppendIntField(out, MilliOfValue(row.AllowableTension), TensionBytes);
+    // A tension beyond its field: no file (the editor takes 0 to 99999 kN).
+    const std::optional<int32_t> milli = MilliOfValue(row.AllowableTension);
+    if (!milli || !AppendIntField(out, *milli, TensionBytes)) return {};
   }
   return out;
 }

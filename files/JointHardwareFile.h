@@ -14,6 +14,7 @@
 
 constexpr std::size_t JointHardwareFileSize = 3034;
 
+// The file's bytes; empty when a tension is beyond its field (MilliOfValue).
 std::vector<unsigned char> WriteJointHardwareFile(const JointHardwareRow (&rows)[JointHardwareTableRows]);
 // Reads a whole file; rows is untouched unless the result is Read. A file
 // is broken unless it has exactly the layout's length and every tension

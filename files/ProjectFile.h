@@ -23,14 +23,18 @@
 class FilePlace;
 struct FileStamp;
 
-// The whole project in the current layout, magic included.
-std::vector<unsigned char> WriteProjectFile();
+// The whole project in the current layout, magic included. A number beyond
+// its field (platform/FieldNumbers.h) is refused: its field is left blank,
+// so that no reader takes the bytes, and *refused, when given, names it
+// (empty when every number was written). The saves below write nothing then.
+std::vector<unsigned char> WriteProjectFile(std::string* refused = nullptr);
 
 // Writes the project to path in the current layout, through a temporary
 // file that replaces path only once it is complete on the disk
 // (ReplaceFileSafely). False, with *error set to the reason
 // (FileErrorReason), when the file could not be written, or to the value named by FirstRefusedValue
-// when the model holds one the reader would refuse (nothing is written);
+// when the model holds one the reader would refuse, or by WriteProjectFile
+// when a number is beyond its field (nothing is written);
 // the file at path is then as it was. The program saves with
 // SaveProjectFileWithBackup below; this one serves the tests.
 bool SaveProjectFile(const std::string& path, std::string* error);

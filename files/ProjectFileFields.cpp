@@ -1,6 +1,7 @@
 #include "files/ProjectFileFields.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/FieldNumbers.h"
 #include "platform/TextCodec.h"
@@ -91,35 +92,53 @@ std::u16string DecodeUtf16LeField(std::span<const unsigned char> f, std::size_t 
 void TrimTableSymbol(std::u16string& symbol) { TrimSymbol(symbol); }
 void TrimTableSymbol(std::string& symbol) { TrimSymbol(symbol); }
 
-void AppendIntField(std::vector<unsigned char>& out, int64_t value, int width) {
+bool AppendIntField(std::vector<unsigned char>& out, int64_t value, int width) {
   char text[kFieldTextCapacity];
   const std::string_view digits = IntegerFieldText(value, width, text);
   AppendPadded(out, digits.data(), digits.size(), width, false);
+  return !digits.empty();
 }
 
-void AppendFixedField(std::vector<unsigned char>& out, double value, int width, int decimals,
+bool AppendFixedField(std::vector<unsigned char>& out, double value, int width, int decimals,
                       bool leftAlign) {
   char text[kFieldTextCapacity];
   const std::string_view number = FixedFieldText(value, width, decimals, text);
   AppendPadded(out, number.data(), number.size(), width, leftAlign);
+  return !number.empty();
 }
 
 // ---------------------------------------------------------------------------
 
 void FieldWriter::Bytes(std::string_view bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
 
-void FieldWriter::Int(int32_t value, int width) { AppendIntField(out_, value, width); }
+void FieldWriter::Refuse(double value, int width, std::size_t offset) {
+  if (!firstRefused_) firstRefused_ = RefusedNumber{value, width, offset};
+}
 
-void FieldWriter::Milli(double value, int width) { AppendIntField(out_, ScaledForField(value, 1000), width); }
+void FieldWriter::Int(int32_t value, int width) {
+  const std::size_t at = out_.size();
+  if (!AppendIntField(out_, value, width)) Refuse(value, width, at);
+}
 
-void FieldWriter::Tenths(double value) { AppendIntField(out_, ScaledForField(value, 10), 4); }
+void FieldWriter::Scaled(double value, double scale, int width) {
+  const std::size_t at = out_.size();
+  const std::optional<int64_t> scaled = ScaledForField(value, scale);
+  if (!scaled) out_.insert(out_.end(), static_cast<std::size_t>(width), ' ');
+  if (!scaled || !AppendIntField(out_, *scaled, width)) Refuse(value, width, at);
+}
+
+void FieldWriter::Milli(double value, int width) { Scaled(value, 1000, width); }
+
+void FieldWriter::Tenths(double value) { Scaled(value, 10, 4); }
 
 void FieldWriter::Fixed(double value, int width, int decimals) {
-  AppendFixedField(out_, value, width, decimals);
+  const std::size_t at = out_.size();
+  if (!AppendFixedField(out_, value, width, decimals)) Refuse(value, width, at);
 }
 
 void FieldWriter::LeftFixed(double value, int width, int decimals) {
-  AppendFixedField(out_, value, width, decimals, true);
+  const std::size_t at = out_.size();
+  if (!AppendFixedField(out_, value, width, decimals, true)) Refuse(value, width, at);
 }
 
 void FieldWriter::Text(const char16_t* text, std::size_t capacity, int utf16Bytes, int /*ytaBytes*/) {
@@ -163,7 +182,12 @@ std::span<const unsigned char> FieldReader::TakeNumber(std::size_t n, NumberAlig
 void FieldReader::Int(int32_t& value, int width) {
   const auto f = TakeNumber(static_cast<std::size_t>(width), NumberAlignment::Right, false);
   if (failed_) return;
-  value = static_cast<int32_t>(std::clamp<int64_t>(ParseIntField(f), INT32_MIN, INT32_MAX));
+  // A number beyond the model's integers is refused like one beyond its field.
+  const int64_t read = ParseIntField(f);
+  if (read < INT32_MIN || read > INT32_MAX)
+    failed_ = true;
+  else
+    value = static_cast<int32_t>(read);
 }
 
 void FieldReader::Milli(double& value, int width) {

@@ -12,6 +12,7 @@
 // rejects (Fail); after a failure every read gives zeros and the caller stops.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,14 +38,15 @@ constexpr std::size_t LabelTextCharacters = FileTextBounds.LabelText.Characters;
 // platform/FieldNumbers.h (ScaledForField, ParseIntField, ParseDecimalField),
 // which the model's record of what each field keeps shares.
 //
-// Appends value as "%<width>lli" would, but always exactly width characters:
-// a value that needs more is replaced by the nearest value that fits.
-void AppendIntField(std::vector<unsigned char>& out, int64_t value, int width);
+// Appends value as "%<width>lli" would, in exactly width characters. A
+// value that needs more is refused (platform/FieldNumbers.h): false, and
+// the field is left blank, which no reader takes for a number.
+bool AppendIntField(std::vector<unsigned char>& out, int64_t value, int width);
 // Appends value as "%<width>.<decimals>f" would ("%-..." when leftAlign), in
 // exactly width characters: when the number needs more, fewer decimals are
-// written, down to none, and a number too large even then is brought to the
-// nearest one that fits (FixedFieldText). A NaN is written as 0.
-void AppendFixedField(std::vector<unsigned char>& out, double value, int width, int decimals,
+// written, down to none (FixedFieldText). A number too large even then, an
+// infinity and a NaN are refused: false, and the field is left blank.
+bool AppendFixedField(std::vector<unsigned char>& out, double value, int width, int decimals,
                       bool leftAlign = false);
 
 // Checks that find a field shifted or overwritten, shared by every reader.
@@ -84,17 +86,29 @@ std::u16string DecodeUtf16LeField(std::span<const unsigned char> field, std::siz
 void TrimTableSymbol(std::u16string& symbol);
 void TrimTableSymbol(std::string& symbol);
 
+// A number that a writer refused (beyond its field, an infinity, a NaN):
+// the value as the model holds it, and the width and offset of its field.
+struct RefusedNumber {
+  double Value;
+  int Width;
+  std::size_t Offset;
+};
+
 class FieldWriter {
  public:
   static constexpr bool kReading = false;
 
   bool Ok() const { return true; }
+  // The first number that did not fit its field, whose field is left blank;
+  // nullopt when every number was written. A writer with a refused number
+  // writes no file (WriteProjectFile).
+  const std::optional<RefusedNumber>& FirstRefused() const { return firstRefused_; }
 
   void Bytes(std::string_view bytes);
   void Nul() { out_.push_back(0); }
   void NulExceptYta() { Nul(); }
 
-  // "%<width>i", clamped into the field.
+  // "%<width>i".
   void Int(int32_t value, int width);
   // "%<width>li" of ScaledForField(value, 1000).
   void Milli(double value, int width);
@@ -141,8 +155,11 @@ class FieldWriter {
  private:
   void TableSymbol(const char16_t* text, std::size_t capacity);
   void Utf16(std::u16string_view text, int utf16Bytes);
+  void Scaled(double value, double scale, int width);
+  void Refuse(double value, int width, std::size_t offset);
 
   std::vector<unsigned char> out_;
+  std::optional<RefusedNumber> firstRefused_;
 };
 
 class FieldReader {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 
 #include "files/ProjectFile.h"
 #include "files/ProjectFileLayout.h"
@@ -6,13 +7,17 @@
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
 #include "platform/FilePlace.h"
+#include "platform/Format.h"
 
 namespace {
 
-// A model holding a value the reader would refuse is not written: the file
-// could not be opened again. *error names the value.
-bool IsSavable(std::string* error) {
+// The bytes of the project; false, with *error naming the value, when the
+// model holds one the reader would refuse (FirstRefusedValue) or a number
+// beyond its field (the writer's own check): the file could not be opened
+// again, so nothing is written.
+bool SavableBytes(std::vector<unsigned char>& bytes, std::string* error) {
   std::string why = FirstRefusedValue();
+  if (why.empty()) bytes = WriteProjectFile(&why);
   if (why.empty()) return true;
   if (error) *error = std::move(why);
   return false;
@@ -20,15 +25,28 @@ bool IsSavable(std::string* error) {
 
 }  // namespace
 
-std::vector<unsigned char> WriteProjectFile() {
+std::vector<unsigned char> WriteProjectFile(std::string* refused) {
   FieldWriter s;
   WriteWholeProject(s);
+  if (refused) {
+    refused->clear();
+    if (const std::optional<RefusedNumber>& number = s.FirstRefused()) {
+      // Appended piece by piece (GCC's false -Wrestrict at -O3, CONTRIBUTING.md).
+      refused->append("値 ");
+      refused->append(FormatA("%.10g", number->Value));
+      refused->append(" は、プロジェクトファイルの ");
+      refused->append(std::to_string(number->Offset + 1));
+      refused->append(" バイト目からの ");
+      refused->append(std::to_string(number->Width));
+      refused->append(" 文字の欄に収まらないため、保存できません。");
+    }
+  }
   return s.TakeOutput();
 }
 
 bool SaveProjectFile(const std::string& path, std::string* error) {
-  if (!IsSavable(error)) return false;
-  const std::vector<unsigned char> bytes = WriteProjectFile();
+  std::vector<unsigned char> bytes;
+  if (!SavableBytes(bytes, error)) return false;
   return ReplaceFileSafely(path, bytes.data(), bytes.size(), std::string(), error);
 }
 
@@ -49,8 +67,8 @@ bool SaveProjectFileWithBackup(const std::string& path, std::string* error, std:
 bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath,
                                FileStamp* written) {
   if (failedPath) *failedPath = place.Path();
-  if (!IsSavable(error)) return false;
-  const std::vector<unsigned char> bytes = WriteProjectFile();
+  std::vector<unsigned char> bytes;
+  if (!SavableBytes(bytes, error)) return false;
   return ReplaceFileAt(place, bytes.data(), bytes.size(), BackupPathOf(place.Path()), MaxProjectFileBytes,
                        error, failedPath, written);
 }

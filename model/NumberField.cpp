@@ -1,6 +1,7 @@
 #include "model/NumberField.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/FieldNumbers.h"
 #include "platform/Format.h"
@@ -11,20 +12,32 @@ namespace {
 
 std::string Bound(double v) { return FormatA("%.10g", v); }
 
+// The writer's text of a stored field, read back as the readers read it;
+// nullopt when the field refuses value.
+std::optional<double> GivenBack(StoredNumber text, double value) {
+  switch (text.Text) {
+    case StoredNumber::Scaled:
+      return ScaledFieldValue(value, UnitsPerValue(text), text.Width);
+    case StoredNumber::Fixed:
+    case StoredNumber::LeftFixed:
+    case StoredNumber::Unstored:
+      break;
+  }
+  return FixedFieldValue(value, text.Width, text.Decimals);
+}
+
 }  // namespace
 
 double NumberField::StoredValue(double value) const {
-  // The writer's text of the field, read back as the readers read it.
-  switch (Stored.Text) {
-    case StoredNumber::Unstored:
-      return value;
-    case StoredNumber::Scaled:
-      return ScaledFieldValue(value, UnitsPerValue(Stored), Stored.Width);
-    case StoredNumber::Fixed:
-    case StoredNumber::LeftFixed:
-      break;
-  }
-  return FixedFieldValue(value, Stored.Width, Stored.Decimals);
+  // A zero is stored as 0, whatever its sign ("-0" typed, an offset of 0 negated).
+  if (value == 0) return 0.0;
+  if (Stored.Text == StoredNumber::Unstored) return value;
+  // A value the field refuses stays as it is, for the save to refuse it.
+  return GivenBack(Stored, value).value_or(value);
+}
+
+bool NumberField::Fits(double value) const {
+  return Stored.Text == StoredNumber::Unstored || GivenBack(Stored, value).has_value();
 }
 
 int NumberField::DecimalsHeld(double value) const {
@@ -37,6 +50,7 @@ int NumberField::DecimalsHeld(double value) const {
 
 bool NumberField::Holds(double value) const {
   if (Stored.Text == StoredNumber::Unstored) return true;
+  if (!Fits(value)) return false;
   const double tolerance = 1e-6 / DecimalScale(DecimalsHeld(value));
   return std::fabs(StoredValue(value) - value) <= tolerance;
 }

@@ -15,7 +15,7 @@
 // 10^Decimals rounded half away from zero (Scaled), or "%<Width>.<Decimals>f"
 // with fewer decimals, down to none, when the number needs more room (Fixed;
 // LeftFixed aligns it to the left). A number too large for its field is
-// brought to the nearest one that fits.
+// refused (platform/FieldNumbers.h): no field holds it.
 struct StoredNumber {
   enum Form : uint8_t { Unstored, Scaled, Fixed, LeftFixed };
   Form Text = Unstored;  // Unstored: a bound the readers check, not a field of its own
@@ -40,8 +40,13 @@ struct NumberField {
   // The value that a save and an open of the project file give back for
   // value (value itself for an unstored bound): the writer's text of the
   // field read back as the readers read it (platform/FieldNumbers.h). What
-  // the program computes into a stored field it keeps on this value.
+  // the program computes into a stored field it keeps on this value. A zero
+  // gives 0, never -0; a value the field refuses (Fits) is given back as it
+  // is, for the save to refuse it (FirstRefusedValue).
   double StoredValue(double value) const;
+  // Whether the field's text holds value at all: false for a number beyond
+  // what its width prints, an infinity and a NaN (always true unstored).
+  bool Fits(double value) const;
   // Whether the field gives value back as it is. Differences far below the
   // field's last decimal (the rounding noise of arithmetic, 2.7300000000000004
   // for 0.91 x 3) count as the same value.
@@ -106,7 +111,7 @@ struct NumberBounds {
   // enter 0 and up.
   NumberField HardwareTension{"引張耐力", "kN", 0, 99999, ScaledText(8, 3)};
   // A number of an element record in a seven-character field (loads, slopes,
-  // heights): the reader takes what the field holds, the writer clamps to it.
+  // heights): the reader takes what the field holds, the writer refuses more.
   NumberField RecordNumber{"数値", "", -999999, 9999999, FixedText(7, 3)};
   // A wall's height, part heights and wing walls: three decimals in seven
   // characters; none is negative (0 stands for the whole height).
@@ -119,7 +124,7 @@ struct NumberBounds {
   NumberField GableHeight{"高さ", "m", 0, 9999.99, FixedText(7, 2)};
   NumberField FreeLineOffset{"オフセット", "m", -1e4, 1e4, LeftFixedText(7, 3)};
   // The load take-off: the reader takes any number of its five-character
-  // field ("%5.0f"), the writer clamps to it; a load cannot be negative. A
+  // field ("%5.0f"), the writer refuses more; a load cannot be negative. A
   // stored 0 reads as the cell's start value, so a load below 1 (written as
   // 0) is not taken.
   NumberField LoadTakeOff{"荷重", "N/㎡", 1, 99999, FixedText(5, 0)};

@@ -549,7 +549,7 @@ constexpr void NumberSettingElement(NumberSettingShape shape, int32_t i, int32_t
 // FileNumberBounds (model/NumberField.h). The project readers refuse a value
 // outside the range; the outline dialog refuses to store one. The load
 // take-off table has no row: its five-character field bounds it, and the
-// writer clamps to FileNumberBounds.LoadTakeOff.
+// save refuses a value outside FileNumberBounds.LoadTakeOff.
 struct NumberSettingDescriptor {
   const char* Name;  // member name
   std::span<const double> (*Values)(const ProjectSettingsData&);

@@ -84,14 +84,25 @@ QWidget* TgaiyouDlg::BuildVariantSheet(int v) {
   auto* areaGrid = new QGridLayout(areas);
   auto* heightGrid = new QGridLayout(heights);
   int storeyWidgets[StoreyCount] = {};
+  int areaRows = 0, heightRows = 0;
   for (int e = 0; e < VariantSheetEditCount; ++e) {
-    const bool height = e >= SheetStoreyHeight1;
-    QGroupBox* box = height ? heights : areas;
-    QGridLayout* grid = height ? heightGrid : areaGrid;
-    const int row = height ? e - SheetStoreyHeight1 : e;
+    const VariantSheetBox where = VariantSheetEditBox(e);
+    QGroupBox* box = areas;
+    QGridLayout* grid = areaGrid;
+    int row = 0;
+    switch (where) {  // a new box of edits fails the build here until it has its group box
+      case VariantSheetBox::Areas:
+        row = areaRows++;
+        break;
+      case VariantSheetBox::Heights:
+        box = heights;
+        grid = heightGrid;
+        row = heightRows++;
+        break;
+    }
     QLabel* caption = Label(box, VariantSheetEditCaption(e));
     SheetEdit[v][e] = NewEdit(box, VariantSheetEditName(v, e), 64);
-    QLabel* unit = Label(box, height ? "m" : "㎡");
+    QLabel* unit = Label(box, VariantSheetBoxUnit(where));
     grid->addWidget(caption, row, 0);
     grid->addWidget(SheetEdit[v][e], row, 1);
     grid->addWidget(unit, row, 2);

@@ -1,25 +1,12 @@
 #include "platform/FieldNumbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include "platform/Numeric.h"
 
 namespace {
 
 // std::to_chars gives exactly what printf gives in the C locale, whatever
 // locale the process runs in, and without its cost.
-
-int64_t PowerOfTen(int n) {
-  int64_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
-
-// The largest and smallest integers that fit in width characters.
-int64_t LargestFitting(int width) { return PowerOfTen(std::min(width, 18)) - 1; }
-int64_t SmallestFitting(int width) { return width <= 1 ? 0 : -(PowerOfTen(std::min(width - 1, 18)) - 1); }
 
 bool IsBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -36,39 +23,50 @@ std::size_t SkipBlanksAndSign(std::span<const unsigned char> f, bool& negative) 
   return i;
 }
 
+// "-0.000" and "-0" lose their sign: a zero is stored as 0.
+std::string_view WithoutSignOfZero(std::string_view number) {
+  if (number.empty() || number[0] != '-') return number;
+  for (char c : number.substr(1))
+    if (c >= '1' && c <= '9') return number;
+  return number.substr(1);
+}
+
 }  // namespace
 
-int64_t ScaledForField(double value, double scale) {
-  if (std::isnan(value)) return 0;
+std::optional<int64_t> ScaledForField(double value, double scale) {
   // Half away from zero, so that a value read from the field (its integer
   // divided by scale) gives that integer again. Positive values round as
   // they always have; "+ 0.5" alone would move a negative value up by one
   // unit on every save.
   const double scaled = value * scale;
-  return TruncToInt64(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  const double rounded = scaled < 0 ? scaled - 0.5 : scaled + 0.5;
+  // No double lies strictly between -2^63 - 2048 and -2^63, so >= is exact;
+  // a NaN fails both comparisons.
+  if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) return std::nullopt;
+  return static_cast<int64_t>(rounded);
 }
 
-int64_t IntegerFittingWidth(int64_t value, int width) {
-  return std::clamp(value, SmallestFitting(width), LargestFitting(width));
+bool IntegerFits(int64_t value, int width) {
+  char text[kFieldTextCapacity];
+  const auto r = std::to_chars(text, text + kFieldTextCapacity, value);
+  return r.ptr - text <= width;
 }
 
 std::string_view IntegerFieldText(int64_t value, int width, char (&text)[kFieldTextCapacity]) {
-  const auto r = std::to_chars(text, text + kFieldTextCapacity, IntegerFittingWidth(value, width));
-  return {text, static_cast<std::size_t>(r.ptr - text)};
+  const auto r = std::to_chars(text, text + kFieldTextCapacity, value);
+  const auto length = r.ptr - text;
+  return length <= width ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
 }
 
 std::string_view FixedFieldText(double value, int width, int decimals, char (&text)[kFieldTextCapacity]) {
-  if (std::isnan(value)) value = 0;
-  if (std::isfinite(value)) {
-    for (int p = decimals; p >= 0; --p) {
-      const auto r = std::to_chars(text, text + kFieldTextCapacity, value, std::chars_format::fixed, p);
-      if (r.ec == std::errc{} && r.ptr - text <= width) return {text, static_cast<std::size_t>(r.ptr - text)};
-    }
+  if (!std::isfinite(value)) return {};
+  for (int p = decimals; p >= 0; --p) {
+    const auto r = std::to_chars(text, text + kFieldTextCapacity, value, std::chars_format::fixed, p);
+    if (r.ec != std::errc{}) return {};
+    const std::string_view number = WithoutSignOfZero({text, static_cast<std::size_t>(r.ptr - text)});
+    if (number.size() <= static_cast<std::size_t>(width)) return number;
   }
-  const double limited = std::clamp(value, static_cast<double>(SmallestFitting(width)),
-                                    static_cast<double>(LargestFitting(width)));
-  const auto r = std::to_chars(text, text + kFieldTextCapacity, limited, std::chars_format::fixed, 0);
-  return {text, static_cast<std::size_t>(r.ptr - text)};
+  return {};
 }
 
 int64_t ParseIntField(std::span<const unsigned char> f) {
@@ -95,15 +93,21 @@ double ParseDecimalField(std::span<const unsigned char> f) {
   const char* text = reinterpret_cast<const char*>(f.data());
   double value = 0;
   std::from_chars(text + begin, text + end, value, std::chars_format::fixed);
-  return negative ? -value : value;
+  return negative && value != 0 ? -value : value;
 }
 
-double ScaledFieldValue(double value, double scale, int width) {
+std::optional<double> ScaledFieldValue(double value, double scale, int width) {
+  const std::optional<int64_t> scaled = ScaledForField(value, scale);
+  if (!scaled) return std::nullopt;
   char text[kFieldTextCapacity];
-  return ParseDecimalField(IntegerFieldText(ScaledForField(value, scale), width, text)) / scale;
+  const std::string_view number = IntegerFieldText(*scaled, width, text);
+  if (number.empty()) return std::nullopt;
+  return ParseDecimalField(number) / scale;
 }
 
-double FixedFieldValue(double value, int width, int decimals) {
+std::optional<double> FixedFieldValue(double value, int width, int decimals) {
   char text[kFieldTextCapacity];
-  return ParseDecimalField(FixedFieldText(value, width, decimals, text));
+  const std::string_view number = FixedFieldText(value, width, decimals, text);
+  if (number.empty()) return std::nullopt;
+  return ParseDecimalField(number);
 }

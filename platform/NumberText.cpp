@@ -29,7 +29,7 @@ bool ReadNumber(std::string_view text, double& value, std::size_t& used) {
   const auto [end, error] =
       std::from_chars(digits.data(), digits.data() + digits.size(), read, std::chars_format::fixed);
   if (error != std::errc() || !std::isfinite(read)) return false;
-  value = negative ? -read : read;
+  value = negative && read != 0 ? -read : read;  // "-0" is 0
   used = start + static_cast<std::size_t>(end - digits.data());
   return true;
 }

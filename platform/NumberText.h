@@ -12,7 +12,8 @@
 std::string AsciiNumberText(std::string_view text);
 
 // The whole text, blanks around it allowed, must be one finite number; false
-// (and value untouched) otherwise, also for an empty text.
+// (and value untouched) otherwise, also for an empty text. A negative zero
+// ("-0", "−0", "－０") reads as 0.
 bool ParseNumberText(std::string_view text, double& value);
 
 // The number at the start of the text after leading blanks, like the

@@ -1,6 +1,7 @@
 #include "presentation/OutlineSheet.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "platform/Format.h"
@@ -43,59 +44,162 @@ std::string LoadTakeOffEditCaption(int32_t row, int32_t weightClass) {
   return std::string(LoadTakeOffPartCaption(row)) + " " + LoadTakeOffClassCaption(weightClass);
 }
 
+// Each function below takes its edit in a switch over VariantSheetEdit
+// without a default: a new edit fails the build (-Wswitch) until each says
+// what it is, and an index that is no edit reaches no array.
+
+namespace {
+
+[[noreturn]] void NoSheetEdit() {
+  // Every caller walks 0 .. VariantSheetEditCount - 1: a value outside is a
+  // fault of the program, stopped here before it writes another setting.
+  std::abort();
+}
+
+}  // namespace
+
 const char* VariantSheetEditCaption(int32_t edit) {
-  static const char* const kCaptions[] = {"建 築 面 積", "１ 階床面積", "２ 階床面積", "３ 階床面積",
-                                          "延べ床面積",  "１階階高",    "２階階高",    "３階階高"};
-  static_assert(std::size(kCaptions) == VariantSheetEditCount);
-  return kCaptions[edit];
+  switch (static_cast<VariantSheetEdit>(edit)) {
+    case SheetBuildingArea:
+      return "建 築 面 積";
+    case SheetFloorArea1:
+      return "１ 階床面積";
+    case SheetFloorArea2:
+      return "２ 階床面積";
+    case SheetFloorArea3:
+      return "３ 階床面積";
+    case SheetTotalFloorArea:
+      return "延べ床面積";
+    case SheetStoreyHeight1:
+      return "１階階高";
+    case SheetStoreyHeight2:
+      return "２階階高";
+    case SheetStoreyHeight3:
+      return "３階階高";
+    case VariantSheetEditCount:
+      break;
+  }
+  NoSheetEdit();
 }
 
 const NumberField& VariantSheetEditField(int32_t edit) {
   // The row of the setting each edit writes (VariantSheetValue).
-  static constexpr const NumberField* kFields[] = {
-      &NumberSettingRow("BuildingArea").Field,   &NumberSettingRow("LawFloorArea").Field,
-      &NumberSettingRow("LawFloorArea").Field,   &NumberSettingRow("LawFloorArea").Field,
-      &NumberSettingRow("TotalFloorArea").Field, &NumberSettingRow("StoreyHeight").Field,
-      &NumberSettingRow("StoreyHeight").Field,   &NumberSettingRow("StoreyHeight").Field};
-  static_assert(std::size(kFields) == VariantSheetEditCount);
-  return *kFields[edit];
-}
-
-double& VariantSheetValue(ProjectSettingsData& s, int32_t variant, int32_t edit) {
-  switch (edit) {
+  static constexpr const NumberField& kArea = NumberSettingRow("BuildingArea").Field;
+  static constexpr const NumberField& kFloorArea = NumberSettingRow("LawFloorArea").Field;
+  static constexpr const NumberField& kTotal = NumberSettingRow("TotalFloorArea").Field;
+  static constexpr const NumberField& kHeight = NumberSettingRow("StoreyHeight").Field;
+  switch (static_cast<VariantSheetEdit>(edit)) {
     case SheetBuildingArea:
-      return s.BuildingArea[variant];
+      return kArea;
     case SheetFloorArea1:
     case SheetFloorArea2:
     case SheetFloorArea3:
-      return s.LawFloorArea[edit - SheetFloorArea1][variant];
+      return kFloorArea;
+    case SheetTotalFloorArea:
+      return kTotal;
+    case SheetStoreyHeight1:
+    case SheetStoreyHeight2:
+    case SheetStoreyHeight3:
+      return kHeight;
+    case VariantSheetEditCount:
+      break;
+  }
+  NoSheetEdit();
+}
+
+double& VariantSheetValue(ProjectSettingsData& s, int32_t variant, int32_t edit) {
+  switch (static_cast<VariantSheetEdit>(edit)) {
+    case SheetBuildingArea:
+      return s.BuildingArea[variant];
+    case SheetFloorArea1:
+      return s.LawFloorArea[0][variant];
+    case SheetFloorArea2:
+      return s.LawFloorArea[1][variant];
+    case SheetFloorArea3:
+      return s.LawFloorArea[2][variant];
     case SheetTotalFloorArea:
       return s.TotalFloorArea[variant];
-    default:
-      return s.StoreyHeight[variant][edit - SheetStoreyHeight1];
+    case SheetStoreyHeight1:
+      return s.StoreyHeight[variant][0];
+    case SheetStoreyHeight2:
+      return s.StoreyHeight[variant][1];
+    case SheetStoreyHeight3:
+      return s.StoreyHeight[variant][2];
+    case VariantSheetEditCount:
+      break;
   }
+  NoSheetEdit();
 }
 
 std::string VariantSheetEditName(int32_t variant, int32_t edit) {
   const std::string v = variant == 0 ? std::string() : std::to_string(variant);
-  switch (edit) {
+  const std::string storeyAndVariant = std::to_string(VariantSheetEditStorey(edit) + 1) + v;
+  switch (static_cast<VariantSheetEdit>(edit)) {
     case SheetBuildingArea:
       return "Ekenmen" + v;
     case SheetFloorArea1:
     case SheetFloorArea2:
     case SheetFloorArea3:
-      return "Eyuka" + std::to_string(edit - SheetFloorArea1 + 1) + v;
+      return "Eyuka" + storeyAndVariant;
     case SheetTotalFloorArea:
       return "Enobe" + v;
-    default:
-      return "Etakasa" + std::to_string(variant) + std::to_string(edit - SheetStoreyHeight1 + 1);
+    case SheetStoreyHeight1:
+    case SheetStoreyHeight2:
+    case SheetStoreyHeight3:
+      // The variant first, 0 included: "Etakasa01".
+      return "Etakasa" + std::to_string(variant) + std::to_string(VariantSheetEditStorey(edit) + 1);
+    case VariantSheetEditCount:
+      break;
   }
+  NoSheetEdit();
 }
 
 int32_t VariantSheetEditStorey(int32_t edit) {
-  if (edit >= SheetFloorArea1 && edit <= SheetFloorArea3) return edit - SheetFloorArea1;
-  if (edit >= SheetStoreyHeight1 && edit <= SheetStoreyHeight3) return edit - SheetStoreyHeight1;
-  return -1;
+  switch (static_cast<VariantSheetEdit>(edit)) {
+    case SheetBuildingArea:
+    case SheetTotalFloorArea:
+      return -1;
+    case SheetFloorArea1:
+    case SheetStoreyHeight1:
+      return 0;
+    case SheetFloorArea2:
+    case SheetStoreyHeight2:
+      return 1;
+    case SheetFloorArea3:
+    case SheetStoreyHeight3:
+      return 2;
+    case VariantSheetEditCount:
+      break;
+  }
+  NoSheetEdit();
+}
+
+VariantSheetBox VariantSheetEditBox(int32_t edit) {
+  switch (static_cast<VariantSheetEdit>(edit)) {
+    case SheetBuildingArea:
+    case SheetFloorArea1:
+    case SheetFloorArea2:
+    case SheetFloorArea3:
+    case SheetTotalFloorArea:
+      return VariantSheetBox::Areas;
+    case SheetStoreyHeight1:
+    case SheetStoreyHeight2:
+    case SheetStoreyHeight3:
+      return VariantSheetBox::Heights;
+    case VariantSheetEditCount:
+      break;
+  }
+  NoSheetEdit();
+}
+
+const char* VariantSheetBoxUnit(VariantSheetBox box) {
+  switch (box) {
+    case VariantSheetBox::Areas:
+      return "㎡";
+    case VariantSheetBox::Heights:
+      return "m";
+  }
+  NoSheetEdit();
 }
 
 std::string LoadTakeOffEditName(int32_t row, int32_t weightClass) {

@@ -65,7 +65,10 @@ inline constexpr const char* LoadTakeOffFormat = "%4.0f";
 using OutlineNumberEdit = FilledNumber;
 OutlineNumberEdit FillOutlineNumber(double value, const char* format);
 
-// The number edits of one variant sheet, in this order.
+// The number edits of one variant sheet, in this order. Each function below
+// names every edit in a switch the compiler checks: a new edit is one more
+// case in each (its caption, name, storey, box, the member it writes and its
+// row's field).
 enum VariantSheetEdit : int32_t {
   SheetBuildingArea,  // 建 築 面 積
   SheetFloorArea1,    // １ 階床面積 .. ３ 階床面積
@@ -86,6 +89,11 @@ const NumberField& VariantSheetEditField(int32_t edit);
 std::string VariantSheetEditName(int32_t variant, int32_t edit);
 // The storey (0 to 2) a row belongs to; -1 for the building area and the total.
 int32_t VariantSheetEditStorey(int32_t edit);
+// The box of the building page an edit stands in, rows in the order of the
+// edits, and the unit beside each edit of a box.
+enum class VariantSheetBox { Areas, Heights };
+VariantSheetBox VariantSheetEditBox(int32_t edit);
+const char* VariantSheetBoxUnit(VariantSheetBox box);
 
 // "Ewfl" .. "Ewmh": row letters f, b, r, n, g, m and class letters l, w, h.
 std::string LoadTakeOffEditName(int32_t row, int32_t weightClass);

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the project-file tests: block offsets of the current layout
 // worked out from its block table, byte access and patching, reading a file
-// back into a model reset for a load.
+// back into a model reset for a load; the layouts that are the current file
+// cut short, with the sizes of the blocks cut, are in ProjectFileLayouts.h.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "ProjectFileLayouts.h"
 #include "editing/ModelReset.h"
 #include "files/ProjectFile.h"
 
@@ -29,7 +31,6 @@ constexpr std::size_t kOutlineFloorRows = kOutlineGround + 6 + 18 + 324 + 16 + 1
 constexpr std::size_t kOutlineBytes = 5761;
 constexpr std::size_t kExtrasEmptyBytes = 108;
 constexpr std::size_t kTrailerBytes = 992;
-constexpr std::size_t kJointHardwareBytes = 1842;
 
 inline std::string BytesAt(const std::vector<unsigned char>& file, std::size_t offset, std::size_t n) {
   return std::string(file.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -44,6 +45,42 @@ inline void Patch(std::vector<unsigned char>& file, std::size_t offset, std::str
 inline bool ReadBack(const std::vector<unsigned char>& file) {
   ResetModel(ResetBeforeLoad);
   return ReadProjectFile(std::span(file).subspan(4));
+}
+
+// What CutToLayout cuts, for the messages: the current file (its magic and
+// size) less the blocks the layout lacks.
+inline std::string CutDescription(const std::vector<unsigned char>& current, const CutLayout& layout) {
+  return std::string("the current file (magic \"") + std::string(MagicOf(current).substr(0, 3)) + "\", " +
+         std::to_string(current.size()) + " bytes) less " + layout.BlocksLacked() + ", " +
+         std::to_string(layout.BytesLacked()) + " bytes";
+}
+
+// CutToLayout, failing the test with a message that names the layout when no
+// such file can be cut (the writer's magic is not the table's current one).
+inline std::vector<unsigned char> CutForTest(const std::vector<unsigned char>& current,
+                                             const CutLayout& layout) {
+  std::vector<unsigned char> file = CutToLayout(current, layout);
+  if (file.empty())
+    ADD_FAILURE() << "no \"" << layout.Name << "\" file can be cut from " << CutDescription(current, layout)
+                  << ": is \"" << kCurrentLayoutName
+                  << "\" still the layout the writer writes (ProjectFileLayouts.h)?";
+  return file;
+}
+
+// The reader of layout over a file that CutToLayout made of current (the
+// model reset for a load first), as an assertion whose failure names the
+// layout, the blocks cut and the magics, not a bare false.
+inline ::testing::AssertionResult ReadsAsCutLayout(const std::vector<unsigned char>& current,
+                                                   const CutLayout& layout) {
+  ResetModel(ResetBeforeLoad);
+  const std::vector<unsigned char> file = CutForTest(current, layout);
+  if (file.empty()) return ::testing::AssertionFailure() << "no \"" << layout.Name << "\" file";
+  if (!layout.Read(std::span(file).subspan(4)))
+    return ::testing::AssertionFailure()
+           << "the \"" << layout.Name << "\" reader does not read " << CutDescription(current, layout)
+           << " to its end: the blocks cut or their sizes in "
+              "ProjectFileLayouts.h are not those of the layouts";
+  return ::testing::AssertionSuccess();
 }
 
 // The message of a refused load, as the message box port saw it: the file

@@ -57,9 +57,9 @@ TEST(ElementDataFile, LayoutOfTheStartTables) {
 
 TEST(ElementDataFile, RoundTripToAThousandth) {
   ElementTableSet set = LiveSet();
-  set.Panels[40].Strength = -0.0005;  // -0.5 thousandths: half away from zero gives -1
-  set.Panels[40].Stiffness = -1.2;    // -1200, not -1199
-  set.Panels[40].WallFactor = 1e12;   // kept within 32 bits
+  set.Panels[40].Strength = -0.0005;        // -0.5 thousandths: half away from zero gives -1
+  set.Panels[40].Stiffness = -1.2;          // -1200, not -1199
+  set.Panels[40].WallFactor = 2147483.647;  // the largest that 32 bits of thousandths hold
   set.Panels[40].DisplayKind = 3;
   set.Braces[9].WallFactor = -0.0004;
   set.FloorSpecFactor[4] = 0.39;

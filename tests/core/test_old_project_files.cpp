@@ -1,10 +1,14 @@
-// The older layouts "ytb" and "yta", from files built byte by byte by the
-// tests. Guards: the empty sizes and the bytes each element adds (a file
-// loads to its end only when every width is right), the 8-bit text rules of
-// "yta", its numbers without NUL, that neither reader touches the designer or
-// the joint-hardware table, a stored 0 in the load take-off, and that File >
-// Open of every layout gives the same project whatever was open before, but
-// for the mud-wall rows' 診断 flags, which no layout holds and Open keeps.
+// The older layouts: "ytb", the current file without its last block (every
+// layout that is the current file cut short, cut by ProjectFileLayouts.h),
+// and "yta", from files built byte by byte by the tests. Guards: that each
+// cut is what its layout's reader reads to the end, the empty sizes and the
+// bytes each element adds (a file loads to its end only when every width is
+// right), the 8-bit text rules of "yta", its numbers without NUL, that
+// neither reader touches the designer or the joint-hardware table, a stored
+// 0 in the load take-off, and that File > Open of every layout gives the
+// same project whatever was open before, but for the mud-wall rows' 診断
+// flags, which no layout holds and Open keeps. Layouts are told by their
+// magic, never by a file's extension.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -64,23 +68,44 @@ TEST_F(OldProjectFileTest, EmptyProjectsHaveTheirSizesAndLoadToTheEnd) {
   }
 }
 
+// The table of layouts cut from the current file is the writer's: the
+// magic it writes, and for each cut layout the end blocks it lacks, whose
+// sizes make a file that the layout's reader reads to its end and that the
+// next newer reader finds short.
+TEST_F(OldProjectFileTest, EveryCutLayoutIsTheCurrentFileLessTheBlocksItLacks) {
+  FillProject(11);
+  const std::vector<unsigned char> current = WriteProjectFile();
+  ASSERT_EQ(MagicOf(current), kCurrentMagic)
+      << "the writer writes another magic than that of the current layout \"" << kCurrentLayoutName
+      << "\" in ProjectFileLayouts.h: a new layout changes that table (CONTRIBUTING.md)";
+  bool (*newerReader)(std::span<const unsigned char>) = ReadProjectFile;
+  const char* newer = kCurrentLayoutName;
+  for (const CutLayout& layout : kCutLayouts) {
+    EXPECT_TRUE(ReadsAsCutLayout(current, layout));
+    const std::vector<unsigned char> cut = CutToLayout(current, layout);
+    ResetModel(ResetBeforeLoad);
+    EXPECT_FALSE(cut.empty() || newerReader(std::span(cut).subspan(4)))
+        << "the \"" << newer << "\" reader reads the current file less " << layout.BlocksLacked()
+        << " to its end: those blocks are not what it reads after the \"" << layout.Name << "\" blocks";
+    newerReader = layout.Read;
+    newer = layout.Name;
+  }
+}
+
 TEST_F(OldProjectFileTest, YtbIsTheCurrentFileWithoutItsLastBlock) {
   Walls[1][1][0] = WallRecord{0, 1, 1, 5, 1, 1};
   WallCount[1][1] = 1;
   ProjectSettings.RegionFactorZ = 0.9;
   CopyToFixed(ProjectSettings.DesignerName, 80, u"新しい設計者");
   JointHardwareTable[16].AllowableTension = 9;
-  std::vector<unsigned char> ytb = WriteProjectFile();
-  ytb.resize(ytb.size() - kJointHardwareBytes);
-  ytb[2] = 'b';
+  const std::vector<unsigned char> current = WriteProjectFile();
 
   // The reader leaves the designer and the hardware rows as they are (File >
   // Open puts their start values there first: see the last test).
   RestoreProjectSettingsStartValues();
   RestoreElementTableStartValues();
   CopyToFixed(ProjectSettings.DesignerName, 80, u"前の設計者");
-  ResetModel(ResetBeforeLoad);
-  EXPECT_TRUE(ReadYtbFile(std::span(ytb).subspan(4)));
+  ASSERT_TRUE(ReadsAsCutLayout(current, kYtbLayout));
   EXPECT_EQ(WallCount[1][1], 1);
   EXPECT_EQ(Walls[1][1][0].X2, 5);
   EXPECT_EQ(ProjectSettings.RegionFactorZ, 0.9);
@@ -221,26 +246,28 @@ TEST_F(OldProjectFileTest, AStoredZeroLoadTakeOffReadsAsItsStartValueInEveryLayo
   };
   for (int r = 0; r < LoadTakeOffRows; ++r)
     for (int c = 0; c < LoadTakeOffClasses; ++c) ProjectSettings.LoadTakeOff[r][c] = stored[r][c];
-  const std::vector<unsigned char> ytc = WriteProjectFile();
-  std::vector<unsigned char> ytb = ytc;
-  ytb.resize(ytb.size() - kJointHardwareBytes);
-  ytb[2] = 'b';
+  const std::vector<unsigned char> current = WriteProjectFile();
   OldProjectFile yta;
   yta.yta = true;
   for (int i = 0; i < LoadTakeOffRows * LoadTakeOffClasses; ++i)
     yta.loadTakeOff[static_cast<std::size_t>(i)] = stored[i / LoadTakeOffClasses][i % LoadTakeOffClasses];
 
-  const struct {
+  struct Case {
     const char* layout;
     std::vector<unsigned char> file;
     bool (*read)(std::span<const unsigned char>);
-  } cases[] = {{"ytc", ytc, ReadProjectFile}, {"ytb", ytb, ReadYtbFile}, {"yta", yta.Build(), ReadYtaFile}};
-  for (const auto& c : cases) {
+  };
+  std::vector<Case> cases = {{kCurrentLayoutName, current, ReadProjectFile}};
+  for (const CutLayout& layout : kCutLayouts)
+    cases.push_back({layout.Name, CutForTest(current, layout), layout.Read});
+  cases.push_back({"yta", yta.Build(), ReadYtaFile});
+  for (const Case& c : cases) {
     // What the project open before held in every cell.
     for (auto& row : ProjectSettings.LoadTakeOff)
       for (double& load : row) load = 4321;
     ResetModel(ResetBeforeLoad);
-    ASSERT_TRUE(c.read(std::span(c.file).subspan(4))) << c.layout;
+    ASSERT_TRUE(c.file.size() > 4 && c.read(std::span(c.file).subspan(4)))
+        << "the \"" << c.layout << "\" reader stops before the end of its file";
     for (int r = 0; r < LoadTakeOffRows; ++r)
       for (int col = 0; col < LoadTakeOffClasses; ++col)
         EXPECT_EQ(ProjectSettings.LoadTakeOff[r][col], read[r][col])
@@ -281,10 +308,7 @@ TEST_F(OldProjectFileTest, EveryLayoutOpensToTheSameProjectWhateverWasOpenBefore
   RestoreProjectStartValues();
   ResetModel(ResetForStartUp);
   FillProject(7);
-  const std::vector<unsigned char> tyc = WriteProjectFile();
-  std::vector<unsigned char> tyb = tyc;
-  tyb.resize(tyb.size() - kJointHardwareBytes);
-  tyb[2] = 'b';
+  const std::vector<unsigned char> current = WriteProjectFile();
   OldProjectFile yta;
   yta.yta = true;
   yta.lines[0] = {Ints({0, 3, 4, 1, 2, 0, 1, 35, 2})};
@@ -305,30 +329,34 @@ TEST_F(OldProjectFileTest, EveryLayoutOpensToTheSameProjectWhateverWasOpenBefore
   retrofit.panelNames[0] = kPanelGouhan;
   retrofit.panelStrengths[0] = 2.5;
 
-  const struct {
+  struct Case {
+    std::string layout;
     const char* name;
     std::vector<unsigned char> file;
-  } cases[] = {
-      {"plan.tyc", tyc},
-      {"plan2012.tyb", tyb},
-      {"plan2012.ty3", yta.Build()},
-      {"plan2004.ty0", diagnosis.Build()},
-      {"plan2004.ty2", retrofit.Build()},
+    bool holdsJointHardware;
   };
+  std::vector<Case> cases = {{kCurrentLayoutName, "plan.tyc", current, true}};
+  for (const CutLayout& layout : kCutLayouts)
+    cases.push_back(
+        {layout.Name, layout.FileName, CutForTest(current, layout), !layout.Lacks(kJointHardwareBlock)});
+  cases.push_back({"yta", "plan2012.ty3", yta.Build(), false});
+  cases.push_back({"yt8 (diagnosis)", "plan2004.ty0", diagnosis.Build(), false});
+  cases.push_back({"yt8 (retrofit)", "plan2004.ty2", retrofit.Build(), false});
   RestoreProjectStartValues();
   const JointHardwareRow hardwareStart = JointHardwareTable[20];
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("layout \"" + c.layout + "\", " + c.name);
     const std::vector<unsigned char> fresh = SavedAfterOpening(c.file, c.name);
     const std::vector<unsigned char> afterOther = SavedAfterOpening(c.file, c.name, &otherProject);
     ASSERT_EQ(afterOther.size(), fresh.size());
     const auto differ = std::mismatch(fresh.begin(), fresh.end(), afterOther.begin());
     EXPECT_EQ(differ.first, fresh.end()) << "first difference at byte " << differ.first - fresh.begin();
-    if (std::string_view(c.name).ends_with(".tyc")) {
-      EXPECT_EQ(afterOther, c.file);  // a current file holds everything
-    } else {
+    if (MagicOf(c.file) == kCurrentMagic) {
+      EXPECT_TRUE(afterOther == c.file)
+          << "a file of the current layout holds everything: its save is itself";
+    } else if (!c.holdsJointHardware) {
       EXPECT_EQ(FixedView(ProjectSettings.DesignerName, 80), u"");
-      EXPECT_TRUE(JointHardwareTable[20] == hardwareStart);
+      EXPECT_TRUE(JointHardwareTable[20] == hardwareStart) << "the hardware of the project open before";
     }
   }
 }
@@ -345,26 +373,26 @@ namespace {
 TEST_F(OldProjectFileTest, OpenKeepsTheMudWallDiagnosisFlagsThatNoLayoutHolds) {
   MudWallTable[2].Strength = 2.6;   // T1, stored
   PanelTable[3].DiagnosisOnly = 1;  // a panel's flag is stored (P1, 0 at the start)
-  const std::vector<unsigned char> tyc = WriteProjectFile();
-  std::vector<unsigned char> tyb = tyc;
-  tyb.resize(tyb.size() - kJointHardwareBytes);
-  tyb[2] = 'b';
+  const std::vector<unsigned char> current = WriteProjectFile();
   OldProjectFile yta;
   yta.yta = true;
-  const std::vector<unsigned char> cut(tyc.begin(), tyc.begin() + 1000);  // inside the tables
+  const std::vector<unsigned char> cut(current.begin(), current.begin() + 1000);  // inside the tables
 
-  const struct {
+  struct Case {
+    std::string layout;
     const char* name;
     std::vector<unsigned char> file;
     OpenResult result;
-  } cases[] = {
-      {"plan.tyc", tyc, OpenResult::Loaded},
-      {"plan2012.tyb", tyb, OpenResult::Loaded},
-      {"plan2012.ty3", yta.Build(), OpenResult::Loaded},
-      {"cut.tyc", cut, OpenResult::Broken},
+    bool holdsTheseTables;  // the tables as written above
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  std::vector<Case> cases = {{kCurrentLayoutName, "plan.tyc", current, OpenResult::Loaded, true}};
+  for (const CutLayout& layout : kCutLayouts)
+    cases.push_back({layout.Name, layout.FileName, CutForTest(current, layout), OpenResult::Loaded, true});
+  cases.push_back({"yta", "plan2012.ty3", yta.Build(), OpenResult::Loaded, false});
+  cases.push_back({std::string(kCurrentLayoutName) + " cut inside the tables", "cut.tyc", cut,
+                   OpenResult::Broken, false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("layout \"" + c.layout + "\", " + c.name);
     RestoreProjectStartValues();
     // What the user set since: T1 and T2 (1 at the start) cleared, T3 (0) set.
     MudWallTable[2].DiagnosisOnly = 0;
@@ -376,7 +404,7 @@ TEST_F(OldProjectFileTest, OpenKeepsTheMudWallDiagnosisFlagsThatNoLayoutHolds) {
     EXPECT_EQ(OpenProjectFile(c.file, "/projects/" + std::string(c.name)), c.result);
     const int32_t flags[MudWallTableRows] = {0, 0, 0, 0, 1};
     for (int r = 0; r < MudWallTableRows; ++r) EXPECT_EQ(MudWallTable[r].DiagnosisOnly, flags[r]) << r;
-    if (c.file == tyc) {
+    if (c.holdsTheseTables) {
       EXPECT_EQ(MudWallTable[2].Strength, 2.6);
       EXPECT_EQ(PanelTable[3].DiagnosisOnly, 1);
     } else {

@@ -4,6 +4,7 @@
 // dates, the owner's address and the bounded text copies.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "model/ProjectSettings.h"
@@ -95,6 +96,41 @@ TEST(OutlineSheet, VariantSheetEditsAndTheirSettings) {
   EXPECT_EQ(s.StoreyHeight[1][2], 2.5);
   EXPECT_EQ(s.BuildingArea[0], 3.5);
   EXPECT_EQ(s.TotalFloorArea[2], 4.5);
+  // Every edit of every variant writes a member of its own, in its array,
+  // and stands in its box with the box's unit.
+  const struct {
+    int edit;
+    const char* caption;
+    VariantSheetBox box;
+    double* (*member)(ProjectSettingsData&, int variant);
+  } edits[] = {
+      {SheetBuildingArea, "建 築 面 積", VariantSheetBox::Areas,
+       [](ProjectSettingsData& p, int v) { return &p.BuildingArea[v]; }},
+      {SheetFloorArea1, "１ 階床面積", VariantSheetBox::Areas,
+       [](ProjectSettingsData& p, int v) { return &p.LawFloorArea[0][v]; }},
+      {SheetFloorArea2, "２ 階床面積", VariantSheetBox::Areas,
+       [](ProjectSettingsData& p, int v) { return &p.LawFloorArea[1][v]; }},
+      {SheetFloorArea3, "３ 階床面積", VariantSheetBox::Areas,
+       [](ProjectSettingsData& p, int v) { return &p.LawFloorArea[2][v]; }},
+      {SheetTotalFloorArea, "延べ床面積", VariantSheetBox::Areas,
+       [](ProjectSettingsData& p, int v) { return &p.TotalFloorArea[v]; }},
+      {SheetStoreyHeight1, "１階階高", VariantSheetBox::Heights,
+       [](ProjectSettingsData& p, int v) { return &p.StoreyHeight[v][0]; }},
+      {SheetStoreyHeight2, "２階階高", VariantSheetBox::Heights,
+       [](ProjectSettingsData& p, int v) { return &p.StoreyHeight[v][1]; }},
+      {SheetStoreyHeight3, "３階階高", VariantSheetBox::Heights,
+       [](ProjectSettingsData& p, int v) { return &p.StoreyHeight[v][2]; }},
+  };
+  ASSERT_EQ(std::size(edits), static_cast<std::size_t>(VariantSheetEditCount))
+      << "a sheet edit without its row here: its caption, box and the member it writes";
+  for (const auto& e : edits) {
+    EXPECT_STREQ(VariantSheetEditCaption(e.edit), e.caption);
+    EXPECT_EQ(VariantSheetEditBox(e.edit), e.box) << e.caption;
+    for (int v = 0; v < VariantCount; ++v)
+      EXPECT_EQ(&VariantSheetValue(s, v, e.edit), e.member(s, v)) << e.caption;
+  }
+  EXPECT_STREQ(VariantSheetBoxUnit(VariantSheetBox::Areas), "㎡");
+  EXPECT_STREQ(VariantSheetBoxUnit(VariantSheetBox::Heights), "m");
   EXPECT_EQ(LoadTakeOffEditName(0, 0), "Ewfl");
   EXPECT_EQ(LoadTakeOffEditName(1, 1), "Ewbw");
   EXPECT_EQ(LoadTakeOffEditName(5, 2), "Ewmh");

@@ -223,9 +223,9 @@ TEST_F(ProjectFileWriterTest, TooWideValuesLeaveTheFollowingFieldsIntact) {
   RoofFloorRectCount[0][0] = 2;
   testmodel::SetList(0, 0, {GableWallRecord{0, 1, 1, 2, 2, 0, 1, 10000, 0.4, 1.1}});
   testmodel::SetList(0, 0, {FreeLineRecord{0, 1, 1, 2, 2, -100, 0.25, 0, 0, 3, 0x123456}});
-  PanelTable[34].Stiffness = 100000;  // x 1000 needs 9 of the 8 characters
+  PanelTable[34].Stiffness = 99999.999;  // x 1000 fills the 8 characters
   PanelTable[34].WallFactor = 2.5;
-  ProjectSettings.LoadTakeOff[0][0] = 123456;
+  ProjectSettings.LoadTakeOff[0][0] = 99999;
 
   ASSERT_TRUE(ReadBack(WriteProjectFile()));
   const RoofFloorRectRecord& a = RoofFloorRects[0][0][0];
@@ -246,6 +246,16 @@ TEST_F(ProjectFileWriterTest, TooWideValuesLeaveTheFollowingFieldsIntact) {
   EXPECT_EQ(PanelTable[34].Stiffness, 99999.999);  // the largest value the field holds
   EXPECT_EQ(PanelTable[34].WallFactor, 2.5);
   EXPECT_EQ(ProjectSettings.LoadTakeOff[0][0], 99999);
+
+  // One beyond: refused and its field left blank, the fields after it in place.
+  PanelTable[34].Stiffness = 100000;  // x 1000 needs 9 of the 8 characters
+  std::string refused;
+  const std::vector<unsigned char> file = WriteProjectFile(&refused);
+  EXPECT_NE(refused, "");
+  const std::size_t stiffness = 4 + 576 + 1274 + 34 * 100 + 18;
+  EXPECT_EQ(BytesAt(file, stiffness, 8), std::string(8, ' '));
+  EXPECT_EQ(BytesAt(file, stiffness + 8, 4), "  25");
+  EXPECT_FALSE(ReadBack(file));
 }
 
 TEST_F(ProjectFileWriterTest, SaveReportsAFileThatCannotBeWritten) {

@@ -48,12 +48,13 @@ TEST(StoredNumbers, WhatEachFieldGivesBack) {
       {"wall factor 1.25", b.TableWallFactorHeld, 1.25, 1.3, false},
       {"wall factor 2.5", b.TableWallFactorHeld, 2.5, 2.5, true},
       {"wall factor -99.9", b.TableWallFactorHeld, -99.9, -99.9, true},
-      {"wall factor -500", b.TableWallFactorHeld, -500, -99.9, false},  // -999 tenths at most
-      // "%8li" of thousandths: -9999999 to 99999999.
-      {"strength -50000", b.TableStrengthHeld, -50000, -9999.999, false},
+      {"wall factor -500", b.TableWallFactorHeld, -500, -500, false},  // -999 tenths at most: refused
+      // "%8li" of thousandths: -9999999 to 99999999. A value beyond its
+      // field is kept as it is, for the save to refuse.
+      {"strength -50000", b.TableStrengthHeld, -50000, -50000, false},
       {"strength 2.5556", b.TableStrengthHeld, 2.5556, 2.556, false},
       {"stiffness 99999.999", b.TableStrengthHeld, 99999.999, 99999.999, true},
-      {"tension 2000000", b.HardwareTension, 2e6, 99999.999, false},
+      {"tension 2000000", b.HardwareTension, 2e6, 2e6, false},
       {"tension 12.3456", b.HardwareTension, 12.3456, 12.346, false},
       {"tension 11.125", b.HardwareTension, 11.125, 11.125, true},
       // "%16li" of thousandths: 0.91 x 3 is 2.7300000000000004, the same height.
@@ -65,21 +66,21 @@ TEST(StoredNumbers, WhatEachFieldGivesBack) {
       {"load 123.4567", b.RecordNumber, 123.4567, 123.457, false},
       {"load 1234.56", b.RecordNumber, 1234.56, 1234.56, true},
       {"load 9999999", b.RecordNumber, 9999999, 9999999, true},
-      {"load 12345678", b.RecordNumber, 12345678, 9999999, false},  // the nearest that fits
-      {"gable slope 0.456", b.GableSlope, 0.456, 0.46, false},      // "%7.2f"
+      {"load 12345678", b.RecordNumber, 12345678, 12345678, false},  // never the nearest that fits
+      {"gable slope 0.456", b.GableSlope, 0.456, 0.46, false},       // "%7.2f"
       {"gable slope 0.45", b.GableSlope, 0.45, 0.45, true},
       // "%-7.3f": "-1234.568" and "-1234.57" are too long, "-1234.6" fits.
       {"offset -1234.5678", b.FreeLineOffset, -1234.5678, -1234.6, false},
       {"offset -10000", b.FreeLineOffset, -1e4, -1e4, true},  // "-10000"
       // "%5.0f".
       {"load take-off 600.4", b.LoadTakeOff, 600.4, 600, false},
-      {"load take-off 123456", b.LoadTakeOff, 123456, 99999, false},
+      {"load take-off 123456", b.LoadTakeOff, 123456, 123456, false},
       // "%8li" of millimetres: a third of a module lies on 303 mm; the axis
       // 85 x 0.91 = 77.35000000000001 is 77350 mm, 77.35.
       {"axis 1/3 of a module", b.GridPosition, 0.91 / 3, 0.303, false},
       {"axis 85", b.GridPosition, 85 * 0.91, 77.35, true},
-      {"axis -0.0005", b.GridPosition, -0.0005, -0.001, false},           // half away from zero
-      {"axis -9999.9995", b.GridPosition, -9999.9995, -9999.999, false},  // "-9999999" at most
+      {"axis -0.0005", b.GridPosition, -0.0005, -0.001, false},            // half away from zero
+      {"axis -9999.9995", b.GridPosition, -9999.9995, -9999.9995, false},  // "-10000000" is refused
       {"module 0.9105", b.GridModule, 0.9105, 0.911, false},
   };
   for (const auto& c : cases) {
@@ -194,11 +195,11 @@ TEST_F(SavedValueTest, TheProjectFileGivesBackWhatTheEntriesSay) {
       {"panel strength",
        []() -> double& { return PanelTable[34].Strength; },
        b.TableStrengthHeld,
-       {2.5556, -50000, 99999.999}},
+       {2.5556, -9999.999, 99999.999}},
       {"brace wall factor",
        []() -> double& { return BraceTable[9].WallFactor; },
        b.TableWallFactorHeld,
-       {2.55, 1.25, -500, 2.5}},
+       {2.55, 1.25, -99.9, 2.5}},
       {"hardware tension",
        []() -> double& { return JointHardwareTable[20].AllowableTension; },
        b.HardwareTension,
@@ -217,7 +218,7 @@ TEST_F(SavedValueTest, TheProjectFileGivesBackWhatTheEntriesSay) {
       {"live load",
        []() -> double& { return RoofFloorRects[2][2][0].LiveLoad; },
        b.RecordNumber,
-       {1234.5678, 12345678, 123.456}},
+       {1234.5678, 9999999, 123.456}},
       {"added load", []() -> double& { return RoofFloorRects[2][2][0].AddedLoad; }, b.RecordNumber, {0.0005}},
       {"free line offset",
        []() -> double& { return FreeLines[0][1][0].OffsetX1; },
@@ -226,7 +227,7 @@ TEST_F(SavedValueTest, TheProjectFileGivesBackWhatTheEntriesSay) {
       {"load take-off",
        []() -> double& { return ProjectSettings.LoadTakeOff[0][1]; },
        b.LoadTakeOff,
-       {600.4, 123456}},
+       {600.4, 99999}},
       {"grid axis", []() -> double& { return GridAxisY[117]; }, b.GridPosition, {117 * 0.91, 0.91 / 3, -0.5}},
       {"grid module", []() -> double& { return GridModule; }, b.GridModule, {0.9105, 0.955}},
   };

@@ -1,11 +1,18 @@
 // Copy and swap of element lists between slots: counts and records follow the
 // mode and the storey mask, variant settings travel only between variants and
-// only without the lists-only mode, and the storey clears.
+// only without the lists-only mode (every one held per variant but the manual
+// areas), and the storey clears.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "ModelFixture.h"
 #include "editing/SlotCopy.h"
 #include "model/PlanPalette.h"
+#include "model/SettingTable.h"
 #include "model/ViewState.h"
 
 namespace {
@@ -100,6 +107,44 @@ TEST_F(SlotCopyTest, SwapOfVariantsExchangesListsSettingsAndColours) {
   EXPECT_EQ(MainWindow.VariantRadioColour[0], RgbColour(255, 208, 208));  // very heavy
   EXPECT_EQ(MainWindow.VariantRadioColour[1], RgbColour(208, 255, 255));  // light
   EXPECT_EQ(MainWindow.VariantRadioColour[2], RgbColour(208, 255, 255));
+}
+
+// Every setting held per variant goes with its variant when variants are
+// swapped (MoveVariantSettings, editing/SlotCopy.cpp), but those that stay
+// with the variant's number: the areas entered by hand. A new setting per
+// variant fails here, named, until it moves or joins that list.
+TEST_F(SlotCopyTest, EverySettingPerVariantGoesWithItsVariantButTheManualAreas) {
+  const std::set<std::string_view> stayWithTheirNumber = {
+      "ManualFloorArea", "ManualZoneAreaA", "ManualZoneAreaB", "ManualZoneArea1", "ManualZoneArea2"};
+  for (const SettingDescriptor& d : SettingTable()) {
+    if (!d.PerVariant) continue;
+    SettingValue(ProjectSettings, d, 0) = 11;
+    SettingValue(ProjectSettings, d, 1) = 22;
+    CopyModelSlot(0, 1, CopyModeSwap, StoreyMaskAll);
+    EXPECT_EQ(SettingValue(ProjectSettings, d, 0), 22) << d.Name << " does not go with its variant";
+    EXPECT_EQ(SettingValue(ProjectSettings, d, 1), 11) << d.Name << " does not go with its variant";
+  }
+  // A real number's element tells the variant and storey it was set for.
+  const auto tag = [](int32_t variant, int32_t storey) { return 100.0 * (variant + 1) + storey; };
+  for (const NumberSettingDescriptor& d : NumberSettingTable()) {
+    if (d.Shape == NumberSettingShape::Single) continue;
+    const std::span<const double> values = d.Values(ProjectSettings);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      int32_t variant = -1, storey = -1;
+      NumberSettingElement(d.Shape, static_cast<int32_t>(i), variant, storey);
+      if (variant < 2) const_cast<double&>(values[i]) = tag(variant, storey);
+    }
+    CopyModelSlot(0, 1, CopyModeSwap, StoreyMaskAll);
+    const bool stays = stayWithTheirNumber.contains(d.Name);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      int32_t variant = -1, storey = -1;
+      NumberSettingElement(d.Shape, static_cast<int32_t>(i), variant, storey);
+      if (variant >= 2) continue;
+      EXPECT_EQ(values[i], stays ? tag(variant, storey) : tag(1 - variant, storey))
+          << d.Name << " of variant " << variant
+          << (stays ? " goes with its variant" : " does not go with its variant");
+    }
+  }
 }
 
 TEST_F(SlotCopyTest, ListsOnlyModesLeaveVariantSettingsAlone) {

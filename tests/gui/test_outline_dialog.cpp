@@ -352,8 +352,11 @@ TEST_F(OutlineDialogTest, NumbersOutsideTheirRangeAreRefusedAndInsideOnesSurvive
     });
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(*c.stored(), c.value);
+    // Read back over the value before, which the field's range takes (the
+    // reader checks every setting) and which differs from the one saved.
     const std::vector<unsigned char> saved = WriteProjectFile();
-    *c.stored() = 7;
+    ASSERT_NE(before, c.value);
+    *c.stored() = before;
     ASSERT_TRUE(ReadProjectFile(std::span(saved).subspan(4)));
     EXPECT_EQ(*c.stored(), c.value);
   }

@@ -26,6 +26,7 @@
 #include "GuiFixture.h"
 #include "elements/ElementTableDialog.h"
 #include "elements/JointHardwareDialog.h"
+#include "elements/TableEdits.h"
 #include "files/ElementDataFile.h"
 #include "files/JointHardwareFile.h"
 #include "files/ProjectFile.h"
@@ -301,6 +302,23 @@ TEST_F(TableEditorTest, AFailedSaveIsReportedAndKeepsTheOldFileAndItsBackup) {
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
   EXPECT_EQ(Bytes(file), (std::vector<unsigned char>{'o', 'l', 'd'}));
   EXPECT_EQ(Bytes(folder / "house.BAK.yd1"), (std::vector<unsigned char>{'b', 'a', 'k'}));
+}
+
+// A writer that refused a number beyond its field gives no bytes: the save
+// says so and writes nothing, neither the file nor a backup.
+TEST_F(TableEditorTest, NoBytesFromARefusingWriterAreReportedAndNothingIsWritten) {
+  const fs::path file = folder / "house.yd2";
+  Write(file, {'o', 'l', 'd'});
+  JointHardwareRow rows[JointHardwareTableRows] = {};
+  rows[3].AllowableTension = 3e6;  // 3e9 thousandths: beyond the 32 bits the readers take
+  const std::vector<unsigned char> bytes = WriteJointHardwareFile(rows);
+  EXPECT_TRUE(bytes.empty());
+  boxes.Expect("保存エラー", IDOK);
+  EXPECT_FALSE(SaveDataFile(file.string(), bytes, "yd2"));
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(boxes.Calls()[0].text, "データファイルの欄に収まらない数値があるため、保存を中止します。");
+  EXPECT_EQ(Bytes(file), (std::vector<unsigned char>{'o', 'l', 'd'}));
+  EXPECT_FALSE(fs::exists(folder / "house.BAK.yd2"));
 }
 
 // The data files saved beside a project (house.yd1 and house.yd2 beside

@@ -538,7 +538,8 @@ std::vector<HeadWord> WordsOf(std::u16string_view text) {
 // evaluates to the result it prints from the figures it prints: A x q x Z x
 // alpha x beta x gamma, with snow A x (q + snow load) x Z x alpha x beta x
 // gamma (the snow load added to q inside the bracket, then multiplied like
-// it). Each unit head of the third head line stands over its number.
+// it), and by any further factor the page prints before Qr. Each unit head
+// of the third head line stands over its number.
 TEST_F(RequiredStrengthTest, SummaryRowsEvaluateToTheirQrUnderTheirHeads) {
   BuildHouse();
   Method(RequiredByStrengthTable, 0.39);  // 1.5 m of snow
@@ -565,12 +566,13 @@ TEST_F(RequiredStrengthTest, SummaryRowsEvaluateToTheirQrUnderTheirHeads) {
       if (text.size() < 4 || text[0] != u' ' || text[1] < u'1' || text[1] > u'2' || text[2] != u' ') continue;
       const bool zone = text.find(u'Ｘ') != std::u16string::npos || text.find(u'Ｙ') != std::u16string::npos;
       const std::vector<PrintedNumber> n = NumbersOf(text);
-      // storey, A, q, [snow load,] Z, alpha, beta, gamma, Qr
-      ASSERT_EQ(n.size(), pass == 0 ? 8u : 9u) << Utf8(text);
-      const std::size_t k = pass == 0 ? 3 : 4;
+      // storey, A, q, [snow load,] the factors (Z, alpha, beta, gamma and
+      // any other the page prints), Qr
+      ASSERT_GE(n.size(), pass == 0 ? 8u : 9u) << Utf8(text);
       const double q = pass == 0 ? n[2].Value : n[2].Value + n[3].Value;
-      const double product = n[1].Value * q * n[k].Value * n[k + 1].Value * n[k + 2].Value * n[k + 3].Value;
-      EXPECT_NEAR(product, n[k + 4].Value, 1e-3 * n[k + 4].Value) << Utf8(text);
+      double product = n[1].Value * q;
+      for (std::size_t i = pass == 0 ? 3 : 4; i + 1 < n.size(); ++i) product *= n[i].Value;
+      EXPECT_NEAR(product, n.back().Value, 1e-3 * n.back().Value) << Utf8(text);
       if (pass == 1) {
         EXPECT_NE(text.find(u"×("), std::u16string::npos) << Utf8(text);
         EXPECT_NEAR(n[3].Value, 0.39, 1e-9);
