@@ -65,17 +65,19 @@ bool IsChainInput(const void* address) {
   return std::any_of(inputs.begin(), inputs.end(), [&](const ChainRead& r) { return r.Address == address; });
 }
 
-// The element lists of one variant that the chain reads: counts and the
+// The element lists of one variant that the chain reads: the counts and the
 // records in use.
 uint64_t ListsFingerprint(int32_t v) {
   Fingerprint f;
-#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)    \
-  if (IsChainInput(&(records)))                                             \
-    for (int32_t s = 0; s < StoreyCount; ++s) {                             \
-      const int32_t n = ListLength((counts)[v][s], maximum);                \
-      f.AddValue((counts)[v][s]);                                           \
-      f.Add((records)[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
-    }
+#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)                     \
+  {                                                                                          \
+    const bool recordsRead = IsChainInput(&(records)), countsRead = IsChainInput(&(counts)); \
+    for (int32_t s = 0; s < StoreyCount && (recordsRead || countsRead); ++s) {               \
+      const int32_t n = ListLength((counts)[v][s], maximum);                                 \
+      if (countsRead) f.AddValue((counts)[v][s]);                                            \
+      if (recordsRead) f.Add((records)[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
+    }                                                                                        \
+  }
   QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_ADD_LISTS)
 #undef QUILMORA_ADD_LISTS
   return f.Value();
