@@ -41,14 +41,15 @@
 //    cleared whole;
 //  - FullStoreys: as Storeys, and each storey up to the top whole, as far as
 //    any run writes it (the grid-point maps over the grid's axes, the floor
-//    check over every line); the storeys above the top that earlier runs
-//    wrote are cleared;
+//    check over every axis: their steps' own resets are what fills them, no
+//    second clearing); the storeys above the top that earlier runs wrote are
+//    cleared;
 //  - Walls, Columns ([variant][storey][wall or column]...): every row and
 //    field of the walls or columns in the lists of the storeys up to the
 //    top; the rows beyond them that earlier runs wrote are cleared;
 //  - CountedEntries (the hand-down lists, evaluation/ColumnNValues.h): a
-//    list's own count says how many entries the runs wrote, each list is
-//    cleared from its start to its last entry.
+//    list's own count says how many entries the last run wrote, none lies
+//    beyond; each list is cleared from its start to its last entry.
 // What lies above the top storey is no part of the building: no step counts
 // it, and its results keep their start values.
 #include <array>
