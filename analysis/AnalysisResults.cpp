@@ -16,13 +16,39 @@ SnowWallResult SnowWallResults[VariantCount][StoreyCount][MaxWallsPerStorey];
 ColumnResult ColumnResults[VariantCount][StoreyCount][MaxColumnsPerStorey];
 ColumnSnowResult ColumnSnowResults[VariantCount][StoreyCount][MaxColumnsPerStorey];
 
-#define QUILMORA_DEFINE_WITH_SNOW(Type, name) \
-  Type name;                                  \
-  Type name##Snow;
-#define QUILMORA_DEFINE_PLAIN(Type, name) Type name;
-QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_DEFINE_WITH_SNOW, QUILMORA_DEFINE_PLAIN)
-#undef QUILMORA_DEFINE_WITH_SNOW
-#undef QUILMORA_DEFINE_PLAIN
+StoreyCaseArray WallStrengthX, WallStrengthXSnow;
+StoreyCaseArray WallStrengthY, WallStrengthYSnow;
+StoreyCaseArray ExistingWallLengthX, ExistingWallLengthY;
+StoreyCaseArray StiffnessSumX, StiffnessSumXSnow;
+StoreyCaseArray StiffnessSumY, StiffnessSumYSnow;
+StoreyCaseArray StiffnessMomentX, StiffnessMomentXSnow;
+StoreyCaseArray StiffnessMomentY, StiffnessMomentYSnow;
+StoreyCaseArray RigidityCentreX, RigidityCentreXSnow;
+StoreyCaseArray RigidityCentreY, RigidityCentreYSnow;
+StoreyCaseArray EccentricityX, EccentricityXSnow;
+StoreyCaseArray EccentricityY, EccentricityYSnow;
+StoreyCaseArray SecondMomentIx, SecondMomentIxSnow;
+StoreyCaseArray SecondMomentIy, SecondMomentIySnow;
+StoreyCaseArray TorsionalStiffness, TorsionalStiffnessSnow;
+StoreyCaseArray ElasticRadiusX, ElasticRadiusXSnow;
+StoreyCaseArray ElasticRadiusY, ElasticRadiusYSnow;
+StoreyCaseArray EccentricityRatioX, EccentricityRatioXSnow;
+StoreyCaseArray EccentricityRatioY, EccentricityRatioYSnow;
+StoreyCaseArray DriftReciprocalX, DriftReciprocalXSnow;
+StoreyCaseArray DriftReciprocalY, DriftReciprocalYSnow;
+StoreyComboArray StiffnessRatioX, StiffnessRatioXSnow;
+StoreyComboArray StiffnessRatioY, StiffnessRatioYSnow;
+StoreyComboArray StiffnessRatioFactorX, StiffnessRatioFactorXSnow;
+StoreyComboArray StiffnessRatioFactorY, StiffnessRatioFactorYSnow;
+StoreyComboArray ReductionFactorEX, ReductionFactorEXSnow;
+StoreyComboArray ReductionFactorEY, ReductionFactorEYSnow;
+CombinationArray DriftReciprocalMeanX, DriftReciprocalMeanXSnow;
+CombinationArray DriftReciprocalMeanY, DriftReciprocalMeanYSnow;
+StoreyArray QuarterZoneStrengthA, QuarterZoneStrengthASnow;
+StoreyArray QuarterZoneStrengthB, QuarterZoneStrengthBSnow;
+StoreyArray QuarterZoneStrength1, QuarterZoneStrength1Snow;
+StoreyArray QuarterZoneStrength2, QuarterZoneStrength2Snow;
+StoreyArray QuarterWallLengthA, QuarterWallLengthB, QuarterWallLength1, QuarterWallLength2;
 
 LineArray LineStiffnessX;
 LineArray LineStiffnessY;

@@ -140,56 +140,43 @@ using StoreyArray = double[VariantCount][StoreyCount];
 using CombinationArray = double[VariantCount][LoadCombinationCount];
 using LineArray = double[VariantCount][StoreyCount][AxisLineCount][StoreyLoadingCaseCount];
 
-// The per-storey result arrays. Every array but ExistingWallLengthX/Y and the
-// QuarterWallLength ones has a snow twin whose name ends in Snow.
-// X(type, name) for an array with a snow twin, Y(type, name) for one without.
-#define QUILMORA_STOREY_RESULT_ARRAYS(X, Y)                             \
-  X(StoreyCaseArray, WallStrengthX)                                     \
-  X(StoreyCaseArray, WallStrengthY)                                     \
-  Y(StoreyCaseArray, ExistingWallLengthX)                               \
-  Y(StoreyCaseArray, ExistingWallLengthY)                               \
-  X(StoreyCaseArray, StiffnessSumX)                                     \
-  X(StoreyCaseArray, StiffnessSumY)                                     \
-  X(StoreyCaseArray, StiffnessMomentX)                                  \
-  X(StoreyCaseArray, StiffnessMomentY)                                  \
-  X(StoreyCaseArray, RigidityCentreX)                                   \
-  X(StoreyCaseArray, RigidityCentreY)                                   \
-  X(StoreyCaseArray, EccentricityX)                                     \
-  X(StoreyCaseArray, EccentricityY)                                     \
-  X(StoreyCaseArray, SecondMomentIx)                                    \
-  X(StoreyCaseArray, SecondMomentIy)                                    \
-  X(StoreyCaseArray, TorsionalStiffness)                                \
-  X(StoreyCaseArray, ElasticRadiusX)                                    \
-  X(StoreyCaseArray, ElasticRadiusY)                                    \
-  X(StoreyCaseArray, EccentricityRatioX)                                \
-  X(StoreyCaseArray, EccentricityRatioY)                                \
-  X(StoreyCaseArray, DriftReciprocalX)                                  \
-  X(StoreyCaseArray, DriftReciprocalY)                                  \
-  X(StoreyComboArray, StiffnessRatioX)                                  \
-  X(StoreyComboArray, StiffnessRatioY)                                  \
-  X(StoreyComboArray, StiffnessRatioFactorX)                            \
-  X(StoreyComboArray, StiffnessRatioFactorY)                            \
-  X(StoreyComboArray, ReductionFactorEX)                                \
-  X(StoreyComboArray, ReductionFactorEY)                                \
-  X(CombinationArray, DriftReciprocalMeanX)                             \
-  X(CombinationArray, DriftReciprocalMeanY)                             \
-  /* quarter-division end zones: strength (kN) and wall quantity (m) */ \
-  X(StoreyArray, QuarterZoneStrengthA)                                  \
-  X(StoreyArray, QuarterZoneStrengthB)                                  \
-  X(StoreyArray, QuarterZoneStrength1)                                  \
-  X(StoreyArray, QuarterZoneStrength2)                                  \
-  Y(StoreyArray, QuarterWallLengthA)                                    \
-  Y(StoreyArray, QuarterWallLengthB)                                    \
-  Y(StoreyArray, QuarterWallLength1)                                    \
-  Y(StoreyArray, QuarterWallLength2)
-
-#define QUILMORA_DECLARE_WITH_SNOW(Type, name) \
-  extern Type name;                            \
-  extern Type name##Snow;
-#define QUILMORA_DECLARE_PLAIN(Type, name) extern Type name;
-QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_DECLARE_WITH_SNOW, QUILMORA_DECLARE_PLAIN)
-#undef QUILMORA_DECLARE_WITH_SNOW
-#undef QUILMORA_DECLARE_PLAIN
+// The per-storey results of the storey analysis (and the arrangement
+// reduction's ReductionFactorEX/EY). Every array but ExistingWallLengthX/Y
+// and the QuarterWallLength ones has a snow twin whose name ends in Snow.
+extern StoreyCaseArray WallStrengthX, WallStrengthXSnow;
+extern StoreyCaseArray WallStrengthY, WallStrengthYSnow;
+extern StoreyCaseArray ExistingWallLengthX, ExistingWallLengthY;
+extern StoreyCaseArray StiffnessSumX, StiffnessSumXSnow;
+extern StoreyCaseArray StiffnessSumY, StiffnessSumYSnow;
+extern StoreyCaseArray StiffnessMomentX, StiffnessMomentXSnow;
+extern StoreyCaseArray StiffnessMomentY, StiffnessMomentYSnow;
+extern StoreyCaseArray RigidityCentreX, RigidityCentreXSnow;
+extern StoreyCaseArray RigidityCentreY, RigidityCentreYSnow;
+extern StoreyCaseArray EccentricityX, EccentricityXSnow;
+extern StoreyCaseArray EccentricityY, EccentricityYSnow;
+extern StoreyCaseArray SecondMomentIx, SecondMomentIxSnow;
+extern StoreyCaseArray SecondMomentIy, SecondMomentIySnow;
+extern StoreyCaseArray TorsionalStiffness, TorsionalStiffnessSnow;
+extern StoreyCaseArray ElasticRadiusX, ElasticRadiusXSnow;
+extern StoreyCaseArray ElasticRadiusY, ElasticRadiusYSnow;
+extern StoreyCaseArray EccentricityRatioX, EccentricityRatioXSnow;
+extern StoreyCaseArray EccentricityRatioY, EccentricityRatioYSnow;
+extern StoreyCaseArray DriftReciprocalX, DriftReciprocalXSnow;
+extern StoreyCaseArray DriftReciprocalY, DriftReciprocalYSnow;
+extern StoreyComboArray StiffnessRatioX, StiffnessRatioXSnow;
+extern StoreyComboArray StiffnessRatioY, StiffnessRatioYSnow;
+extern StoreyComboArray StiffnessRatioFactorX, StiffnessRatioFactorXSnow;
+extern StoreyComboArray StiffnessRatioFactorY, StiffnessRatioFactorYSnow;
+extern StoreyComboArray ReductionFactorEX, ReductionFactorEXSnow;
+extern StoreyComboArray ReductionFactorEY, ReductionFactorEYSnow;
+extern CombinationArray DriftReciprocalMeanX, DriftReciprocalMeanXSnow;
+extern CombinationArray DriftReciprocalMeanY, DriftReciprocalMeanYSnow;
+// The quarter-division end zones: strength (kN) and wall quantity (m).
+extern StoreyArray QuarterZoneStrengthA, QuarterZoneStrengthASnow;
+extern StoreyArray QuarterZoneStrengthB, QuarterZoneStrengthBSnow;
+extern StoreyArray QuarterZoneStrength1, QuarterZoneStrength1Snow;
+extern StoreyArray QuarterZoneStrength2, QuarterZoneStrength2Snow;
+extern StoreyArray QuarterWallLengthA, QuarterWallLengthB, QuarterWallLength1, QuarterWallLength2;
 
 // Per axis line: LineStiffnessX/LineShearX on the Y axis lines, ...Y on the X axis lines.
 extern LineArray LineStiffnessX;

@@ -1,5 +1,6 @@
 #include "chain/RecalculationChain.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +38,7 @@
 namespace {
 
 // An array and its snow twin.
-#define QUILMORA_AND_SNOW(name) &(name), &name##Snow
+#define QUILMORA_AND_SNOW(name) name, name##Snow
 
 // What each step writes: every program-wide variable that it may change, in
 // any variant, storey or case (tests/core/test_recalculation_chain.cpp): the
@@ -76,125 +77,125 @@ constexpr auto IndexUsedAxesWrites = WritesOf<chain_step::IndexUsedAxes>();
 // step can change what it writes, the model's lists, grid and settings among
 // them (tests/core/test_recalculation_chain.cpp). An array the step clears or
 // overwrites before it reads it is not read; one it adds into is.
-#define QUILMORA_LIST(records, count) &(records), &(count)
-constexpr const void* ClearResultsReads[] = {&WallCount, &ColumnCount, &ResultRowsHeld, &CurrentVariant,
-                                             &ProjectSettings};
-constexpr const void* LabelGridAxesReads[] = {
-    &GridAxisX,       &GridAxisY,       &GridAxisKindX,   &GridAxisKindY,           &ModelExtentMinX,
-    &ModelExtentMaxX, &ModelExtentMinY, &ModelExtentMaxY, &GridSpacingCheckPending, &ProjectSettings};
-constexpr const void* SortColumnIndexReads[] = {QUILMORA_LIST(Columns, ColumnCount), &CurrentVariant,
-                                                &ProjectSettings};
-constexpr const void* BuildGridPointMapReads[] = {QUILMORA_LIST(Columns, ColumnCount),
-                                                  QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
-                                                  QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
-                                                  &GridAxisX,
-                                                  &GridAxisY,
-                                                  &UsedExtentMinX,
-                                                  &UsedExtentMaxX,
-                                                  &UsedExtentMinY,
-                                                  &UsedExtentMaxY,
-                                                  &CurrentVariant,
-                                                  &ProjectSettings};
-constexpr const void* CalcWeightsAndRequiredStrengthReads[] = {
+#define QUILMORA_LIST(records, count) records, count
+constexpr ChainRead ClearResultsReads[] = {WallCount, ColumnCount, ResultRowsHeld, CurrentVariant,
+                                           ProjectSettings};
+constexpr ChainRead LabelGridAxesReads[] = {
+    GridAxisX,       GridAxisY,       GridAxisKindX,   GridAxisKindY,           ModelExtentMinX,
+    ModelExtentMaxX, ModelExtentMinY, ModelExtentMaxY, GridSpacingCheckPending, ProjectSettings};
+constexpr ChainRead SortColumnIndexReads[] = {QUILMORA_LIST(Columns, ColumnCount), CurrentVariant,
+                                              ProjectSettings};
+constexpr ChainRead BuildGridPointMapReads[] = {QUILMORA_LIST(Columns, ColumnCount),
+                                                QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
+                                                QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
+                                                GridAxisX,
+                                                GridAxisY,
+                                                UsedExtentMinX,
+                                                UsedExtentMaxX,
+                                                UsedExtentMinY,
+                                                UsedExtentMaxY,
+                                                CurrentVariant,
+                                                ProjectSettings};
+constexpr ChainRead CalcWeightsAndRequiredStrengthReads[] = {
     QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
     QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
-    &GridAxisX,
-    &GridAxisY,
-    &GridOriginAxisX,
-    &GridOriginAxisY,
-    &CurrentVariant,
-    &ProjectSettings};
-constexpr const void* BuildWallDirectionListsReads[] = {QUILMORA_LIST(Walls, WallCount), &CurrentVariant,
-                                                        &ProjectSettings};
-constexpr const void* RecalcStructureTopologyReads[] = {
+    GridAxisX,
+    GridAxisY,
+    GridOriginAxisX,
+    GridOriginAxisY,
+    CurrentVariant,
+    ProjectSettings};
+constexpr ChainRead BuildWallDirectionListsReads[] = {QUILMORA_LIST(Walls, WallCount), CurrentVariant,
+                                                      ProjectSettings};
+constexpr ChainRead RecalcStructureTopologyReads[] = {
     QUILMORA_LIST(Walls, WallCount),
     QUILMORA_LIST(Columns, ColumnCount),
     QUILMORA_LIST(RoofFloorRects, RoofFloorRectCount),
     QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
-    &GridAxisX,
-    &GridAxisY,
-    &ModelExtentMinX,
-    &ModelExtentMaxX,
-    &ModelExtentMinY,
-    &ModelExtentMaxY,
-    &GridPointMap,
-    &BraceEndMap,
-    &PanelTable,
-    &BraceTable,
-    &MudWallTable,
-    &CurrentVariant,
-    &ProjectSettings};
-constexpr const void* CalcBuildingLawSeismicForceReads[] = {QUILMORA_LIST(Walls, WallCount),
-                                                            QUILMORA_LIST(GableWalls, GableWallCount),
-                                                            &WallResults,
-                                                            QUILMORA_AND_SNOW(StoreyLoadWeight),
-                                                            QUILMORA_AND_SNOW(LoadMomentX),
-                                                            QUILMORA_AND_SNOW(LoadMomentY),
-                                                            &GridAxisX,
-                                                            &GridAxisY,
-                                                            &GridOriginAxisX,
-                                                            &GridOriginAxisY,
-                                                            &CurrentVariant,
-                                                            &ProjectSettings};
-constexpr const void* RecalcStructureAnalysisReads[] = {QUILMORA_LIST(Walls, WallCount),
-                                                        QUILMORA_LIST(Columns, ColumnCount),
-                                                        QUILMORA_LIST(Foundations, FoundationCount),
-                                                        &WallResults,
-                                                        &GridPointMap,
-                                                        &XWallOrder,
-                                                        &XWallLineKey,
-                                                        &XWallCount,
-                                                        &YWallOrder,
-                                                        &YWallLineKey,
-                                                        &YWallCount,
-                                                        &QuarterZoneBoundaryA,
-                                                        &QuarterZoneBoundaryB,
-                                                        &QuarterZoneBoundary1,
-                                                        &QuarterZoneBoundary2,
-                                                        &AreaCentreOfGravityX,
-                                                        &AreaCentreOfGravityY,
-                                                        QUILMORA_AND_SNOW(RequiredStrength),
-                                                        &LineStiffnessX,
-                                                        &LineStiffnessY,
-                                                        &LineShearX,
-                                                        &LineShearY,
-                                                        &GridAxisX,
-                                                        &GridAxisY,
-                                                        &GridOriginAxisX,
-                                                        &GridOriginAxisY,
-                                                        &UsedExtentMinX,
-                                                        &UsedExtentMaxX,
-                                                        &UsedExtentMinY,
-                                                        &UsedExtentMaxY,
-                                                        &PanelTable,
-                                                        &BraceTable,
-                                                        &MudWallTable,
-                                                        &JointHardwareTable,
-                                                        &CurrentVariant,
-                                                        &ProjectSettings};
-constexpr const void* ComputeColumnNValuesReads[] = {QUILMORA_LIST(Walls, WallCount),
-                                                     QUILMORA_LIST(Columns, ColumnCount),
-                                                     &WallResults,
-                                                     &GridPointMap,
-                                                     &BraceEndMap,
-                                                     &PanelTable,
-                                                     &BraceTable,
-                                                     &MudWallTable,
-                                                     &GridAxisX,
-                                                     &GridAxisY,
-                                                     &UsedExtentMinX,
-                                                     &UsedExtentMaxX,
-                                                     &UsedExtentMinY,
-                                                     &UsedExtentMaxY,
-                                                     &CurrentVariant,
-                                                     &ProjectSettings};
-constexpr const void* ShowColumnVerdictReads[] = {&AxialForceNgPosition, &GridAxisNameX, &GridAxisNameY,
-                                                  &CurrentVariant};
-constexpr const void* CalcArrangementReductionReads[] = {
+    GridAxisX,
+    GridAxisY,
+    ModelExtentMinX,
+    ModelExtentMaxX,
+    ModelExtentMinY,
+    ModelExtentMaxY,
+    GridPointMap,
+    BraceEndMap,
+    PanelTable,
+    BraceTable,
+    MudWallTable,
+    CurrentVariant,
+    ProjectSettings};
+constexpr ChainRead CalcBuildingLawSeismicForceReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                          QUILMORA_LIST(GableWalls, GableWallCount),
+                                                          WallResults,
+                                                          QUILMORA_AND_SNOW(StoreyLoadWeight),
+                                                          QUILMORA_AND_SNOW(LoadMomentX),
+                                                          QUILMORA_AND_SNOW(LoadMomentY),
+                                                          GridAxisX,
+                                                          GridAxisY,
+                                                          GridOriginAxisX,
+                                                          GridOriginAxisY,
+                                                          CurrentVariant,
+                                                          ProjectSettings};
+constexpr ChainRead RecalcStructureAnalysisReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                      QUILMORA_LIST(Columns, ColumnCount),
+                                                      QUILMORA_LIST(Foundations, FoundationCount),
+                                                      WallResults,
+                                                      GridPointMap,
+                                                      XWallOrder,
+                                                      XWallLineKey,
+                                                      XWallCount,
+                                                      YWallOrder,
+                                                      YWallLineKey,
+                                                      YWallCount,
+                                                      QuarterZoneBoundaryA,
+                                                      QuarterZoneBoundaryB,
+                                                      QuarterZoneBoundary1,
+                                                      QuarterZoneBoundary2,
+                                                      AreaCentreOfGravityX,
+                                                      AreaCentreOfGravityY,
+                                                      QUILMORA_AND_SNOW(RequiredStrength),
+                                                      LineStiffnessX,
+                                                      LineStiffnessY,
+                                                      LineShearX,
+                                                      LineShearY,
+                                                      GridAxisX,
+                                                      GridAxisY,
+                                                      GridOriginAxisX,
+                                                      GridOriginAxisY,
+                                                      UsedExtentMinX,
+                                                      UsedExtentMaxX,
+                                                      UsedExtentMinY,
+                                                      UsedExtentMaxY,
+                                                      PanelTable,
+                                                      BraceTable,
+                                                      MudWallTable,
+                                                      JointHardwareTable,
+                                                      CurrentVariant,
+                                                      ProjectSettings};
+constexpr ChainRead ComputeColumnNValuesReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                   QUILMORA_LIST(Columns, ColumnCount),
+                                                   WallResults,
+                                                   GridPointMap,
+                                                   BraceEndMap,
+                                                   PanelTable,
+                                                   BraceTable,
+                                                   MudWallTable,
+                                                   GridAxisX,
+                                                   GridAxisY,
+                                                   UsedExtentMinX,
+                                                   UsedExtentMaxX,
+                                                   UsedExtentMinY,
+                                                   UsedExtentMaxY,
+                                                   CurrentVariant,
+                                                   ProjectSettings};
+constexpr ChainRead ShowColumnVerdictReads[] = {AxialForceNgPosition, GridAxisNameX, GridAxisNameY,
+                                                CurrentVariant};
+constexpr ChainRead CalcArrangementReductionReads[] = {
     QUILMORA_LIST(FloorSpecRects, FloorSpecRectCount),
     QUILMORA_LIST(FloorSpecTriangles, FloorSpecTriangleCount),
-    &OuterWallLength,
-    &OuterSolidWallLength,
+    OuterWallLength,
+    OuterSolidWallLength,
     QUILMORA_AND_SNOW(EccentricityRatioX),
     QUILMORA_AND_SNOW(EccentricityRatioY),
     QUILMORA_AND_SNOW(QuarterZoneStrengthA),
@@ -205,87 +206,87 @@ constexpr const void* CalcArrangementReductionReads[] = {
     QUILMORA_AND_SNOW(RequiredStrengthZoneB),
     QUILMORA_AND_SNOW(RequiredStrengthZone1),
     QUILMORA_AND_SNOW(RequiredStrengthZone2),
-    &FloorSpecTableFactor,
-    &HorizontalBraceTableFactor,
-    &GridAxisX,
-    &GridAxisY,
-    &CurrentVariant,
-    &ProjectSettings};
-constexpr const void* EvaluateSuperstructureReads[] = {QUILMORA_LIST(Walls, WallCount),
-                                                       &ExistingWallLengthX,
-                                                       &ExistingWallLengthY,
-                                                       &QuarterWallLengthA,
-                                                       &QuarterWallLengthB,
-                                                       &QuarterWallLength1,
-                                                       &QuarterWallLength2,
-                                                       &RequiredWallLength,
-                                                       &RequiredWallLengthA,
-                                                       &RequiredWallLengthB,
-                                                       &RequiredWallLength1,
-                                                       &RequiredWallLength2,
-                                                       QUILMORA_AND_SNOW(RequiredStrength),
-                                                       &RequiredStrengthArea,
-                                                       &OtherElementRatioX,
-                                                       &OtherElementRatioY,
-                                                       QUILMORA_AND_SNOW(WallStrengthX),
-                                                       QUILMORA_AND_SNOW(WallStrengthY),
-                                                       QUILMORA_AND_SNOW(ReductionFactorEX),
-                                                       QUILMORA_AND_SNOW(ReductionFactorEY),
-                                                       QUILMORA_AND_SNOW(StiffnessRatioFactorX),
-                                                       QUILMORA_AND_SNOW(StiffnessRatioFactorY),
-                                                       &DeteriorationFactor,
-                                                       &RetrofitDeteriorationFactor,
-                                                       &LineShearX,
-                                                       &LineShearY,
-                                                       &FloorBandAreaX,
-                                                       &FloorBandAreaY,
-                                                       &FloorLineCapacityX1,
-                                                       &FloorLineCapacityX2,
-                                                       &FloorLineCapacityY1,
-                                                       &FloorLineCapacityY2,
-                                                       &FloorCheckRequired,
-                                                       &GridAxisX,
-                                                       &GridAxisY,
-                                                       &UsedExtentMinX,
-                                                       &UsedExtentMaxX,
-                                                       &UsedExtentMinY,
-                                                       &UsedExtentMaxY,
-                                                       &CurrentVariant,
-                                                       &ProjectSettings};
-constexpr const void* FillResultsPanelReads[] = {&ShownScores,
-                                                 &SnowShownScores,
-                                                 QUILMORA_AND_SNOW(EccentricityRatioX),
-                                                 QUILMORA_AND_SNOW(EccentricityRatioY),
-                                                 &FloorCheckOk,
-                                                 &FloorCheckRatio,
-                                                 &SufficiencyRatioX,
-                                                 &SufficiencyRatioY,
-                                                 &QuarterSufficiencyA,
-                                                 &QuarterSufficiencyB,
-                                                 &QuarterSufficiency1,
-                                                 &QuarterSufficiency2,
-                                                 &WallRatioRatioX,
-                                                 &WallRatioRatioY,
-                                                 &RequiredWallLength,
-                                                 &RequiredWallLengthA,
-                                                 &RequiredWallLengthB,
-                                                 &RequiredWallLength1,
-                                                 &RequiredWallLength2,
-                                                 &CurrentStorey,
-                                                 &CurrentVariant,
-                                                 &ProjectSettings};
-constexpr const void* MarkRetrofitChangesReads[] = {QUILMORA_LIST(Walls, WallCount),
-                                                    QUILMORA_LIST(Columns, ColumnCount),
-                                                    &WallResults,
-                                                    &ColumnResults,
-                                                    &XWallOrder,
-                                                    &XWallCount,
-                                                    &YWallOrder,
-                                                    &YWallCount,
-                                                    &CurrentVariant,
-                                                    &ProjectSettings};
-constexpr const void* IndexUsedAxesReads[] = {QUILMORA_LIST(Walls, WallCount),
-                                              QUILMORA_LIST(Columns, ColumnCount), &CurrentVariant};
+    FloorSpecTableFactor,
+    HorizontalBraceTableFactor,
+    GridAxisX,
+    GridAxisY,
+    CurrentVariant,
+    ProjectSettings};
+constexpr ChainRead EvaluateSuperstructureReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                     ExistingWallLengthX,
+                                                     ExistingWallLengthY,
+                                                     QuarterWallLengthA,
+                                                     QuarterWallLengthB,
+                                                     QuarterWallLength1,
+                                                     QuarterWallLength2,
+                                                     RequiredWallLength,
+                                                     RequiredWallLengthA,
+                                                     RequiredWallLengthB,
+                                                     RequiredWallLength1,
+                                                     RequiredWallLength2,
+                                                     QUILMORA_AND_SNOW(RequiredStrength),
+                                                     RequiredStrengthArea,
+                                                     OtherElementRatioX,
+                                                     OtherElementRatioY,
+                                                     QUILMORA_AND_SNOW(WallStrengthX),
+                                                     QUILMORA_AND_SNOW(WallStrengthY),
+                                                     QUILMORA_AND_SNOW(ReductionFactorEX),
+                                                     QUILMORA_AND_SNOW(ReductionFactorEY),
+                                                     QUILMORA_AND_SNOW(StiffnessRatioFactorX),
+                                                     QUILMORA_AND_SNOW(StiffnessRatioFactorY),
+                                                     DeteriorationFactor,
+                                                     RetrofitDeteriorationFactor,
+                                                     LineShearX,
+                                                     LineShearY,
+                                                     FloorBandAreaX,
+                                                     FloorBandAreaY,
+                                                     FloorLineCapacityX1,
+                                                     FloorLineCapacityX2,
+                                                     FloorLineCapacityY1,
+                                                     FloorLineCapacityY2,
+                                                     FloorCheckRequired,
+                                                     GridAxisX,
+                                                     GridAxisY,
+                                                     UsedExtentMinX,
+                                                     UsedExtentMaxX,
+                                                     UsedExtentMinY,
+                                                     UsedExtentMaxY,
+                                                     CurrentVariant,
+                                                     ProjectSettings};
+constexpr ChainRead FillResultsPanelReads[] = {ShownScores,
+                                               SnowShownScores,
+                                               QUILMORA_AND_SNOW(EccentricityRatioX),
+                                               QUILMORA_AND_SNOW(EccentricityRatioY),
+                                               FloorCheckOk,
+                                               FloorCheckRatio,
+                                               SufficiencyRatioX,
+                                               SufficiencyRatioY,
+                                               QuarterSufficiencyA,
+                                               QuarterSufficiencyB,
+                                               QuarterSufficiency1,
+                                               QuarterSufficiency2,
+                                               WallRatioRatioX,
+                                               WallRatioRatioY,
+                                               RequiredWallLength,
+                                               RequiredWallLengthA,
+                                               RequiredWallLengthB,
+                                               RequiredWallLength1,
+                                               RequiredWallLength2,
+                                               CurrentStorey,
+                                               CurrentVariant,
+                                               ProjectSettings};
+constexpr ChainRead MarkRetrofitChangesReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                                  QUILMORA_LIST(Columns, ColumnCount),
+                                                  WallResults,
+                                                  ColumnResults,
+                                                  XWallOrder,
+                                                  XWallCount,
+                                                  YWallOrder,
+                                                  YWallCount,
+                                                  CurrentVariant,
+                                                  ProjectSettings};
+constexpr ChainRead IndexUsedAxesReads[] = {QUILMORA_LIST(Walls, WallCount),
+                                            QUILMORA_LIST(Columns, ColumnCount), CurrentVariant};
 #undef QUILMORA_LIST
 
 #undef QUILMORA_AND_SNOW
@@ -316,9 +317,48 @@ constexpr RecalculationStep Steps[] = {
 };
 #undef QUILMORA_STEP
 
+// Every read of the table, for the inputs drawn from them.
+constexpr std::size_t ReadCount = [] {
+  std::size_t n = 0;
+  for (const RecalculationStep& step : Steps) n += step.Reads.size();
+  return n;
+}();
+
+bool WrittenByAStep(const void* address) {
+  for (const RecalculationStep& step : Steps)
+    for (const void* written : step.Writes)
+      if (written == address) return true;
+  return false;
+}
+
+struct InputTable {
+  std::array<ChainRead, ReadCount> Reads{};
+  std::size_t Count = 0;
+};
+
+InputTable MakeInputTable() {
+  InputTable table;
+  for (const RecalculationStep& step : Steps)
+    for (const ChainRead& read : step.Reads) {
+      const auto taken = table.Reads.begin() + static_cast<std::ptrdiff_t>(table.Count);
+      if (WrittenByAStep(read.Address) || std::any_of(table.Reads.begin(), taken, [&](const ChainRead& r) {
+            return r.Address == read.Address;
+          }))
+        continue;
+      table.Reads[table.Count++] = read;
+    }
+  return table;
+}
+
 }  // namespace
 
 std::span<const RecalculationStep> RecalculationSteps() { return Steps; }
+
+std::span<const ChainRead> ChainInputs() {
+  // Made once: it follows from the table alone, which never changes.
+  static const InputTable inputs = MakeInputTable();
+  return {inputs.Reads.data(), inputs.Count};
+}
 
 void RunRecalculationChain() {
   for (const RecalculationStep& step : Steps) step.Run();

@@ -24,8 +24,9 @@
 //   ClearResults                    reads  the top storeys, the wall and column counts,
 //                                          ResultRowsHeld
 //                                   writes every array of chain/ResultArrays.h where the run
-//                                          writes nothing (cur., and all for the arrays
-//                                          written for every variant), ResultRowsHeld
+//                                          writes nothing, as far as earlier runs wrote it
+//                                          (cur., and all for the arrays written for every
+//                                          variant), ResultRowsHeld
 //   LabelGridAxes                   reads  the grid, the model extents, AxisNumbering,
 //                                          GridSpacingCheckPending
 //                                   writes GridAxisNameX/Y, GridOriginAxisX/Y (axis 0 without
@@ -104,25 +105,48 @@
 //
 // RecalculationSteps() holds the same as data, with the exact lists of the
 // variables each step reads and writes (the write lists made from the list of
-// result arrays, chain/ResultArrays.h); tests/core/test_recalculation_chain.cpp
-// holds every step to its lists and checks the order: a step reads nothing a
-// later step writes, but for the parts of WallResults that later steps add
-// (the storey analysis's per-case values after the topology, the retrofit
-// marks at the end), which no step before them reads. A new step goes where
-// everything it reads is written, with its read list and a bit in
-// chain_step; a new result array goes into the list of chain/ResultArrays.h,
-// naming the steps that write it.
+// result arrays, chain/ResultArrays.h); ChainInputs() gathers from them what
+// the chain reads and no step writes, the inputs that the variants'
+// fingerprint takes (chain/VariantResults.h).
+// tests/core/test_recalculation_chain.cpp holds every step to its lists and
+// checks the order: a step reads nothing a later step writes, but for the
+// parts of WallResults that later steps add (the storey analysis's per-case
+// values after the topology, the retrofit marks at the end), which no step
+// before them reads. A new step goes where everything it reads is written,
+// with its read list and a bit in chain_step; a new result array goes into
+// the list of chain/ResultArrays.h, naming the steps that write it.
+#include <cstddef>
 #include <span>
+#include <type_traits>
+
+// A program-wide variable that a step reads: where it lies and its size.
+struct ChainRead {
+  const void* Address = nullptr;
+  std::size_t Bytes = 0;
+
+  constexpr ChainRead() = default;
+  // Not explicit: a read list names each variable, and once.
+  template <class T>
+  constexpr ChainRead(const T& variable) : Address(&variable), Bytes(sizeof variable) {
+    static_assert(std::is_trivially_copyable_v<T>,
+                  "what the chain reads is plain data, fingerprinted by its bytes");
+  }
+};
 
 struct RecalculationStep {
   const char* Name;
   void (*Run)();
-  std::span<const void* const> Reads;   // the addresses of the program-wide variables it reads
+  std::span<const ChainRead> Reads;     // the program-wide variables it reads
   std::span<const void* const> Writes;  // the addresses of the program-wide variables it may change
 };
 
 // The steps in the order the chain runs them, for the tests: the chain runs
 // its table itself.
 std::span<const RecalculationStep> RecalculationSteps();
+
+// The inputs of the chain: each variable that some step reads and no step
+// writes, once, in the order of the steps. What the results rest on
+// (chain/VariantResults.h) is taken from them.
+std::span<const ChainRead> ChainInputs();
 
 void RunRecalculationChain();

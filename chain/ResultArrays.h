@@ -1,16 +1,30 @@
 #pragma once
-// Every result array that the recalculation chain writes, listed once. From
-// this list come:
+// Every result array that the recalculation chain writes, listed once, each
+// entry with the steps that write it. From this list come:
 //  - the write list of each step of the chain (RecalculationChain.cpp): an
 //    array is in the write list of every step its entry names;
 //  - the clearing that opens every run of the chain (ClearResults below);
-//  - what the tests compare of a variant's results (tests/core/ResultSnapshot.h,
-//    tests/core/test_one_run_is_final.cpp, the random trials of
-//    tests/core/test_results_whatever_ran_before.cpp).
+//  - what the tests compare of a variant's results, and which arrays the
+//    variants share (tests/core/ResultSnapshot.h, tests/core/test_one_run_is_final.cpp,
+//    the random trials of tests/core/test_results_whatever_ran_before.cpp,
+//    tests/core/test_variant_results.cpp).
 // So an array added here is cleared, listed and compared; an array that a
 // step writes and that is missing here fails the chain's test
 // (tests/core/test_recalculation_chain.cpp: the step writes what its list
 // leaves out).
+//
+// An entry: QUILMORA_RESULT(variable, scope, rows, steps), the steps joined
+// by |; QUILMORA_GROUPED_RESULT for an array of per-variant arrays
+// ([group][variant]..., the outline's sides and the floor-check members);
+// QUILMORA_MEMBER_RESULT(variable, member, ...) for each member of a set of
+// arrays (ScoreSet and the like); QUILMORA_COUNTED_LISTS(variable, steps)
+// for the hand-down lists. The variant is the first index of every other
+// array, and a shared array has none.
+//
+// The scope: Current, the share of the variant the run computes
+// (CurrentVariant; the other variants keep theirs); Every, the shares of all
+// three variants, each from its own model, in every run; Shared, one value
+// for the program, that of the variant the run computes.
 //
 // Results follow from the project alone: every run of the chain leaves in
 // the arrays of the variant it computes what the same project gives in a
@@ -18,22 +32,26 @@
 // for the storeys up to the variant's top storey and for the elements in its
 // lists; under a method not chosen or for a kind of element that is absent
 // it need write nothing. ClearResults, the first step, gives everything else
-// its start value (0, as every result array starts) before the others run:
-//  - an array of the kind Whole: the whole share of each variant it clears
-//    (per storey, load case, axis line or area record: a few kilobytes
-//    each, the N-value hand-down lists some hundred);
-//  - Storeys, Walls, Columns: the storeys above the top storey, and the rows
-//    of the storeys below it beyond the wall or column count, as far as an
-//    earlier run may have written them (ResultRowsHeld). Within that, the
-//    step writes every row and field (the grid-point maps are cleared by
-//    their own step over the grid's axes).
+// its start value (0, as every result array starts) before the others run,
+// and clears only what the runs before it may have written (ResultRowsHeld)
+// and this run does not write. The rows say what a run writes:
+//  - Whole: any part of the share, which is cleared whole;
+//  - Storeys ([variant][storey]...): any part of the storeys up to the top
+//    storey, nothing above it; the storeys that earlier runs wrote are
+//    cleared whole;
+//  - FullStoreys: as Storeys, and each storey up to the top whole, as far as
+//    any run writes it (the grid-point maps over the grid's axes, the floor
+//    check over every axis: their steps' own resets are what fills them, no
+//    second clearing); the storeys above the top that earlier runs wrote are
+//    cleared;
+//  - Walls, Columns ([variant][storey][wall or column]...): every row and
+//    field of the walls or columns in the lists of the storeys up to the
+//    top; the rows beyond them that earlier runs wrote are cleared;
+//  - CountedEntries (the hand-down lists, evaluation/ColumnNValues.h): a
+//    list's own count says how many entries the last run wrote, none lies
+//    beyond; each list is cleared from its start to its last entry.
 // What lies above the top storey is no part of the building: no step counts
 // it, and its results keep their start values.
-//
-// The scope of an array: Current, the share of the variant the run computes
-// (CurrentVariant; the other variants keep theirs); Every, the shares of all
-// three variants, each from its own model, in every run; Shared, one value
-// for the program, that of the variant the run computes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -78,35 +96,38 @@ constexpr uint32_t IndexUsedAxes = 1u << 15;
 }  // namespace chain_step
 
 enum class ResultScope : int32_t { Current, Every, Shared };
-enum class ResultRows : int32_t { Whole, Storeys, Walls, Columns };
+enum class ResultRows : int32_t { Whole, Storeys, FullStoreys, Walls, Columns, CountedEntries };
 
-// The kinds of rows whose extent ResultRowsHeld keeps.
-constexpr int HeldRowKindCount = 3;  // Storeys (1 when the storey may hold results), Walls, Columns
-constexpr int HeldRowKind(ResultRows rows) { return static_cast<int>(rows) - 1; }
-
-// Per variant and storey, how many rows of each kind the runs of the chain
-// since the program started may have left results in: the wall and column
-// counts (0 above the top storey) and 1 for a storey up to the top. The
-// clearing of a run clears from the rows the run writes up to these, then
-// notes what the run writes. It only spares the clearing of rows that hold
-// their start values already; the results never depend on it.
-extern int32_t ResultRowsHeld[VariantCount][StoreyCount][HeldRowKindCount];
+// How far the runs of the chain since the program started may have left
+// results in a variant's share: as far as its last run wrote them (and, in
+// the arrays written for every variant, the last run of any variant). The
+// clearing of a run clears up to it and then notes what the run writes. It
+// only spares the clearing of what holds its start value already; the
+// results never depend on it.
+struct HeldResultRows {
+  int32_t Storeys;               // the storeys from the first: the top storey + 1
+  int32_t EveryStoreys;          // the same in the arrays written for every variant
+  int32_t Walls[StoreyCount];    // the wall rows of each storey: its wall count, 0 above the top
+  int32_t Columns[StoreyCount];  // the column rows, the same
+};
+extern HeldResultRows ResultRowsHeld[VariantCount];
 
 // One array of the list, laid out so that the share of each variant, and
 // within it each storey and row, can be found.
 struct ResultArray {
-  const char* Name;
+  const char* Name;               // the variable, or variable.member
   std::string_view VariableName;  // a view, so that comparing two names while compiling takes few steps
   const void* Variable;  // the program-wide variable (a struct for the members of ScoreSet and the like)
   void* Data;            // the array itself: the variable or one of its members
   uint32_t Writers;      // chain_step bits of the steps that write it
   ResultScope Scope;
   ResultRows Rows;
-  int32_t Groups;            // arrays of per-variant arrays (outline sides, floor-check members), else 1
-  std::size_t GroupBytes;    // from one group to the next
-  std::size_t VariantBytes;  // one variant's share; the whole array when Shared
-  std::size_t StoreyBytes;   // one storey within a share (not Whole)
-  std::size_t RowBytes;      // one wall's or column's row within a storey (Walls, Columns)
+  int32_t Groups;             // arrays of per-variant arrays (outline sides, floor-check members), else 1
+  std::size_t GroupBytes;     // from one group to the next
+  std::size_t VariantBytes;   // one variant's share; the whole array when Shared
+  std::size_t StoreyBytes;    // one storey within a share (all rows but Whole), or one counted list
+  std::size_t RowBytes;       // one wall's or column's row within a storey, or one entry of a list
+  std::size_t EntriesOffset;  // where a counted list's entries begin (its count, an int32_t, opens it)
 
   // The share of variant v in group g (the whole array when Shared).
   unsigned char* Share(int32_t v, int32_t g = 0) const {
@@ -117,32 +138,58 @@ struct ResultArray {
 
 namespace result_arrays {
 
-// The layout of a [variant]... array (VariantAxis 0), a [group][variant]...
-// array (1), or a shared one (-1).
-template <int VariantAxis, class T>
-constexpr ResultArray Describe(const char* name, const char* variableName, const void* variable, T& data,
-                               uint32_t writers, ResultScope scope, ResultRows rows) {
-  ResultArray a{name, variableName, variable, &data, writers, scope, rows, 1, 0, sizeof data, 0, 0};
-  if constexpr (VariantAxis == 0) {
-    a.VariantBytes = sizeof data[0];
-    if constexpr (std::rank_v<T> >= 2) a.StoreyBytes = sizeof data[0][0];
-    if constexpr (std::rank_v<T> >= 3) a.RowBytes = sizeof data[0][0][0];
-  } else if constexpr (VariantAxis == 1) {
-    a.Groups = static_cast<int32_t>(std::extent_v<T>);
-    a.GroupBytes = sizeof data[0];
-    a.VariantBytes = sizeof data[0][0];
-    if constexpr (std::rank_v<T> >= 3) a.StoreyBytes = sizeof data[0][0][0];
+// Where an array's variant index stands.
+enum class VariantAxis { First, AfterGroup, None };
+
+constexpr VariantAxis AxisOf(ResultScope scope, bool grouped) {
+  if (scope == ResultScope::Shared) return VariantAxis::None;
+  return grouped ? VariantAxis::AfterGroup : VariantAxis::First;
+}
+
+// The layout of an array of the list, checked against what its entry says.
+template <VariantAxis Axis, ResultScope Scope, ResultRows Rows, class T>
+constexpr ResultArray Describe(const char* name, std::string_view variableName, const void* variable, T& data,
+                               uint32_t writers) {
+  static_assert(Rows != ResultRows::CountedEntries, "a counted list is described by DescribeCountedLists");
+  static_assert(Scope != ResultScope::Shared || Rows == ResultRows::Whole, "a shared array is cleared whole");
+  static_assert(Scope != ResultScope::Every || Rows == ResultRows::Whole || Rows == ResultRows::Storeys,
+                "an array of every variant is written in part");
+  ResultArray a{name, variableName, variable, &data, writers, Scope, Rows, 1, 0, sizeof data, 0, 0, 0};
+  if constexpr (Axis != VariantAxis::None) {
+    constexpr unsigned variantRank = Axis == VariantAxis::AfterGroup ? 1 : 0;
+    static_assert(std::extent_v<T, variantRank> == VariantCount, "the variant index stands elsewhere");
+    if constexpr (Axis == VariantAxis::AfterGroup) {
+      a.Groups = static_cast<int32_t>(std::extent_v<T>);
+      a.GroupBytes = sizeof data / std::extent_v<T>;
+    }
+    a.VariantBytes = (Axis == VariantAxis::AfterGroup ? a.GroupBytes : sizeof data) / VariantCount;
+    if constexpr (Rows != ResultRows::Whole) {
+      static_assert(std::extent_v<T, variantRank + 1> == StoreyCount, "no storey index after the variant");
+      a.StoreyBytes = a.VariantBytes / StoreyCount;
+    }
+    if constexpr (Rows == ResultRows::Walls || Rows == ResultRows::Columns) {
+      constexpr auto rows = std::extent_v<T, variantRank + 2>;
+      static_assert(rows == (Rows == ResultRows::Walls ? MaxWallsPerStorey : MaxColumnsPerStorey),
+                    "no wall or column index after the storey");
+      a.RowBytes = a.StoreyBytes / rows;
+    }
   }
   return a;
 }
 
-// The storey analysis writes the per-storey arrays of AnalysisResults.h but
-// the arrangement reduction's ReductionFactorEX/EY. (By name: GCC's
-// undefined-behaviour sanitizer takes a comparison of two addresses for no
-// constant expression.)
-constexpr uint32_t StoreyArrayWriter(std::string_view name) {
-  return name.starts_with("ReductionFactorE") ? chain_step::CalcArrangementReduction
-                                              : chain_step::RecalcStructureAnalysis;
+// The layout of [variant]... lists that count their entries (HandDownList).
+template <class T>
+constexpr ResultArray DescribeCountedLists(const char* name, const void* variable, T& data,
+                                           uint32_t writers) {
+  using List = std::remove_all_extents_t<T>;
+  static_assert(std::is_standard_layout_v<List> && offsetof(List, Count) == 0, "the count opens the list");
+  ResultArray a = Describe<VariantAxis::First, ResultScope::Current, ResultRows::Whole>(name, name, variable,
+                                                                                        data, writers);
+  a.Rows = ResultRows::CountedEntries;
+  a.StoreyBytes = sizeof(List);
+  a.RowBytes = sizeof(std::remove_all_extents_t<decltype(List::Entries)>);
+  a.EntriesOffset = offsetof(List, Entries);
+  return a;
 }
 
 // Whether two entries are arrays of the same program-wide variable.
@@ -152,311 +199,355 @@ constexpr bool SameVariable(const ResultArray& a, const ResultArray& b) {
 
 }  // namespace result_arrays
 
-// The list. QUILMORA_RESULT(variable, data, variantAxis, scope, rows, writers)
-// for each array, grouped by the step that writes it first; define
-// QUILMORA_RESULT before expanding QUILMORA_RESULT_ARRAYS.
-#define QUILMORA_STOREY_RESULT_WITH_SNOW(Type, name)                                        \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(#name)) \
-  QUILMORA_RESULT(name##Snow, name##Snow, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(#name "Snow"))
-#define QUILMORA_STOREY_RESULT_PLAIN(Type, name) \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, ::result_arrays::StoreyArrayWriter(#name))
-#define QUILMORA_W(step) ::chain_step::step
-#define QUILMORA_EVERY_AREA(name) \
-  QUILMORA_RESULT(name, name, 0, Every, Whole, QUILMORA_W(CalcWeightsAndRequiredStrength))
-#define QUILMORA_REQUIRED(name) \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, QUILMORA_W(CalcWeightsAndRequiredStrength))
-#define QUILMORA_REQUIRED_OR_LAW(name)           \
-  QUILMORA_RESULT(name, name, 0, Current, Whole, \
-                  QUILMORA_W(CalcWeightsAndRequiredStrength) | QUILMORA_W(CalcBuildingLawSeismicForce))
-#define QUILMORA_LOAD_WEIGHT(name)             \
-  QUILMORA_RESULT(name, name, 0, Every, Whole, \
-                  QUILMORA_W(CalcWeightsAndRequiredStrength) | QUILMORA_W(CalcBuildingLawSeismicForce))
-#define QUILMORA_EVALUATED(name, axis) \
-  QUILMORA_RESULT(name, name, axis, Current, Whole, QUILMORA_W(EvaluateSuperstructure))
-
+// The list, grouped by the step that writes an array first.
 #define QUILMORA_RESULT_ARRAYS                                                                               \
-  /* The axis names. */                                                                                      \
-  QUILMORA_RESULT(GridAxisNameX, GridAxisNameX, -1, Shared, Whole, QUILMORA_W(LabelGridAxes))                \
-  QUILMORA_RESULT(GridAxisNameY, GridAxisNameY, -1, Shared, Whole, QUILMORA_W(LabelGridAxes))                \
-  QUILMORA_RESULT(GridOriginAxisX, GridOriginAxisX, -1, Shared, Whole, QUILMORA_W(LabelGridAxes))            \
-  QUILMORA_RESULT(GridOriginAxisY, GridOriginAxisY, -1, Shared, Whole, QUILMORA_W(LabelGridAxes))            \
+  /* The axis names, one for the program. */                                                                 \
+  QUILMORA_RESULT(GridAxisNameX, Shared, Whole, LabelGridAxes)                                               \
+  QUILMORA_RESULT(GridAxisNameY, Shared, Whole, LabelGridAxes)                                               \
+  QUILMORA_RESULT(GridOriginAxisX, Shared, Whole, LabelGridAxes)                                             \
+  QUILMORA_RESULT(GridOriginAxisY, Shared, Whole, LabelGridAxes)                                             \
   /* The column order and the grid-point maps. */                                                            \
-  QUILMORA_RESULT(ColumnOrderX, ColumnOrderX, 0, Current, Whole, QUILMORA_W(SortColumnIndex))                \
-  QUILMORA_RESULT(GridPointMap, GridPointMap, 0, Current, Storeys, QUILMORA_W(BuildGridPointMap))            \
-  QUILMORA_RESULT(BraceEndMap, BraceEndMap, 0, Current, Storeys,                                             \
-                  QUILMORA_W(BuildGridPointMap) | QUILMORA_W(RecalcStructureTopology))                       \
-  /* Floor areas and quarter zones, every variant. */                                                        \
-  QUILMORA_EVERY_AREA(RectFloorArea)                                                                         \
-  QUILMORA_EVERY_AREA(RectComputedFloorArea)                                                                 \
-  QUILMORA_EVERY_AREA(RectCalcArea)                                                                          \
-  QUILMORA_EVERY_AREA(TriFloorArea)                                                                          \
-  QUILMORA_EVERY_AREA(TriComputedFloorArea)                                                                  \
-  QUILMORA_EVERY_AREA(TriCalcArea)                                                                           \
-  QUILMORA_EVERY_AREA(StoreyGrossArea)                                                                       \
-  QUILMORA_EVERY_AREA(ComputedFloorArea)                                                                     \
-  QUILMORA_EVERY_AREA(StoreyCalcArea)                                                                        \
-  QUILMORA_EVERY_AREA(StoreyCalcAreaSnow)                                                                    \
-  QUILMORA_EVERY_AREA(RequiredStrengthArea)                                                                  \
-  QUILMORA_EVERY_AREA(RequiredStrengthAreaSnow)                                                              \
-  QUILMORA_EVERY_AREA(RoofWeightArea)                                                                        \
-  QUILMORA_EVERY_AREA(WallWeightArea)                                                                        \
-  QUILMORA_EVERY_AREA(FloorWeightArea)                                                                       \
-  QUILMORA_EVERY_AREA(RoofWeightAreaSnow)                                                                    \
-  QUILMORA_EVERY_AREA(WallWeightAreaSnow)                                                                    \
-  QUILMORA_EVERY_AREA(FloorWeightAreaSnow)                                                                   \
-  QUILMORA_EVERY_AREA(FloorBandAreaX)                                                                        \
-  QUILMORA_EVERY_AREA(FloorBandAreaY)                                                                        \
-  QUILMORA_EVERY_AREA(QuarterZoneEdgeA)                                                                      \
-  QUILMORA_EVERY_AREA(QuarterZoneEdgeB)                                                                      \
-  QUILMORA_EVERY_AREA(QuarterZoneEdge1)                                                                      \
-  QUILMORA_EVERY_AREA(QuarterZoneEdge2)                                                                      \
-  QUILMORA_EVERY_AREA(QuarterZoneBoundaryA)                                                                  \
-  QUILMORA_EVERY_AREA(QuarterZoneBoundaryB)                                                                  \
-  QUILMORA_EVERY_AREA(QuarterZoneBoundary1)                                                                  \
-  QUILMORA_EVERY_AREA(QuarterZoneBoundary2)                                                                  \
-  QUILMORA_EVERY_AREA(MaxRectangleGiven)                                                                     \
-  QUILMORA_EVERY_AREA(ShortSideLength)                                                                       \
-  QUILMORA_EVERY_AREA(RequiredStrengthAreaA)                                                                 \
-  QUILMORA_EVERY_AREA(RequiredStrengthAreaB)                                                                 \
-  QUILMORA_EVERY_AREA(RequiredStrengthArea1)                                                                 \
-  QUILMORA_EVERY_AREA(RequiredStrengthArea2)                                                                 \
-  QUILMORA_EVERY_AREA(ComputedZoneAreaA)                                                                     \
-  QUILMORA_EVERY_AREA(ComputedZoneAreaB)                                                                     \
-  QUILMORA_EVERY_AREA(ComputedZoneArea1)                                                                     \
-  QUILMORA_EVERY_AREA(ComputedZoneArea2)                                                                     \
-  /* Area weights and centres of gravity, every variant; the load take-off completes them. */                \
-  QUILMORA_EVERY_AREA(RectWeightArea)                                                                        \
-  QUILMORA_EVERY_AREA(RectWeightedArea)                                                                      \
-  QUILMORA_EVERY_AREA(RectCentroidX)                                                                         \
-  QUILMORA_EVERY_AREA(RectCentroidY)                                                                         \
-  QUILMORA_EVERY_AREA(RectMomentX)                                                                           \
-  QUILMORA_EVERY_AREA(RectMomentY)                                                                           \
-  QUILMORA_EVERY_AREA(RectCalcMomentX)                                                                       \
-  QUILMORA_EVERY_AREA(RectCalcMomentY)                                                                       \
-  QUILMORA_EVERY_AREA(TriWeightArea)                                                                         \
-  QUILMORA_EVERY_AREA(TriWeightedArea)                                                                       \
-  QUILMORA_EVERY_AREA(TriCentroidX)                                                                          \
-  QUILMORA_EVERY_AREA(TriCentroidY)                                                                          \
-  QUILMORA_EVERY_AREA(TriMomentX)                                                                            \
-  QUILMORA_EVERY_AREA(TriMomentY)                                                                            \
-  QUILMORA_EVERY_AREA(TriCalcMomentX)                                                                        \
-  QUILMORA_EVERY_AREA(TriCalcMomentY)                                                                        \
-  QUILMORA_LOAD_WEIGHT(StoreyLoadWeight)                                                                     \
-  QUILMORA_LOAD_WEIGHT(StoreyLoadWeightSnow)                                                                 \
-  QUILMORA_LOAD_WEIGHT(LoadMomentX)                                                                          \
-  QUILMORA_LOAD_WEIGHT(LoadMomentY)                                                                          \
-  QUILMORA_LOAD_WEIGHT(LoadMomentXSnow)                                                                      \
-  QUILMORA_LOAD_WEIGHT(LoadMomentYSnow)                                                                      \
-  QUILMORA_EVERY_AREA(WeightAreaSum)                                                                         \
-  QUILMORA_EVERY_AREA(WeightAreaMomentX)                                                                     \
-  QUILMORA_EVERY_AREA(WeightAreaMomentY)                                                                     \
-  QUILMORA_EVERY_AREA(CalcAreaMomentX)                                                                       \
-  QUILMORA_EVERY_AREA(CalcAreaMomentY)                                                                       \
-  QUILMORA_EVERY_AREA(CalcAreaMomentXSnow)                                                                   \
-  QUILMORA_EVERY_AREA(CalcAreaMomentYSnow)                                                                   \
-  QUILMORA_LOAD_WEIGHT(CentreOfGravityX)                                                                     \
-  QUILMORA_LOAD_WEIGHT(CentreOfGravityY)                                                                     \
-  QUILMORA_LOAD_WEIGHT(CentreOfGravityXSnow)                                                                 \
-  QUILMORA_LOAD_WEIGHT(CentreOfGravityYSnow)                                                                 \
-  QUILMORA_EVERY_AREA(AreaCentreOfGravityX)                                                                  \
-  QUILMORA_EVERY_AREA(AreaCentreOfGravityY)                                                                  \
+  QUILMORA_RESULT(ColumnOrderX, Current, Storeys, SortColumnIndex)                                           \
+  QUILMORA_RESULT(GridPointMap, Current, FullStoreys, BuildGridPointMap)                                     \
+  QUILMORA_RESULT(BraceEndMap, Current, FullStoreys, BuildGridPointMap | RecalcStructureTopology)            \
+  /* Floor areas and quarter zones of every variant. */                                                      \
+  QUILMORA_RESULT(RectFloorArea, Every, Storeys, CalcWeightsAndRequiredStrength)                             \
+  QUILMORA_RESULT(RectComputedFloorArea, Every, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RectCalcArea, Every, Storeys, CalcWeightsAndRequiredStrength)                              \
+  QUILMORA_RESULT(TriFloorArea, Every, Storeys, CalcWeightsAndRequiredStrength)                              \
+  QUILMORA_RESULT(TriComputedFloorArea, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(TriCalcArea, Every, Storeys, CalcWeightsAndRequiredStrength)                               \
+  QUILMORA_RESULT(StoreyGrossArea, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(ComputedFloorArea, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(StoreyCalcArea, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(StoreyCalcAreaSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                        \
+  QUILMORA_RESULT(RequiredStrengthArea, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(RequiredStrengthAreaSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                  \
+  QUILMORA_RESULT(RoofWeightArea, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(WallWeightArea, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(FloorWeightArea, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(RoofWeightAreaSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                        \
+  QUILMORA_RESULT(WallWeightAreaSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                        \
+  QUILMORA_RESULT(FloorWeightAreaSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                       \
+  QUILMORA_RESULT(FloorBandAreaX, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(FloorBandAreaY, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(QuarterZoneEdgeA, Every, Storeys, CalcWeightsAndRequiredStrength)                          \
+  QUILMORA_RESULT(QuarterZoneEdgeB, Every, Storeys, CalcWeightsAndRequiredStrength)                          \
+  QUILMORA_RESULT(QuarterZoneEdge1, Every, Storeys, CalcWeightsAndRequiredStrength)                          \
+  QUILMORA_RESULT(QuarterZoneEdge2, Every, Storeys, CalcWeightsAndRequiredStrength)                          \
+  QUILMORA_RESULT(QuarterZoneBoundaryA, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(QuarterZoneBoundaryB, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(QuarterZoneBoundary1, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(QuarterZoneBoundary2, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(MaxRectangleGiven, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(ShortSideLength, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(RequiredStrengthAreaA, Every, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RequiredStrengthAreaB, Every, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RequiredStrengthArea1, Every, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RequiredStrengthArea2, Every, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(ComputedZoneAreaA, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(ComputedZoneAreaB, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(ComputedZoneArea1, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(ComputedZoneArea2, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  /* Area weights and centres of gravity of every variant; the load take-off completes them. */              \
+  QUILMORA_RESULT(RectWeightArea, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(RectWeightedArea, Every, Storeys, CalcWeightsAndRequiredStrength)                          \
+  QUILMORA_RESULT(RectCentroidX, Every, Storeys, CalcWeightsAndRequiredStrength)                             \
+  QUILMORA_RESULT(RectCentroidY, Every, Storeys, CalcWeightsAndRequiredStrength)                             \
+  QUILMORA_RESULT(RectMomentX, Every, Storeys, CalcWeightsAndRequiredStrength)                               \
+  QUILMORA_RESULT(RectMomentY, Every, Storeys, CalcWeightsAndRequiredStrength)                               \
+  QUILMORA_RESULT(RectCalcMomentX, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(RectCalcMomentY, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(TriWeightArea, Every, Storeys, CalcWeightsAndRequiredStrength)                             \
+  QUILMORA_RESULT(TriWeightedArea, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(TriCentroidX, Every, Storeys, CalcWeightsAndRequiredStrength)                              \
+  QUILMORA_RESULT(TriCentroidY, Every, Storeys, CalcWeightsAndRequiredStrength)                              \
+  QUILMORA_RESULT(TriMomentX, Every, Storeys, CalcWeightsAndRequiredStrength)                                \
+  QUILMORA_RESULT(TriMomentY, Every, Storeys, CalcWeightsAndRequiredStrength)                                \
+  QUILMORA_RESULT(TriCalcMomentX, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(TriCalcMomentY, Every, Storeys, CalcWeightsAndRequiredStrength)                            \
+  QUILMORA_RESULT(StoreyLoadWeight, Every, Storeys,                                                          \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(StoreyLoadWeightSnow, Every, Storeys,                                                      \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(LoadMomentX, Every, Storeys, CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce) \
+  QUILMORA_RESULT(LoadMomentY, Every, Storeys, CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce) \
+  QUILMORA_RESULT(LoadMomentXSnow, Every, Storeys,                                                           \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(LoadMomentYSnow, Every, Storeys,                                                           \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(WeightAreaSum, Every, Storeys, CalcWeightsAndRequiredStrength)                             \
+  QUILMORA_RESULT(WeightAreaMomentX, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(WeightAreaMomentY, Every, Storeys, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(CalcAreaMomentX, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(CalcAreaMomentY, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(CalcAreaMomentXSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                       \
+  QUILMORA_RESULT(CalcAreaMomentYSnow, Every, Storeys, CalcWeightsAndRequiredStrength)                       \
+  QUILMORA_RESULT(CentreOfGravityX, Every, Storeys,                                                          \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(CentreOfGravityY, Every, Storeys,                                                          \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(CentreOfGravityXSnow, Every, Storeys,                                                      \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(CentreOfGravityYSnow, Every, Storeys,                                                      \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(AreaCentreOfGravityX, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(AreaCentreOfGravityY, Every, Storeys, CalcWeightsAndRequiredStrength)                      \
   /* Required strength and wall length: the plan-shape factor of every variant, the rest of the current. */  \
-  QUILMORA_EVERY_AREA(PlanShapeFactor)                                                                       \
-  QUILMORA_RESULT(RequiredStrengthFactorsA, RequiredStrengthFactorsA, -1, Shared, Whole,                     \
-                  QUILMORA_W(CalcWeightsAndRequiredStrength))                                                \
-  QUILMORA_RESULT(RequiredStrengthFactorsB, RequiredStrengthFactorsB, -1, Shared, Whole,                     \
-                  QUILMORA_W(CalcWeightsAndRequiredStrength))                                                \
-  QUILMORA_RESULT(StoreyHeightFactor, StoreyHeightFactor, -1, Shared, Whole,                                 \
-                  QUILMORA_W(CalcWeightsAndRequiredStrength))                                                \
-  QUILMORA_REQUIRED(RequiredStrengthPerArea)                                                                 \
-  QUILMORA_REQUIRED(RequiredStrengthPerAreaSnow)                                                             \
-  QUILMORA_REQUIRED(RequiredStrengthPerAreaA)                                                                \
-  QUILMORA_REQUIRED(RequiredStrengthPerAreaB)                                                                \
-  QUILMORA_REQUIRED(RequiredStrengthPerArea1)                                                                \
-  QUILMORA_REQUIRED(RequiredStrengthPerArea2)                                                                \
-  QUILMORA_REQUIRED(RequiredStrengthPerAreaASnow)                                                            \
-  QUILMORA_REQUIRED(RequiredStrengthPerAreaBSnow)                                                            \
-  QUILMORA_REQUIRED(RequiredStrengthPerArea1Snow)                                                            \
-  QUILMORA_REQUIRED(RequiredStrengthPerArea2Snow)                                                            \
-  QUILMORA_REQUIRED(RequiredWallLengthPerArea)                                                               \
-  QUILMORA_REQUIRED(RequiredWallLengthPerAreaA)                                                              \
-  QUILMORA_REQUIRED(RequiredWallLengthPerAreaB)                                                              \
-  QUILMORA_REQUIRED(RequiredWallLengthPerArea1)                                                              \
-  QUILMORA_REQUIRED(RequiredWallLengthPerArea2)                                                              \
-  QUILMORA_REQUIRED_OR_LAW(RequiredStrength)                                                                 \
-  QUILMORA_REQUIRED_OR_LAW(RequiredStrengthSnow)                                                             \
-  QUILMORA_REQUIRED(RequiredStrengthZoneA)                                                                   \
-  QUILMORA_REQUIRED(RequiredStrengthZoneB)                                                                   \
-  QUILMORA_REQUIRED(RequiredStrengthZone1)                                                                   \
-  QUILMORA_REQUIRED(RequiredStrengthZone2)                                                                   \
-  QUILMORA_REQUIRED(RequiredStrengthZoneASnow)                                                               \
-  QUILMORA_REQUIRED(RequiredStrengthZoneBSnow)                                                               \
-  QUILMORA_REQUIRED(RequiredStrengthZone1Snow)                                                               \
-  QUILMORA_REQUIRED(RequiredStrengthZone2Snow)                                                               \
-  QUILMORA_REQUIRED(RequiredWallLength)                                                                      \
-  QUILMORA_REQUIRED(RequiredWallLengthA)                                                                     \
-  QUILMORA_REQUIRED(RequiredWallLengthB)                                                                     \
-  QUILMORA_REQUIRED(RequiredWallLength1)                                                                     \
-  QUILMORA_REQUIRED(RequiredWallLength2)                                                                     \
+  QUILMORA_RESULT(PlanShapeFactor, Every, Storeys, CalcWeightsAndRequiredStrength)                           \
+  QUILMORA_RESULT(RequiredStrengthFactorsA, Shared, Whole, CalcWeightsAndRequiredStrength)                   \
+  QUILMORA_RESULT(RequiredStrengthFactorsB, Shared, Whole, CalcWeightsAndRequiredStrength)                   \
+  QUILMORA_RESULT(StoreyHeightFactor, Shared, Whole, CalcWeightsAndRequiredStrength)                         \
+  QUILMORA_RESULT(RequiredStrengthPerArea, Current, Storeys, CalcWeightsAndRequiredStrength)                 \
+  QUILMORA_RESULT(RequiredStrengthPerAreaSnow, Current, Storeys, CalcWeightsAndRequiredStrength)             \
+  QUILMORA_RESULT(RequiredStrengthPerAreaA, Current, Storeys, CalcWeightsAndRequiredStrength)                \
+  QUILMORA_RESULT(RequiredStrengthPerAreaB, Current, Storeys, CalcWeightsAndRequiredStrength)                \
+  QUILMORA_RESULT(RequiredStrengthPerArea1, Current, Storeys, CalcWeightsAndRequiredStrength)                \
+  QUILMORA_RESULT(RequiredStrengthPerArea2, Current, Storeys, CalcWeightsAndRequiredStrength)                \
+  QUILMORA_RESULT(RequiredStrengthPerAreaASnow, Current, Storeys, CalcWeightsAndRequiredStrength)            \
+  QUILMORA_RESULT(RequiredStrengthPerAreaBSnow, Current, Storeys, CalcWeightsAndRequiredStrength)            \
+  QUILMORA_RESULT(RequiredStrengthPerArea1Snow, Current, Storeys, CalcWeightsAndRequiredStrength)            \
+  QUILMORA_RESULT(RequiredStrengthPerArea2Snow, Current, Storeys, CalcWeightsAndRequiredStrength)            \
+  QUILMORA_RESULT(RequiredWallLengthPerArea, Current, Storeys, CalcWeightsAndRequiredStrength)               \
+  QUILMORA_RESULT(RequiredWallLengthPerAreaA, Current, Storeys, CalcWeightsAndRequiredStrength)              \
+  QUILMORA_RESULT(RequiredWallLengthPerAreaB, Current, Storeys, CalcWeightsAndRequiredStrength)              \
+  QUILMORA_RESULT(RequiredWallLengthPerArea1, Current, Storeys, CalcWeightsAndRequiredStrength)              \
+  QUILMORA_RESULT(RequiredWallLengthPerArea2, Current, Storeys, CalcWeightsAndRequiredStrength)              \
+  QUILMORA_RESULT(RequiredStrength, Current, Storeys,                                                        \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(RequiredStrengthSnow, Current, Storeys,                                                    \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(RequiredStrengthZoneA, Current, Storeys, CalcWeightsAndRequiredStrength)                   \
+  QUILMORA_RESULT(RequiredStrengthZoneB, Current, Storeys, CalcWeightsAndRequiredStrength)                   \
+  QUILMORA_RESULT(RequiredStrengthZone1, Current, Storeys, CalcWeightsAndRequiredStrength)                   \
+  QUILMORA_RESULT(RequiredStrengthZone2, Current, Storeys, CalcWeightsAndRequiredStrength)                   \
+  QUILMORA_RESULT(RequiredStrengthZoneASnow, Current, Storeys, CalcWeightsAndRequiredStrength)               \
+  QUILMORA_RESULT(RequiredStrengthZoneBSnow, Current, Storeys, CalcWeightsAndRequiredStrength)               \
+  QUILMORA_RESULT(RequiredStrengthZone1Snow, Current, Storeys, CalcWeightsAndRequiredStrength)               \
+  QUILMORA_RESULT(RequiredStrengthZone2Snow, Current, Storeys, CalcWeightsAndRequiredStrength)               \
+  QUILMORA_RESULT(RequiredWallLength, Current, Storeys, CalcWeightsAndRequiredStrength)                      \
+  QUILMORA_RESULT(RequiredWallLengthA, Current, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RequiredWallLengthB, Current, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RequiredWallLength1, Current, Storeys, CalcWeightsAndRequiredStrength)                     \
+  QUILMORA_RESULT(RequiredWallLength2, Current, Storeys, CalcWeightsAndRequiredStrength)                     \
   /* By storey weights: the weight table, or the load take-off. */                                           \
-  QUILMORA_REQUIRED_OR_LAW(StoreyWeight)                                                                     \
-  QUILMORA_REQUIRED_OR_LAW(StoreyWeightSnow)                                                                 \
-  QUILMORA_REQUIRED_OR_LAW(WeightRatioAlpha)                                                                 \
-  QUILMORA_REQUIRED_OR_LAW(WeightRatioAlphaSnow)                                                             \
-  QUILMORA_REQUIRED_OR_LAW(BuildingHeight)                                                                   \
-  QUILMORA_REQUIRED_OR_LAW(BuildingHeightSnow)                                                               \
-  QUILMORA_REQUIRED_OR_LAW(NaturalPeriod)                                                                    \
-  QUILMORA_REQUIRED_OR_LAW(NaturalPeriodSnow)                                                                \
-  QUILMORA_RESULT(GroundPeriodTc, GroundPeriodTc, -1, Shared, Whole,                                         \
-                  QUILMORA_W(CalcWeightsAndRequiredStrength) | QUILMORA_W(CalcBuildingLawSeismicForce))      \
-  QUILMORA_REQUIRED_OR_LAW(VibrationCharacteristicRt)                                                        \
-  QUILMORA_REQUIRED_OR_LAW(VibrationCharacteristicRtSnow)                                                    \
-  QUILMORA_REQUIRED_OR_LAW(ShearDistributionAi)                                                              \
-  QUILMORA_REQUIRED_OR_LAW(ShearDistributionAiSnow)                                                          \
-  QUILMORA_REQUIRED_OR_LAW(SeismicShearCoefficient)                                                          \
-  QUILMORA_REQUIRED_OR_LAW(SeismicShearCoefficientSnow)                                                      \
+  QUILMORA_RESULT(StoreyWeight, Current, Storeys,                                                            \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(StoreyWeightSnow, Current, Storeys,                                                        \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(WeightRatioAlpha, Current, Storeys,                                                        \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(WeightRatioAlphaSnow, Current, Storeys,                                                    \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(BuildingHeight, Current, Whole,                                                            \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(BuildingHeightSnow, Current, Whole,                                                        \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(NaturalPeriod, Current, Whole,                                                             \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(NaturalPeriodSnow, Current, Whole,                                                         \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(GroundPeriodTc, Shared, Whole,                                                             \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(VibrationCharacteristicRt, Current, Whole,                                                 \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(VibrationCharacteristicRtSnow, Current, Whole,                                             \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(ShearDistributionAi, Current, Storeys,                                                     \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(ShearDistributionAiSnow, Current, Storeys,                                                 \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(SeismicShearCoefficient, Current, Storeys,                                                 \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
+  QUILMORA_RESULT(SeismicShearCoefficientSnow, Current, Storeys,                                             \
+                  CalcWeightsAndRequiredStrength | CalcBuildingLawSeismicForce)                              \
   /* The wall lines. */                                                                                      \
-  QUILMORA_RESULT(XWallOrder, XWallOrder, 0, Current, Whole, QUILMORA_W(BuildWallDirectionLists))            \
-  QUILMORA_RESULT(XWallLineKey, XWallLineKey, 0, Current, Whole, QUILMORA_W(BuildWallDirectionLists))        \
-  QUILMORA_RESULT(XWallCount, XWallCount, 0, Current, Whole, QUILMORA_W(BuildWallDirectionLists))            \
-  QUILMORA_RESULT(YWallOrder, YWallOrder, 0, Current, Whole, QUILMORA_W(BuildWallDirectionLists))            \
-  QUILMORA_RESULT(YWallLineKey, YWallLineKey, 0, Current, Whole, QUILMORA_W(BuildWallDirectionLists))        \
-  QUILMORA_RESULT(YWallCount, YWallCount, 0, Current, Whole, QUILMORA_W(BuildWallDirectionLists))            \
+  QUILMORA_RESULT(XWallOrder, Current, Storeys, BuildWallDirectionLists)                                     \
+  QUILMORA_RESULT(XWallLineKey, Current, Storeys, BuildWallDirectionLists)                                   \
+  QUILMORA_RESULT(XWallCount, Current, Storeys, BuildWallDirectionLists)                                     \
+  QUILMORA_RESULT(YWallOrder, Current, Storeys, BuildWallDirectionLists)                                     \
+  QUILMORA_RESULT(YWallLineKey, Current, Storeys, BuildWallDirectionLists)                                   \
+  QUILMORA_RESULT(YWallCount, Current, Storeys, BuildWallDirectionLists)                                     \
   /* The building outline and the walls. */                                                                  \
-  QUILMORA_RESULT(AreaEdges, AreaEdges, 0, Current, Whole, QUILMORA_W(RecalcStructureTopology))              \
-  QUILMORA_RESULT(AreaEdgeCounts, AreaEdgeCounts, -1, Shared, Whole, QUILMORA_W(RecalcStructureTopology))    \
-  QUILMORA_RESULT(OutlineWallPosition, OutlineWallPosition, 1, Current, Whole,                               \
-                  QUILMORA_W(RecalcStructureTopology))                                                       \
-  QUILMORA_RESULT(OutlineWallIndex, OutlineWallIndex, 1, Current, Whole,                                     \
-                  QUILMORA_W(RecalcStructureTopology))                                                       \
-  QUILMORA_RESULT(OuterWallLength, OuterWallLength, 1, Current, Whole, QUILMORA_W(RecalcStructureTopology))  \
-  QUILMORA_RESULT(OuterSolidWallLength, OuterSolidWallLength, 1, Current, Whole,                             \
-                  QUILMORA_W(RecalcStructureTopology))                                                       \
-  QUILMORA_RESULT(WallResults, WallResults, 0, Current, Walls,                                               \
-                  QUILMORA_W(RecalcStructureTopology) | QUILMORA_W(RecalcStructureAnalysis) |                \
-                      QUILMORA_W(EvaluateSuperstructure) | QUILMORA_W(MarkRetrofitChanges))                  \
-  QUILMORA_RESULT(SnowWallResults, SnowWallResults, 0, Current, Walls,                                       \
-                  QUILMORA_W(RecalcStructureTopology) | QUILMORA_W(RecalcStructureAnalysis))                 \
-  /* The storey analysis and the columns. */                                                                 \
-  QUILMORA_RESULT(ColumnResults, ColumnResults, 0, Current, Columns,                                         \
-                  QUILMORA_W(RecalcStructureAnalysis) | QUILMORA_W(ComputeColumnNValues))                    \
-  QUILMORA_RESULT(ColumnSnowResults, ColumnSnowResults, 0, Current, Columns,                                 \
-                  QUILMORA_W(RecalcStructureAnalysis) | QUILMORA_W(ComputeColumnNValues))                    \
-  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_STOREY_RESULT_WITH_SNOW, QUILMORA_STOREY_RESULT_PLAIN)              \
-  QUILMORA_RESULT(LineStiffnessX, LineStiffnessX, 0, Current, Whole, QUILMORA_W(RecalcStructureAnalysis))    \
-  QUILMORA_RESULT(LineStiffnessY, LineStiffnessY, 0, Current, Whole, QUILMORA_W(RecalcStructureAnalysis))    \
-  QUILMORA_RESULT(LineShearX, LineShearX, 0, Current, Whole, QUILMORA_W(RecalcStructureAnalysis))            \
-  QUILMORA_RESULT(LineShearY, LineShearY, 0, Current, Whole, QUILMORA_W(RecalcStructureAnalysis))            \
-  /* The N-values. */                                                                                        \
-  QUILMORA_RESULT(ColumnOrderY, ColumnOrderY, 0, Current, Whole, QUILMORA_W(ComputeColumnNValues))           \
-  QUILMORA_RESULT(AxialForceNgPosition, AxialForceNgPosition, 0, Current, Whole,                             \
-                  QUILMORA_W(ComputeColumnNValues))                                                          \
-  QUILMORA_RESULT(UpperHandDowns, UpperHandDowns, 0, Current, Whole, QUILMORA_W(ComputeColumnNValues))       \
-  QUILMORA_RESULT(TopHandDowns, TopHandDowns, 0, Current, Whole, QUILMORA_W(ComputeColumnNValues))           \
+  QUILMORA_RESULT(AreaEdges, Current, Storeys, RecalcStructureTopology)                                      \
+  QUILMORA_RESULT(AreaEdgeCounts, Shared, Whole, RecalcStructureTopology)                                    \
+  QUILMORA_GROUPED_RESULT(OutlineWallPosition, Current, Storeys, RecalcStructureTopology)                    \
+  QUILMORA_GROUPED_RESULT(OutlineWallIndex, Current, Storeys, RecalcStructureTopology)                       \
+  QUILMORA_GROUPED_RESULT(OuterWallLength, Current, Storeys, RecalcStructureTopology)                        \
+  QUILMORA_GROUPED_RESULT(OuterSolidWallLength, Current, Storeys, RecalcStructureTopology)                   \
+  QUILMORA_RESULT(                                                                                           \
+      WallResults, Current, Walls,                                                                           \
+      RecalcStructureTopology | RecalcStructureAnalysis | EvaluateSuperstructure | MarkRetrofitChanges)      \
+  QUILMORA_RESULT(SnowWallResults, Current, Walls, RecalcStructureTopology | RecalcStructureAnalysis)        \
+  /* The columns and the storey analysis, with the snow twins of its storey arrays. */                       \
+  QUILMORA_RESULT(ColumnResults, Current, Columns, RecalcStructureAnalysis | ComputeColumnNValues)           \
+  QUILMORA_RESULT(ColumnSnowResults, Current, Columns, RecalcStructureAnalysis | ComputeColumnNValues)       \
+  QUILMORA_RESULT(WallStrengthX, Current, Storeys, RecalcStructureAnalysis)                                  \
+  QUILMORA_RESULT(WallStrengthXSnow, Current, Storeys, RecalcStructureAnalysis)                              \
+  QUILMORA_RESULT(WallStrengthY, Current, Storeys, RecalcStructureAnalysis)                                  \
+  QUILMORA_RESULT(WallStrengthYSnow, Current, Storeys, RecalcStructureAnalysis)                              \
+  QUILMORA_RESULT(ExistingWallLengthX, Current, Storeys, RecalcStructureAnalysis)                            \
+  QUILMORA_RESULT(ExistingWallLengthY, Current, Storeys, RecalcStructureAnalysis)                            \
+  QUILMORA_RESULT(StiffnessSumX, Current, Storeys, RecalcStructureAnalysis)                                  \
+  QUILMORA_RESULT(StiffnessSumXSnow, Current, Storeys, RecalcStructureAnalysis)                              \
+  QUILMORA_RESULT(StiffnessSumY, Current, Storeys, RecalcStructureAnalysis)                                  \
+  QUILMORA_RESULT(StiffnessSumYSnow, Current, Storeys, RecalcStructureAnalysis)                              \
+  QUILMORA_RESULT(StiffnessMomentX, Current, Storeys, RecalcStructureAnalysis)                               \
+  QUILMORA_RESULT(StiffnessMomentXSnow, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(StiffnessMomentY, Current, Storeys, RecalcStructureAnalysis)                               \
+  QUILMORA_RESULT(StiffnessMomentYSnow, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(RigidityCentreX, Current, Storeys, RecalcStructureAnalysis)                                \
+  QUILMORA_RESULT(RigidityCentreXSnow, Current, Storeys, RecalcStructureAnalysis)                            \
+  QUILMORA_RESULT(RigidityCentreY, Current, Storeys, RecalcStructureAnalysis)                                \
+  QUILMORA_RESULT(RigidityCentreYSnow, Current, Storeys, RecalcStructureAnalysis)                            \
+  QUILMORA_RESULT(EccentricityX, Current, Storeys, RecalcStructureAnalysis)                                  \
+  QUILMORA_RESULT(EccentricityXSnow, Current, Storeys, RecalcStructureAnalysis)                              \
+  QUILMORA_RESULT(EccentricityY, Current, Storeys, RecalcStructureAnalysis)                                  \
+  QUILMORA_RESULT(EccentricityYSnow, Current, Storeys, RecalcStructureAnalysis)                              \
+  QUILMORA_RESULT(SecondMomentIx, Current, Storeys, RecalcStructureAnalysis)                                 \
+  QUILMORA_RESULT(SecondMomentIxSnow, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(SecondMomentIy, Current, Storeys, RecalcStructureAnalysis)                                 \
+  QUILMORA_RESULT(SecondMomentIySnow, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(TorsionalStiffness, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(TorsionalStiffnessSnow, Current, Storeys, RecalcStructureAnalysis)                         \
+  QUILMORA_RESULT(ElasticRadiusX, Current, Storeys, RecalcStructureAnalysis)                                 \
+  QUILMORA_RESULT(ElasticRadiusXSnow, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(ElasticRadiusY, Current, Storeys, RecalcStructureAnalysis)                                 \
+  QUILMORA_RESULT(ElasticRadiusYSnow, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(EccentricityRatioX, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(EccentricityRatioXSnow, Current, Storeys, RecalcStructureAnalysis)                         \
+  QUILMORA_RESULT(EccentricityRatioY, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(EccentricityRatioYSnow, Current, Storeys, RecalcStructureAnalysis)                         \
+  QUILMORA_RESULT(DriftReciprocalX, Current, Storeys, RecalcStructureAnalysis)                               \
+  QUILMORA_RESULT(DriftReciprocalXSnow, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(DriftReciprocalY, Current, Storeys, RecalcStructureAnalysis)                               \
+  QUILMORA_RESULT(DriftReciprocalYSnow, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(StiffnessRatioX, Current, Storeys, RecalcStructureAnalysis)                                \
+  QUILMORA_RESULT(StiffnessRatioXSnow, Current, Storeys, RecalcStructureAnalysis)                            \
+  QUILMORA_RESULT(StiffnessRatioY, Current, Storeys, RecalcStructureAnalysis)                                \
+  QUILMORA_RESULT(StiffnessRatioYSnow, Current, Storeys, RecalcStructureAnalysis)                            \
+  QUILMORA_RESULT(StiffnessRatioFactorX, Current, Storeys, RecalcStructureAnalysis)                          \
+  QUILMORA_RESULT(StiffnessRatioFactorXSnow, Current, Storeys, RecalcStructureAnalysis)                      \
+  QUILMORA_RESULT(StiffnessRatioFactorY, Current, Storeys, RecalcStructureAnalysis)                          \
+  QUILMORA_RESULT(StiffnessRatioFactorYSnow, Current, Storeys, RecalcStructureAnalysis)                      \
+  QUILMORA_RESULT(DriftReciprocalMeanX, Current, Whole, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(DriftReciprocalMeanXSnow, Current, Whole, RecalcStructureAnalysis)                         \
+  QUILMORA_RESULT(DriftReciprocalMeanY, Current, Whole, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(DriftReciprocalMeanYSnow, Current, Whole, RecalcStructureAnalysis)                         \
+  QUILMORA_RESULT(QuarterZoneStrengthA, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(QuarterZoneStrengthASnow, Current, Storeys, RecalcStructureAnalysis)                       \
+  QUILMORA_RESULT(QuarterZoneStrengthB, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(QuarterZoneStrengthBSnow, Current, Storeys, RecalcStructureAnalysis)                       \
+  QUILMORA_RESULT(QuarterZoneStrength1, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(QuarterZoneStrength1Snow, Current, Storeys, RecalcStructureAnalysis)                       \
+  QUILMORA_RESULT(QuarterZoneStrength2, Current, Storeys, RecalcStructureAnalysis)                           \
+  QUILMORA_RESULT(QuarterZoneStrength2Snow, Current, Storeys, RecalcStructureAnalysis)                       \
+  QUILMORA_RESULT(QuarterWallLengthA, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(QuarterWallLengthB, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(QuarterWallLength1, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(QuarterWallLength2, Current, Storeys, RecalcStructureAnalysis)                             \
+  QUILMORA_RESULT(LineStiffnessX, Current, Storeys, RecalcStructureAnalysis)                                 \
+  QUILMORA_RESULT(LineStiffnessY, Current, Storeys, RecalcStructureAnalysis)                                 \
+  QUILMORA_RESULT(LineShearX, Current, Storeys, RecalcStructureAnalysis)                                     \
+  QUILMORA_RESULT(LineShearY, Current, Storeys, RecalcStructureAnalysis)                                     \
+  /* The N-values; each hand-down list counts its entries. */                                                \
+  QUILMORA_RESULT(ColumnOrderY, Current, Storeys, ComputeColumnNValues)                                      \
+  QUILMORA_RESULT(AxialForceNgPosition, Current, Storeys, ComputeColumnNValues)                              \
+  QUILMORA_COUNTED_LISTS(UpperHandDowns, ComputeColumnNValues)                                               \
+  QUILMORA_COUNTED_LISTS(TopHandDowns, ComputeColumnNValues)                                                 \
   /* The arrangement reduction and the floor specifications. */                                              \
-  QUILMORA_RESULT(OtherElementRatioX, OtherElementRatioX, 0, Current, Whole,                                 \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(OtherElementRatioY, OtherElementRatioY, 0, Current, Whole,                                 \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorSpecRectArea, FloorSpecRectArea, 0, Current, Whole,                                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorSpecRectWeightedArea, FloorSpecRectWeightedArea, 0, Current, Whole,                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorSpecTriArea, FloorSpecTriArea, 0, Current, Whole,                                     \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorSpecTriWeightedArea, FloorSpecTriWeightedArea, 0, Current, Whole,                     \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorSpecArea, FloorSpecArea, 0, Current, Whole, QUILMORA_W(CalcArrangementReduction))     \
-  QUILMORA_RESULT(FloorSpecWeightedArea, FloorSpecWeightedArea, 0, Current, Whole,                           \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(AverageFloorMagnification, AverageFloorMagnification, 0, Current, Whole,                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorLineCapacityX1, FloorLineCapacityX1, 0, Current, Whole,                               \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorLineCapacityX2, FloorLineCapacityX2, 0, Current, Whole,                               \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorLineCapacityY1, FloorLineCapacityY1, 0, Current, Whole,                               \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorLineCapacityY2, FloorLineCapacityY2, 0, Current, Whole,                               \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(FloorSpecClass, FloorSpecClass, 0, Current, Whole, QUILMORA_W(CalcArrangementReduction))   \
-  QUILMORA_RESULT(QuarterZoneRatioA, QuarterZoneRatioA, 0, Current, Whole,                                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatioB, QuarterZoneRatioB, 0, Current, Whole,                                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatio1, QuarterZoneRatio1, 0, Current, Whole,                                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatio2, QuarterZoneRatio2, 0, Current, Whole,                                   \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatioASnow, QuarterZoneRatioASnow, 0, Current, Whole,                           \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatioBSnow, QuarterZoneRatioBSnow, 0, Current, Whole,                           \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatio1Snow, QuarterZoneRatio1Snow, 0, Current, Whole,                           \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
-  QUILMORA_RESULT(QuarterZoneRatio2Snow, QuarterZoneRatio2Snow, 0, Current, Whole,                           \
-                  QUILMORA_W(CalcArrangementReduction))                                                      \
+  QUILMORA_RESULT(ReductionFactorEX, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(ReductionFactorEXSnow, Current, Storeys, CalcArrangementReduction)                         \
+  QUILMORA_RESULT(ReductionFactorEY, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(ReductionFactorEYSnow, Current, Storeys, CalcArrangementReduction)                         \
+  QUILMORA_RESULT(OtherElementRatioX, Current, Storeys, CalcArrangementReduction)                            \
+  QUILMORA_RESULT(OtherElementRatioY, Current, Storeys, CalcArrangementReduction)                            \
+  QUILMORA_RESULT(FloorSpecRectArea, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(FloorSpecRectWeightedArea, Current, Storeys, CalcArrangementReduction)                     \
+  QUILMORA_RESULT(FloorSpecTriArea, Current, Storeys, CalcArrangementReduction)                              \
+  QUILMORA_RESULT(FloorSpecTriWeightedArea, Current, Storeys, CalcArrangementReduction)                      \
+  QUILMORA_RESULT(FloorSpecArea, Current, Storeys, CalcArrangementReduction)                                 \
+  QUILMORA_RESULT(FloorSpecWeightedArea, Current, Storeys, CalcArrangementReduction)                         \
+  QUILMORA_RESULT(AverageFloorMagnification, Current, Storeys, CalcArrangementReduction)                     \
+  QUILMORA_RESULT(FloorLineCapacityX1, Current, Storeys, CalcArrangementReduction)                           \
+  QUILMORA_RESULT(FloorLineCapacityX2, Current, Storeys, CalcArrangementReduction)                           \
+  QUILMORA_RESULT(FloorLineCapacityY1, Current, Storeys, CalcArrangementReduction)                           \
+  QUILMORA_RESULT(FloorLineCapacityY2, Current, Storeys, CalcArrangementReduction)                           \
+  QUILMORA_RESULT(FloorSpecClass, Current, Storeys, CalcArrangementReduction)                                \
+  QUILMORA_RESULT(QuarterZoneRatioA, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(QuarterZoneRatioB, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(QuarterZoneRatio1, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(QuarterZoneRatio2, Current, Storeys, CalcArrangementReduction)                             \
+  QUILMORA_RESULT(QuarterZoneRatioASnow, Current, Storeys, CalcArrangementReduction)                         \
+  QUILMORA_RESULT(QuarterZoneRatioBSnow, Current, Storeys, CalcArrangementReduction)                         \
+  QUILMORA_RESULT(QuarterZoneRatio1Snow, Current, Storeys, CalcArrangementReduction)                         \
+  QUILMORA_RESULT(QuarterZoneRatio2Snow, Current, Storeys, CalcArrangementReduction)                         \
   /* Scores, the wall-quantity ratios of every variant, the floor check. */                                  \
-  QUILMORA_RESULT(Scores, Scores.PdX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))                 \
-  QUILMORA_RESULT(Scores, Scores.PdY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))                 \
-  QUILMORA_RESULT(Scores, Scores.BuildingScore, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))       \
-  QUILMORA_RESULT(Scores, Scores.ScoreX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))              \
-  QUILMORA_RESULT(Scores, Scores.ScoreY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))              \
-  QUILMORA_RESULT(SnowScores, SnowScores.PdX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))         \
-  QUILMORA_RESULT(SnowScores, SnowScores.PdY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))         \
-  QUILMORA_RESULT(SnowScores, SnowScores.BuildingScore, 0, Current, Whole,                                   \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(SnowScores, SnowScores.ScoreX, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))      \
-  QUILMORA_RESULT(SnowScores, SnowScores.ScoreY, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))      \
-  QUILMORA_RESULT(GoverningCombinations, GoverningCombinations.Building, 0, Current, Whole,                  \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(GoverningCombinations, GoverningCombinations.X, 0, Current, Whole,                         \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(GoverningCombinations, GoverningCombinations.Y, 0, Current, Whole,                         \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(SnowGoverningCombinations, SnowGoverningCombinations.Building, 0, Current, Whole,          \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(SnowGoverningCombinations, SnowGoverningCombinations.X, 0, Current, Whole,                 \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(SnowGoverningCombinations, SnowGoverningCombinations.Y, 0, Current, Whole,                 \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(ShownScores, ShownScores.X, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))         \
-  QUILMORA_RESULT(ShownScores, ShownScores.Y, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure))         \
-  QUILMORA_RESULT(SnowShownScores, SnowShownScores.X, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure)) \
-  QUILMORA_RESULT(SnowShownScores, SnowShownScores.Y, 0, Current, Whole, QUILMORA_W(EvaluateSuperstructure)) \
-  QUILMORA_RESULT(SufficiencyRatioX, SufficiencyRatioX, 0, Every, Whole, QUILMORA_W(EvaluateSuperstructure)) \
-  QUILMORA_RESULT(SufficiencyRatioY, SufficiencyRatioY, 0, Every, Whole, QUILMORA_W(EvaluateSuperstructure)) \
-  QUILMORA_RESULT(QuarterSufficiencyA, QuarterSufficiencyA, 0, Every, Whole,                                 \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(QuarterSufficiencyB, QuarterSufficiencyB, 0, Every, Whole,                                 \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(QuarterSufficiency1, QuarterSufficiency1, 0, Every, Whole,                                 \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(QuarterSufficiency2, QuarterSufficiency2, 0, Every, Whole,                                 \
-                  QUILMORA_W(EvaluateSuperstructure))                                                        \
-  QUILMORA_RESULT(WallRatioRatioX, WallRatioRatioX, 0, Every, Whole, QUILMORA_W(EvaluateSuperstructure))     \
-  QUILMORA_RESULT(WallRatioRatioY, WallRatioRatioY, 0, Every, Whole, QUILMORA_W(EvaluateSuperstructure))     \
-  QUILMORA_EVALUATED(FloorCheckRequired, 1)                                                                  \
-  QUILMORA_EVALUATED(FloorUnitShear, 0)                                                                      \
-  QUILMORA_EVALUATED(FloorCheckRatio, 1)                                                                     \
-  QUILMORA_EVALUATED(FloorCheckOk, 1)                                                                        \
-  QUILMORA_EVALUATED(FloorCheckCase, 1)                                                                      \
-  QUILMORA_EVALUATED(FloorMoment, 1)                                                                         \
-  QUILMORA_EVALUATED(BeamStress, 1)                                                                          \
+  QUILMORA_MEMBER_RESULT(Scores, PdX, Current, Storeys, EvaluateSuperstructure)                              \
+  QUILMORA_MEMBER_RESULT(Scores, PdY, Current, Storeys, EvaluateSuperstructure)                              \
+  QUILMORA_MEMBER_RESULT(Scores, BuildingScore, Current, Whole, EvaluateSuperstructure)                      \
+  QUILMORA_MEMBER_RESULT(Scores, ScoreX, Current, Storeys, EvaluateSuperstructure)                           \
+  QUILMORA_MEMBER_RESULT(Scores, ScoreY, Current, Storeys, EvaluateSuperstructure)                           \
+  QUILMORA_MEMBER_RESULT(SnowScores, PdX, Current, Storeys, EvaluateSuperstructure)                          \
+  QUILMORA_MEMBER_RESULT(SnowScores, PdY, Current, Storeys, EvaluateSuperstructure)                          \
+  QUILMORA_MEMBER_RESULT(SnowScores, BuildingScore, Current, Whole, EvaluateSuperstructure)                  \
+  QUILMORA_MEMBER_RESULT(SnowScores, ScoreX, Current, Storeys, EvaluateSuperstructure)                       \
+  QUILMORA_MEMBER_RESULT(SnowScores, ScoreY, Current, Storeys, EvaluateSuperstructure)                       \
+  QUILMORA_MEMBER_RESULT(GoverningCombinations, Building, Current, Whole, EvaluateSuperstructure)            \
+  QUILMORA_MEMBER_RESULT(GoverningCombinations, X, Current, Storeys, EvaluateSuperstructure)                 \
+  QUILMORA_MEMBER_RESULT(GoverningCombinations, Y, Current, Storeys, EvaluateSuperstructure)                 \
+  QUILMORA_MEMBER_RESULT(SnowGoverningCombinations, Building, Current, Whole, EvaluateSuperstructure)        \
+  QUILMORA_MEMBER_RESULT(SnowGoverningCombinations, X, Current, Storeys, EvaluateSuperstructure)             \
+  QUILMORA_MEMBER_RESULT(SnowGoverningCombinations, Y, Current, Storeys, EvaluateSuperstructure)             \
+  QUILMORA_MEMBER_RESULT(ShownScores, X, Current, Storeys, EvaluateSuperstructure)                           \
+  QUILMORA_MEMBER_RESULT(ShownScores, Y, Current, Storeys, EvaluateSuperstructure)                           \
+  QUILMORA_MEMBER_RESULT(SnowShownScores, X, Current, Storeys, EvaluateSuperstructure)                       \
+  QUILMORA_MEMBER_RESULT(SnowShownScores, Y, Current, Storeys, EvaluateSuperstructure)                       \
+  QUILMORA_RESULT(SufficiencyRatioX, Every, Storeys, EvaluateSuperstructure)                                 \
+  QUILMORA_RESULT(SufficiencyRatioY, Every, Storeys, EvaluateSuperstructure)                                 \
+  QUILMORA_RESULT(QuarterSufficiencyA, Every, Storeys, EvaluateSuperstructure)                               \
+  QUILMORA_RESULT(QuarterSufficiencyB, Every, Storeys, EvaluateSuperstructure)                               \
+  QUILMORA_RESULT(QuarterSufficiency1, Every, Storeys, EvaluateSuperstructure)                               \
+  QUILMORA_RESULT(QuarterSufficiency2, Every, Storeys, EvaluateSuperstructure)                               \
+  QUILMORA_RESULT(WallRatioRatioX, Every, Storeys, EvaluateSuperstructure)                                   \
+  QUILMORA_RESULT(WallRatioRatioY, Every, Storeys, EvaluateSuperstructure)                                   \
+  QUILMORA_GROUPED_RESULT(FloorCheckRequired, Current, Storeys, EvaluateSuperstructure)                      \
+  QUILMORA_RESULT(FloorUnitShear, Current, Storeys, EvaluateSuperstructure)                                  \
+  QUILMORA_GROUPED_RESULT(FloorCheckRatio, Current, FullStoreys, EvaluateSuperstructure)                     \
+  QUILMORA_GROUPED_RESULT(FloorCheckOk, Current, FullStoreys, EvaluateSuperstructure)                        \
+  QUILMORA_GROUPED_RESULT(FloorCheckCase, Current, FullStoreys, EvaluateSuperstructure)                      \
+  QUILMORA_GROUPED_RESULT(FloorMoment, Current, FullStoreys, EvaluateSuperstructure)                         \
+  QUILMORA_GROUPED_RESULT(BeamStress, Current, FullStoreys, EvaluateSuperstructure)                          \
   /* The axes in use. */                                                                                     \
-  QUILMORA_RESULT(AxisUseX, AxisUseX, 0, Every, Whole, QUILMORA_W(IndexUsedAxes))                            \
-  QUILMORA_RESULT(AxisUseY, AxisUseY, 0, Every, Whole, QUILMORA_W(IndexUsedAxes))                            \
-  QUILMORA_RESULT(UsedAxisCountX, UsedAxisCountX, 0, Every, Whole, QUILMORA_W(IndexUsedAxes))                \
-  QUILMORA_RESULT(UsedAxisCountY, UsedAxisCountY, 0, Every, Whole, QUILMORA_W(IndexUsedAxes))                \
-  QUILMORA_RESULT(UsedAxesX, UsedAxesX, -1, Shared, Whole, QUILMORA_W(IndexUsedAxes))                        \
-  QUILMORA_RESULT(UsedAxesY, UsedAxesY, -1, Shared, Whole, QUILMORA_W(IndexUsedAxes))
+  QUILMORA_RESULT(AxisUseX, Every, Whole, IndexUsedAxes)                                                     \
+  QUILMORA_RESULT(AxisUseY, Every, Whole, IndexUsedAxes)                                                     \
+  QUILMORA_RESULT(UsedAxisCountX, Every, Whole, IndexUsedAxes)                                               \
+  QUILMORA_RESULT(UsedAxisCountY, Every, Whole, IndexUsedAxes)                                               \
+  QUILMORA_RESULT(UsedAxesX, Shared, Whole, IndexUsedAxes)                                                   \
+  QUILMORA_RESULT(UsedAxesY, Shared, Whole, IndexUsedAxes)
 
-// The list as data, in its order.
-#define QUILMORA_RESULT(variable, data, axis, scope, rows, writers)                                 \
-  ::result_arrays::Describe<axis>(#data, #variable, &(variable), data, writers, ResultScope::scope, \
-                                  ResultRows::rows),
-inline constexpr ResultArray ResultArrays[] = {QUILMORA_RESULT_ARRAYS};
+// The list as data, in its order. It is expanded in namespace chain_step, so
+// that the steps an entry names stand for their bits.
+namespace chain_step {
+#define QUILMORA_RESULT(variable, scope, rows, steps)                                               \
+  ::result_arrays::Describe<::result_arrays::AxisOf(ResultScope::scope, false), ResultScope::scope, \
+                            ResultRows::rows>(#variable, #variable, &(variable), variable, (steps)),
+#define QUILMORA_GROUPED_RESULT(variable, scope, rows, steps)                                      \
+  ::result_arrays::Describe<::result_arrays::AxisOf(ResultScope::scope, true), ResultScope::scope, \
+                            ResultRows::rows>(#variable, #variable, &(variable), variable, (steps)),
+#define QUILMORA_MEMBER_RESULT(variable, member, scope, rows, steps)                                \
+  ::result_arrays::Describe<::result_arrays::AxisOf(ResultScope::scope, false), ResultScope::scope, \
+                            ResultRows::rows>(#variable "." #member, #variable, &(variable),        \
+                                              (variable).member, (steps)),
+#define QUILMORA_COUNTED_LISTS(variable, steps) \
+  ::result_arrays::DescribeCountedLists(#variable, &(variable), variable, (steps)),
+inline constexpr ResultArray ResultArrayList[] = {QUILMORA_RESULT_ARRAYS};
 #undef QUILMORA_RESULT
+#undef QUILMORA_GROUPED_RESULT
+#undef QUILMORA_MEMBER_RESULT
+#undef QUILMORA_COUNTED_LISTS
+}  // namespace chain_step
+inline constexpr const auto& ResultArrays = chain_step::ResultArrayList;
 
 // The addresses of the variables of the arrays that the steps with one of
 // the writer bits write, each once, in the order of the list: a step's write
@@ -485,8 +576,8 @@ constexpr auto ResultVariablesWrittenBy() {
 }
 
 // The first step of the chain: gives the arrays of the list their start
-// values where the run writes nothing (see above), for the current variant
-// (Current), every variant (Every) and the program (Shared), and notes in
-// ResultRowsHeld what the run writes. With no valid current variant only
-// the Every and Shared arrays.
+// values where the run writes nothing, as far as earlier runs may have
+// written them (see above), for the current variant (Current), every variant
+// (Every) and the program (Shared), and notes in ResultRowsHeld what the run
+// writes. With no valid current variant only the Every and Shared arrays.
 void ClearResults();

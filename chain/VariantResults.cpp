@@ -1,16 +1,14 @@
 #include "chain/VariantResults.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "analysis/GridAxisLabels.h"
 #include "analysis/PendingMessages.h"
 #include "chain/RecalculationChain.h"
-#include "evaluation/DeteriorationFactor.h"
-#include "model/ElementTables.h"
-#include "model/Grid.h"
 #include "model/ModelAccess.h"
 #include "model/ModelExtents.h"
-#include "model/ProjectSettings.h"
 #include "model/ViewState.h"
 
 uint64_t ComputedInputsFingerprint[VariantCount];
@@ -61,43 +59,51 @@ class Fingerprint {
                         0x082EFA98EC4E6C89ULL};
 };
 
-// Text labels, free lines and the spare kinds are drawn or kept, never read by the chain.
-constexpr bool ReadByTheChain(ElementKind kind) {
-  return kind != ElementKind::TextLabel && kind != ElementKind::FreeLine && kind != ElementKind::SpareKind3 &&
-         kind != ElementKind::SpareKind12;
+// Whether the chain reads the variable at address (and no step writes it).
+bool IsChainInput(const void* address) {
+  const std::span<const ChainRead> inputs = ChainInputs();
+  return std::any_of(inputs.begin(), inputs.end(), [&](const ChainRead& r) { return r.Address == address; });
 }
 
-// The element lists of one variant that the chain reads: counts and the
+// The element lists of one variant that the chain reads: the counts and the
 // records in use.
 uint64_t ListsFingerprint(int32_t v) {
   Fingerprint f;
-#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)    \
-  if constexpr (ReadByTheChain(ElementKind::kind))                          \
-    for (int32_t s = 0; s < StoreyCount; ++s) {                             \
-      const int32_t n = ListLength((counts)[v][s], maximum);                \
-      f.AddValue((counts)[v][s]);                                           \
-      f.Add((records)[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
-    }
+#define QUILMORA_ADD_LISTS(kind, Record, records, counts, swap, maximum)                     \
+  {                                                                                          \
+    const bool recordsRead = IsChainInput(&(records)), countsRead = IsChainInput(&(counts)); \
+    for (int32_t s = 0; s < StoreyCount && (recordsRead || countsRead); ++s) {               \
+      const int32_t n = ListLength((counts)[v][s], maximum);                                 \
+      if (countsRead) f.AddValue((counts)[v][s]);                                            \
+      if (recordsRead) f.Add((records)[v][s], sizeof(Record) * static_cast<std::size_t>(n)); \
+    }                                                                                        \
+  }
   QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_ADD_LISTS)
 #undef QUILMORA_ADD_LISTS
   return f.Value();
 }
 
-// What every variant's results rest on besides the lists.
+// The element lists, of every slot: each variant's are taken apart.
+#define QUILMORA_LIST_VARIABLES(kind, Record, records, counts, swap, maximum) &(records), &(counts),
+constexpr const void* ElementListVariables[] = {QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_LIST_VARIABLES)};
+#undef QUILMORA_LIST_VARIABLES
+
+// Which variant the chain runs for, which the fingerprint takes as v, and
+// the storey shown, which only the results panel reads: no variant's
+// results rest on them.
+constexpr const void* ShownVariantAndStorey[] = {&CurrentVariant, &CurrentStorey};
+
+bool Among(std::span<const void* const> variables, const void* address) {
+  return std::find(variables.begin(), variables.end(), address) != variables.end();
+}
+
+// What every variant's results rest on besides the lists: every other input
+// of the chain.
 uint64_t SharedInputsFingerprint() {
   Fingerprint f;
-  f.AddValue(ProjectSettings);
-  f.AddValue(GridAxisX), f.AddValue(GridAxisY), f.AddValue(GridAxisKindX), f.AddValue(GridAxisKindY);
-  f.AddValue(GridModule);
-  f.AddValue(PanelTable), f.AddValue(BraceTable), f.AddValue(MudWallTable);
-  f.AddValue(FloorSpecTableName), f.AddValue(FloorSpecTableFactor);
-  f.AddValue(HorizontalBraceTableName), f.AddValue(HorizontalBraceTableFactor);
-  f.AddValue(JointHardwareTable);
-  f.AddValue(DeteriorationFactor), f.AddValue(RetrofitDeteriorationFactor);
-  // The outline and the axis names read the extent of the whole model.
-  for (const int32_t e : {ModelExtentMinX, ModelExtentMaxX, ModelExtentMinY, ModelExtentMaxY, WallExtentMinX,
-                          WallExtentMaxX, WallExtentMinY, WallExtentMaxY})
-    f.AddValue(e);
+  for (const ChainRead& input : ChainInputs())
+    if (!Among(ElementListVariables, input.Address) && !Among(ShownVariantAndStorey, input.Address))
+      f.Add(input.Address, input.Bytes);
   return f.Value();
 }
 

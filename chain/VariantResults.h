@@ -9,19 +9,20 @@
 //
 // A variant is computed behind the scenes by running the chain with
 // CurrentVariant set to it, which writes its own results ([variant] of every
-// array indexed by variant) and, for the arrays the variants share (the axis
-// names, AreaEdgeCounts, UsedAxesX/Y, the main window's column verdict, the
-// results panel), its own values. Then, unless the variant shown was the last
-// one computed, the chain runs once more for the variant shown: one run gives
-// a variant its final results whatever ran before it, so everything the
-// variant shown shows is as a paint leaves it. The messages of these runs are
-// dropped (a variant computed behind the scenes tells the user nothing; the
-// spacing warning stays armed for the paint). A run for one variant also
-// writes the share of the other two in the arrays that the chain's table
-// marks "all" (chain/RecalculationChain.h), each from that variant's model
-// and its own results as its last run left them: what its own run gives it
-// when it is up to date. CurrentVariant comes back; the model, ModifiedFlag
-// and the undo ring are not touched; nothing is allocated.
+// array indexed by variant) and its own values in what the variants share:
+// the arrays that the list of result arrays (chain/ResultArrays.h) marks
+// Shared, the main window's column verdict and the results panel. Then,
+// unless the variant shown was the last one computed, the chain runs once
+// more for the variant shown: one run gives a variant its final results
+// whatever ran before it, so everything the variant shown shows is as a
+// paint leaves it. The messages of these runs are dropped (a variant
+// computed behind the scenes tells the user nothing; the spacing warning
+// stays armed for the paint). A run for one variant also writes the share of
+// the other two in the arrays that the list marks Every, each from that
+// variant's model and its own results as its last run left them: what its
+// own run gives it when it is up to date. CurrentVariant comes back; the
+// model, ModifiedFlag and the undo ring are not touched; nothing is
+// allocated.
 //
 // A retrofit plan's change marks read the current state's results, so the
 // current state is brought up to date before a plan is computed, also when it
@@ -29,12 +30,12 @@
 //
 // A variant needs computing when its inputs changed since its results were
 // computed. ComputedInputsFingerprint[v] holds a fingerprint of those inputs,
-// taken when the chain last computed v: v's element lists that the chain
-// reads (and for a retrofit plan the current state's, which its change marks
-// compare with; the chain never reads text labels and free lines), the
-// settings, the grid, the element tables, the deterioration factors and the
-// extents of the whole model. One run of the chain per variant gives its
-// results.
+// taken when the chain last computed v: the inputs of the chain
+// (ChainInputs(), chain/RecalculationChain.h: what its steps read and none
+// writes), each element list of them for v alone (and for a retrofit plan
+// the current state's too, which its change marks compare with), every other
+// one whole but the variant and storey shown. One run of the chain per
+// variant gives its results.
 #include <cstdint>
 
 #include "model/ElementLists.h"

@@ -5,12 +5,38 @@
 
 namespace {
 
-#define QUILMORA_PLAIN_ARRAY(Type, name) name,
-#define QUILMORA_SNOW_ARRAY(Type, name) name##Snow,
-#define QUILMORA_NO_ARRAY(Type, name)
-
 constexpr ResultFamily PlainFamily{
-    QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_PLAIN_ARRAY, QUILMORA_NO_ARRAY)  // then the others, in order
+    WallStrengthX,
+    WallStrengthY,
+    StiffnessSumX,
+    StiffnessSumY,
+    StiffnessMomentX,
+    StiffnessMomentY,
+    RigidityCentreX,
+    RigidityCentreY,
+    EccentricityX,
+    EccentricityY,
+    SecondMomentIx,
+    SecondMomentIy,
+    TorsionalStiffness,
+    ElasticRadiusX,
+    ElasticRadiusY,
+    EccentricityRatioX,
+    EccentricityRatioY,
+    DriftReciprocalX,
+    DriftReciprocalY,
+    StiffnessRatioX,
+    StiffnessRatioY,
+    StiffnessRatioFactorX,
+    StiffnessRatioFactorY,
+    ReductionFactorEX,
+    ReductionFactorEY,
+    DriftReciprocalMeanX,
+    DriftReciprocalMeanY,
+    QuarterZoneStrengthA,
+    QuarterZoneStrengthB,
+    QuarterZoneStrength1,
+    QuarterZoneStrength2,
     RoofWeightArea,
     WallWeightArea,
     FloorWeightArea,
@@ -40,7 +66,37 @@ constexpr ResultFamily PlainFamily{
 };
 
 constexpr ResultFamily SnowFamily{
-    QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_SNOW_ARRAY, QUILMORA_NO_ARRAY)  // then the others, in order
+    WallStrengthXSnow,
+    WallStrengthYSnow,
+    StiffnessSumXSnow,
+    StiffnessSumYSnow,
+    StiffnessMomentXSnow,
+    StiffnessMomentYSnow,
+    RigidityCentreXSnow,
+    RigidityCentreYSnow,
+    EccentricityXSnow,
+    EccentricityYSnow,
+    SecondMomentIxSnow,
+    SecondMomentIySnow,
+    TorsionalStiffnessSnow,
+    ElasticRadiusXSnow,
+    ElasticRadiusYSnow,
+    EccentricityRatioXSnow,
+    EccentricityRatioYSnow,
+    DriftReciprocalXSnow,
+    DriftReciprocalYSnow,
+    StiffnessRatioXSnow,
+    StiffnessRatioYSnow,
+    StiffnessRatioFactorXSnow,
+    StiffnessRatioFactorYSnow,
+    ReductionFactorEXSnow,
+    ReductionFactorEYSnow,
+    DriftReciprocalMeanXSnow,
+    DriftReciprocalMeanYSnow,
+    QuarterZoneStrengthASnow,
+    QuarterZoneStrengthBSnow,
+    QuarterZoneStrength1Snow,
+    QuarterZoneStrength2Snow,
     RoofWeightAreaSnow,
     WallWeightAreaSnow,
     FloorWeightAreaSnow,
@@ -68,10 +124,6 @@ constexpr ResultFamily SnowFamily{
     SnowGoverningCombinations,
     SnowShownScores,
 };
-
-#undef QUILMORA_PLAIN_ARRAY
-#undef QUILMORA_SNOW_ARRAY
-#undef QUILMORA_NO_ARRAY
 
 }  // namespace
 

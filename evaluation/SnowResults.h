@@ -31,11 +31,38 @@ bool SnowResultsShown();
 // One family of results: the same names in both, each referring to the
 // plain array or to its snow twin.
 struct ResultFamily {
-#define QUILMORA_FAMILY_MEMBER(Type, name) const Type& name;
-#define QUILMORA_NO_FAMILY_MEMBER(Type, name)
-  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_FAMILY_MEMBER, QUILMORA_NO_FAMILY_MEMBER)
-#undef QUILMORA_FAMILY_MEMBER
-#undef QUILMORA_NO_FAMILY_MEMBER
+  // The storey analysis.
+  const StoreyCaseArray& WallStrengthX;
+  const StoreyCaseArray& WallStrengthY;
+  const StoreyCaseArray& StiffnessSumX;
+  const StoreyCaseArray& StiffnessSumY;
+  const StoreyCaseArray& StiffnessMomentX;
+  const StoreyCaseArray& StiffnessMomentY;
+  const StoreyCaseArray& RigidityCentreX;
+  const StoreyCaseArray& RigidityCentreY;
+  const StoreyCaseArray& EccentricityX;
+  const StoreyCaseArray& EccentricityY;
+  const StoreyCaseArray& SecondMomentIx;
+  const StoreyCaseArray& SecondMomentIy;
+  const StoreyCaseArray& TorsionalStiffness;
+  const StoreyCaseArray& ElasticRadiusX;
+  const StoreyCaseArray& ElasticRadiusY;
+  const StoreyCaseArray& EccentricityRatioX;
+  const StoreyCaseArray& EccentricityRatioY;
+  const StoreyCaseArray& DriftReciprocalX;
+  const StoreyCaseArray& DriftReciprocalY;
+  const StoreyComboArray& StiffnessRatioX;
+  const StoreyComboArray& StiffnessRatioY;
+  const StoreyComboArray& StiffnessRatioFactorX;
+  const StoreyComboArray& StiffnessRatioFactorY;
+  const StoreyComboArray& ReductionFactorEX;
+  const StoreyComboArray& ReductionFactorEY;
+  const CombinationArray& DriftReciprocalMeanX;
+  const CombinationArray& DriftReciprocalMeanY;
+  const StoreyArray& QuarterZoneStrengthA;
+  const StoreyArray& QuarterZoneStrengthB;
+  const StoreyArray& QuarterZoneStrength1;
+  const StoreyArray& QuarterZoneStrength2;
   // Weights and required strength.
   const StoreyArray& RoofWeightArea;
   const StoreyArray& WallWeightArea;

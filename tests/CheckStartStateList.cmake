@@ -5,9 +5,8 @@
 #   cmake -DFOLDERS=a|b -DLIST=<file> -P CheckStartStateList.cmake
 # Reads the headers right inside each folder (not those of qt/ below it). A
 # variable is an `extern` declaration that opens a line and is not const; the
-# element lists and the storey result arrays are declared and kept through
-# their X-macros, indented, and are not read here. LIST must name each
-# variable as a whole word.
+# element lists are declared and kept through their X-macro, indented, and
+# are not read here. LIST must name each variable as a whole word.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED FOLDERS OR NOT DEFINED LIST)

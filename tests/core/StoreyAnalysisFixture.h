@@ -10,6 +10,7 @@
 #include "ModelFixture.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridAxisLabels.h"
+#include "chain/ResultArrays.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
 #include "model/ProjectSettings.h"
@@ -28,20 +29,16 @@ struct WallBase {
   int32_t OpeningKind = 0;
 };
 
-// Zeroes every storey result array and the line arrays, as the chain does
-// before the storey analysis.
+// Zeroes, in every variant, the arrays that the storey analysis writes but
+// the wall and column rows (the storey result arrays and the line arrays),
+// as the chain does before the storey analysis.
 inline void ClearStoreyResults() {
-#define QUILMORA_ZERO_WITH_SNOW(Type, name) \
-  std::memset(&name, 0, sizeof name);       \
-  std::memset(&name##Snow, 0, sizeof name##Snow);
-#define QUILMORA_ZERO_PLAIN(Type, name) std::memset(&name, 0, sizeof name);
-  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_ZERO_WITH_SNOW, QUILMORA_ZERO_PLAIN)
-#undef QUILMORA_ZERO_WITH_SNOW
-#undef QUILMORA_ZERO_PLAIN
-  std::memset(&LineStiffnessX, 0, sizeof LineStiffnessX);
-  std::memset(&LineStiffnessY, 0, sizeof LineStiffnessY);
-  std::memset(&LineShearX, 0, sizeof LineShearX);
-  std::memset(&LineShearY, 0, sizeof LineShearY);
+  for (const ResultArray& a : ResultArrays) {
+    if ((a.Writers & chain_step::RecalcStructureAnalysis) == 0) continue;
+    if (a.Rows == ResultRows::Walls || a.Rows == ResultRows::Columns) continue;
+    for (int v = 0; v < VariantCount; ++v)
+      for (int32_t g = 0; g < a.Groups; ++g) std::memset(a.Share(v, g), 0, a.VariantBytes);
+  }
 }
 
 class StoreyAnalysisTest : public ModelTest {

@@ -553,10 +553,12 @@ TEST_F(ArrangementTest, RepeatedRunDoesNotAddTheLinesTwice) {
   EXPECT_NEAR(FloorLineCapacityY2[0][0][1], 2.0, 1e-12);
 }
 
-// The chain's first step clears the lines of the variant computed; the
-// variants that are not current keep those of their own last computation.
+// The chain's first step clears the lines of the variant computed, as an
+// earlier run of three storeys wrote them; the variants that are not current
+// keep those of their own last computation.
 TEST_F(ArrangementTest, FirstStepOfTheChainClearsTheLinesOfTheVariantComputed) {
   ASSERT_EQ(CurrentVariant, 0);
+  for (HeldResultRows& held : ResultRowsHeld) held.Storeys = StoreyCount;
   FloorLineCapacityX1[0][1][5] = 7;
   FloorLineCapacityY2[0][2][199] = 7;
   FloorLineCapacityX1[2][1][5] = 8;

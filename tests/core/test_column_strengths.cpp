@@ -18,6 +18,7 @@
 #include "analysis/ColumnStrengths.h"
 #include "analysis/FloorAreas.h"
 #include "analysis/GridAxisLabels.h"
+#include "chain/ResultArrays.h"
 #include "model/ViewState.h"
 
 namespace {
@@ -35,21 +36,14 @@ struct OpeningWall {
   int panelLeft = 0, furringLeft = 0, panelRight = 0, furringRight = 0;
 };
 
-// The results start at zero in a fresh process; cleared again so that the
-// tests also hold when the whole binary runs in one process.
+// The results start at zero in a fresh process; every array the storey
+// analysis writes is cleared again so that the tests also hold when the
+// whole binary runs in one process.
 void ZeroResults() {
-  std::memset(WallResults, 0, sizeof WallResults);
-  std::memset(ColumnResults, 0, sizeof ColumnResults);
-  std::memset(ColumnSnowResults, 0, sizeof ColumnSnowResults);
-#define ZERO_WITH_SNOW(Type, name)   \
-  std::memset(name, 0, sizeof name); \
-  std::memset(name##Snow, 0, sizeof name##Snow);
-#define ZERO_PLAIN(Type, name) std::memset(name, 0, sizeof name);
-  QUILMORA_STOREY_RESULT_ARRAYS(ZERO_WITH_SNOW, ZERO_PLAIN)
-#undef ZERO_WITH_SNOW
-#undef ZERO_PLAIN
-  std::memset(LineStiffnessX, 0, sizeof LineStiffnessX);
-  std::memset(LineStiffnessY, 0, sizeof LineStiffnessY);
+  for (const ResultArray& a : ResultArrays)
+    if ((a.Writers & chain_step::RecalcStructureAnalysis) != 0)
+      for (int v = 0; v < VariantCount; ++v)
+        for (int32_t g = 0; g < a.Groups; ++g) std::memset(a.Share(v, g), 0, a.VariantBytes);
 }
 
 class ColumnStrengthTest : public ModelTest {

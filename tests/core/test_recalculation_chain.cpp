@@ -35,6 +35,7 @@
 
 #include "ProjectFiller.h"
 #include "analysis/AnalysisResults.h"
+#include "analysis/GridAxisLabels.h"
 #include "chain/RecalculationChain.h"
 #include "editing/SlotCopy.h"
 #include "evaluation/DeteriorationFactor.h"
@@ -138,6 +139,9 @@ void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 
 bool Lists(std::span<const void* const> list, const void* address) {
   return std::find(list.begin(), list.end(), address) != list.end();
+}
+bool Lists(std::span<const ChainRead> list, const void* address) {
+  return std::any_of(list.begin(), list.end(), [&](const ChainRead& r) { return r.Address == address; });
 }
 
 void Build(const ChainCase& c) {
@@ -300,17 +304,12 @@ void BuildOtherHouse() {
   RunRecalculationChain();
 }
 
-// The variables that some step reads and no step writes, and the other
-// inputs of the model that a step might read by mistake.
+// The inputs of the chain (the variables that some step reads and no step
+// writes), and the other inputs of the model that a step might read by
+// mistake.
 std::vector<const void*> InputsOfTheChain() {
   std::vector<const void*> inputs = {&GridModule, &FloorSpecTableName, &HorizontalBraceTableName};
-  const std::span<const RecalculationStep> steps = RecalculationSteps();
-  for (const RecalculationStep& step : steps)
-    for (const void* read : step.Reads)
-      if (std::none_of(steps.begin(), steps.end(),
-                       [&](const RecalculationStep& s) { return Lists(s.Writes, read); }) &&
-          !Lists(inputs, read))
-        inputs.push_back(read);
+  for (const ChainRead& input : ChainInputs()) inputs.push_back(input.Address);
   return inputs;
 }
 
@@ -425,8 +424,35 @@ TEST(RecalculationChainListTest, ListsNameProgramWideVariables) {
     for (std::size_t i = 0; i < step.Writes.size(); ++i)
       EXPECT_TRUE(named(step.Writes[i])) << step.Name << ", write entry " << i;
     for (std::size_t i = 0; i < step.Reads.size(); ++i)
-      EXPECT_TRUE(named(step.Reads[i])) << step.Name << ", read entry " << i;
+      EXPECT_TRUE(named(step.Reads[i].Address)) << step.Name << ", read entry " << i;
   }
+}
+
+// The inputs of the chain, which the variants' fingerprint takes: every
+// variable a step reads and no step writes, each once with the size of the
+// variable; the results that later steps read are none of them.
+TEST(RecalculationChainListTest, TheInputsAreWhatAStepReadsAndNoStepWrites) {
+  const std::span<const RecalculationStep> steps = RecalculationSteps();
+  const std::span<const ChainRead> inputs = ChainInputs();
+  const auto written = [&](const void* a) {
+    return std::any_of(steps.begin(), steps.end(),
+                       [&](const RecalculationStep& s) { return Lists(s.Writes, a); });
+  };
+  for (const RecalculationStep& step : steps)
+    for (const ChainRead& read : step.Reads) {
+      const auto n = std::count_if(inputs.begin(), inputs.end(),
+                                   [&](const ChainRead& input) { return input.Address == read.Address; });
+      EXPECT_EQ(n, written(read.Address) ? 0 : 1) << step.Name;
+    }
+  for (const ChainRead& input : inputs) EXPECT_FALSE(written(input.Address));
+  EXPECT_TRUE(Lists(inputs, &ProjectSettings));
+  EXPECT_TRUE(Lists(inputs, &Walls));
+  EXPECT_FALSE(Lists(inputs, &WallResults));
+  EXPECT_FALSE(Lists(inputs, &GridSpacingCheckPending));  // read and written by the axis labels
+  const auto grid = std::find_if(inputs.begin(), inputs.end(),
+                                 [](const ChainRead& input) { return input.Address == &GridAxisX; });
+  ASSERT_NE(grid, inputs.end());
+  EXPECT_EQ(grid->Bytes, sizeof GridAxisX);
 }
 
 // The order: what a step reads, no later step writes (the model and the
@@ -437,8 +463,9 @@ TEST(RecalculationChainListTest, NoStepReadsWhatALaterStepWrites) {
   const ProgramStateSnapshot state;
   const std::span<const RecalculationStep> steps = RecalculationSteps();
   for (std::size_t i = 0; i < steps.size(); ++i)
-    for (const void* read : steps[i].Reads)
+    for (const ChainRead& r : steps[i].Reads)
       for (std::size_t j = i + 1; j < steps.size(); ++j) {
+        const void* read = r.Address;
         if (!Lists(steps[j].Writes, read) || LaterPartOf(read, steps[j].Name) != nullptr) continue;
         std::string name = "?";
         for (const ProgramVariable& v : state.Variables())

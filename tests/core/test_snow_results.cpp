@@ -38,8 +38,37 @@ TEST(SnowResultsTest, EachMemberIsItsOwnArrayOrItsSnowTwin) {
 #define QUILMORA_CHECK_TWINS(Type, name)    \
   EXPECT_EQ(&plain.name, &(name)) << #name; \
   EXPECT_EQ(&snow.name, &name##Snow) << #name;
-#define QUILMORA_NO_TWIN(Type, name)
-  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_CHECK_TWINS, QUILMORA_NO_TWIN)
+  QUILMORA_CHECK_TWINS(, WallStrengthX)
+  QUILMORA_CHECK_TWINS(, WallStrengthY)
+  QUILMORA_CHECK_TWINS(, StiffnessSumX)
+  QUILMORA_CHECK_TWINS(, StiffnessSumY)
+  QUILMORA_CHECK_TWINS(, StiffnessMomentX)
+  QUILMORA_CHECK_TWINS(, StiffnessMomentY)
+  QUILMORA_CHECK_TWINS(, RigidityCentreX)
+  QUILMORA_CHECK_TWINS(, RigidityCentreY)
+  QUILMORA_CHECK_TWINS(, EccentricityX)
+  QUILMORA_CHECK_TWINS(, EccentricityY)
+  QUILMORA_CHECK_TWINS(, SecondMomentIx)
+  QUILMORA_CHECK_TWINS(, SecondMomentIy)
+  QUILMORA_CHECK_TWINS(, TorsionalStiffness)
+  QUILMORA_CHECK_TWINS(, ElasticRadiusX)
+  QUILMORA_CHECK_TWINS(, ElasticRadiusY)
+  QUILMORA_CHECK_TWINS(, EccentricityRatioX)
+  QUILMORA_CHECK_TWINS(, EccentricityRatioY)
+  QUILMORA_CHECK_TWINS(, DriftReciprocalX)
+  QUILMORA_CHECK_TWINS(, DriftReciprocalY)
+  QUILMORA_CHECK_TWINS(, StiffnessRatioX)
+  QUILMORA_CHECK_TWINS(, StiffnessRatioY)
+  QUILMORA_CHECK_TWINS(, StiffnessRatioFactorX)
+  QUILMORA_CHECK_TWINS(, StiffnessRatioFactorY)
+  QUILMORA_CHECK_TWINS(, ReductionFactorEX)
+  QUILMORA_CHECK_TWINS(, ReductionFactorEY)
+  QUILMORA_CHECK_TWINS(, DriftReciprocalMeanX)
+  QUILMORA_CHECK_TWINS(, DriftReciprocalMeanY)
+  QUILMORA_CHECK_TWINS(, QuarterZoneStrengthA)
+  QUILMORA_CHECK_TWINS(, QuarterZoneStrengthB)
+  QUILMORA_CHECK_TWINS(, QuarterZoneStrength1)
+  QUILMORA_CHECK_TWINS(, QuarterZoneStrength2)
   QUILMORA_CHECK_TWINS(, RoofWeightArea)
   QUILMORA_CHECK_TWINS(, WallWeightArea)
   QUILMORA_CHECK_TWINS(, FloorWeightArea)
@@ -63,7 +92,6 @@ TEST(SnowResultsTest, EachMemberIsItsOwnArrayOrItsSnowTwin) {
   QUILMORA_CHECK_TWINS(, RequiredStrengthZone1)
   QUILMORA_CHECK_TWINS(, RequiredStrengthZone2)
 #undef QUILMORA_CHECK_TWINS
-#undef QUILMORA_NO_TWIN
   // The factor sets are A and B; the evaluation names its snow sets first.
   EXPECT_EQ(&plain.Factors, &RequiredStrengthFactorsA);
   EXPECT_EQ(&snow.Factors, &RequiredStrengthFactorsB);

@@ -18,12 +18,13 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ModelFixture.h"
+#include "ProjectFiller.h"
 #include "ResultSnapshot.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridAxisLabels.h"
@@ -55,24 +56,11 @@ void Paint() {
   RecalculateForPaint();
 }
 
-// Names of the arrays of a ResultSnapshot taken whole, shared by the
-// variants: they hold the variant shown, whichever variant the snapshot is of.
-const std::set<std::string> kSharedSnapshotArrays = {"GridOriginAxisX",
-                                                     "GridOriginAxisY",
-                                                     "GridAxisNameX",
-                                                     "GridAxisNameY",
-                                                     "AreaEdgeCounts",
-                                                     "RequiredStrengthFactorsA",
-                                                     "RequiredStrengthFactorsB",
-                                                     "GroundPeriodTc",
-                                                     "DeteriorationFactor",
-                                                     "RetrofitDeteriorationFactor",
-                                                     "UsedAxesX",
-                                                     "UsedAxesY"};
-
+// The differences but those of the arrays the variants share, which hold
+// the variant shown whichever variant the snapshot is of.
 std::vector<std::string> VariantOwnDifferences(const ResultSnapshot& a, const ResultSnapshot& b) {
   std::vector<std::string> names = a.DifferencesFrom(b);
-  std::erase_if(names, [](const std::string& n) { return kSharedSnapshotArrays.count(n) > 0; });
+  std::erase_if(names, [](const std::string& n) { return ResultSnapshot::IsShared(n); });
   return names;
 }
 
@@ -296,17 +284,6 @@ constexpr int VariantBit(int v) { return 1 << v; }
 // state the plans' too, whose marks compare them with its walls and results.
 constexpr int RestingOnListsOf(int v) { return v == CurrentState ? kAllVariants : VariantBit(v); }
 
-// The variables that some step of the chain reads and no step writes: the
-// inputs of the chain.
-std::vector<const void*> ChainInputs() {
-  std::vector<const void*> inputs;
-  for (const RecalculationStep& step : RecalculationSteps())
-    for (const void* read : step.Reads)
-      if (!ChainWrites(read) && std::find(inputs.begin(), inputs.end(), read) == inputs.end())
-        inputs.push_back(read);
-  return inputs;
-}
-
 // Inputs that are no variant's: which variant the chain runs for, and the
 // storey whose figures the results panel (shared, the shown variant's) shows.
 const void* const kNotAVariantsInput[] = {&CurrentVariant, &CurrentStorey};
@@ -454,7 +431,8 @@ TEST_F(ModelTest, AVariantIsOutOfDateWhenAnInputItsResultsRestOnChanged) {
       if (v.Address == address) return std::string(v.Name);
     return std::string("?");
   };
-  for (const void* input : ChainInputs()) {
+  for (const ChainRead& read : ChainInputs()) {
+    const void* input = read.Address;
     const bool covered =
         std::any_of(changes.begin(), changes.end(),
                     [&](const InputChange& c) {
@@ -485,6 +463,51 @@ TEST_F(ModelTest, AVariantIsOutOfDateWhenAnInputItsResultsRestOnChanged) {
     for (int v = 0; v < VariantCount; ++v)
       EXPECT_EQ(!VariantResultsUpToDate(v), (c.outOfDate & VariantBit(v)) != 0) << "variant " << v;
   }
+}
+
+// What the chain does not read, no variant's results rest on: with every
+// variable that is no input of the chain (ChainInputs()) taken from another
+// house (the maximal model with its text labels and free lines, every row
+// of the element tables with their names, a grid module of 0.455 m, the
+// results of that house), every variant stays up to date.
+TEST_F(ModelTest, AVariantRestsOnNothingTheChainDoesNotRead) {
+  BuildMaximalModel();
+  Filler filler(57);
+  FillTablesAndGrid(filler);
+  UpdateUsedExtents();
+  RunRecalculationChain();
+  const ProgramStateSnapshot other;
+
+  ModelTest::SetUp();
+  BuildHouseWithEveryList();
+  CurrentVariant = RetrofitPlan2;
+  Paint();
+  BringEveryVariantUpToDate();
+  const ProgramStateSnapshot before;
+  const auto isInput = [](const void* address) {
+    const std::span<const ChainRead> inputs = ChainInputs();
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [&](const ChainRead& r) { return r.Address == address; });
+  };
+  other.PutBack([&](const void* a) { return !isInput(a) && a != &ComputedInputsFingerprint; });
+
+  const std::vector<ProgramVariable> changed = before.Changed();
+  const auto differs = [&](const void* address) {
+    return std::any_of(changed.begin(), changed.end(),
+                       [&](const ProgramVariable& v) { return v.Address == address; });
+  };
+  const std::pair<const char*, const void*> notRead[] = {
+      {"GridModule", &GridModule},
+      {"FloorSpecTableName", &FloorSpecTableName},
+      {"HorizontalBraceTableName", &HorizontalBraceTableName},
+      {"WallExtentMinX", &WallExtentMinX},
+      {"WallExtentMaxY", &WallExtentMaxY},
+      {"TextLabelCount", &TextLabelCount},
+      {"FreeLineCount", &FreeLineCount},
+      {"WallResults", &WallResults}};
+  for (const auto& [name, address] : notRead)
+    EXPECT_TRUE(differs(address)) << "the other house has the same " << name;
+  for (int v = 0; v < VariantCount; ++v) EXPECT_TRUE(VariantResultsUpToDate(v)) << "variant " << v;
 }
 
 // Brought up to date, a variant is not computed again until something it

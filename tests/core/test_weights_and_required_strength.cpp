@@ -176,8 +176,9 @@ TEST_F(AreaTest, OnlyTheFirstStoreyDrawnOnATwoStoreyVariant) {
 TEST_F(AreaTest, BuildingLawMethodLeavesTheRequiredStrengthToItsOwnStep) {
   ProjectSettings.RequiredStrengthMethod = 0;
   AddRect(0, 0, 0, 0, 10, 10, 0);
-  RequiredStrength[0][0] = 42;
+  RequiredStrength[0][0] = 42;  // as an earlier run leaves them
   RequiredWallLength[0][0] = 43;
+  ResultRowsHeld[0].Storeys = 1;
   ClearResults();  // the chain's first step
   CalcWeightsAndRequiredStrength();
   // Its start value, for the building-law step to write: nothing of an earlier model.
@@ -190,11 +191,12 @@ TEST_F(AreaTest, BuildingLawMethodLeavesTheRequiredStrengthToItsOwnStep) {
 }
 
 // The wall-line arrays the storey analysis adds into start from 0 for the
-// variant computed (the chain's first step clears them); the variants that
-// are not current keep theirs, as they keep every other result of their own
-// last computation.
+// variant computed (the chain's first step clears what an earlier run of
+// three storeys wrote); the variants that are not current keep theirs, as
+// they keep every other result of their own last computation.
 TEST_F(AreaTest, LineArraysOfTheVariantComputedAreClearedTheOthersKept) {
   ASSERT_EQ(CurrentVariant, 0);
+  for (HeldResultRows& held : ResultRowsHeld) held.Storeys = StoreyCount;
   LineStiffnessX[0][1][5][3] = 7;
   LineShearX[0][0][0][4] = 7;
   LineShearY[0][2][299][2] = 7;
@@ -211,6 +213,7 @@ TEST_F(AreaTest, LineArraysOfTheVariantComputedAreClearedTheOthersKept) {
 // The accumulated floor shears of the diaphragm check too, in every member and loading case.
 TEST_F(AreaTest, FloorCheckShearsOfTheVariantComputedAreClearedTheOthersKept) {
   ASSERT_EQ(CurrentVariant, 0);
+  for (HeldResultRows& held : ResultRowsHeld) held.Storeys = StoreyCount;
   FloorCheckRequired[FloorCheckYFromRightFar][0][2][299][4] = 7;
   FloorCheckRequired[FloorCheckXFromAboveFar][0][0][0][0] = 7;
   FloorCheckRequired[FloorCheckXFromBelowNear][2][1][5][3] = 8;

@@ -158,11 +158,21 @@ void ForEveryVariable(Visit&& visit) {
   // analysis/
   Keep(WallResults, SnowWallResults, ColumnResults, ColumnSnowResults, LineStiffnessX, LineStiffnessY,
        LineShearX, LineShearY);
-#define QUILMORA_KEEP_WITH_SNOW(Type, name) Keep(name, name##Snow);
-#define QUILMORA_KEEP_PLAIN(Type, name) Keep(name);
-  QUILMORA_STOREY_RESULT_ARRAYS(QUILMORA_KEEP_WITH_SNOW, QUILMORA_KEEP_PLAIN)
-#undef QUILMORA_KEEP_WITH_SNOW
-#undef QUILMORA_KEEP_PLAIN
+  Keep(WallStrengthX, WallStrengthXSnow, WallStrengthY, WallStrengthYSnow, ExistingWallLengthX,
+       ExistingWallLengthY, StiffnessSumX, StiffnessSumXSnow, StiffnessSumY, StiffnessSumYSnow,
+       StiffnessMomentX, StiffnessMomentXSnow, StiffnessMomentY, StiffnessMomentYSnow, RigidityCentreX,
+       RigidityCentreXSnow, RigidityCentreY, RigidityCentreYSnow, EccentricityX, EccentricityXSnow,
+       EccentricityY, EccentricityYSnow, SecondMomentIx, SecondMomentIxSnow, SecondMomentIy,
+       SecondMomentIySnow, TorsionalStiffness, TorsionalStiffnessSnow, ElasticRadiusX, ElasticRadiusXSnow,
+       ElasticRadiusY, ElasticRadiusYSnow, EccentricityRatioX, EccentricityRatioXSnow, EccentricityRatioY,
+       EccentricityRatioYSnow, DriftReciprocalX, DriftReciprocalXSnow, DriftReciprocalY, DriftReciprocalYSnow,
+       StiffnessRatioX, StiffnessRatioXSnow, StiffnessRatioY, StiffnessRatioYSnow, StiffnessRatioFactorX,
+       StiffnessRatioFactorXSnow, StiffnessRatioFactorY, StiffnessRatioFactorYSnow, ReductionFactorEX,
+       ReductionFactorEXSnow, ReductionFactorEY, ReductionFactorEYSnow, DriftReciprocalMeanX,
+       DriftReciprocalMeanXSnow, DriftReciprocalMeanY, DriftReciprocalMeanYSnow, QuarterZoneStrengthA,
+       QuarterZoneStrengthASnow, QuarterZoneStrengthB, QuarterZoneStrengthBSnow, QuarterZoneStrength1,
+       QuarterZoneStrength1Snow, QuarterZoneStrength2, QuarterZoneStrength2Snow, QuarterWallLengthA,
+       QuarterWallLengthB, QuarterWallLength1, QuarterWallLength2);
   Keep(RectWeightArea, RectWeightedArea, RectCentroidX, RectCentroidY, RectMomentX, RectMomentY,
        RectCalcMomentX, RectCalcMomentY, TriWeightArea, TriWeightedArea, TriCentroidX, TriCentroidY,
        TriMomentX, TriMomentY, TriCalcMomentX, TriCalcMomentY, StoreyLoadWeight, StoreyLoadWeightSnow,
