@@ -11,7 +11,8 @@
 #include "platform/MessageBox.h"
 
 // A message box port for tests: answers from a script of expected boxes and
-// records every box shown.
+// records every box shown. It stays in the platform layer, not in the test
+// support, because the fuzzers (which link the core alone) answer with it.
 class ScriptedMessageBox : public MessageBoxPort {
  public:
   struct Call {

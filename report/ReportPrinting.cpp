@@ -1,7 +1,5 @@
 #include "report/ReportPrinting.h"
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
 
 int32_t PrintSelection[PrintPositionCount];
@@ -22,15 +20,6 @@ std::vector<int32_t> SelectedPrintKinds() {
   std::vector<int32_t> kinds;
   for (int p = 0; p < PrintPositionCount; ++p)
     if (PrintSelection[p] == 1) kinds.push_back(PrintPositionKinds[p]);
-  return kinds;
-}
-
-std::vector<int32_t> WholeReportKinds() {
-  std::vector<int32_t> kinds(std::begin(PrintPositionKinds), std::end(PrintPositionKinds));
-  for (int32_t kind = 0; kind < ReportPageKindCount; ++kind)
-    if (std::find(std::begin(PrintPositionKinds), std::end(PrintPositionKinds), kind) ==
-        std::end(PrintPositionKinds))
-      kinds.push_back(kind);
   return kinds;
 }
 

@@ -25,11 +25,6 @@ bool PrintsPages(int32_t kind);
 // The kinds of the selected print positions, in print order.
 std::vector<int32_t> SelectedPrintKinds();
 
-// The whole report: every print position in print order, then each family
-// that has no print position, in ReportPageKind order. The program prints
-// what the print dialog selects; the tests and the benchmarks print this.
-std::vector<int32_t> WholeReportKinds();
-
 // What a print job tells while it runs, and how the user stops it.
 class PrintJobProgress {
  public:

@@ -12,9 +12,8 @@
 #include <QStringList>
 #include <QTreeView>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/ModalDialogs.h"
 
@@ -86,7 +85,7 @@ class FileListInDefaultLocale : public QIdentityProxyModel {
 
 FileDialogPort::~FileDialogPort() = default;
 
-void SetFileDialogPort(FileDialogPort* port) { gPort = port; }
+FileDialogPort* SetFileDialogPort(FileDialogPort* port) { return std::exchange(gPort, port); }
 void SetFileDialogParent(QWidget* parent) { gParent = parent; }
 
 std::string QtFilterOf(const std::string& filter) {
@@ -137,24 +136,4 @@ std::optional<std::string> AskFileName(const FileDialogRequest& request) {
   const std::unique_ptr<QFileDialog> dialog(NewFileDialog(request, gParent));
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return dialog->selectedFiles().front().toStdString();
-}
-
-ScriptedFileDialogs::ScriptedFileDialogs() : previous_(gPort) { SetFileDialogPort(this); }
-
-ScriptedFileDialogs::~ScriptedFileDialogs() { SetFileDialogPort(previous_); }
-
-ScriptedFileDialogs& ScriptedFileDialogs::Answer(std::optional<std::string> path) {
-  answers_.push_back(std::move(path));
-  return *this;
-}
-
-std::optional<std::string> ScriptedFileDialogs::Ask(const FileDialogRequest& request) {
-  requests_.push_back(request);
-  if (answers_.empty()) {
-    std::fprintf(stderr, "Unexpected file dialog\n");
-    std::abort();
-  }
-  auto answer = std::move(answers_.front());
-  answers_.pop_front();
-  return answer;
 }

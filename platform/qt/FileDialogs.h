@@ -1,9 +1,7 @@
 #pragma once
 // Open and save dialogs behind a small service that a test can answer.
-#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -23,7 +21,9 @@ class FileDialogPort {
   virtual std::optional<std::string> Ask(const FileDialogRequest& request) = 0;
 };
 
-void SetFileDialogPort(FileDialogPort* port);
+// Installs port and returns the port it replaces; nullptr restores the Qt
+// dialogs. The tests install theirs (tests/support/ScriptedDialogs.h).
+FileDialogPort* SetFileDialogPort(FileDialogPort* port);
 // The dialog's parent for the Qt dialogs.
 void SetFileDialogParent(QWidget* parent);
 
@@ -38,18 +38,3 @@ QFileDialog* NewFileDialog(const FileDialogRequest& request, QWidget* parent);
 
 // "desc|*.a|desc|*.b" to the Qt form "desc (*.a);;desc (*.b)".
 std::string QtFilterOf(const std::string& filter);
-
-// A port for tests: answers from a script and records the requests.
-class ScriptedFileDialogs : public FileDialogPort {
- public:
-  ScriptedFileDialogs();
-  ~ScriptedFileDialogs() override;
-  ScriptedFileDialogs& Answer(std::optional<std::string> path);
-  std::optional<std::string> Ask(const FileDialogRequest& request) override;
-  const std::vector<FileDialogRequest>& Requests() const { return requests_; }
-
- private:
-  std::deque<std::optional<std::string>> answers_;
-  std::vector<FileDialogRequest> requests_;
-  FileDialogPort* previous_;
-};

@@ -4,9 +4,7 @@
 // message boxes run inside a ModalDialogScope too, so that the main window
 // can keep its tool palettes, which stay above every other window, from
 // covering any modal window.
-#include <deque>
 #include <functional>
-#include <string>
 
 class QDialog;
 
@@ -17,8 +15,9 @@ class ModalDialogPort {
   virtual int Run(QDialog& dialog) = 0;
 };
 
-// Installs port; nullptr restores QDialog::exec().
-void SetModalDialogPort(ModalDialogPort* port);
+// Installs port and returns the port it replaces; nullptr restores
+// QDialog::exec(). The tests install theirs (tests/support/ScriptedDialogs.h).
+ModalDialogPort* SetModalDialogPort(ModalDialogPort* port);
 
 int RunModal(QDialog& dialog);
 
@@ -37,40 +36,3 @@ class ModalDialogScope {
 void SetModalDialogHooks(std::function<void()> opened, std::function<void()> closed);
 // True while any ModalDialogScope lives.
 bool ModalDialogOpen();
-
-// A port for tests: each dialog must be the next one expected (by object
-// name); its action plays the user (sets widgets, clicks buttons, closes it)
-// while the dialog is shown, and the dialog's result is returned.
-class ScriptedModalDialogs : public ModalDialogPort {
- public:
-  using Action = std::function<void(QDialog&)>;
-
-  ScriptedModalDialogs();
-  ~ScriptedModalDialogs() override;
-
-  ScriptedModalDialogs& Expect(std::string objectName, Action action);
-
-  int Run(QDialog& dialog) override;
-
-  // Object names of the dialogs run so far, in order.
-  const std::deque<std::string>& Shown() const { return shown_; }
-  std::size_t Pending() const { return script_.size(); }
-
-  // Called for a dialog that was not expected; it is rejected. Default: abort.
-  std::function<void(const std::string&)> OnUnexpected;
-
- private:
-  struct Expected {
-    std::string objectName;
-    Action action;
-  };
-  std::deque<Expected> script_;
-  std::deque<std::string> shown_;
-  ModalDialogPort* previous_ = nullptr;
-};
-
-// Actions for scripts.
-// Clicks the button with that object name.
-ScriptedModalDialogs::Action ClickButton(const char* objectName);
-// Presses the title bar's close box.
-ScriptedModalDialogs::Action CloseBox();

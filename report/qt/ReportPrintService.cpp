@@ -316,12 +316,6 @@ class MemoryFile {
   int error_;
 };
 
-void SayPrintingFailed(const QString& reason) {
-  const QString text = reason.isEmpty() ? QStringLiteral("印刷できませんでした。")
-                                        : QStringLiteral("印刷できませんでした。\n") + reason;
-  MessageBox(text.toStdString(), "印刷", 16);
-}
-
 // The reason given when the PDF writer stopped before the end of its document.
 const char* const kPdfUnfinished = "PDF の書き出しが最後まで終わりませんでした。";
 
@@ -508,11 +502,10 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   return result;
 }
 
-int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress) {
-  const PrintJobResult result = PrintReport(printer, kinds, progress);
-  if (result.outcome != PrintOutcome::Failed) return result.sheets;
-  SayPrintingFailed(result.reason);
-  return 0;
+void SayPrintingFailed(const QString& reason) {
+  const QString text = reason.isEmpty() ? QStringLiteral("印刷できませんでした。")
+                                        : QStringLiteral("印刷できませんでした。\n") + reason;
+  MessageBox(text.toStdString(), "印刷", 16);
 }
 
 int32_t PrintProgressDelay = 500;

@@ -174,13 +174,9 @@ struct PrintJobResult {
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
                            PrintJobWindow* progress = nullptr);
 
-// PrintReport, for its sheets: those written or sent, those before the stop
-// for a stopped job, 0 for a job that failed, which says so
-// (「印刷できませんでした。」 and the reason where there is one). For the tests
-// and the benchmarks: the print command runs PrintReport itself
-// (RunPrintCommand).
-int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
-                       PrintJobWindow* progress = nullptr);
+// Tells the user that a job failed: 「印刷できませんでした。」 and, below it,
+// the reason where there is one.
+void SayPrintingFailed(const QString& reason);
 
 // Whether pdf is a whole document as the PDF writer ends one: its header,
 // the cross-reference table that "startxref" names at its end before

@@ -32,7 +32,6 @@
 #include "editing/CopyDialogCommands.h"
 #include "editing/ModelReset.h"
 #include "evaluation/Superstructure.h"
-#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/FileState.h"
@@ -45,11 +44,13 @@
 #include "presentation/MainWindowPort.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/ResultsPanel.h"
+#include "presentation/WallQuantitySheet.h"
 #include "rendering/RecordingCanvas.h"
 #include "report/RecordingPageSink.h"
 #include "report/ReportPrinting.h"
 #include "tests/support/MaximalModel.h"
 #include "tests/support/ProgramStartState.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

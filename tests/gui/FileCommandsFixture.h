@@ -13,6 +13,7 @@
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "platform/FileAccess.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 inline const char* const kChangedOnDisk = " は開いた後に他のプログラムで変更されています。上書きしますか？";

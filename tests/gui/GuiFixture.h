@@ -19,6 +19,7 @@
 #include "platform/qt/ModalDialogs.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/WindowState.h"
+#include "tests/support/ScriptedDialogs.h"
 
 // Lets events run until done() holds or two seconds pass.
 inline bool ProcessUntil(const std::function<bool()>& done, int milliseconds = 2000) {

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "platform/qt/ModalDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 // The path of artifact name (e.g. "floor_pages.pdf") under tests/artifacts
 // of the build tree, its folder made and any earlier file removed.

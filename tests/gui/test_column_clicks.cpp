@@ -23,6 +23,7 @@
 #include "model/Grid.h"
 #include "model/ViewState.h"
 #include "presentation/PaletteState.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "model/ElementLists.h"
 #include "model/ViewState.h"
 #include "presentation/MainWindowPort.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

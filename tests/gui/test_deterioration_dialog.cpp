@@ -9,6 +9,7 @@
 #include "evaluation/DeteriorationFactor.h"
 #include "mainwindow/DeteriorationDialog.h"
 #include "mainwindow/PlanScrollBox.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "model/ViewState.h"
 #include "platform/qt/NumberEdits.h"
 #include "presentation/PaletteState.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {

@@ -35,6 +35,7 @@
 #include "platform/FileAccess.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/ResultsPanel.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {

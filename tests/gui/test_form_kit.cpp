@@ -22,6 +22,7 @@
 #include "mainwindow/ModuleDialog.h"
 #include "mainwindow/WallQuantityDialog.h"
 #include "model/ViewState.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

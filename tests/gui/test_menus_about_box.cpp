@@ -31,6 +31,7 @@
 #include "platform/FileAccess.h"
 #include "presentation/MainWindowPort.h"
 #include "report/ReportPage.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {

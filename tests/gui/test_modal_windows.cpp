@@ -26,6 +26,7 @@
 #include "presentation/MainWindowPort.h"
 #include "report/ReportPage.h"
 #include "report/qt/ReportDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

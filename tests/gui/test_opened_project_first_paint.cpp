@@ -21,6 +21,7 @@
 #include "model/ViewState.h"
 #include "platform/FileAccess.h"
 #include "presentation/ResultsPanel.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {

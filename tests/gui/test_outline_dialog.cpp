@@ -32,6 +32,7 @@
 #include "presentation/MainWindowPort.h"
 #include "presentation/OutlineSheet.h"
 #include "tests/gui/GuiFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "model/SettingChoices.h"
 #include "report/ReportPage.h"
 #include "report/qt/ReportPrintService.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 #include "tests/support/MaximalModel.h"
 
 namespace {

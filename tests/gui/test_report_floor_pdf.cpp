@@ -16,6 +16,7 @@
 #include "report/ReportPage.h"
 #include "report/qt/ReportPrintService.h"
 #include "tests/report/FloorTypeHouse.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "model/ViewState.h"
 #include "report/ReportFamilies.h"
 #include "report/qt/ReportPrintService.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 #include "tests/support/MaximalModel.h"
 
 namespace {

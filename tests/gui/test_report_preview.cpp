@@ -46,6 +46,8 @@
 #include "report/qt/ReportDialogs.h"
 #include "report/qt/ReportPrintService.h"
 #include "tests/support/GuiTestOnlyFunctions.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

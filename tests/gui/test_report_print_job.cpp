@@ -47,6 +47,7 @@
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
 #include "report/ReportFamilies.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
 

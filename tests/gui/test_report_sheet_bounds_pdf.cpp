@@ -50,7 +50,9 @@
 #include "report/ReportPrinting.h"
 #include "report/qt/ReportPrintService.h"
 #include "tests/core/TestModelBuilder.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 #include "tests/support/MaximalModel.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

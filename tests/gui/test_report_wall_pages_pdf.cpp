@@ -15,6 +15,7 @@
 #include "report/ReportPage.h"
 #include "report/qt/ReportPrintService.h"
 #include "tests/report/WallPagesFixture.h"
+#include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
 

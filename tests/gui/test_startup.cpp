@@ -33,6 +33,7 @@
 #include "presentation/MainWindowPort.h"
 #include "presentation/ResultsPanel.h"
 #include "tests/support/GuiTestOnlyFunctions.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

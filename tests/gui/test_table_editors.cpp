@@ -33,6 +33,7 @@
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/TextCodec.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {

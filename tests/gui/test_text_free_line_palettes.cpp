@@ -25,6 +25,7 @@
 #include "model/ViewState.h"
 #include "platform/MessageBox.h"
 #include "presentation/PaletteState.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "platform/Numeric.h"
 #include "platform/qt/NumberEdits.h"
 #include "presentation/PaletteState.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {

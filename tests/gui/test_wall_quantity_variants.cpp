@@ -16,7 +16,6 @@
 
 #include "GuiFixture.h"
 #include "editing/CopyDialogCommands.h"
-#include "presentation/WallQuantitySheet.h"
 #include "mainwindow/CopyDialog.h"
 #include "mainwindow/PlanScrollBox.h"
 #include "mainwindow/WallQuantityDialog.h"
@@ -25,6 +24,8 @@
 #include "model/SettingChoices.h"
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
+#include "presentation/WallQuantitySheet.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 

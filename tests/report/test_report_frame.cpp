@@ -16,6 +16,7 @@
 #include "report/ReportFamilies.h"
 #include "report/ReportPreview.h"
 #include "report/ReportPrinting.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

@@ -6,6 +6,14 @@
 
 #include "report/ReportPrinting.h"
 #include "report/qt/ReportPrintService.h"
+#include "tests/support/TestOnlyFunctions.h"
+
+int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress) {
+  const PrintJobResult result = PrintReport(printer, kinds, progress);
+  if (result.outcome != PrintOutcome::Failed) return result.sheets;
+  SayPrintingFailed(result.reason);
+  return 0;
+}
 
 int32_t PrintReportToPdf(const QString& path) {
   QPrinter printer(QPrinter::HighResolution);

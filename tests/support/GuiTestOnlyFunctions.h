@@ -1,20 +1,27 @@
 #pragma once
 // Functions of the GUI that only the tests and the benchmarks call, kept in
-// the test support (quilmora_gui_test_support) rather than in the program.
-// Those that need their files' hidden state stay there, saying so at their
-// declarations: AllForms (mainwindow/FormCreation.h), PrintReportJob
-// (report/qt/ReportPrintService.h) and the hooks the tests install in place
-// of a desktop service: SetReportClock (report/qt/ReportPrintService.h),
+// the test support (quilmora_gui_test_support) rather than in the program,
+// beside the ports that script the modal and file dialogs
+// (tests/support/ScriptedDialogs.h). Those that need their files' hidden
+// state stay there, saying so at their declarations: AllForms
+// (mainwindow/FormCreation.h) and the hooks the tests install in place of a
+// desktop service: SetReportClock (report/qt/ReportPrintService.h),
 // SetColourDialogHook and SetDesktopOpenHook
 // (mainwindow/DesktopServices.h), SetInstanceLockPath
 // (platform/qt/InstanceLock.h), SetReportSpooler (report/qt/PrintSpooler.h).
-// The scripted ports that answer the modal and file dialogs
-// (ScriptedModalDialogs, platform/qt/ModalDialogs.h; ScriptedFileDialogs,
-// platform/qt/FileDialogs.h) stand beside the ports they stand in for.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+class PrintJobWindow;
+class QPrinter;
 class QWidget;
+
+// PrintReport (report/qt/ReportPrintService.h), for its sheets: those written
+// or sent, those before the stop for a stopped job, 0 for a job that failed,
+// which says so as the print command does (SayPrintingFailed).
+int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds,
+                       PrintJobWindow* progress = nullptr);
 
 // The whole report (WholeReportKinds(), the families without pages left
 // out) into one PDF file through the printer sink, as a print job of the

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "model/ModelAccess.h"
 #include "model/ViewState.h"
 #include "platform/FileAccess.h"
+#include "report/ReportFamilies.h"
 
 SettingBinding FindSettingByComponent(std::string_view name) {
   if (name.empty()) return {};
@@ -70,4 +73,13 @@ bool MoveFileTo(const std::string& from, const std::string& to) {
   // A failed copy leaves the file at to as it was.
   if (!WriteWholeFile(to, bytes.data(), bytes.size(), nullptr)) return false;
   return ::unlink(from.c_str()) == 0;
+}
+
+std::vector<int32_t> WholeReportKinds() {
+  std::vector<int32_t> kinds(std::begin(PrintPositionKinds), std::end(PrintPositionKinds));
+  for (int32_t kind = 0; kind < ReportPageKindCount; ++kind)
+    if (std::find(std::begin(PrintPositionKinds), std::end(PrintPositionKinds), kind) ==
+        std::end(PrintPositionKinds))
+      kinds.push_back(kind);
+  return kinds;
 }

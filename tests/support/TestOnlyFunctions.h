@@ -7,14 +7,13 @@
 // serves: OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
 // (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h),
 // SetSaveFailureHookForTests (platform/FileAccess.h), RecalculationSteps
-// (chain/RecalculationChain.h), VariantResultsUpToDate
-// (chain/VariantResults.h); and WholeReportKinds
-// (report/ReportPrinting.h), which the headless report tests take from the
-// report layer, above this library's.
+// (chain/RecalculationChain.h) and VariantResultsUpToDate
+// (chain/VariantResults.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/SettingTable.h"
 
@@ -66,3 +65,10 @@ bool DeleteFileAt(const std::string& path);
 // the file is copied and the original deleted; a failed copy leaves the file
 // at to as it was.
 bool MoveFileTo(const std::string& from, const std::string& to);
+
+// --- Report pages (report/) ----------------------------------------------------
+
+// The whole report: every print position in print order, then each family
+// that has no print position, in ReportPageKind order. The program prints
+// what the print dialog selects (SelectedPrintKinds, report/ReportPrinting.h).
+std::vector<int32_t> WholeReportKinds();
