@@ -5,8 +5,8 @@
 // current is computed for its model as it stands (chain/VariantResults.h), so
 // that every tab shows what its variant shows when it is made current. The
 // areas it stores are computed with at the next paint of the plan.
-#include "presentation/WallQuantitySheet.h"
 #include "forms/FormKit.h"
+#include "presentation/WallQuantitySheet.h"
 
 class TkaberyouDlg : public TCancelableDialog, public OkCancelButtons {
   Q_OBJECT

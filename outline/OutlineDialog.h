@@ -5,11 +5,11 @@
 // is pending (start-up, File > New, File > Open) it can only be left with its
 // OK button. What it shows and stores, and which method choices it offers,
 // is decided in the core (presentation/OutlineSheet.h, presentation/OutlineRules.h).
-#include "presentation/WallQuantitySheet.h"
 #include "forms/FormKit.h"
 #include "presentation/DisplaySwitches.h"
 #include "presentation/OutlineRules.h"
 #include "presentation/OutlineSheet.h"
+#include "presentation/WallQuantitySheet.h"
 
 class QGridLayout;
 class QScrollArea;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
-#include "presentation/DeteriorationCheck.h"
 #include "model/ProjectSettings.h"
+#include "presentation/DeteriorationCheck.h"
 
 namespace {
 

@@ -33,7 +33,6 @@
 #include "editing/ModelReset.h"
 #include "editing/ModelRotation.h"
 #include "editing/ProjectLoad.h"
-#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
@@ -47,6 +46,7 @@
 #include "platform/MessageBox.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/OutlineSheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "tests/support/MaximalModel.h"
 #include "tests/support/ProgramStartState.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 
 #include "ModelFixture.h"
-#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/ModelValidation.h"
 #include "model/NumberField.h"
 #include "model/SettingTable.h"
 #include "presentation/OutlineSheet.h"
+#include "presentation/WallQuantitySheet.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace fs = std::filesystem;

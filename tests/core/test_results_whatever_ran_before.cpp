@@ -50,7 +50,6 @@
 #include "editing/ModelRotation.h"
 #include "editing/ProjectLoad.h"
 #include "editing/SlotCopy.h"
-#include "presentation/WallQuantitySheet.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/ElementTables.h"
@@ -69,6 +68,7 @@
 #include "presentation/MainWindowPort.h"
 #include "presentation/OutlineAccept.h"
 #include "presentation/ResultsPanel.h"
+#include "presentation/WallQuantitySheet.h"
 #include "tests/support/ProgramStartState.h"
 
 namespace {

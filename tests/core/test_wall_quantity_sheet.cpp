@@ -13,9 +13,9 @@
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
 #include "evaluation/Superstructure.h"
-#include "presentation/WallQuantitySheet.h"
 #include "model/ModelValidation.h"
 #include "model/ProjectSettings.h"
+#include "presentation/WallQuantitySheet.h"
 
 namespace {
 
