@@ -23,7 +23,6 @@
 #include "model/NumberField.h"
 
 constexpr std::size_t ElementDataFileSize = 7099;
-constexpr int32_t FloorUserRowCount = 5;
 // A floor-row name as a data file can bring it: 32 characters, one more than
 // a floor table's row holds, so that a load can tell it would not fit.
 constexpr int LoadedFloorNameCapacity = FloorFactorNameCapacity + 1;
