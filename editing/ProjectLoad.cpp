@@ -17,16 +17,20 @@ void FinishProjectLoad(bool complete) {
   if (!complete) ForgetPathOfPartialLoad();
 }
 
-OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path) {
-  const ProjectLoadOutcome outcome = LoadProjectFile(file, path);
+OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path,
+                           const std::string& tooLarge) {
+  const ProjectLoadOutcome outcome = LoadProjectFile(file, path, tooLarge);
   if (outcome.Result == OpenResult::Broken) ShowRefusedLoadMessage(path, outcome.SomethingKept);
   return outcome.Result;
 }
 
-ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path) {
+ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path,
+                                   const std::string& tooLarge) {
   const ProjectFileFormat format = IdentifyProjectFile(file, path);
   if (format == ProjectFileFormat::Unreadable) {
-    MessageBox("読み込み出来ないファイルです。", "読み込みエラー", MB_ICONINFORMATION);
+    const std::string unreadable = "読み込み出来ないファイルです。";
+    MessageBox(tooLarge.empty() ? unreadable : unreadable + "\n" + tooLarge + "\n\n" + path, "読み込みエラー",
+               MB_ICONINFORMATION);
     return {OpenResult::Unreadable, false};
   }
   CurrentFilePath = path;

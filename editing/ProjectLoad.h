@@ -19,8 +19,9 @@ enum class OpenResult {
 // (ForgetPathOfPartialLoad).
 void FinishProjectLoad(bool complete);
 
-// An unreadable file is reported ("読み込み出来ないファイルです。") and changes
-// nothing. Otherwise path becomes the current file path (and the window
+// An unreadable file is reported ("読み込み出来ないファイルです。", followed
+// by tooLarge and the path when ReadProjectFileBytes refused the file for
+// its size) and changes nothing. Otherwise path becomes the current file path (and the window
 // title), every setting, table and the grid module go back to the values the
 // program starts with (RestoreProjectStartValuesBeforeLoad), the model is
 // reset for a load, the file's reader runs, the load is finished
@@ -34,7 +35,8 @@ void FinishProjectLoad(bool complete);
 // ShowRefusedLoadMessage. The program opens through LoadProjectFile below;
 // this one serves the tests, the benchmarks and the project-file fuzzer, which
 // link the core alone.
-OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path);
+OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path,
+                           const std::string& tooLarge = {});
 
 // OpenProjectFile without the message of a broken file, which the caller
 // shows once the window shows what was kept (ShowRefusedLoadMessage with
@@ -44,7 +46,8 @@ struct ProjectLoadOutcome {
   OpenResult Result;
   bool SomethingKept;  // Broken only: the reader kept something of the file
 };
-ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path);
+ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path,
+                                   const std::string& tooLarge = {});
 
 // The message of a file whose reader stopped at damage (caption
 // "読込ファイルエラー"): it names the file and tells what the program shows

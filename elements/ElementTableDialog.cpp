@@ -390,9 +390,11 @@ void TDkabetsuikaDlg::BloadClick() {
   const std::optional<std::string> path = AskDataFileToLoad(kDataFileFilter);
   if (!path) return;
   std::vector<std::string> notKept;
+  std::string tooLarge;
   const DataFileRead read = LoadElementDataInto(*path, Cmc->isChecked(), Csc->isChecked(), Ctc->isChecked(),
-                                                EditedElementTables, notKept);
-  if (!ReportDataFileRead(read, "Brenvik2012の\n\nデータファイルではありません。", notKept)) return;
+                                                EditedElementTables, notKept, &tooLarge);
+  if (!ReportDataFileRead(read, "Brenvik2012の\n\nデータファイルではありません。", notKept, *path, tooLarge))
+    return;
   FillElementTableEdits();
   // Taken, and named: values that the program keeps but no project file does.
   if (!notKept.empty()) MessageBox(HeldByTheProgramMessage(notKept), "読み込み", MB_ICONINFORMATION);

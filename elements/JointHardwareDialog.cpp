@@ -172,8 +172,11 @@ void TsetsuDlg::BloadClick() {
   const std::optional<std::string> path = AskDataFileToLoad(kDataFileFilter);
   if (!path) return;
   std::vector<std::string> notKept;
-  const DataFileRead read = LoadJointHardwareInto(*path, EditedJointHardwareTable, notKept);
-  if (!ReportDataFileRead(read, "Brenvik2025の\n\n金物データファイルではありません。", notKept)) return;
+  std::string tooLarge;
+  const DataFileRead read = LoadJointHardwareInto(*path, EditedJointHardwareTable, notKept, &tooLarge);
+  if (!ReportDataFileRead(read, "Brenvik2025の\n\n金物データファイルではありません。", notKept, *path,
+                          tooLarge))
+    return;
   FillJointHardwareEdits();
 }
 

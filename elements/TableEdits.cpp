@@ -73,13 +73,18 @@ std::optional<std::string> AskDataFileToLoad(const char* filter) {
 }
 
 bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
-                        const std::vector<std::string>& notKept) {
+                        const std::vector<std::string>& notKept, const std::string& path,
+                        const std::string& tooLarge) {
   switch (result) {
     case DataFileRead::WrongMagic:
       MessageBox(wrongMagicMessage, "読み込みエラー", MB_ICONINFORMATION);
       return false;
     case DataFileRead::Broken:
       MessageBox("データが異常です。\n\n読み込みを中止します。", "読み込みエラー", MB_ICONQUESTION);
+      return false;
+    case DataFileRead::TooLarge:
+      MessageBox("データが異常です。\n" + tooLarge + "\n\n" + path + "\n\n読み込みを中止します。",
+                 "読み込みエラー", MB_ICONQUESTION);
       return false;
     case DataFileRead::NotKept:
       MessageBox(NotKeptMessage(notKept), "読み込みエラー", MB_ICONEXCLAMATION);

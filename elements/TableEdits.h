@@ -51,10 +51,12 @@ QGroupBox* NewDataFileBox(QWidget* parent, const char* contents, QPushButton*& l
 // Asks which data file to load; nothing when the user cancels.
 std::optional<std::string> AskDataFileToLoad(const char* filter);
 // True when the file was read; otherwise tells the user why not: the
-// wrong-magic message given, that the data is broken, or the values that the
+// wrong-magic message given, that the data is broken (for a file refused by
+// its size with that reason, tooLarge, and its path), or the values that the
 // project file would not keep (notKept; NotKeptMessage). The load stops.
 bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
-                        const std::vector<std::string>& notKept = {});
+                        const std::vector<std::string>& notKept = {}, const std::string& path = {},
+                        const std::string& tooLarge = {});
 
 // Asks where to save a data file (filter in the file dialogs' "text|pattern"
 // form); the chosen path gets ".<extension>" when it has none. Nothing when

@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "files/ProjectFileFields.h"
+#include "files/ProjectFileOpen.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 #include "platform/Format.h"
 #include "platform/TextCodec.h"
 
@@ -361,18 +363,24 @@ DataFileRead ReadElementDataFile(std::span<const unsigned char> bytes, ElementTa
 }
 
 DataFileRead ReadDataFileBytes(const std::string& path, std::string_view magic, std::size_t layoutSize,
-                               std::vector<unsigned char>& bytes) {
+                               std::vector<unsigned char>& bytes, std::string* tooLarge) {
   const auto known = [magic](std::span<const unsigned char> prefix, const std::string&) {
     return AcceptsMagic(prefix, magic);
   };
   BoundedReadRefusal refusal = BoundedReadRefusal::None;
-  if (ReadBoundedFile(path, layoutSize, 4, known, bytes, nullptr, &refusal)) return DataFileRead::Read;
-  return refusal == BoundedReadRefusal::TooLarge ? DataFileRead::Broken : DataFileRead::WrongMagic;
+  FileStamp opened;
+  // A file no larger than a project has its magic looked at first, so that
+  // a data file of the other kind or a project is told as not this kind.
+  if (ReadBoundedFileAt(FilePlace(path), layoutSize, 4, known, bytes, &refusal, &opened, MaxProjectFileBytes))
+    return DataFileRead::Read;
+  if (refusal != BoundedReadRefusal::TooLarge) return DataFileRead::WrongMagic;
+  if (tooLarge) *tooLarge = FileTooLargeReason(static_cast<unsigned long long>(opened.Size), layoutSize);
+  return DataFileRead::TooLarge;
 }
 
-DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out) {
+DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out, std::string* tooLarge) {
   std::vector<unsigned char> bytes;
-  const DataFileRead read = ReadDataFileBytes(path, kElementDataMagic, ElementDataFileSize, bytes);
+  const DataFileRead read = ReadDataFileBytes(path, kElementDataMagic, ElementDataFileSize, bytes, tooLarge);
   return read == DataFileRead::Read ? ReadElementDataFile(bytes, out) : read;
 }
 
@@ -435,9 +443,9 @@ std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& load
 
 DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
                                  bool mudWallsUnlocked, ElementTableSet& working,
-                                 std::vector<std::string>& notKept) {
+                                 std::vector<std::string>& notKept, std::string* tooLarge) {
   ElementTableSet loaded = working;
-  const DataFileRead read = LoadElementDataFile(path, loaded);
+  const DataFileRead read = LoadElementDataFile(path, loaded, tooLarge);
   if (read != DataFileRead::Read) return read;
   notKept = ElementDataNotKept(loaded, panelsUnlocked, bracesUnlocked, mudWallsUnlocked, working);
   if (!notKept.empty()) return DataFileRead::NotKept;

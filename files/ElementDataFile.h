@@ -24,7 +24,6 @@
 #include "model/NumberField.h"
 
 constexpr std::size_t ElementDataFileSize = 7099;
-constexpr int32_t FloorUserRowCount = 5;
 // A floor-row name as a data file can bring it: 32 characters, one more than
 // a floor table's row holds, so that a load can tell it would not fit.
 constexpr int LoadedFloorNameCapacity = FloorFactorNameCapacity + 1;
@@ -58,6 +57,7 @@ enum class DataFileRead : int32_t {
   WrongMagic,  // not this kind of file (or not readable at all)
   Broken,      // not the layout's length, or a field the program never writes
   NotKept,     // sound, but with values the project file would not keep as they are: nothing taken
+  TooLarge,    // longer than the layout: refused by its size (ReadDataFileBytes)
 };
 // Reads a whole file into out; out is untouched unless the result is Read.
 // A file is broken unless it has exactly the layout's length, every number
@@ -70,13 +70,19 @@ DataFileRead ReadElementDataFile(std::span<const unsigned char> bytes, ElementTa
 
 // The bytes of a data file at path for its reader: only a regular file (no
 // FIFO, device or folder, never opened through a link at its name: the
-// links on the way are followed as names, FilePlace.h) whose first four
-// bytes are magic (with its NUL) is read, and nothing beyond layoutSize bytes. WrongMagic for what cannot be
-// such a file, Broken for a file of that kind that is longer than its layout.
+// links on the way are followed as names, FilePlace.h) of at most
+// layoutSize bytes whose first four bytes are magic (with its NUL) is read.
+// TooLarge for a longer file, with *tooLarge, when given, receiving the
+// reason (FileTooLargeReason: its size and layoutSize): one larger than a
+// project can be (MaxProjectFileBytes) is refused before any byte of it is
+// read, a shorter one once its magic is seen, so that a file of another
+// kind (the other data file, a project) is WrongMagic, as is anything else
+// that cannot be such a file.
 DataFileRead ReadDataFileBytes(const std::string& path, std::string_view magic, std::size_t layoutSize,
-                               std::vector<unsigned char>& bytes);
+                               std::vector<unsigned char>& bytes, std::string* tooLarge = nullptr);
 // 読込 of the element-table editor: ReadDataFileBytes and ReadElementDataFile.
-DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out);
+DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out,
+                                 std::string* tooLarge = nullptr);
 
 // Takes a loaded file into the working set by the editor's lock boxes: panel
 // rows 34..43 always and every panel row but 44 when panels are unlocked
@@ -109,10 +115,11 @@ std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& load
 // project keeps every value taken, with notKept naming the values taken
 // that the project file will not keep, which the program holds
 // (ElementDataHeldByTheProgram); NotKept, with the values in notKept and
-// working untouched, when it would not. Another result leaves both alone.
+// working untouched, when it would not. Another result leaves both alone
+// (TooLarge with its reason in *tooLarge, as ReadDataFileBytes gives it).
 DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
                                  bool mudWallsUnlocked, ElementTableSet& working,
-                                 std::vector<std::string>& notKept);
+                                 std::vector<std::string>& notKept, std::string* tooLarge = nullptr);
 
 // The texts of set that the element data file would not give back as they
 // are, one line each, naming the row, the text and its first such

@@ -92,10 +92,11 @@ DataFileRead ReadJointHardwareFile(std::span<const unsigned char> bytes,
   return DataFileRead::Read;
 }
 
-DataFileRead LoadJointHardwareFile(const std::string& path,
-                                   JointHardwareRow (&rows)[JointHardwareTableRows]) {
+DataFileRead LoadJointHardwareFile(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
+                                   std::string* tooLarge) {
   std::vector<unsigned char> bytes;
-  const DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes);
+  const DataFileRead read =
+      ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes, tooLarge);
   return read == DataFileRead::Read ? ReadJointHardwareFile(bytes, rows) : read;
 }
 
@@ -117,9 +118,9 @@ std::vector<std::string> JointHardwareNotKept(std::span<const unsigned char> byt
 }
 
 DataFileRead LoadJointHardwareInto(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
-                                   std::vector<std::string>& notKept) {
+                                   std::vector<std::string>& notKept, std::string* tooLarge) {
   std::vector<unsigned char> bytes;
-  DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes);
+  DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes, tooLarge);
   JointHardwareRow loaded[JointHardwareTableRows];
   if (read == DataFileRead::Read) read = ReadJointHardwareFile(bytes, loaded);
   if (read != DataFileRead::Read) return read;

@@ -148,7 +148,7 @@ void FieldWriter::Text(const char16_t* text, std::size_t capacity, int utf16Byte
 void FieldWriter::TableSymbol(const char16_t* text, std::size_t capacity) {
   std::u16string symbol = ReadableText(FixedView(text, capacity), TableSymbolCharacters);
   TrimTableSymbol(symbol);
-  Utf16(symbol, 10);
+  Utf16(symbol, TableSymbolBytes.Utf16);
 }
 
 void FieldWriter::Utf16(std::u16string_view text, int utf16Bytes) {
@@ -246,14 +246,15 @@ bool FieldReader::Word8(char16_t* text, std::size_t capacity, std::size_t n) {
 
 void FieldReader::TableSymbol(char16_t* text, std::size_t capacity) {
   if (widths_ == FieldWidths::Yta) {
-    const auto f = TakeText8(5, TableSymbolCharacters);  // the fifth byte is not read
+    // The fifth byte is not read.
+    const auto f = TakeText8(static_cast<std::size_t>(TableSymbolBytes.Yta), TableSymbolCharacters);
     if (failed_) return;
     std::string bytes(BytesUpToNul(f, TableSymbolCharacters));
     TrimTableSymbol(bytes);
     CopyToFixed(text, capacity, Cp932ToUtf16(bytes));
     return;
   }
-  const auto f = TakeUtf16Text(10);
+  const auto f = TakeUtf16Text(static_cast<std::size_t>(TableSymbolBytes.Utf16));
   if (failed_) return;
   std::u16string symbol = DecodeUtf16LeField(f, TableSymbolCharacters);
   TrimTableSymbol(symbol);
@@ -262,18 +263,19 @@ void FieldReader::TableSymbol(char16_t* text, std::size_t capacity) {
 
 void FieldReader::TableName(char16_t* text, std::size_t capacity) {
   if (widths_ == FieldWidths::Yta) {
-    const auto f = TakeText8(33, 32);  // the 33rd byte is not read
+    // The 33rd byte is not read.
+    const auto f = TakeText8(static_cast<std::size_t>(TableNameBytes.Yta), 32);
     if (!failed_) CopyToFixed(text, capacity, Cp932ToUtf16(BytesUpToNul(f, 32)));
     return;
   }
-  const auto f = TakeUtf16Text(66);
+  const auto f = TakeUtf16Text(static_cast<std::size_t>(TableNameBytes.Utf16));
   if (!failed_) CopyToFixed(text, capacity, DecodeUtf16LeField(f, TableNameCharacters));
 }
 
 void FieldReader::LabelText(char16_t* text, std::size_t capacity) {
   if (widths_ == FieldWidths::Yta) {
     // Old 8-bit labels are padded with blanks: the label ends at the first one.
-    const auto f = TakeText8(40, 40);
+    const auto f = TakeText8(static_cast<std::size_t>(LabelTextBytes.Yta), 40);
     if (failed_) return;
     std::size_t n = 0;
     while (n < f.size() && f[n] != 0 && f[n] != ' ') ++n;
@@ -281,6 +283,6 @@ void FieldReader::LabelText(char16_t* text, std::size_t capacity) {
     return;
   }
   // The whole text up to its NUL: blanks inside a label belong to it.
-  const auto f = TakeUtf16Text(82);
+  const auto f = TakeUtf16Text(static_cast<std::size_t>(LabelTextBytes.Utf16));
   if (!failed_) CopyToFixed(text, capacity, DecodeUtf16LeField(f, LabelTextCharacters));
 }

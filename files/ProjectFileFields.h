@@ -33,6 +33,16 @@ constexpr std::size_t TableSymbolCharacters = FileTextBounds.TableSymbol.Charact
 constexpr std::size_t TableNameCharacters = FileTextBounds.TableName.Characters;
 constexpr std::size_t LabelTextCharacters = FileTextBounds.LabelText.Characters;
 
+// The bytes of the fields of an element-table symbol and name and of a text
+// label: UTF-16 in the current layout, code page 932 in "yta".
+struct TextFieldBytes {
+  int Utf16;
+  int Yta;
+};
+constexpr TextFieldBytes TableSymbolBytes{10, 5};
+constexpr TextFieldBytes TableNameBytes{66, 33};
+constexpr TextFieldBytes LabelTextBytes{82, 40};
+
 // Number text, shared by both streams and testable on its own. The text of
 // a number and the value a reader takes from it are those of
 // platform/FieldNumbers.h (ScaledForField, ParseIntField, ParseDecimalField),
@@ -136,11 +146,11 @@ class FieldWriter {
   }
   template <std::size_t N>
   void TableName(const char16_t (&text)[N]) {
-    Utf16(ReadableText(FixedView(text, N), TableNameCharacters), 66);
+    Utf16(ReadableText(FixedView(text, N), TableNameCharacters), TableNameBytes.Utf16);
   }
   template <std::size_t N>
   void LabelText(const char16_t (&text)[N]) {
-    Utf16(ReadableText(FixedView(text, N), LabelTextCharacters), 82);
+    Utf16(ReadableText(FixedView(text, N), LabelTextCharacters), LabelTextBytes.Utf16);
   }
   // A UTF-16 text of the current layout only (joint-hardware rows).
   template <std::size_t N>
@@ -256,4 +266,86 @@ class FieldReader {
   std::size_t pos_ = 0;
   FieldWidths widths_;
   bool failed_ = false;
+};
+
+// A stream that writes and reads nothing and counts the bytes of the largest
+// file of a layout, at compile time (LargestLayoutBytes in
+// ProjectFileLayout.h). Every field counts its whole width whatever its
+// value: the writer writes each number in exactly its field's width
+// (AppendIntField and AppendFixedField bring a number that would need more
+// to the nearest one that fits, so no value the save lets through makes a
+// field longer) and each text in its field's bytes; the texts take the
+// widths of the layout counted. A list of records counts as full
+// (ForEachStoredRecord). It takes the readers' operations as well, so that
+// the oldest layout's reader parts can be counted too.
+class FieldWidthCounter {
+ public:
+  static constexpr bool kReading = false;
+  static constexpr bool kCountsLargestFile = true;
+
+  constexpr explicit FieldWidthCounter(FieldWidths widths) : widths_(widths) {}
+
+  constexpr bool Ok() const { return true; }
+  // The bytes counted so far.
+  constexpr std::size_t Size() const { return size_; }
+
+  // n times the bytes that one call of count adds.
+  template <class Count>
+  constexpr void Repeated(std::size_t n, Count count) {
+    const std::size_t before = size_;
+    count();
+    size_ = before + n * (size_ - before);
+  }
+
+  constexpr void Bytes(std::string_view bytes) { size_ += bytes.size(); }
+  constexpr void Nul() { ++size_; }
+  constexpr void NulExceptYta() {
+    if (widths_ == FieldWidths::Ytc) Nul();
+  }
+  constexpr void Int(int32_t, int width) { Add(width); }
+  constexpr void Milli(double, int width) { Add(width); }
+  constexpr void Tenths(double) { Add(4); }
+  constexpr void Fixed(double, int width, int) { Add(width); }
+  constexpr void LeftFixed(double, int width, int) { Add(width); }
+  constexpr void Text(const char16_t*, std::size_t, int utf16Bytes, int ytaBytes) {
+    Add(widths_ == FieldWidths::Yta ? ytaBytes : utf16Bytes / 2 * 2);
+  }
+  template <std::size_t N>
+  constexpr void Text(const char16_t (&text)[N], int utf16Bytes, int ytaBytes) {
+    Text(text, N, utf16Bytes, ytaBytes);
+  }
+  template <std::size_t N>
+  constexpr void TableSymbol(const char16_t (&)[N]) {
+    Add(ByLayout(TableSymbolBytes));
+  }
+  template <std::size_t N>
+  constexpr void TableName(const char16_t (&)[N]) {
+    Add(ByLayout(TableNameBytes));
+  }
+  template <std::size_t N>
+  constexpr void LabelText(const char16_t (&)[N]) {
+    Add(ByLayout(LabelTextBytes));
+  }
+  template <std::size_t N>
+  constexpr void ShortText(const char16_t (&text)[N], int utf16Bytes) {
+    Text(text, N, utf16Bytes, 0);
+  }
+
+  // The readers' own operations.
+  constexpr void Skip(std::size_t n) { size_ += n; }
+  constexpr void EitherAlignedFixed(double, int width, int) { Add(width); }
+  constexpr void Text8(char16_t*, std::size_t, std::size_t n) { size_ += n; }
+  constexpr bool Word8(char16_t*, std::size_t, std::size_t n) {
+    size_ += n;
+    return true;
+  }
+
+ private:
+  constexpr void Add(int bytes) { size_ += static_cast<std::size_t>(bytes); }
+  constexpr int ByLayout(TextFieldBytes bytes) const {
+    return widths_ == FieldWidths::Yta ? bytes.Yta : bytes.Utf16;
+  }
+
+  FieldWidths widths_;
+  std::size_t size_ = 0;
 };

@@ -8,9 +8,14 @@
 // So a broken file never leaves half a record, half a block of settings or an
 // impossible value in the model.
 //
+// The same functions walk a FieldWidthCounter while compiling, which counts
+// the largest file of each layout (LargestLayoutBytes): the bound of what an
+// open reads (files/ProjectFileOpen.h).
+//
 // The layouts "ytc" and "ytb" share every field; "yta" has narrower 8-bit
 // texts and lacks the NUL after some numbers (FieldWidths::Yta). The oldest
-// layout "yt8" reuses some groups of the outline block.
+// layout "yt8" reuses some groups of the outline block (Yt8FileLayout.h).
+#include <cstddef>
 #include <cstdint>
 
 #include "files/ProjectFileFields.h"
@@ -19,9 +24,9 @@
 #include "model/ModelValidation.h"
 #include "model/ProjectSettings.h"
 
-// Rows of the wall-element tables that the file stores: StoredMudWallRows,
-// StoredBraceRows and StoredPanelRows (model/ElementTables.h).
-constexpr int FloorUserRowCount = 5;
+// Rows of the tables that the file stores: StoredMudWallRows,
+// StoredBraceRows and StoredPanelRows of the wall-element tables, and the
+// FloorUserRowCount user rows of each floor table (model/ElementTables.h).
 
 struct WallElementTables {
   ElementSpecRow MudWall[MudWallTableRows];
@@ -84,7 +89,7 @@ void Commit(const JointHardwareData& hardware);
 void EmptyVariantLists();
 
 // The number of records of a list that the writer stores.
-inline int32_t StoredCount(int32_t count, int32_t maximum) {
+constexpr int32_t StoredCount(int32_t count, int32_t maximum) {
   return count < 0 ? 0 : (count > maximum ? maximum : count);
 }
 
@@ -105,11 +110,11 @@ constexpr ElementKind CountHeaderOrder[ElementKindCount] = {
 };
 
 // low + factor x high in one field (column sections, ground class).
-inline int32_t PackPair(int32_t low, int32_t high, int32_t factor) {
+constexpr int32_t PackPair(int32_t low, int32_t high, int32_t factor) {
   const int64_t v = static_cast<int64_t>(low) + static_cast<int64_t>(factor) * high;
   return v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
 }
-inline void UnpackPair(int32_t v, int32_t factor, int32_t& low, int32_t& high) {
+constexpr void UnpackPair(int32_t v, int32_t factor, int32_t& low, int32_t& high) {
   high = v / factor;
   low = v - factor * high;
 }
@@ -118,13 +123,13 @@ inline void UnpackPair(int32_t v, int32_t factor, int32_t& low, int32_t& high) {
 // Small groups
 
 template <class S, class Int>
-void IntNul(S& s, Int& v) {
+constexpr void IntNul(S& s, Int& v) {
   s.Int(v, 5);
   s.Nul();
 }
 
 template <class S, class Real>
-void MilliNul(S& s, Real& v) {
+constexpr void MilliNul(S& s, Real& v) {
   s.Milli(v, 16);
   s.Nul();
 }
@@ -133,7 +138,7 @@ void MilliNul(S& s, Real& v) {
 // (StoredNumber), so that the dialogs, the imports and the save's check
 // take exactly what the field holds.
 template <NumberField NumberBounds::*Field, class S, class Real>
-void Number(S& s, Real& v) {
+constexpr void Number(S& s, Real& v) {
   constexpr StoredNumber text = (FileNumberBounds.*Field).Stored;
   if constexpr (text.Text == StoredNumber::Scaled && text.Decimals == 3)
     s.Milli(v, text.Width);
@@ -148,7 +153,7 @@ void Number(S& s, Real& v) {
 }
 
 template <NumberField NumberBounds::*Field, class S, class Real>
-void NumberNul(S& s, Real& v) {
+constexpr void NumberNul(S& s, Real& v) {
   Number<Field>(s, v);
   s.Nul();
 }
@@ -157,7 +162,7 @@ void NumberNul(S& s, Real& v) {
 // Block 2: editable rows of the wall-element tables
 
 template <class S, class Row>
-void TransferTableRow(S& s, Row& row, bool hasDiagnosisFlag) {
+constexpr void TransferTableRow(S& s, Row& row, bool hasDiagnosisFlag) {
   s.TableSymbol(row.Symbol);
   Number<&NumberBounds::TableStrengthHeld>(s, row.Strength);
   Number<&NumberBounds::TableStrengthHeld>(s, row.Stiffness);
@@ -168,7 +173,7 @@ void TransferTableRow(S& s, Row& row, bool hasDiagnosisFlag) {
 }
 
 template <class S>
-void TransferElementTableBlock(S& s, WallElementTables& t) {
+constexpr void TransferElementTableBlock(S& s, WallElementTables& t) {
   for (int i = 0; i < StoredMudWallRows; ++i) TransferTableRow(s, t.MudWall[i], false);
   for (int i = 0; i < StoredBraceRows; ++i) TransferTableRow(s, t.Brace[i], true);
   for (int i = 0; i < StoredPanelRows; ++i) TransferTableRow(s, t.Panel[i], true);
@@ -178,7 +183,7 @@ void TransferElementTableBlock(S& s, WallElementTables& t) {
 // Block 3: grid (positions in millimetres)
 
 template <class S>
-void TransferGridBlock(S& s, GridData& g) {
+constexpr void TransferGridBlock(S& s, GridData& g) {
   for (double& x : g.X) Number<&NumberBounds::GridPosition>(s, x);
   for (double& y : g.Y) Number<&NumberBounds::GridPosition>(s, y);
   for (int32_t& kind : g.KindX) s.Int(kind, 5);
@@ -190,7 +195,7 @@ void TransferGridBlock(S& s, GridData& g) {
 // Block 4: nine lines of twelve counts
 
 template <class S>
-void TransferCountHeader(S& s, ElementCounts& c) {
+constexpr void TransferCountHeader(S& s, ElementCounts& c) {
   for (int v = 0; v < VariantCount; ++v)
     for (int st = 0; st < StoreyCount; ++st)
       for (ElementKind kind : CountHeaderOrder) s.Int(c.Of[static_cast<int>(kind)][v][st], 5);
@@ -200,12 +205,12 @@ void TransferCountHeader(S& s, ElementCounts& c) {
 // Blocks 5 to 16: one line per record
 
 template <class S, class... Ints>
-void Ints5(S& s, Ints&... values) {
+constexpr void Ints5(S& s, Ints&... values) {
   (s.Int(values, 5), ...);
 }
 
 template <class S>
-void TransferRecord(S& s, ColumnRecord& r) {
+constexpr void TransferRecord(S& s, ColumnRecord& r) {
   Ints5(s, r.Reserved, r.X, r.Y, r.Type, r.Hardware, r.CornerSetting, r.Species);
   int32_t section = PackPair(r.SectionX, r.SectionY, 16);
   s.Int(section, 5);
@@ -214,7 +219,7 @@ void TransferRecord(S& s, ColumnRecord& r) {
 }
 
 template <class S>
-void TransferRecord(S& s, WallRecord& r) {
+constexpr void TransferRecord(S& s, WallRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.OpeningKind, r.NoStrength, r.FittingSymbol);
   Number<&NumberBounds::WallLength>(s, r.WingWallStart);
   Number<&NumberBounds::WallLength>(s, r.WingWallEnd);
@@ -226,14 +231,14 @@ void TransferRecord(S& s, WallRecord& r) {
 }
 
 template <class S>
-void TransferRecord(S& s, SpareKind3Record& r) {
+constexpr void TransferRecord(S& s, SpareKind3Record& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.Param1, r.Param2);
   s.Fixed(r.Real1, 7, 3);
   s.Fixed(r.Real2, 7, 3);
 }
 
 template <class S>
-void TransferRecord(S& s, GableWallRecord& r) {
+constexpr void TransferRecord(S& s, GableWallRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.WeightClass, r.Shape);
   Number<&NumberBounds::GableWeight>(s, r.Weight);
   Number<&NumberBounds::GableSlope>(s, r.Slope);
@@ -246,51 +251,51 @@ void TransferRecord(S& s, GableWallRecord& r) {
 // project, a partly read one and the same project saved and loaded again
 // agree.
 template <class Record>
-int32_t StoredAreaWeightClass(const Record& r) {
+constexpr int32_t StoredAreaWeightClass(const Record& r) {
   return r.AreaCode == 4 ? 1 : r.WeightClass;
 }
 template <class Record>
-void ApplyStoredAreaWeightClass(Record& r) {
+constexpr void ApplyStoredAreaWeightClass(Record& r) {
   r.WeightClass = StoredAreaWeightClass(r);
 }
 
 template <class S>
-void TransferRecord(S& s, RoofFloorRectRecord& r) {
+constexpr void TransferRecord(S& s, RoofFloorRectRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.AreaCode, r.NotEnclosed);
   Number<&NumberBounds::RecordNumber>(s, r.LiveLoad);
   if constexpr (S::kReading) ApplyStoredAreaWeightClass(r);
 }
 
 template <class S>
-void TransferRecord(S& s, RoofFloorTriangleRecord& r) {
+constexpr void TransferRecord(S& s, RoofFloorTriangleRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.AreaCode, r.NotEnclosed);
   Number<&NumberBounds::RecordNumber>(s, r.LiveLoad);
   if constexpr (S::kReading) ApplyStoredAreaWeightClass(r);
 }
 
 template <class S>
-void TransferRecord(S& s, FloorSpecRectRecord& r) {
+constexpr void TransferRecord(S& s, FloorSpecRectRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.SpecCode);
 }
 
 template <class S>
-void TransferRecord(S& s, FloorSpecTriangleRecord& r) {
+constexpr void TransferRecord(S& s, FloorSpecTriangleRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.SpecCode);
 }
 
 template <class S>
-void TransferRecord(S& s, TextLabelRecord& r) {
+constexpr void TransferRecord(S& s, TextLabelRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2);
   s.LabelText(r.Text);
 }
 
 template <class S>
-void TransferRecord(S& s, FoundationRecord& r) {
+constexpr void TransferRecord(S& s, FoundationRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2, r.Type);
 }
 
 template <class S>
-void TransferRecord(S& s, FreeLineRecord& r) {
+constexpr void TransferRecord(S& s, FreeLineRecord& r) {
   Ints5(s, r.Reserved, r.X1, r.Y1, r.X2, r.Y2);
   for (double* offset : {&r.OffsetX1, &r.OffsetY1, &r.OffsetX2, &r.OffsetY2})
     Number<&NumberBounds::FreeLineOffset>(s, *offset);
@@ -299,7 +304,7 @@ void TransferRecord(S& s, FreeLineRecord& r) {
 }
 
 template <class S>
-void TransferRecord(S& s, SpareKind12Record& r) {
+constexpr void TransferRecord(S& s, SpareKind12Record& r) {
   Ints5(s, r.X1, r.Y1, r.X2, r.Y2, r.Param);
 }
 
@@ -318,20 +323,27 @@ bool AppendReadRecord(FieldReader& s, const Record& r, Record (&records)[ModelSl
 }
 
 // Calls visit(record) for every stored record of a list, variant by variant,
-// storey by storey.
-template <class Record, int Max, class Visit>
-void ForEachStoredRecord(Record (&records)[ModelSlotCount][StoreyCount][Max],
-                         const int32_t (&count)[ModelSlotCount][StoreyCount], Visit visit) {
-  for (int v = 0; v < VariantCount; ++v)
-    for (int st = 0; st < StoreyCount; ++st)
-      for (int i = 0; i < StoredCount(count[v][st], Max); ++i) visit(records[v][st][i]);
+// storey by storey. A stream that counts the largest file
+// (FieldWidthCounter) counts the list full instead: every variant and storey
+// at its maximum, the model never looked at.
+template <class S, class Record, int Max, class Visit>
+constexpr void ForEachStoredRecord(S& s, Record (&records)[ModelSlotCount][StoreyCount][Max],
+                                   const int32_t (&count)[ModelSlotCount][StoreyCount], Visit visit) {
+  if constexpr (requires { S::kCountsLargestFile; }) {
+    Record r{};
+    s.Repeated(std::size_t{VariantCount} * StoreyCount * Max, [&] { visit(r); });
+  } else {
+    for (int v = 0; v < VariantCount; ++v)
+      for (int st = 0; st < StoreyCount; ++st)
+        for (int i = 0; i < StoredCount(count[v][st], Max); ++i) visit(records[v][st][i]);
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Block 18: the outline, in groups that the oldest layout shares
 
 template <class S>
-void TransferOutlineTexts(S& s, ProjectSettingsData& p) {
+constexpr void TransferOutlineTexts(S& s, ProjectSettingsData& p) {
   s.Text(p.ClientAddress, 162, 81);
   s.Text(p.ClientName, 162, 81);
   s.Text(p.ClientTel, 66, 17);
@@ -343,7 +355,7 @@ void TransferOutlineTexts(S& s, ProjectSettingsData& p) {
 }
 
 template <class S>
-void TransferUseAndDates(S& s, ProjectSettingsData& p) {
+constexpr void TransferUseAndDates(S& s, ProjectSettingsData& p) {
   IntNul(s, p.StructureType);
   IntNul(s, p.BuildingUse);
   s.Text(p.BuildingUseOther, 130, 33);
@@ -359,7 +371,7 @@ void TransferUseAndDates(S& s, ProjectSettingsData& p) {
 // The building area, the floor areas by the building law and the total
 // floor area of every variant.
 template <class S>
-void TransferFloorAreas(S& s, ProjectSettingsData& p) {
+constexpr void TransferFloorAreas(S& s, ProjectSettingsData& p) {
   for (double& v : p.BuildingArea) NumberNul<&NumberBounds::Area>(s, v);
   for (auto& storey : p.LawFloorArea)
     for (double& v : storey) NumberNul<&NumberBounds::Area>(s, v);
@@ -367,7 +379,7 @@ void TransferFloorAreas(S& s, ProjectSettingsData& p) {
 }
 
 template <class S>
-void TransferSiteAndVariants(S& s, ProjectSettingsData& p) {
+constexpr void TransferSiteAndVariants(S& s, ProjectSettingsData& p) {
   IntNul(s, p.MixedStructure);
   NumberNul<&NumberBounds::SnowLoad>(s, p.SnowLoad);
   NumberNul<&NumberBounds::RegionFactorZ>(s, p.RegionFactorZ);
@@ -379,7 +391,7 @@ void TransferSiteAndVariants(S& s, ProjectSettingsData& p) {
 }
 
 template <class S>
-void TransferFoundation(S& s, ProjectSettingsData& p) {
+constexpr void TransferFoundation(S& s, ProjectSettingsData& p) {
   IntNul(s, p.FoundationType);
   IntNul(s, p.FoundationCracks);
   IntNul(s, p.FoundationTieBeams);
@@ -392,7 +404,7 @@ void TransferFoundation(S& s, ProjectSettingsData& p) {
 }
 
 template <class S>
-void TransferFloorGroup(S& s, ProjectSettingsData& p) {
+constexpr void TransferFloorGroup(S& s, ProjectSettingsData& p) {
   Ints5(s, p.FloorMaterial, p.HorizontalBraces, p.Atrium, p.UniformFloorSpec);
   s.Nul();
 }
@@ -448,7 +460,8 @@ inline constexpr DeteriorationField kDeteriorationPageFields[] = {
 // Reads or writes the page in the given layout; text(field) moves one text,
 // since the layouts store texts in different widths.
 template <class S, class TextField>
-void TransferDeteriorationFields(S& s, ProjectSettingsData& p, DeteriorationLayout layout, TextField text) {
+constexpr void TransferDeteriorationFields(S& s, ProjectSettingsData& p, DeteriorationLayout layout,
+                                           TextField text) {
   for (const DeteriorationField& field : kDeteriorationPageFields) {
     if ((field.layouts & static_cast<uint8_t>(layout)) == 0) continue;
     switch (field.kind) {
@@ -470,19 +483,19 @@ void TransferDeteriorationFields(S& s, ProjectSettingsData& p, DeteriorationLayo
 }
 
 template <class S>
-void TransferDeteriorationPage(S& s, ProjectSettingsData& p) {
+constexpr void TransferDeteriorationPage(S& s, ProjectSettingsData& p) {
   TransferDeteriorationFields(s, p, DeteriorationLayout::Project,
                               [&s](char16_t(&t)[80]) { s.Text(t, 162, 81); });
 }
 
 template <class S>
-void TransferStoreyHeights(S& s, ProjectSettingsData& p) {
+constexpr void TransferStoreyHeights(S& s, ProjectSettingsData& p) {
   for (auto& variant : p.StoreyHeight)
     for (double& h : variant) NumberNul<&NumberBounds::StoreyHeight>(s, h);
 }
 
 template <class S>
-void TransferOutlineBlock(S& s, OutlineData& d) {
+constexpr void TransferOutlineBlock(S& s, OutlineData& d) {
   ProjectSettingsData& p = d.Settings;
   Ints5(s, d.CurrentVariant, p.Revision, p.DiagnosisMethod, p.RequiredStrengthMethod, p.BalanceMethod,
         p.OtherElementsMethod, p.OpeningWallBasis, p.SpareFlag);
@@ -521,7 +534,7 @@ void TransferOutlineBlock(S& s, OutlineData& d) {
 // Block 19: weights and loads of walls and roof/floor areas, load take-off table
 
 template <class S, class Record>
-void TransferAreaLoads(S& s, Record& r) {
+constexpr void TransferAreaLoads(S& s, Record& r) {
   // Written as the readers will take it.
   if constexpr (S::kReading)
     s.Int(r.WeightClass, 5);
@@ -534,7 +547,7 @@ void TransferAreaLoads(S& s, Record& r) {
 }
 
 template <class S, class Record>
-void TransferAddedLoad(S& s, Record& r) {
+constexpr void TransferAddedLoad(S& s, Record& r) {
   Number<&NumberBounds::RecordNumber>(s, r.AddedLoad);
   s.NulExceptYta();
 }
@@ -542,7 +555,7 @@ void TransferAddedLoad(S& s, Record& r) {
 // Runs transfer on a copy of a stored record; the reader takes the copy back
 // when it is sound and valid.
 template <class S, class Record, class Transfer>
-void TransferInPlace(S& s, Record& live, Transfer transfer) {
+constexpr void TransferInPlace(S& s, Record& live, Transfer transfer) {
   Record r = live;
   transfer(s, r);
   if constexpr (S::kReading) {
@@ -554,20 +567,20 @@ void TransferInPlace(S& s, Record& live, Transfer transfer) {
 }
 
 template <class S>
-void TransferWallWeight(S& s, WallRecord& r) {
+constexpr void TransferWallWeight(S& s, WallRecord& r) {
   s.Int(r.WeightClass, 5);
   Number<&NumberBounds::WallWeight>(s, r.Weight);
   s.NulExceptYta();
 }
 
 template <class S>
-void TransferElementExtrasBlock(S& s, double (&loadTakeOff)[LoadTakeOffRows][LoadTakeOffClasses]) {
+constexpr void TransferElementExtrasBlock(S& s, double (&loadTakeOff)[LoadTakeOffRows][LoadTakeOffClasses]) {
   auto weight = [](S& f, WallRecord& r) { TransferWallWeight(f, r); };
   auto loads = [](S& f, auto& r) { TransferAreaLoads(f, r); };
   auto added = [](S& f, auto& r) { TransferAddedLoad(f, r); };
-  ForEachStoredRecord(Walls, WallCount, [&](auto& r) { TransferInPlace(s, r, weight); });
-  ForEachStoredRecord(RoofFloorRects, RoofFloorRectCount, [&](auto& r) { TransferInPlace(s, r, loads); });
-  ForEachStoredRecord(RoofFloorTriangles, RoofFloorTriangleCount,
+  ForEachStoredRecord(s, Walls, WallCount, [&](auto& r) { TransferInPlace(s, r, weight); });
+  ForEachStoredRecord(s, RoofFloorRects, RoofFloorRectCount, [&](auto& r) { TransferInPlace(s, r, loads); });
+  ForEachStoredRecord(s, RoofFloorTriangles, RoofFloorTriangleCount,
                       [&](auto& r) { TransferInPlace(s, r, loads); });
   for (int row = 0; row < LoadTakeOffRows; ++row)
     for (int weightClass = 0; weightClass < LoadTakeOffClasses; ++weightClass) {
@@ -581,8 +594,8 @@ void TransferElementExtrasBlock(S& s, double (&loadTakeOff)[LoadTakeOffRows][Loa
         if (s.Ok()) value = stored != 0 ? stored : ProjectSettingsStartValues.LoadTakeOff[row][weightClass];
       }
     }
-  ForEachStoredRecord(RoofFloorRects, RoofFloorRectCount, [&](auto& r) { TransferInPlace(s, r, added); });
-  ForEachStoredRecord(RoofFloorTriangles, RoofFloorTriangleCount,
+  ForEachStoredRecord(s, RoofFloorRects, RoofFloorRectCount, [&](auto& r) { TransferInPlace(s, r, added); });
+  ForEachStoredRecord(s, RoofFloorTriangles, RoofFloorTriangleCount,
                       [&](auto& r) { TransferInPlace(s, r, added); });
 }
 
@@ -590,7 +603,7 @@ void TransferElementExtrasBlock(S& s, double (&loadTakeOff)[LoadTakeOffRows][Loa
 // Block 20: further settings and the manual areas
 
 template <class S>
-void TransferTrailerBlock(S& s, ProjectSettingsData& p) {
+constexpr void TransferTrailerBlock(S& s, ProjectSettingsData& p) {
   Ints5(s, p.AppendTei, p.NotDwellingOnly);
   s.Nul();
   s.Text(p.UseText, 162, 81);
@@ -611,7 +624,7 @@ void TransferTrailerBlock(S& s, ProjectSettingsData& p) {
 // Block 21: designer and joint-hardware table (current layout only)
 
 template <class S>
-void TransferJointHardwareBlock(S& s, JointHardwareData& h) {
+constexpr void TransferJointHardwareBlock(S& s, JointHardwareData& h) {
   s.Text(h.DesignerName, 162, 81);
   for (JointHardwareRow& row : h.Rows) {
     s.ShortText(row.Name, 2 * FileTextBounds.HardwareName.Characters);
@@ -624,35 +637,61 @@ void TransferJointHardwareBlock(S& s, JointHardwareData& h) {
 // The whole file, as the writer writes it (blocks 1 to 21)
 
 template <class S, class Record, int Max>
-void WriteElementList(S& s, Record (&records)[ModelSlotCount][StoreyCount][Max],
-                      const int32_t (&count)[ModelSlotCount][StoreyCount]) {
-  ForEachStoredRecord(records, count, [&](Record& r) { TransferRecord(s, r); });
+constexpr void WriteElementList(S& s, Record (&records)[ModelSlotCount][StoreyCount][Max],
+                                const int32_t (&count)[ModelSlotCount][StoreyCount]) {
+  ForEachStoredRecord(s, records, count, [&](Record& r) { TransferRecord(s, r); });
+}
+
+// What a block takes from the model (capture), or, for a stream that counts
+// the largest file, its data at zero: the count does not depend on values.
+template <class S, class Data>
+constexpr Data Captured(Data (*capture)()) {
+  if constexpr (requires { S::kCountsLargestFile; })
+    return Data{};
+  else
+    return capture();
 }
 
 // Every field of the model that the file stores, in file order, through a
-// writing stream: the writer's FieldWriter, or a stream that takes the
-// values as the model holds them (the tests that compare the model with the
-// same project saved and opened).
+// writing stream: the writer's FieldWriter, a stream that takes the values
+// as the model holds them (the tests that compare the model with the same
+// project saved and opened), or the count of the largest file
+// (FieldWidthCounter).
 template <class S>
-void WriteWholeProject(S& s) {
+constexpr void WriteWholeProject(S& s) {
   static_assert(!S::kReading);
   s.Bytes({"ytc\0", 4});
 
-  WallElementTables tables = CaptureWallElementTables();
+  WallElementTables tables = Captured<S>(CaptureWallElementTables);
   TransferElementTableBlock(s, tables);
-  GridData grid = CaptureGrid();
+  GridData grid = Captured<S>(CaptureGrid);
   TransferGridBlock(s, grid);
-  ElementCounts counts = CaptureCounts();
+  ElementCounts counts = Captured<S>(CaptureCounts);
   TransferCountHeader(s, counts);
 #define QUILMORA_WRITE_LIST(kind, Record, records, count, swapBlock, max) WriteElementList(s, records, count);
   QUILMORA_FOR_EACH_ELEMENT_KIND(QUILMORA_WRITE_LIST)
 #undef QUILMORA_WRITE_LIST
 
   s.Bytes({"[kihon]\0", 8});
-  OutlineData outline = CaptureOutline();
+  OutlineData outline = Captured<S>(CaptureOutline);
   TransferOutlineBlock(s, outline);
-  TransferElementExtrasBlock(s, ProjectSettings.LoadTakeOff);
+  // The outline's copy of the settings holds the model's load take-off.
+  TransferElementExtrasBlock(s, outline.Settings.LoadTakeOff);
   TransferTrailerBlock(s, outline.Settings);
-  JointHardwareData hardware = CaptureJointHardware();
+  JointHardwareData hardware = Captured<S>(CaptureJointHardware);
   TransferJointHardwareBlock(s, hardware);
+}
+
+// The bytes of the largest file of a layout that shares these blocks, known
+// while compiling: every list of every variant and storey at its maximum,
+// every field at its whole width (FieldWidthCounter), the texts in the
+// widths given ("yta" narrower), and without block 21 for "ytb" and "yta",
+// as their readers read them (ProjectFileReader.cpp).
+constexpr std::size_t LargestLayoutBytes(FieldWidths widths, bool withJointHardware) {
+  FieldWidthCounter whole(widths);
+  WriteWholeProject(whole);
+  FieldWidthCounter hardware(widths);
+  JointHardwareData rows{};
+  TransferJointHardwareBlock(hardware, rows);
+  return whole.Size() - (withJointHardware ? 0 : hardware.Size());
 }

@@ -35,16 +35,24 @@ ProjectFileFormat IdentifyProjectFile(std::span<const unsigned char> file, std::
   return ProjectFileFormat::Unreadable;
 }
 
-std::vector<unsigned char> ReadProjectFileBytes(const std::string& path) {
-  return ReadProjectFileBytes(FilePlace(path), nullptr);
+std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, std::string* tooLarge) {
+  return ReadProjectFileBytes(FilePlace(path), nullptr, tooLarge);
 }
 
-std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read) {
+std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read,
+                                                std::string* tooLarge) {
   auto known = [](std::span<const unsigned char> prefix, const std::string& name) {
     return IdentifyProjectFile(prefix, name) != ProjectFileFormat::Unreadable;
   };
   std::vector<unsigned char> bytes;
-  ReadBoundedFileAt(place, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, nullptr, read);
+  BoundedReadRefusal refusal = BoundedReadRefusal::None;
+  FileStamp opened;
+  ReadBoundedFileAt(place, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, &refusal, &opened);
+  if (read && opened.Exists) *read = opened;
+  if (tooLarge)
+    *tooLarge = refusal == BoundedReadRefusal::TooLarge
+                    ? FileTooLargeReason(static_cast<unsigned long long>(opened.Size), MaxProjectFileBytes)
+                    : std::string();
   return bytes;
 }
 

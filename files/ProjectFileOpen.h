@@ -2,10 +2,14 @@
 // The reading part of File > Open: which reader a file needs, its bytes, and
 // the reader run over them. The load around it (model reset, messages, the
 // window) is ProjectLoad.
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/ProjectFileLayout.h"
+#include "files/Yt8FileLayout.h"
 
 class FilePlace;
 struct FileStamp;
@@ -24,20 +28,51 @@ enum class ProjectFileFormat {
 // regard to case. A "yt8" file with any other extension is unreadable.
 ProjectFileFormat IdentifyProjectFile(std::span<const unsigned char> file, std::string_view path);
 
+// The largest file of each format: every list of every variant and storey
+// at its maximum and every field at its whole width, counted while
+// compiling from the fields its reader takes (ProjectFileLayout.h,
+// Yt8FileLayout.h). A reader takes no byte beyond its layout's end, so no
+// file it reads whole is larger.
+constexpr std::size_t LargestFileBytes(ProjectFileFormat format) {
+  switch (format) {
+    case ProjectFileFormat::Ytc:
+      return LargestLayoutBytes(FieldWidths::Ytc, true);
+    case ProjectFileFormat::Ytb:
+      return LargestLayoutBytes(FieldWidths::Ytc, false);
+    case ProjectFileFormat::Yta:
+      return LargestLayoutBytes(FieldWidths::Yta, false);
+    case ProjectFileFormat::Yt8Diagnosis:
+      return LargestYt8FileBytes(Yt8Layout::Diagnosis);
+    case ProjectFileFormat::Yt8Retrofit:
+      return LargestYt8FileBytes(Yt8Layout::Retrofit);
+    case ProjectFileFormat::Unreadable:
+      break;
+  }
+  return 0;
+}
+
 // The largest file that File > Open reads, and the largest that a save
-// copies to keep it as the backup: well above the largest project of every
-// layout (every element list full, about 1.4 MB in the current layout).
-constexpr std::size_t MaxProjectFileBytes = std::size_t{32} << 20;
+// copies to keep it as the backup: the largest project the program writes
+// (the current layout, about 1.4 MB), which every older layout's largest
+// file is within.
+constexpr std::size_t MaxProjectFileBytes = LargestFileBytes(ProjectFileFormat::Ytc);
+static_assert(LargestFileBytes(ProjectFileFormat::Ytb) <= MaxProjectFileBytes);
+static_assert(LargestFileBytes(ProjectFileFormat::Yta) <= MaxProjectFileBytes);
+static_assert(LargestFileBytes(ProjectFileFormat::Yt8Diagnosis) <= MaxProjectFileBytes);
+static_assert(LargestFileBytes(ProjectFileFormat::Yt8Retrofit) <= MaxProjectFileBytes);
 
 // The bytes of the file at path for OpenProjectFile, read with
-// ReadBoundedFile: only a regular file of at most MaxProjectFileBytes whose
-// magic (and extension) IdentifyProjectFile knows is read, and the magic is
-// checked before the rest. Empty for anything else, which OpenProjectFile
-// then reports as unreadable.
-std::vector<unsigned char> ReadProjectFileBytes(const std::string& path);
+// ReadBoundedFileAt: a file larger than MaxProjectFileBytes is refused by its
+// size before any byte of it is read (*tooLarge, when given, receives the
+// reason: FileTooLargeReason); then only a regular file whose magic (and
+// extension) IdentifyProjectFile knows is read, and the magic is checked
+// before the rest. Empty for anything else, which OpenProjectFile then
+// reports as unreadable.
+std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, std::string* tooLarge = nullptr);
 // The same at a place found before (FilePlace.h); *read receives the stamp
 // of the file read, taken before its first byte.
-std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read);
+std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read,
+                                                std::string* tooLarge = nullptr);
 
 // The length of the magic that heads every project file; its reader gets the
 // bytes after it.

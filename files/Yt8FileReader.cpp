@@ -1,14 +1,13 @@
 // The oldest project files, magic "yt8": the diagnosis layout (".ty0") and
-// the retrofit layout (".ty2"). Both hold 100 axes per direction, which land on
-// axes 50 to 149, and wall and floor codes of their own that are converted
-// here into the fields of the current records.
-#include <algorithm>
+// the retrofit layout (".ty2"), their fields taken as files/Yt8FileLayout.h
+// lays them out. Both hold 100 axes per direction, which land on axes 50 to
+// 149, and wall and floor codes of their own that are converted here into
+// the fields of the current records.
 #include <cmath>
 #include <cstddef>
-#include <iterator>
 
 #include "files/ProjectFile.h"
-#include "files/ProjectFileLayout.h"
+#include "files/Yt8FileLayout.h"
 #include "model/Grid.h"
 
 namespace {
@@ -90,32 +89,17 @@ constexpr WallCodeTables<84, 6, 70> kRetrofitWallCodes{
 
 // ---------------------------------------------------------------------------
 
-enum class Yt8Layout { Diagnosis, Retrofit };
-
 // The first old axis lands on axis 50, at 45.5 m.
-constexpr int32_t kAxisShift = 50;
-constexpr int kOldAxisCount = 100;
 constexpr double kOldAxisOrigin = 45.5;
-
-template <std::size_t N>
-void Text8(FieldReader& s, char16_t (&text)[N], std::size_t n) {
-  s.Text8(text, N, n);
-}
-
-// Grid-axis indices of a record line; the old axis k is the axis k + 50.
-template <class... Ints>
-void Points(FieldReader& s, Ints&... indices) {
-  ((s.Int(indices, 5), indices += kAxisShift), ...);
-}
 
 bool OnGrid(int32_t x, int32_t y) { return IsGridIndexX(x) && IsGridIndexY(y); }
 
 // The end points of a wall line read as plain numbers w0..w3.
 void ShiftEnds(WallRecord& r, const int32_t* w) {
-  r.X1 = w[0] + kAxisShift;
-  r.Y1 = w[1] + kAxisShift;
-  r.X2 = w[2] + kAxisShift;
-  r.Y2 = w[3] + kAxisShift;
+  r.X1 = w[0] + Yt8AxisShift;
+  r.Y1 = w[1] + Yt8AxisShift;
+  r.X2 = w[2] + Yt8AxisShift;
+  r.Y2 = w[3] + Yt8AxisShift;
 }
 
 // Brace, mud-wall, panel and furring fields from the old codes (w5, w6, w7).
@@ -133,18 +117,14 @@ bool ConvertWallElements(WallRecord& r, int32_t w5, int32_t w6, int32_t w7, cons
 // returns false for a code that no table knows or a point off the grid.
 
 bool ReadColumn(FieldReader& s, Yt8Layout layout, ColumnRecord& r) {
-  Points(s, r.X, r.Y);
-  Ints5(s, r.Type, r.Hardware);
-  if (layout == Yt8Layout::Retrofit) s.Skip(5);
-  s.Nul();
+  TakeColumnLine(s, layout, r);
   r.Deterioration = 2;
   return true;
 }
 
 bool ReadDiagnosisWall(FieldReader& s, WallRecord& r) {
   int32_t w[11] = {};
-  for (int32_t& v : w) s.Int(v, 5);
-  s.Nul();
+  TakeWallLine(s, w);
   ShiftEnds(r, w);
   r.OpeningKind = w[4];
   if (!ConvertWallElements(r, w[5], w[6], w[7], kDiagnosisWallCodes)) return false;
@@ -175,8 +155,7 @@ bool ReadDiagnosisWall(FieldReader& s, WallRecord& r) {
 
 bool ReadRetrofitWall(FieldReader& s, WallRecord& r) {
   int32_t w[12] = {};
-  for (int32_t& v : w) s.Int(v, 5);
-  s.Nul();
+  TakeWallLine(s, w);
   ShiftEnds(r, w);
   r.Deterioration = w[9];
   return kRetrofitOpeningTable.Convert(w[4], r.OpeningKind) &&
@@ -185,12 +164,7 @@ bool ReadRetrofitWall(FieldReader& s, WallRecord& r) {
 
 template <class Area>
 bool ReadArea(FieldReader& s, Area& r) {
-  if constexpr (requires { r.X3; })
-    Points(s, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
-  else
-    Points(s, r.X1, r.Y1, r.X2, r.Y2);
-  s.Int(r.AreaCode, 5);
-  s.Nul();
+  TakeAreaLine(s, r);
   ApplyStoredAreaWeightClass(r);
   return true;
 }
@@ -207,45 +181,29 @@ int32_t ConvertSpecCode(Yt8Layout layout, int32_t c) {
 
 template <class FloorSpec>
 bool ReadFloorSpec(FieldReader& s, Yt8Layout layout, FloorSpec& r) {
-  if constexpr (requires { r.X3; })
-    Points(s, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
-  else
-    Points(s, r.X1, r.Y1, r.X2, r.Y2);
   int32_t code = 0;
-  s.Int(code, 5);
-  s.Nul();
+  TakeFloorSpecLine(s, r, code);
   r.SpecCode = ConvertSpecCode(layout, code);
   return true;
 }
 
 bool ReadTextLabel(FieldReader& s, TextLabelRecord& r) {
-  Points(s, r.X1, r.Y1, r.X2, r.Y2);
-  s.Word8(r.Text, TextLabelCapacity, 31);
+  TakeTextLabelLine(s, r);
   return true;
 }
 
 bool ReadFoundation(FieldReader& s, FoundationRecord& r) {
-  Points(s, r.X1, r.Y1, r.X2, r.Y2);
-  s.Int(r.Type, 5);
-  s.Nul();
+  TakeFoundationLine(s, r);
   return true;
 }
 
 bool ReadFreeLine(FieldReader& s, Yt8Layout layout, FreeLineRecord& r) {
-  Points(s, r.X1, r.Y1, r.X2, r.Y2);
-  if (layout == Yt8Layout::Retrofit)
-    for (double* offset : {&r.OffsetX1, &r.OffsetY1, &r.OffsetX2, &r.OffsetY2})
-      s.EitherAlignedFixed(*offset, 7, 3);
-  s.Int(r.Style, 1);
-  s.Int(r.Colour, 8);
-  s.Nul();
+  TakeFreeLineLine(s, layout, r);
   return true;
 }
 
 bool ReadSpareKind12(FieldReader& s, SpareKind12Record& r) {
-  Points(s, r.X1, r.Y1, r.X2, r.Y2);
-  s.Int(r.Param, 5);
-  s.Nul();
+  TakeSpareKind12Line(s, r);
   return true;
 }
 
@@ -267,17 +225,13 @@ bool ReadList(FieldReader& s, Record (&records)[ModelSlotCount][StoreyCount][Max
 // Items 33 to 35 of the diagnosis layout, 2 to 4 of the retrofit layout.
 bool ReadGrid(FieldReader& s) {
   GridData g = CaptureGrid();
+  TakeGrid(s, g);
   for (double* axes : {g.X, g.Y})
-    for (int i = kAxisShift; i < kAxisShift + kOldAxisCount; ++i) {
-      MilliNul(s, axes[i]);
+    for (int i = Yt8AxisShift; i < Yt8AxisShift + Yt8AxisCount; ++i)
       axes[i] = HeldGridPosition(axes[i] + kOldAxisOrigin);
-    }
-  for (int32_t* kinds : {g.KindX, g.KindY})
-    for (int i = kAxisShift; i < kAxisShift + kOldAxisCount; ++i) IntNul(s, kinds[i]);
-  MilliNul(s, g.Module);
-  for (int i = kAxisShift + kOldAxisCount; i < GridAxisCountX; ++i)
+  for (int i = Yt8AxisShift + Yt8AxisCount; i < GridAxisCountX; ++i)
     g.X[i] = HeldGridPosition(g.X[i - 1] + g.Module);
-  for (int i = kAxisShift + kOldAxisCount; i < GridAxisCountY; ++i)
+  for (int i = Yt8AxisShift + Yt8AxisCount; i < GridAxisCountY; ++i)
     g.Y[i] = HeldGridPosition(g.Y[i - 1] + g.Module);
   if (!s.Ok() || !IsValid(g)) return false;
   Commit(g);
@@ -288,16 +242,8 @@ bool ReadGrid(FieldReader& s) {
 bool ReadElements(FieldReader& s, Yt8Layout layout) {
   using enum ElementKind;
   const bool retrofit = layout == Yt8Layout::Retrofit;
-  constexpr ElementKind kCountOrder[] = {
-      Column,    Wall,       RoofFloorRect, FloorSpecRect, RoofFloorTriangle, FloorSpecTriangle,
-      TextLabel, Foundation, FreeLine,      SpareKind12};
-  const int kindsInFile = retrofit ? 10 : 9;
   ElementCounts counts{};
-  for (int v = 0; v < VariantCount; ++v)
-    for (int st = 0; st < StoreyCount; ++st) {
-      for (int k = 0; k < kindsInFile; ++k) s.Int(counts.Of[static_cast<int>(kCountOrder[k])][v][st], 5);
-      s.Nul();
-    }
+  TakeCountLines(s, layout, counts);
   if (!s.Ok() || !IsValid(counts)) return false;
   EmptyVariantLists();
 
@@ -321,54 +267,13 @@ bool ReadElements(FieldReader& s, Yt8Layout layout) {
                   [&](SpareKind12Record& r) { return ReadSpareKind12(s, r); });
 }
 
-// Items 1 to 32 of the diagnosis layout.
+// Items 1 to 32 of the diagnosis layout, with the presets of its method.
 bool ReadDiagnosisOutline(FieldReader& s) {
   ProjectSettingsData p = ProjectSettings;
   p.Revision = 0;
   p.DiagnosisMethod = 2;
   p.MixedStructure = 0;
-  Text8(s, p.ClientAddress, 81);
-  Text8(s, p.ClientName, 81);
-  Text8(s, p.ClientTel, 17);
-  s.Skip(17);
-  Text8(s, p.BuildingUseOther, 33);
-  s.Skip(409);
-  Text8(s, p.SiteAddress, 81);
-  for (int32_t& v : p.TopStorey) IntNul(s, v);
-  s.Skip(492);
-  for (int32_t& v : p.WeightClass) IntNul(s, v);
-  s.Skip(36);
-  for (auto& text : p.BuildYear) Text8(s, text, 11);
-  for (auto& text : p.BuildMonth) Text8(s, text, 11);
-  for (auto& text : p.SpareDateText) Text8(s, text, 11);
-  for (int32_t& v : p.BuildDateUnknown) IntNul(s, v);
-  for (int32_t& v : p.RenovationDone) IntNul(s, v);
-  TransferFloorAreas(s, p);
-  IntNul(s, p.BuildingUse);
-  s.Skip(6);
-  MilliNul(s, p.RegionFactorZ);
-  s.Skip(17);
-  MilliNul(s, p.SnowLoad);
-  s.Skip(486);
-  IntNul(s, p.GroundClass);
-  s.Skip(427);
-  IntNul(s, p.FoundationType);
-  IntNul(s, p.FoundationCracks);
-  IntNul(s, p.FoundationTieBeams);
-  Text8(s, p.FoundationNote, 81);
-  Text8(s, p.CrackLocation, 81);
-  Ints5(s, p.CrackCause[0], p.CrackCause[1], p.CrackCause[2]);
-  s.Nul();
-  Text8(s, p.CrackCauseText, 81);
-  IntNul(s, p.FloorMaterial);
-  s.Skip(81);
-  TransferDeteriorationFields(s, p, DeteriorationLayout::Diagnosis,
-                              [&s](char16_t(&t)[80]) { Text8(s, t, 81); });
-  IntNul(s, p.AtticStorage[0]);
-  s.Skip(346);
-  Ints5(s, p.DeteriorationAnswer[16], p.HorizontalBraces);
-  s.Skip(11);
-  s.Skip(4390);
+  TakeDiagnosisOutline(s, p);
   if (!s.Ok() || !AreValidSettings(p)) return false;
   ProjectSettings = p;
   return true;
@@ -377,28 +282,17 @@ bool ReadDiagnosisOutline(FieldReader& s) {
 // Item 1 of the retrofit layout: the user rows 34 to 43 of the panel table.
 bool ReadRetrofitPanelRows(FieldReader& s) {
   WallElementTables t = CaptureWallElementTables();
-  for (int i = 34; i < 44; ++i) {
-    PanelSpecRow& row = t.Panel[i];
-    // The field has room for five bytes; a symbol keeps the characters that
-    // the current layout stores, so that it reads the same after a save.
-    s.Word8(row.Symbol, TableSymbolCharacters + 1, 5);
-    std::fill(std::begin(row.Symbol) + TableSymbolCharacters, std::end(row.Symbol), u'\0');
-    MilliNul(s, row.Strength);
-    MilliNul(s, row.Stiffness);
-    MilliNul(s, row.WallFactor);
-    s.Word8(row.Name, PanelNameCapacity, 23);
-  }
+  TakeRetrofitPanelRows(s, t);
   if (!s.Ok() || !IsValid(t)) return false;
   Commit(t);
   return true;
 }
 
-// Items 7 to 23 of the retrofit layout.
+// Items 7 to 23 of the retrofit layout; its method code gives the method.
 bool ReadRetrofitOutline(FieldReader& s) {
   ProjectSettingsData p = ProjectSettings;
-  int32_t unused = 0, method = 0;
-  Ints5(s, unused, p.Revision, method);
-  s.Nul();
+  int32_t method = 0;
+  TakeRetrofitOutline(s, p, method);
   p.Revision = 0;
   switch (method) {
     case 0:
@@ -417,18 +311,6 @@ bool ReadRetrofitOutline(FieldReader& s) {
       p.DiagnosisMethod = method;
       break;
   }
-  TransferOutlineTexts(s, p);
-  TransferUseAndDates(s, p);
-  TransferSiteAndVariants(s, p);
-  s.Skip(114);
-  IntNul(s, p.GroundClass);
-  s.Skip(346);
-  TransferFoundation(s, p);
-  s.Skip(43);
-  TransferFloorGroup(s, p);
-  TransferDeteriorationPage(s, p);
-  s.Skip(15194);
-  TransferStoreyHeights(s, p);
   if (!s.Ok() || !AreValidSettings(p)) return false;
   ProjectSettings = p;
   return true;
@@ -439,7 +321,7 @@ bool ReadYt8(std::span<const unsigned char> afterMagic, Yt8Layout layout) {
   bool complete;
   if (layout == Yt8Layout::Diagnosis) {
     complete = ReadDiagnosisOutline(s) && ReadGrid(s) && ReadElements(s, layout);
-    s.Skip(3359);
+    s.Skip(Yt8DiagnosisTailBytes);
     complete = complete && s.Ok();
   } else {
     complete = ReadRetrofitPanelRows(s) && ReadGrid(s) && ReadElements(s, layout) && ReadRetrofitOutline(s);

@@ -523,9 +523,12 @@ bool TQuilmoraForm::OpenProject(const std::string& path) {
   // The file is read where its path led when it was found, and its stamp
   // is taken before its bytes: a change while it is read makes the next
   // Overwrite ask rather than pass unseen.
+  // A file larger than any project is refused by its size, unread.
   const FilePlace place(path);
   FileStamp seen;
-  const ProjectLoadOutcome loaded = LoadProjectFile(ReadProjectFileBytes(place, &seen), path);
+  std::string tooLarge;
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, &seen, &tooLarge);
+  const ProjectLoadOutcome loaded = LoadProjectFile(bytes, path, tooLarge);
   if (loaded.Result == OpenResult::Unreadable) return false;
   RememberProjectFile(path, place.Resolved(), seen);
   ApplyZoom();

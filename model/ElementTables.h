@@ -64,6 +64,12 @@ constexpr int FirstBraceUserRow = 9;  // rows 9 and 10
 constexpr int FirstFloorSpecUserRow = 17;
 constexpr int FirstHorizontalBraceUserRow = 10;
 constexpr int FirstJointHardwareUserRow = 15;
+// The user rows of each floor table (FloorSpecTable rows 17..21,
+// HorizontalBraceTable rows 10..14), which the project file and the element
+// data file store.
+constexpr int32_t FloorUserRowCount = 5;
+static_assert(FirstFloorSpecUserRow + FloorUserRowCount == FloorSpecTableRows);
+static_assert(FirstHorizontalBraceUserRow + FloorUserRowCount == HorizontalBraceTableRows);
 
 extern PanelSpecRow PanelTable[PanelTableRows];
 extern ElementSpecRow BraceTable[BraceTableRows];

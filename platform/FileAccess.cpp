@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/FilePlace.h"
-
 namespace {
 
 bool Fail(std::string* error, const char* what, const std::string& path, int err) {
@@ -37,31 +35,21 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out, std
   return true;
 }
 
-bool ReadBoundedFile(
-    const std::string& path, std::size_t maxBytes, std::size_t prefixBytes,
-    const std::function<bool(std::span<const unsigned char>, const std::string&)>& acceptPrefix,
-    std::vector<unsigned char>& out, std::string* error, BoundedReadRefusal* refusal) {
-  BoundedReadRefusal why = BoundedReadRefusal::None;
-  const FilePlace place(path);
-  errno = 0;
-  const bool read = ReadBoundedFileAt(place, maxBytes, prefixBytes, acceptPrefix, out, &why);
-  const int err = errno;
-  if (refusal) *refusal = why;
-  if (read) return true;
-  switch (why) {
-    case BoundedReadRefusal::NotRegularFile:
-      return Fail(error, "Not a regular file", path, err);
-    case BoundedReadRefusal::UnknownPrefix:
-      return Fail(error, "Not a known file", path, EINVAL);
-    case BoundedReadRefusal::TooLarge:
-      return Fail(error, "Too large", path, EFBIG);
-    case BoundedReadRefusal::ReadError:
-      return Fail(error, "Cannot read", path, err);
-    case BoundedReadRefusal::CannotOpen:
-    case BoundedReadRefusal::None:
-      break;
-  }
-  return Fail(error, "Cannot open", path, err);
+std::string FileSizeAndLargest(unsigned long long size, unsigned long long largest) {
+  const auto grouped = [](unsigned long long n) {
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+      text.push_back(digits[i]);
+    }
+    return text;
+  };
+  return "（" + grouped(size) + " バイト。" + grouped(largest) + " バイトまで）";
+}
+
+std::string FileTooLargeReason(unsigned long long size, unsigned long long largest) {
+  return "ファイルが大きすぎます" + FileSizeAndLargest(size, largest) + "。";
 }
 
 FileStamp StampOfFile(const std::string& path) {

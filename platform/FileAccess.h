@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -11,27 +9,23 @@
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out, std::string* error);
 
-// Why ReadBoundedFile refused a file.
+// The size of a file refused for its size and the largest size taken, as
+// every such message gives them, in groups of three digits:
+// 「（3,221,225,472 バイト。1,432,813 バイトまで）」.
+std::string FileSizeAndLargest(unsigned long long size, unsigned long long largest);
+// The reason of a file too large to be read:
+// 「ファイルが大きすぎます（3,221,225,472 バイト。7,099 バイトまで）。」
+std::string FileTooLargeReason(unsigned long long size, unsigned long long largest);
+
+// Why ReadBoundedFileAt (FilePlace.h) refused a file.
 enum class BoundedReadRefusal {
   None,
   CannotOpen,      // missing, unreadable
   NotRegularFile,  // a FIFO, a device, a directory
+  TooLarge,        // larger than maxBytes: not a byte of it read
   UnknownPrefix,   // acceptPrefix rejected its first bytes
-  TooLarge,        // larger than maxBytes (its first bytes were accepted)
   ReadError,
 };
-
-// Reads a file that must be small and of a known kind, through its place
-// (FilePlace.h: never through a link at its last name). Refuses, before
-// reading more than prefixBytes of it, anything that is not a regular file
-// (a FIFO, a device such as /dev/zero, a directory: the open never waits for
-// a writer), a file whose first prefixBytes bytes (fewer when the file is
-// shorter) acceptPrefix rejects, and a file larger than maxBytes. out is
-// empty after a refusal or failure; *refusal, when given, tells which.
-bool ReadBoundedFile(
-    const std::string& path, std::size_t maxBytes, std::size_t prefixBytes,
-    const std::function<bool(std::span<const unsigned char> prefix, const std::string& path)>& acceptPrefix,
-    std::vector<unsigned char>& out, std::string* error, BoundedReadRefusal* refusal = nullptr);
 
 // Replaces the file at path with size bytes so that a failure at any point
 // loses nothing. The path is walked once (FilePlace.h) and every step after

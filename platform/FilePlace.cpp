@@ -186,7 +186,8 @@ ResolvedPath ResolvePath(const std::string& path) { return FilePlace(path).Resol
 bool ReadBoundedFileAt(
     const FilePlace& place, std::size_t maxBytes, std::size_t prefixBytes,
     const std::function<bool(std::span<const unsigned char>, const std::string&)>& acceptPrefix,
-    std::vector<unsigned char>& out, BoundedReadRefusal* refusal, FileStamp* read) {
+    std::vector<unsigned char>& out, BoundedReadRefusal* refusal, FileStamp* read,
+    std::size_t kindShownUpTo) {
   out.clear();
   const auto refuse = [&](BoundedReadRefusal why, int err) {
     if (refusal) *refusal = why;
@@ -205,17 +206,18 @@ bool ReadBoundedFileAt(
   if (!S_ISREG(st.st_mode))
     return refuse(BoundedReadRefusal::NotRegularFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   if (read) *read = StampOf(st);
+  // A file larger than any of a kind that is read: not a byte of it is read.
+  const auto size = static_cast<unsigned long long>(st.st_size);
+  if (size > maxBytes && size > kindShownUpTo) return refuse(BoundedReadRefusal::TooLarge, EFBIG);
 
-  // The first bytes tell what the file is meant to be, also when it is too
-  // large to be read.
-  std::vector<unsigned char> bytes(std::min(prefixBytes, maxBytes));
+  // The first bytes tell what the file is meant to be.
+  std::vector<unsigned char> bytes(std::min(prefixBytes, std::max(maxBytes, kindShownUpTo)));
   const ssize_t head = ReadFully(fd.Get(), bytes.data(), bytes.size());
   if (head < 0) return refuse(BoundedReadRefusal::ReadError, errno);
   bytes.resize(static_cast<std::size_t>(head));
   if (acceptPrefix && !acceptPrefix(bytes, place.Path()))
     return refuse(BoundedReadRefusal::UnknownPrefix, EINVAL);
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
-    return refuse(BoundedReadRefusal::TooLarge, EFBIG);
+  if (size > maxBytes) return refuse(BoundedReadRefusal::TooLarge, EFBIG);
 
   // The rest, to the end of the file but never beyond maxBytes (the file may
   // have grown since fstat).

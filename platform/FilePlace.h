@@ -62,14 +62,26 @@ class FilePlace {
   int failure_ = 0;
 };
 
-// ReadBoundedFile (FileAccess.h) of the file a place leads to: opened
-// relative to its folder, never through a link at its name and never
-// waiting; *read, when given, receives the stamp of the file opened (taken
-// before any byte is read).
+// Reads a file that must be small and of a known kind, the file a place
+// leads to: opened relative to its folder, never through a link at its name
+// and never waiting. Refuses, before reading any byte of it, anything that
+// is not a regular file (a FIFO, a device such as /dev/zero, a directory:
+// the read never waits for a writer) and a file larger than maxBytes (also
+// one that grows past it while it is read); then, before reading more than
+// prefixBytes of it, a file whose first prefixBytes bytes (fewer when the
+// file is shorter) acceptPrefix rejects. A file larger than maxBytes but no
+// larger than kindShownUpTo has its first prefixBytes looked at before it
+// is refused for its size, so that a file of another kind no larger than
+// that (another kind of data file, a project) is refused as such. out is
+// empty after a refusal or failure; *refusal, when given, tells which
+// (BoundedReadRefusal, FileAccess.h), and *read the stamp of the file
+// opened, taken before any byte is read (for a file refused as too large,
+// its size).
 bool ReadBoundedFileAt(
     const FilePlace& place, std::size_t maxBytes, std::size_t prefixBytes,
     const std::function<bool(std::span<const unsigned char> prefix, const std::string& path)>& acceptPrefix,
-    std::vector<unsigned char>& out, BoundedReadRefusal* refusal = nullptr, FileStamp* read = nullptr);
+    std::vector<unsigned char>& out, BoundedReadRefusal* refusal = nullptr, FileStamp* read = nullptr,
+    std::size_t kindShownUpTo = 0);
 
 // ReplaceFileSafely (FileAccess.h) of the file a place leads to, every step
 // relative to the folders it holds; *written, when given, receives the

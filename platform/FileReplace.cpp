@@ -41,24 +41,10 @@ struct Failure {
 // The failure of errno value err; 0 is none.
 Failure Errno(int err) { return {err, 0, -1, 0}; }
 
-// n with its digits in groups of three ("3,221,225,472").
-std::string GroupedDigits(unsigned long long n) {
-  const std::string digits = std::to_string(n);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
-    grouped.push_back(digits[i]);
-  }
-  return grouped;
-}
-
 std::string ReasonOf(const Failure& failure) {
-  if (failure.TooLarge >= 0) {
-    std::string reason("ファイルが大きすぎるため、バックアップを作れません（");
-    reason.append(GroupedDigits(static_cast<unsigned long long>(failure.TooLarge))).append(" バイト。");
-    reason.append(GroupedDigits(failure.Largest)).append(" バイトまで）。");
-    return reason;
-  }
+  if (failure.TooLarge >= 0)
+    return "ファイルが大きすぎるため、バックアップを作れません" +
+           FileSizeAndLargest(static_cast<unsigned long long>(failure.TooLarge), failure.Largest) + "。";
   switch (failure.OddType) {
     case 0:
       return FileErrorReason(failure.Error);

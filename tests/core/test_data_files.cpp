@@ -296,11 +296,11 @@ TEST(DataFileFixtures, ShiftedFilesAreRefusedIntactOnesWriteBackTheSame) {
     DataFileRead result;
   } cases[] = {
       {"elements.yd1", DataFileRead::Read},
-      {"elements-byte-inserted.yd1", DataFileRead::Broken},
+      {"elements-byte-inserted.yd1", DataFileRead::TooLarge},
       {"elements-byte-removed.yd1", DataFileRead::Broken},
       {"elements-shifted-same-length.yd1", DataFileRead::Broken},
       {"hardware-ue.yd2", DataFileRead::Read},
-      {"hardware-ue-lf-to-crlf.yd2", DataFileRead::Broken},
+      {"hardware-ue-lf-to-crlf.yd2", DataFileRead::TooLarge},
       {"hardware-ue-byte-removed.yd2", DataFileRead::Broken},
       {"hardware-shifted-same-length.yd2", DataFileRead::Broken},
   };
@@ -346,7 +346,7 @@ class DataFileOpenTest : public testing::Test {
 
 // What cannot be a data file is refused before it is read: the window never
 // waits for a FIFO's writer nor reads /dev/zero or a huge file into memory.
-// A file of the right kind that is longer than its layout is broken; one of
+// A huge file is refused by its size, whatever it starts with; one of
 // another kind, or none at all, is not a data file.
 TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
   const std::filesystem::path fifo = folder_ / "pipe.yd1";
@@ -365,8 +365,8 @@ TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
       {"/dev/zero", DataFileRead::WrongMagic, DataFileRead::WrongMagic},
       {folder_, DataFileRead::WrongMagic, DataFileRead::WrongMagic},
       {folder_ / "absent.yd1", DataFileRead::WrongMagic, DataFileRead::WrongMagic},
-      {huge("huge.yd1", {"yd1\0", 4}), DataFileRead::Broken, DataFileRead::WrongMagic},
-      {huge("huge.yd2", {"yd2\0", 4}), DataFileRead::WrongMagic, DataFileRead::Broken},
+      {huge("huge.yd1", {"yd1\0", 4}), DataFileRead::TooLarge, DataFileRead::TooLarge},
+      {huge("huge.yd2", {"yd2\0", 4}), DataFileRead::TooLarge, DataFileRead::TooLarge},
       {kDataFiles / "elements.yd1", DataFileRead::Read, DataFileRead::WrongMagic},
   };
   for (const auto& c : cases) {

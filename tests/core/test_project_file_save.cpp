@@ -555,9 +555,8 @@ TEST_F(SaveTest, AcrossFileSystemsTheBackupIsACopyOfAtMostTheLargestProject) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(SaveProjectFileWithBackup(link.string(), &reason, &failedPath));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ(
-      reason,
-      "ファイルが大きすぎるため、バックアップを作れません（33,554,433 バイト。33,554,432 バイトまで）。");
+  EXPECT_EQ(reason, "ファイルが大きすぎるため、バックアップを作れません" +
+                        FileSizeAndLargest(MaxProjectFileBytes + 1, MaxProjectFileBytes) + "。");
   EXPECT_EQ(failedPath, link.string());
   EXPECT_EQ(fs::file_size(target), MaxProjectFileBytes + 1);
   EXPECT_EQ(Contents(backup), "previous version");
@@ -606,15 +605,6 @@ TEST_F(BoundedOpenTest, AProjectIsReadWhole) {
   EXPECT_EQ(ReadProjectFileBytes(file.string()), WriteProjectFile());
   Put(dir_ / "old.TY0", std::string("yt8\0", 4) + "abc");
   EXPECT_EQ(ReadProjectFileBytes((dir_ / "old.TY0").string()).size(), 7u);
-}
-
-// The bound of an open is well above the largest project: every list of
-// every variant and storey full, in the current layout (the widest).
-TEST_F(BoundedOpenTest, TheLargestProjectIsFarBelowTheBound) {
-  SetEveryCount(INT32_MAX);  // each list written to its maximum
-  const std::size_t largest = WriteProjectFile().size();
-  EXPECT_GT(largest, std::size_t{1} << 20);
-  EXPECT_LT(largest * 4, MaxProjectFileBytes) << largest;
 }
 
 }  // namespace

@@ -279,7 +279,10 @@ TEST_F(TableEditorTest, AFifoOrAShiftedHardwareFileIsRefusedAtOnce) {
   });
   ASSERT_EQ(boxes.Calls().size(), 2u);
   EXPECT_EQ(boxes.Calls()[0].text, "Brenvik2025の\n\n金物データファイルではありません。");
-  EXPECT_EQ(boxes.Calls()[1].text, "データが異常です。\n\n読み込みを中止します。");
+  // Two bytes longer than the layout: refused by its size.
+  EXPECT_EQ(boxes.Calls()[1].text,
+            "データが異常です。\nファイルが大きすぎます（3,036 バイト。3,034 バイトまで）。\n\n" +
+                shifted.string() + "\n\n読み込みを中止します。");
   EXPECT_EQ(std::u16string(JointHardwareTable[15].Name), u"ユーザー定義1\u3000 ");
   EXPECT_EQ(ModifiedFlag, 0);
 }
