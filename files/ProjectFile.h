@@ -29,15 +29,11 @@ struct FileStamp;
 // (empty when every number was written). The saves below write nothing then.
 std::vector<unsigned char> WriteProjectFile(std::string* refused = nullptr);
 
-// Writes the project to path in the current layout, through a temporary
-// file that replaces path only once it is complete on the disk
-// (ReplaceFileSafely). False, with *error set to the reason
-// (FileErrorReason), when the file could not be written, or to the value named by FirstRefusedValue
-// when the model holds one the reader would refuse, or by WriteProjectFile
-// when a number is beyond its field (nothing is written);
-// the file at path is then as it was. The program saves with
-// SaveProjectFileWithBackup below; this one serves the tests.
-bool SaveProjectFile(const std::string& path, std::string* error);
+// The bytes a save writes: WriteProjectFile's. False, with *error set to the
+// value FirstRefusedValue names when the model holds one the reader would
+// refuse, or to the number WriteProjectFile names when one is beyond its
+// field; bytes are then not to be written.
+bool SavableProjectBytes(std::vector<unsigned char>& bytes, std::string* error);
 
 // The backup that a save over path keeps of the file it replaces: the same
 // folder and base name with the extension ".BAK" (one backup per base name:
@@ -52,12 +48,15 @@ std::string BackupPathOf(const std::string& path);
 // unless it is exactly ".tyc" (letter case counts).
 std::string OverwritePathOf(const std::string& path);
 
-// Saves like SaveProjectFile; the file that was at path becomes its backup
+// Writes the project to path in the current layout (SavableProjectBytes)
+// through a temporary file that replaces path only once it is complete on
+// the disk; the file that was at path becomes its backup
 // (ReplaceFileSafely: never older than the version replaced, the file
 // itself kept by a second name; where a copy must be made instead, one of
-// at most MaxProjectFileBytes). A failed save leaves both the file and the
-// backup as they were; *failedPath, when given, names the file the failure
-// concerns (path, or the backup). Saving onto the backup's own name
+// at most MaxProjectFileBytes). A failed save, false with *error set to the
+// reason (FileErrorReason, or what SavableProjectBytes refused), leaves both
+// the file and the backup as they were; *failedPath, when given, names the
+// file the failure concerns (path, or the backup). Saving onto the backup's own name
 // replaces it (there is then no backup of it).
 bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
                                std::string* failedPath = nullptr);

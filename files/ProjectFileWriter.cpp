@@ -9,21 +9,15 @@
 #include "platform/FilePlace.h"
 #include "platform/Format.h"
 
-namespace {
-
-// The bytes of the project; false, with *error naming the value, when the
-// model holds one the reader would refuse (FirstRefusedValue) or a number
-// beyond its field (the writer's own check): the file could not be opened
-// again, so nothing is written.
-bool SavableBytes(std::vector<unsigned char>& bytes, std::string* error) {
+// A model that the reader would refuse could not be opened again: nothing is
+// written of it.
+bool SavableProjectBytes(std::vector<unsigned char>& bytes, std::string* error) {
   std::string why = FirstRefusedValue();
   if (why.empty()) bytes = WriteProjectFile(&why);
   if (why.empty()) return true;
   if (error) *error = std::move(why);
   return false;
 }
-
-}  // namespace
 
 std::vector<unsigned char> WriteProjectFile(std::string* refused) {
   FieldWriter s;
@@ -44,12 +38,6 @@ std::vector<unsigned char> WriteProjectFile(std::string* refused) {
   return s.TakeOutput();
 }
 
-bool SaveProjectFile(const std::string& path, std::string* error) {
-  std::vector<unsigned char> bytes;
-  if (!SavableBytes(bytes, error)) return false;
-  return ReplaceFileSafely(path, bytes.data(), bytes.size(), std::string(), error);
-}
-
 std::string BackupPathOf(const std::string& path) {
   return PathThatFitsItsFolder(std::filesystem::path(path).replace_extension(".BAK").string());
 }
@@ -68,7 +56,7 @@ bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::
                                FileStamp* written) {
   if (failedPath) *failedPath = place.Path();
   std::vector<unsigned char> bytes;
-  if (!SavableBytes(bytes, error)) return false;
+  if (!SavableProjectBytes(bytes, error)) return false;
   return ReplaceFileAt(place, bytes.data(), bytes.size(), BackupPathOf(place.Path()), MaxProjectFileBytes,
                        error, failedPath, written);
 }

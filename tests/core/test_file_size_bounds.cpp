@@ -33,6 +33,7 @@
 #include "model/FileState.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace fs = std::filesystem;
 

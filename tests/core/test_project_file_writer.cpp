@@ -20,6 +20,7 @@
 #include "model/ElementLists.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
+#include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "chain/VariantResults.h"
 #include "editing/WallInput.h"
+#include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/ModelAccess.h"
 #include "model/ViewState.h"
@@ -82,4 +83,10 @@ std::vector<int32_t> WholeReportKinds() {
         std::end(PrintPositionKinds))
       kinds.push_back(kind);
   return kinds;
+}
+
+bool SaveProjectFile(const std::string& path, std::string* error) {
+  std::vector<unsigned char> bytes;
+  if (!SavableProjectBytes(bytes, error)) return false;
+  return ReplaceFileSafely(path, bytes.data(), bytes.size(), std::string(), error);
 }

@@ -4,8 +4,7 @@
 // (quilmora_test_support), rather than in the layers. Those that need the
 // hidden state of their file, or that the fuzzers need (they link the core
 // alone), stay in their layers, each saying at its declaration whom it
-// serves: OpenProjectFile (editing/ProjectLoad.h), SaveProjectFile
-// (files/ProjectFile.h), LoadJointHardwareFile (files/JointHardwareFile.h),
+// serves: OpenProjectFile (editing/ProjectLoad.h), LoadJointHardwareFile (files/JointHardwareFile.h),
 // SetSaveFailureHookForTests (platform/FileAccess.h), RecalculationSteps
 // (chain/RecalculationChain.h) and VariantResultsUpToDate
 // (chain/VariantResults.h).
@@ -52,7 +51,15 @@ void ResetWallPaletteSettings();
 // (model/NumberField.h), as every dialog does.
 double FreeLineOffsetOfText(std::string_view text);
 
-// --- Files (platform/FileAccess.h) -------------------------------------------
+// --- Files (platform/FileAccess.h, files/ProjectFile.h) ----------------------
+
+// Writes the project to path in the current layout (SavableProjectBytes),
+// without a backup, through a temporary file that replaces path only once
+// it is complete on the disk (ReplaceFileSafely). False, with *error set to
+// the reason, when the file could not be written or the model holds a value
+// that could not be opened again (nothing is written); the file at path is
+// then as it was. The program saves with SaveProjectFileWithBackup.
+bool SaveProjectFile(const std::string& path, std::string* error);
 
 // ReplaceFileSafely without a backup; *error names the path and the cause.
 // Succeeds only if every write, the flush to the disk and the rename
