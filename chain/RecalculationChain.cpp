@@ -78,11 +78,14 @@ constexpr auto IndexUsedAxesWrites = WritesOf<chain_step::IndexUsedAxes>();
 // them (tests/core/test_recalculation_chain.cpp). An array the step clears or
 // overwrites before it reads it is not read; one it adds into is.
 #define QUILMORA_LIST(records, count) records, count
+// The extents of the elements in use and of the whole model, as four bounds each.
+#define QUILMORA_USED_EXTENTS UsedExtentMinX, UsedExtentMaxX, UsedExtentMinY, UsedExtentMaxY
+#define QUILMORA_MODEL_EXTENTS ModelExtentMinX, ModelExtentMaxX, ModelExtentMinY, ModelExtentMaxY
 constexpr ChainRead ClearResultsReads[] = {WallCount, ColumnCount, ResultRowsHeld, CurrentVariant,
                                            ProjectSettings};
 constexpr ChainRead LabelGridAxesReads[] = {
-    GridAxisX,       GridAxisY,       GridAxisKindX,   GridAxisKindY,           ModelExtentMinX,
-    ModelExtentMaxX, ModelExtentMinY, ModelExtentMaxY, GridSpacingCheckPending, ProjectSettings};
+    GridAxisX,      GridAxisY, GridAxisKindX, GridAxisKindY, QUILMORA_MODEL_EXTENTS, GridSpacingCheckPending,
+    ProjectSettings};
 constexpr ChainRead SortColumnIndexReads[] = {QUILMORA_LIST(Columns, ColumnCount), CurrentVariant,
                                               ProjectSettings};
 constexpr ChainRead BuildGridPointMapReads[] = {QUILMORA_LIST(Columns, ColumnCount),
@@ -90,10 +93,7 @@ constexpr ChainRead BuildGridPointMapReads[] = {QUILMORA_LIST(Columns, ColumnCou
                                                 QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
                                                 GridAxisX,
                                                 GridAxisY,
-                                                UsedExtentMinX,
-                                                UsedExtentMaxX,
-                                                UsedExtentMinY,
-                                                UsedExtentMaxY,
+                                                QUILMORA_USED_EXTENTS,
                                                 CurrentVariant,
                                                 ProjectSettings};
 constexpr ChainRead CalcWeightsAndRequiredStrengthReads[] = {
@@ -114,10 +114,7 @@ constexpr ChainRead RecalcStructureTopologyReads[] = {
     QUILMORA_LIST(RoofFloorTriangles, RoofFloorTriangleCount),
     GridAxisX,
     GridAxisY,
-    ModelExtentMinX,
-    ModelExtentMaxX,
-    ModelExtentMinY,
-    ModelExtentMaxY,
+    QUILMORA_MODEL_EXTENTS,
     GridPointMap,
     BraceEndMap,
     PanelTable,
@@ -163,10 +160,7 @@ constexpr ChainRead RecalcStructureAnalysisReads[] = {QUILMORA_LIST(Walls, WallC
                                                       GridAxisY,
                                                       GridOriginAxisX,
                                                       GridOriginAxisY,
-                                                      UsedExtentMinX,
-                                                      UsedExtentMaxX,
-                                                      UsedExtentMinY,
-                                                      UsedExtentMaxY,
+                                                      QUILMORA_USED_EXTENTS,
                                                       PanelTable,
                                                       BraceTable,
                                                       MudWallTable,
@@ -183,10 +177,7 @@ constexpr ChainRead ComputeColumnNValuesReads[] = {QUILMORA_LIST(Walls, WallCoun
                                                    MudWallTable,
                                                    GridAxisX,
                                                    GridAxisY,
-                                                   UsedExtentMinX,
-                                                   UsedExtentMaxX,
-                                                   UsedExtentMinY,
-                                                   UsedExtentMaxY,
+                                                   QUILMORA_USED_EXTENTS,
                                                    CurrentVariant,
                                                    ProjectSettings};
 constexpr ChainRead ShowColumnVerdictReads[] = {AxialForceNgPosition, GridAxisNameX, GridAxisNameY,
@@ -247,10 +238,7 @@ constexpr ChainRead EvaluateSuperstructureReads[] = {QUILMORA_LIST(Walls, WallCo
                                                      FloorCheckRequired,
                                                      GridAxisX,
                                                      GridAxisY,
-                                                     UsedExtentMinX,
-                                                     UsedExtentMaxX,
-                                                     UsedExtentMinY,
-                                                     UsedExtentMaxY,
+                                                     QUILMORA_USED_EXTENTS,
                                                      CurrentVariant,
                                                      ProjectSettings};
 constexpr ChainRead FillResultsPanelReads[] = {ShownScores,
@@ -288,6 +276,8 @@ constexpr ChainRead MarkRetrofitChangesReads[] = {QUILMORA_LIST(Walls, WallCount
 constexpr ChainRead IndexUsedAxesReads[] = {QUILMORA_LIST(Walls, WallCount),
                                             QUILMORA_LIST(Columns, ColumnCount), CurrentVariant};
 #undef QUILMORA_LIST
+#undef QUILMORA_USED_EXTENTS
+#undef QUILMORA_MODEL_EXTENTS
 
 #undef QUILMORA_AND_SNOW
 

@@ -53,9 +53,13 @@ std::string FileTooLargeReason(unsigned long long size, unsigned long long large
 }
 
 FileStamp StampOfFile(const std::string& path) {
-  FileStamp stamp;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return stamp;
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return StampOfStatus(st);
+}
+
+FileStamp StampOfStatus(const struct stat& st) {
+  FileStamp stamp;
   stamp.Exists = true;
   stamp.Device = st.st_dev;
   stamp.Inode = st.st_ino;

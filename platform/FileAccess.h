@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 // Byte-level file services. Paths are UTF-8. When a function fails and error
 // is not null, *error receives a message naming the path and the cause.
 
@@ -99,6 +101,8 @@ struct FileStamp {
 // The stamp of the file at path, following symbolic links; Exists is false
 // when there is no such file (or it cannot be looked at).
 FileStamp StampOfFile(const std::string& path);
+// The stamp of the file whose status st is (stat, fstat, fstatat).
+FileStamp StampOfStatus(const struct stat& st);
 
 // Whether two stamps name the same file, whatever its version.
 bool IsSameFile(const FileStamp& a, const FileStamp& b);

@@ -73,17 +73,6 @@ NameInFolder NameAt(const std::string& path, int folder) {
   return name;
 }
 
-FileStamp StampOf(const struct stat& st) {
-  FileStamp stamp;
-  stamp.Exists = true;
-  stamp.Device = st.st_dev;
-  stamp.Inode = st.st_ino;
-  stamp.Size = st.st_size;
-  stamp.ModifiedSeconds = st.st_mtim.tv_sec;
-  stamp.ModifiedNanoseconds = st.st_mtim.tv_nsec;
-  return stamp;
-}
-
 // A folder held for the walk: a path to it, relative to at (or absolute).
 int OpenFolder(int at, const std::string& path) {
   return ::openat(at, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -155,7 +144,7 @@ void FilePlace::Walk() {
     const bool there =
         ::fstatat(folder.Get(), name.empty() ? "." : name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     const int lookedAt = there ? 0 : errno;
-    if (there && !S_ISLNK(st.st_mode)) resolved_.Stamp = StampOf(st);
+    if (there && !S_ISLNK(st.st_mode)) resolved_.Stamp = StampOfStatus(st);
     if (!IsFileName(name)) {
       failure_ = EISDIR;
       break;
@@ -205,7 +194,7 @@ bool ReadBoundedFileAt(
   if (::fstat(fd.Get(), &st) != 0) return refuse(BoundedReadRefusal::CannotOpen, errno);
   if (!S_ISREG(st.st_mode))
     return refuse(BoundedReadRefusal::NotRegularFile, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  if (read) *read = StampOf(st);
+  if (read) *read = StampOfStatus(st);
   // A file larger than any of a kind that is read: not a byte of it is read.
   const auto size = static_cast<unsigned long long>(st.st_size);
   if (size > maxBytes && size > kindShownUpTo) return refuse(BoundedReadRefusal::TooLarge, EFBIG);

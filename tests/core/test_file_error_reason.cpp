@@ -10,27 +10,9 @@
 #include <vector>
 
 #include "platform/FileErrorReason.h"
+#include "tests/core/LatinWords.h"
 
 namespace {
-
-// The words of Latin letters in text (runs of letters, digits and "_").
-std::vector<std::string> LatinWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  bool letter = false;
-  for (const char c : text + ' ') {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80 && (std::isalnum(u) || c == '_')) {
-      word += c;
-      letter = letter || std::isalpha(u);
-      continue;
-    }
-    if (letter) words.push_back(word);
-    word.clear();
-    letter = false;
-  }
-  return words;
-}
 
 // The reasons the messages and their tests quote, kept as they are.
 TEST(FileErrorReasons, TheCommonCausesKeepTheirWords) {

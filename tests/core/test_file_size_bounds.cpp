@@ -33,22 +33,15 @@
 #include "model/FileState.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
+#include "tests/core/SparseFiles.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The read calls this process has made so far (syscr of /proc/self/io,
-// which counts the calls that read it too).
-long long ReadCallsSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  long long value = 0;
-  while (io >> key >> value)
-    if (key == "syscr:") return value;
-  return -1;
-}
+// The read calls this process has made so far (which looking counts too).
+long long ReadCallsSoFar() { return ProcessIoCount("syscr:"); }
 
 // Whether run makes no read call (not one byte of any file read): the calls
 // it adds are those of looking at the count alone.
@@ -199,11 +192,7 @@ class FileSizeBoundTest : public ModelTest {
   // A sparse file of size bytes that begins with start.
   fs::path Sparse(const char* name, std::string_view start, unsigned long long size) const {
     const fs::path path = dir_ / name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, start.data(), start.size()), static_cast<ssize_t>(start.size()));
-    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
-    ::close(fd);
+    EXPECT_TRUE(MakeSparseFile(path.string(), start, size)) << path;
     return path;
   }
 

@@ -11,9 +11,12 @@
 #include <functional>
 
 #include "mainwindow/FormCreation.h"
+#include "mainwindow/PlanScrollBox.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "model/ElementTables.h"
+#include "model/Grid.h"
 #include "model/ProjectSettings.h"
+#include "model/ViewState.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/ModalDialogs.h"
@@ -31,6 +34,15 @@ inline bool ProcessUntil(const std::function<bool()>& done, int milliseconds = 2
     QTest::qWait(5);
   }
   return true;
+}
+
+// Clicks the plan 5 px right of and 4 px above the crossing of axes i and j,
+// where the input takes that grid point.
+inline void ClickAt(int i, int j, Qt::MouseButton button = Qt::LeftButton) {
+  TPlanScrollBox* gamen = QuilmoraForm->Gamen;
+  const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
+  const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
+  QTest::mouseClick(gamen->viewport(), button, {}, QPoint(x, y));
 }
 
 class GuiTest : public ::testing::Test {

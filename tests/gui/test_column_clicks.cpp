@@ -41,13 +41,6 @@ class ColumnClickTest : public GuiTest {
   }
 
   // Releases a button 5 px right of and 4 px above grid point (i, j).
-  static void ClickAt(int i, int j, Qt::MouseButton button = Qt::LeftButton) {
-    TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-    const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
-    const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
-    QTest::mouseClick(gamen->viewport(), button, {}, QPoint(x, y));
-  }
-
   static int Count(int storey = 0) { return ColumnCount[0][storey]; }
 
   int gx = 0, gy = 0;

@@ -12,6 +12,7 @@
 
 #include "GuiFixture.h"
 #include "ModelCopy.h"
+#include "WallClickFixture.h"
 #include "editing/SlotCopy.h"
 #include "editing/WallInput.h"
 #include "elements/WallChangeDialog.h"
@@ -27,16 +28,10 @@ namespace {
 constexpr int32_t Window = 1;
 constexpr int32_t Brace45x90 = 5;  // with くぎ打 the BraceTable row meant for the current state
 
-class DiagnosisOnlyQuestionTest : public GuiTest {
+class DiagnosisOnlyQuestionTest : public WallClickTest {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
-    ResetWallPaletteSettings();
-    StartProgram();
-    QuilmoraForm->Rkabe->click();
-    ASSERT_TRUE(ProcessUntil([] { return DkabeDlg->isVisible() && !QuilmoraForm->Gamen->FullPaintDue(); }));
-    gx = QuilmoraForm->Gamen->HorzScrollPosition() / 48 + 3;
-    gy = QuilmoraForm->Gamen->VertScrollPosition() / 48 + 3;
+    WallClickTest::SetUp();
     QuilmoraForm->Rkaishu1->click();
     ASSERT_EQ(CurrentVariant, 1);
     // The same window wall in the current state and in the retrofit plan.
@@ -48,18 +43,10 @@ class DiagnosisOnlyQuestionTest : public GuiTest {
     Repaint();
   }
 
-  static void Repaint() {
-    QuilmoraForm->InvalidateSheet();
-    ASSERT_TRUE(ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); }));
-  }
   // Picks the wall's two ends, which opens its change dialog.
   void PickTheWall() const {
-    TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-    for (int i : {gx, gx + 2}) {
-      const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
-      const int y = static_cast<int>(GridAxisY[gy] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
-      QTest::mouseClick(gamen->viewport(), Qt::LeftButton, {}, QPoint(x, y));
-    }
+    ClickAt(gx, gy);
+    ClickAt(gx + 2, gy);
     EXPECT_EQ(dialogs.Pending(), 0u);
   }
   // An earlier change of the wall, through the dialog: its height.
@@ -90,8 +77,6 @@ class DiagnosisOnlyQuestionTest : public GuiTest {
     EXPECT_EQ(boxes.Calls().back().text, WallDiagnosisOnlyQuestion);
     Repaint();
   }
-
-  int gx = 0, gy = 0;
 };
 
 TEST_F(DiagnosisOnlyQuestionTest, NoLeavesTheModelTheUndoRingAndItsButtonsAsBefore) {

@@ -52,12 +52,6 @@ class FieldsNotTakenTest : public GuiTest {
     gx = QuilmoraForm->Gamen->HorzScrollPosition() / 48 + 3;
     gy = QuilmoraForm->Gamen->VertScrollPosition() / 48 + 3;
   }
-  static void ClickAt(int i, int j) {
-    TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-    const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
-    const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
-    QTest::mouseClick(gamen->viewport(), Qt::LeftButton, {}, QPoint(x, y));
-  }
   static void Repaint() {
     QuilmoraForm->InvalidateSheet();
     ASSERT_TRUE(ProcessUntil([] { return !QuilmoraForm->Gamen->FullPaintDue(); }));

@@ -24,21 +24,15 @@
 #include "files/ProjectFileOpen.h"
 #include "forms/Forms.h"
 #include "model/FileState.h"
+#include "tests/core/SparseFiles.h"
 
 namespace {
 
 constexpr unsigned long long kThreeGiB = 3ull << 30;
 const char* const kThreeGiBText = "3,221,225,472";
 
-// The bytes this process has read so far (rchar of /proc/self/io).
-long long BytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  long long value = 0;
-  while (io >> key >> value)
-    if (key == "rchar:") return value;
-  return -1;
-}
+// The bytes this process has read so far.
+long long BytesReadSoFar() { return ProcessIoCount("rchar:"); }
 // Far less than the bound of any file: the window's own reads meanwhile.
 constexpr long long kNothingOfTheFile = 64 << 10;
 
@@ -47,11 +41,7 @@ class FilesPastTheirBoundTest : public FileCommandsTest {
   // A sparse file of size bytes that begins with start.
   std::string Sparse(const char* name, std::string_view start, unsigned long long size) const {
     const std::string path = PathOf(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, start.data(), start.size()), static_cast<ssize_t>(start.size()));
-    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
-    ::close(fd);
+    EXPECT_TRUE(MakeSparseFile(path, start, size)) << path;
     return path;
   }
 

@@ -27,6 +27,8 @@
 #include "files/ProjectFileOpen.h"
 #include "model/FileState.h"
 #include "platform/FileErrorReason.h"
+#include "tests/core/LatinWords.h"
+#include "tests/core/SparseFiles.h"
 
 namespace {
 
@@ -83,11 +85,6 @@ std::string Look(const fs::path& path) {
 std::string ReasonOf(const std::string& message) {
   const std::size_t start = message.find('\n') + 1;
   return message.substr(start, message.find("\n\n", start) - start);
-}
-
-bool HasLatinLetters(const std::string& text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 class NamesBesideTheProjectTest : public FileCommandsTest {
@@ -228,7 +225,7 @@ TEST_F(NamesBesideTheProjectTest, OddThingsAtTheBackupsAndTemporariesNamesNeverH
           EXPECT_EQ(ReasonOf(message), thing.odd == Odd::Fifo
                                            ? "同じ名前の特殊なファイル（名前付きパイプ）があります。"
                                            : FileErrorReason(EISDIR));
-          EXPECT_FALSE(HasLatinLetters(ReasonOf(message))) << message;
+          EXPECT_TRUE(LatinWords(ReasonOf(message)).empty()) << message;
           EXPECT_EQ(Look(command->path), "file: " + Digest(command->before));
           EXPECT_EQ(Look(at), oddBefore);
           continue;
@@ -256,11 +253,7 @@ TEST_F(NamesBesideTheProjectTest, AHugeFileInTheProjectsPlaceIsReplacedAtOnceAnd
   constexpr off_t kHuge = off_t{3} << 30;
   static_assert(kHuge > static_cast<off_t>(MaxProjectFileBytes) * 64);
   const std::string huge = PathOf("huge.new");
-  const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::write(fd, "ytc", 3), 3);
-  ASSERT_EQ(::ftruncate(fd, kHuge), 0);
-  ::close(fd);
+  ASSERT_TRUE(MakeSparseFile(huge, "ytc", kHuge));
   struct stat hugeFile {};
   ASSERT_EQ(::stat(huge.c_str(), &hugeFile), 0);
   ASSERT_EQ(::rename(huge.c_str(), project.c_str()), 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PrintJobFixture.h"
+#include "tests/core/LatinWords.h"
 
 namespace {
 
@@ -184,15 +185,11 @@ TEST(PrinterCheck, TheSpoolersStatusTellsTheCommonCausesInJapanese) {
   }
 }
 
-// The words of Latin letters in text (runs of letters, digits, "-" and
-// "_"): none may reach a message but the names kept (CUPS, PDF) and a code's
-// own name.
-QStringList LatinWords(const QString& text) {
+// The Latin words of text but the names kept (CUPS, PDF).
+QStringList UnkeptLatinWords(const QString& text) {
   QStringList words;
-  const QRegularExpression word(QStringLiteral("[A-Za-z0-9_-]*[A-Za-z][A-Za-z0-9_-]*"));
-  for (auto match = word.globalMatch(text); match.hasNext();) words << match.next().captured();
-  words.removeAll(QStringLiteral("CUPS"));
-  words.removeAll(QStringLiteral("PDF"));
+  for (const std::string& word : ::LatinWords(text.toStdString()))
+    if (word != "CUPS" && word != "PDF") words << QString::fromStdString(word);
   return words;
 }
 
@@ -230,7 +227,7 @@ TEST(PrinterCheck, EveryStatusOfTheSpoolerIsToldInJapanese) {
     const QString reason = SpoolerStatusReason(status);
     ASSERT_FALSE(reason.isEmpty());
     EXPECT_TRUE(reason.endsWith(QStringLiteral("。"))) << reason.toStdString();
-    QStringList latin = LatinWords(reason);
+    QStringList latin = UnkeptLatinWords(reason);
     latin.removeAll(keyword);
     EXPECT_TRUE(latin.isEmpty()) << reason.toStdString();
     SpoolerPrinterAttributes asked;
@@ -239,7 +236,7 @@ TEST(PrinterCheck, EveryStatusOfTheSpoolerIsToldInJapanese) {
     const SpoolerSubmission job{0, status};
     for (const QString& text : {PrinterRefusalText(QStringLiteral("事務所"), CheckOfPrinterAttributes(asked)),
                                 PrinterRefusalText(QStringLiteral("事務所"), CheckOfSubmission(job))}) {
-      QStringList words = LatinWords(text);
+      QStringList words = UnkeptLatinWords(text);
       words.removeAll(keyword);
       EXPECT_TRUE(words.isEmpty()) << text.toStdString();
     }

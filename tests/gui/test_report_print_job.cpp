@@ -47,6 +47,7 @@
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
 #include "report/ReportFamilies.h"
+#include "tests/core/LatinWords.h"
 #include "tests/support/GuiTestOnlyFunctions.h"
 
 namespace {
@@ -312,10 +313,7 @@ TEST_F(PrintJobTest, APdfOntoSomethingThatIsNoFileIsRefusedAtOnceInJapanese) {
     ASSERT_EQ(told.substr(0, head.size()), head);
     const std::string reason = told.substr(head.size());
     EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
-                            [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
-              0)
-        << reason;
+    EXPECT_TRUE(LatinWords(reason).empty()) << reason;
     EXPECT_EQ(watch.overProgress, 0);
     EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + reason);
     boxes = ScriptedMessageBox();
@@ -390,10 +388,7 @@ TEST_F(PrintJobTest, ThePrinterSetUpRefusesAnOutputThatIsNoFileWithoutOpeningIt)
     ASSERT_EQ(told.substr(0, head.size()), head);
     const std::string reason = told.substr(head.size());
     EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
-                            [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
-              0)
-        << reason;
+    EXPECT_TRUE(LatinWords(reason).empty()) << reason;
     EXPECT_EQ(PdfPageCount(pdf), 1) << "the name taken after the refusal was not printed";
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };

@@ -46,12 +46,6 @@ class RoofFloorPaletteTest : public GuiTest {
     gy = QuilmoraForm->Gamen->VertScrollPosition() / 48 + 3;
   }
 
-  static void ClickAt(int i, int j) {
-    TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-    const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
-    const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
-    QTest::mouseClick(gamen->viewport(), Qt::LeftButton, {}, QPoint(x, y));
-  }
   // The full paint that a click asks for, as it comes before the user's next click.
   static void PaintAfterTheClick() {
     ASSERT_TRUE(QuilmoraForm->Gamen->FullPaintDue());

@@ -54,12 +54,6 @@ class TextFreeLineTest : public GuiTest {
   }
 
   // Releases the left button just beside grid point (i, j).
-  static void ClickAt(int i, int j) {
-    TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-    const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
-    const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
-    QTest::mouseClick(gamen->viewport(), Qt::LeftButton, {}, QPoint(x, y));
-  }
   void ClickTwo(int i1, int j1, int i2, int j2) {
     ClickAt(i1, j1);
     ClickAt(i2, j2);

@@ -62,14 +62,6 @@ void Trigger(const char* item) {
   action->trigger();
 }
 
-// Releases the left button 5 px right of and 4 px above grid point (i, j).
-void ClickAt(int i, int j) {
-  TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-  const int x = static_cast<int>(GridAxisX[i] * PixelsPerMetre) + 5 - gamen->HorzScrollPosition();
-  const int y = static_cast<int>(GridAxisY[j] * PixelsPerMetre) - 4 - gamen->VertScrollPosition();
-  QTest::mouseClick(gamen->viewport(), Qt::LeftButton, {}, QPoint(x, y));
-}
-
 // The texts of every label of the results panel, in table order.
 std::vector<QString> PanelTexts() {
   std::vector<QString> texts;
