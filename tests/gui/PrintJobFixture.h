@@ -4,6 +4,9 @@
 // exchange began, a message box port that notes a progress dialog behind a
 // message, and the fixture that plays the print dialog on the started
 // program, writing into a PDF file of a folder of its own.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +22,12 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "GuiFixture.h"
@@ -28,6 +36,38 @@
 #include "report/qt/PrintSpooler.h"
 #include "report/qt/ReportDialogs.h"
 #include "report/qt/ReportPrintService.h"
+
+// Frees a program that waits on the FIFO at path, as a user would end a
+// hang: three seconds on, unless Done() came first, opens it for reading and
+// takes whatever is written into it. Freed() tells whether it had to.
+class FifoRescue {
+ public:
+  explicit FifoRescue(std::string path) : path_(std::move(path)), reader_([this] { Run(); }) {}
+  FifoRescue(const FifoRescue&) = delete;
+  FifoRescue& operator=(const FifoRescue&) = delete;
+  ~FifoRescue() { Done(); }
+  void Done() {
+    done_ = true;
+    if (reader_.joinable()) reader_.join();
+  }
+  bool Freed() const { return freed_; }
+
+ private:
+  void Run() {
+    for (int i = 0; i < 300 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done_) return;
+    freed_ = true;
+    const int fd = ::open(path_.c_str(), O_RDONLY);
+    char sink[4096];
+    while (fd >= 0 && ::read(fd, sink, sizeof sink) > 0) {
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+  std::string path_;
+  std::atomic<bool> done_ = false, freed_ = false;
+  std::thread reader_;
+};
 
 // The spooler's answer about a printer that takes jobs, in the state, with
 // the reasons and the message given.

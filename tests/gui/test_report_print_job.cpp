@@ -34,12 +34,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "PrintJobFixture.h"
 #include "PrivateMount.h"
@@ -286,26 +283,15 @@ TEST_F(PrintJobTest, APdfOntoSomethingThatIsNoFileIsRefusedAtOnceInJapanese) {
     ReportPrinter().setOutputFileName(c.target);
     if (c.asks) boxes.Expect("印刷", IDYES);
     boxes.Expect("印刷", IDOK);
-    std::atomic<bool> done = false, freed = false;
-    std::thread reader([&] {
-      for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (done) return;
-      freed = true;
-      const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY);
-      char sink[4096];
-      while (fd >= 0 && ::read(fd, sink, sizeof sink) > 0) {
-      }
-      if (fd >= 0) ::close(fd);
-    });
+    FifoRescue rescue(fifo.toStdString());
     QElapsedTimer clock;
     clock.start();
     Print([](TDprintDlg& print) {
       print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
       QTest::mouseClick(print.OKBtn, Qt::LeftButton);
     });
-    done = true;
-    reader.join();
-    EXPECT_FALSE(freed) << "the job waited on the pipe";
+    rescue.Done();
+    EXPECT_FALSE(rescue.Freed()) << "the job waited on the pipe";
     EXPECT_LT(clock.elapsed(), 3000);
     ASSERT_EQ(boxes.Calls().size(), c.asks ? 2u : 1u);
     const std::string& told = boxes.Calls().back().text;
@@ -346,14 +332,7 @@ TEST_F(PrintJobTest, ThePrinterSetUpRefusesAnOutputThatIsNoFileWithoutOpeningIt)
   for (const QString& refused : {fifo, QStringLiteral("/dev/null"), loop}) {
     SCOPED_TRACE(refused.toStdString());
     QFile::remove(pdf);
-    std::atomic<bool> done = false, freed = false;
-    std::thread reader([&] {
-      for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (done) return;
-      freed = true;
-      const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY);
-      if (fd >= 0) ::close(fd);
-    });
+    FifoRescue rescue(fifo.toStdString());
     // Were Qt's own check to open the pipe and, once freed, ask its own
     // question, this answers it, and the test fails instead of waiting.
     QTimer qtQuestion;
@@ -378,9 +357,8 @@ TEST_F(PrintJobTest, ThePrinterSetUpRefusesAnOutputThatIsNoFileWithoutOpeningIt)
       print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
       QTest::mouseClick(print.OKBtn, Qt::LeftButton);
     });
-    done = true;
-    reader.join();
-    EXPECT_FALSE(freed) << "the set-up waited on the pipe";
+    rescue.Done();
+    EXPECT_FALSE(rescue.Freed()) << "the set-up waited on the pipe";
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     const std::string head = refused.toStdString() + " には書き出せません。\n";
