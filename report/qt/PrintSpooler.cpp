@@ -278,6 +278,8 @@ QString JobWaitingReason(const SpoolerJobAttributes& attributes) {
 
 PrintSpooler::~PrintSpooler() = default;
 
+void PrintSpooler::AskAnything(SpoolerWait& /*wait*/) {}
+
 QString PrintSpooler::PrinterOf(const QPrinter& printer) const {
   if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
     return QString();

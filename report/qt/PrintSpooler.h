@@ -163,6 +163,10 @@ class PrintSpooler {
   // The printer that printer prints on: its name, empty when it has none
   // (a printer object without a file that no printer is chosen for).
   virtual QString PrinterOf(const QPrinter& printer) const;
+  // Asks the spooler a question that any spooler answers (CUPS: its default
+  // printer), for whether it answers at all: the wait tells whether it kept
+  // silent. One that is not there is an answer given at once.
+  virtual void AskAnything(SpoolerWait& wait);
   // Asks the spooler about printer.
   virtual SpoolerPrinterAttributes AskPrinter(const QString& printer, SpoolerWait& wait) = 0;
   // Hands pdf over as one job with title and options; only a job the

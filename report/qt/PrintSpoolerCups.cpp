@@ -345,6 +345,15 @@ SpoolerJobAttributes AttributesOfJob(Connection& connection, int32_t jobId) {
 
 class CupsPrintSpooler final : public PrintSpooler {
  public:
+  void AskAnything(SpoolerWait& wait) override {
+    RunExchange<bool>(
+        wait,
+        [](Connection& connection) {
+          return Ask(connection, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT)) != nullptr;
+        },
+        false);
+  }
+
   SpoolerPrinterAttributes AskPrinter(const QString& printer, SpoolerWait& wait) override {
     SpoolerPrinterAttributes silent;
     silent.reached = false;

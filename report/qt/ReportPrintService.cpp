@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -143,57 +144,17 @@ PreviewPaging DrawPreviewPageInto(TPageImage* image, int32_t kind) {
 
 LocalTime PreviewPageSink::Now() const { return LocalTimeNow(); }
 
-QPrinter& ReportPrinter() {
-  static std::unique_ptr<QPrinter> printer;
-  if (!printer) {
-    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    UseA4Portrait(*printer);
-  }
-  return *printer;
-}
-
 namespace {
-
-// Set when the printer set-up dialog has been accepted: it asked then
-// whether to replace an existing output file, so the next print does not ask
-// again.
-bool setUpAskedAboutOutput = false;
-
-// Qt's own check of the output file, run when the dialog's 印刷 is pressed,
-// opens the file to write it: on a pipe it waits for a reader, and the
-// program hangs. The file is looked at first without opening it (as the job
-// looks at it, CanReplaceFile): what the job would refuse (a pipe, a
-// device, a link that loops, a folder, a read-only file...) is refused
-// there, in Japanese, the dialog staying open; Qt's check runs on the rest.
-// Where Qt's dialog is not built as expected, its own check stays.
-void LookAtTheOutputFileFirst(QPrintDialog& dialog) {
-  auto* buttons = dialog.findChild<QDialogButtonBox*>();
-  auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-  if (!buttons || !filename ||
-      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
-    return;
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, filename] {
-    std::string reason;
-    if (filename->isEnabled() && !CanReplaceFile(filename->text().toStdString(), &reason)) {
-      MessageBox(QStringLiteral("%1 には書き出せません。\n%2")
-                     .arg(QDir::toNativeSeparators(filename->text()), QString::fromStdString(reason))
-                     .toStdString(),
-                 "印刷", MB_ICONEXCLAMATION);
-      return;
-    }
-    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
-  });
-}
-
+// The program's printer, once made.
+std::unique_ptr<QPrinter> reportPrinter;
 }  // namespace
 
-int32_t RunPrinterSetupDialog() {
-  QPrintDialog dialog(&ReportPrinter(), OhoukokushoDlg);
-  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-  LookAtTheOutputFileFirst(dialog);
-  const bool accepted = RunModal(dialog) == QDialog::Accepted;
-  if (accepted) setUpAskedAboutOutput = true;
-  return accepted ? 1 : 0;
+QPrinter& ReportPrinter() {
+  if (!reportPrinter) {
+    reportPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    UseA4Portrait(*reportPrinter);
+  }
+  return *reportPrinter;
 }
 
 QString ReportDocumentTitle(const std::vector<int32_t>& kinds) {
@@ -583,6 +544,88 @@ void ShowStatus(const QString& text) {
   if (MainFormPort* main = GetMainFormPort()) main->ShowStatusText(text);
 }
 
+// Set when the printer set-up dialog has been accepted: it asked then
+// whether to replace an existing output file, so the next print does not ask
+// again.
+bool setUpAskedAboutOutput = false;
+
+// The printer last chosen in the set-up that Qt could not take (it writes
+// into the file its field last showed instead): every print is refused
+// until a set-up is accepted with a printer Qt takes, or a file.
+QString lostPrinter;
+
+// How the spooler met a question asked before Qt's own.
+enum class SpoolerReply { Answered, Silent, Stopped };
+
+// Qt's print support asks the spooler on the window's thread and waits a
+// minute for each answer: a spooler that takes the connection and never
+// answers would freeze the window for minutes while Qt makes the printer
+// object, opens the set-up or takes the printer chosen in it. The spooler is
+// asked first, as a job asks it: a window with キャンセル shows once the
+// question has taken PrintProgressDelay, and a spooler silent for
+// SpoolerSilenceLimit is given up. One that is not there answers at once.
+SpoolerReply AskTheSpoolerFirst(QWidget* parent) {
+  PrintProgressDialog progress(parent);
+  QElapsedTimer clock;
+  clock.start();
+  SpoolerWait wait([&] {
+    return clock.elapsed() < PrintProgressDelay ||
+           progress.WaitsForSpooler(QStringLiteral("印刷の受付（CUPS）に問い合わせています。"));
+  });
+  ReportSpooler().AskAnything(wait);
+  progress.Close();
+  if (wait.Stopped()) return SpoolerReply::Stopped;
+  return wait.Silent() ? SpoolerReply::Silent : SpoolerReply::Answered;
+}
+
+// The reason a silent spooler keeps what from being done.
+QString SilentSpoolerText(const QString& what) {
+  return QStringLiteral("印刷の受付（CUPS）が応答しないため、%1\n（%2）")
+      .arg(what, NotAnsweringCheck().detail);
+}
+
+// The set-up's own check when its 印刷 is pressed, with two looks first.
+// Qt's check of the output file opens the file to write it: on a pipe it
+// waits for a reader, and the program hangs. The file is looked at first
+// without opening it (as the job looks at it, CanReplaceFile): what the job
+// would refuse (a pipe, a device, a link that loops, a folder, a read-only
+// file...) is refused there, in Japanese, the dialog staying open. A
+// printer chosen is taken by Qt through the spooler: a silent spooler is
+// refused there the same way. The printer chosen goes to chosen. Where
+// Qt's dialog is not built as expected, its own check stays.
+void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  if (!buttons || !filename || !printers ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+    return;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &chosen, filename, printers] {
+    chosen.clear();
+    std::string reason;
+    if (filename->isEnabled() && !CanReplaceFile(filename->text().toStdString(), &reason)) {
+      MessageBox(QStringLiteral("%1 には書き出せません。\n%2")
+                     .arg(QDir::toNativeSeparators(filename->text()), QString::fromStdString(reason))
+                     .toStdString(),
+                 "印刷", MB_ICONEXCLAMATION);
+      return;
+    }
+    if (!filename->isEnabled()) {
+      const QString printer = printers->currentText();
+      const SpoolerReply reply = AskTheSpoolerFirst(&dialog);
+      if (reply == SpoolerReply::Stopped) return;
+      if (reply == SpoolerReply::Silent) {
+        MessageBox(
+            SilentSpoolerText(QStringLiteral("プリンタ %1 を選べませんでした。").arg(printer)).toStdString(),
+            "印刷", MB_ICONEXCLAMATION);
+        return;
+      }
+      chosen = printer;
+    }
+    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+}
+
 // The status line of a job's end.
 QString StatusOfJob(const PrintJobResult& job) {
   switch (job.outcome) {
@@ -613,7 +656,51 @@ QString StatusOfJob(const PrintJobResult& job) {
 
 }  // namespace
 
+int32_t RunPrinterSetupDialog() {
+  // Qt lists the spooler's printers as it opens the set-up.
+  const SpoolerReply reply = AskTheSpoolerFirst(OhoukokushoDlg);
+  if (reply == SpoolerReply::Silent)
+    MessageBox(SilentSpoolerText(QStringLiteral("プリンタの設定を開けませんでした。")).toStdString(), "印刷",
+               MB_ICONEXCLAMATION);
+  if (reply != SpoolerReply::Answered) return 0;
+  QPrinter& printer = ReportPrinter();
+  QPrintDialog dialog(&printer, OhoukokushoDlg);
+  dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+  QString chosen;
+  LookBeforeQtTakesTheSetUp(dialog, chosen);
+  if (RunModal(dialog) != QDialog::Accepted) return 0;
+  setUpAskedAboutOutput = true;
+  lostPrinter.clear();
+  if (!chosen.isEmpty() && printer.outputFormat() != QPrinter::NativeFormat) {
+    // Qt could not take the printer chosen and turned to writing a file.
+    lostPrinter = chosen;
+    MessageBox(PrinterRefusalText(chosen, {PrinterCheck::Verdict::Unknown, {}}).toStdString(), "印刷",
+               MB_ICONEXCLAMATION);
+    return 0;
+  }
+  return 1;
+}
+
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
+  // Refused before Qt is asked anything: a printer chosen that Qt could not
+  // take, a spooler that keeps silent where Qt has yet to make the printer.
+  QString refusal;
+  if (!lostPrinter.isEmpty()) {
+    refusal = PrinterRefusalText(lostPrinter, {PrinterCheck::Verdict::Unknown, {}});
+  } else if (!reportPrinter) {
+    const SpoolerReply reply = AskTheSpoolerFirst(parent);
+    if (reply == SpoolerReply::Stopped) {
+      ShowStatus(QStringLiteral("印刷を中止しました。"));
+      return 0;
+    }
+    if (reply == SpoolerReply::Silent)
+      refusal = SilentSpoolerText(QStringLiteral("印刷を始められませんでした。"));
+  }
+  if (!refusal.isEmpty()) {
+    SayPrintingFailed(refusal);
+    ShowStatus(QStringLiteral("印刷できませんでした。") + refusal.remove(QLatin1Char('\n')));
+    return 0;
+  }
   QPrinter& printer = ReportPrinter();
   const QString target = printer.outputFileName();
   const bool asked = setUpAskedAboutOutput;

@@ -104,10 +104,17 @@ void UseA4Portrait(QPrinter& printer);
 // The program's printer (A4 portrait, high resolution), created on first use.
 QPrinter& ReportPrinter();
 // Runs the printer set-up dialog (PrinterSetupDialog1) on the report printer:
-// 1 when the user accepted it, 0 when cancelled. Accepting it with a file
-// that exists asks there whether to replace it; an output that the job
-// would refuse (a pipe, a device, a link that loops, a read-only file...)
-// is refused there with the reason, without being opened.
+// 1 when the user accepted it, 0 when cancelled or refused. Accepting it with
+// a file that exists asks there whether to replace it; an output that the
+// job would refuse (a pipe, a device, a link that loops, a read-only
+// file...) is refused there with the reason, without being opened. The
+// spooler is asked first whether it answers, before the dialog opens and
+// before a printer chosen in it is taken (Qt would wait on a silent spooler
+// a minute for each of its questions): one silent past SpoolerSilenceLimit
+// is refused with a message, and the dialog does not open or stays open. A
+// printer chosen that Qt could not take (it would write a PDF file instead)
+// is refused with a message, and so is every print until a set-up is
+// accepted again.
 int32_t RunPrinterSetupDialog();
 
 // How a print job ended.
@@ -198,7 +205,9 @@ int32_t RestoreReportCharactersInPdf(std::vector<unsigned char>& pdf);
 // How long a job runs before its progress dialog shows, in milliseconds.
 extern int32_t PrintProgressDelay;
 
-// The print command of the print dialog's buttons: printing into a PDF file
+// The print command of the print dialog's buttons: refused at once after a
+// set-up whose printer Qt could not take; where the printer object is yet
+// to be made, the spooler is asked first as the set-up asks it; printing into a PDF file
 // that exists asks before replacing it (not when the printer set-up that
 // has just been accepted asked already); once the job has begun and runs
 // longer than PrintProgressDelay it shows a progress dialog with キャンセル

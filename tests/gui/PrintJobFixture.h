@@ -148,6 +148,10 @@ class FakeSpooler final : public PrintSpooler {
                     options});
     return submission;
   }
+  void AskAnything(SpoolerWait& wait) override {
+    ++askedAnything;
+    Answers(silentAnything, wait);
+  }
   SpoolerJobAttributes AskJob(const QString& /*printer*/, int32_t jobId, SpoolerWait& wait) override {
     Begin("job");
     askedJobs.push_back(jobId);
@@ -161,6 +165,9 @@ class FakeSpooler final : public PrintSpooler {
   SpoolerSubmission submission{17, 0};
   SpoolerJobAttributes jobAnswer{true, "pending", ""};
   bool silentPrinter = false, silentSubmit = false, silentJob = false;
+  // The question asked before Qt's own (not noted among the exchanges).
+  bool silentAnything = false;
+  int askedAnything = 0;
   int slowSubmitMs = 0;
   QStringList asked;
   std::vector<int32_t> askedJobs;

@@ -9,19 +9,27 @@
 // sends nothing; a spooler that keeps silent is refused as not answering
 // within its limit, and a long document takes as long as the spooler keeps
 // taking it.
+#include <cups/cups.h>
 #include <cups/ipp.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "PrintJobFixture.h"
+#include "SilentSpooler.h"
 
 namespace {
 
@@ -428,6 +436,152 @@ TEST_F(PrintJobTest, ALongDocumentTakesAsLongAsTheSpoolerKeepsTakingIt) {
   EXPECT_TRUE(boxes.Calls().empty());
   ASSERT_EQ(spooler.jobs.size(), 1u);
   EXPECT_EQ(Status(), QStringLiteral("報告書をプリンタ 事務所 に送りました（1 ページ）。"));
+}
+
+}  // namespace
+
+namespace {
+
+const QString kSilentDetail = QStringLiteral("\n（しばらく待っても答えがありませんでした。）");
+
+// Ticks 基礎 and prints.
+void PrintTheFoundation(TDprintDlg& print) {
+  print.findChild<QCheckBox*>(QStringLiteral("Ckiso"))->setChecked(true);
+  QTest::mouseClick(print.OKBtn, Qt::LeftButton);
+}
+
+// Qt's printer set-up asks the spooler on the window's thread, a minute for
+// each answer: a spooler that keeps silent is asked first, with キャンセル
+// shown, and refused within its limit; the set-up does not open and nothing
+// is printed. A spooler that answers lets it open.
+TEST_F(PrintJobTest, ASilentSpoolerKeepsThePrinterSetUpFromOpening) {
+  SpoolerSilenceLimit = 400;
+  QFile::remove(pdf);
+  spooler.silentAnything = true;
+  QString shown;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (shown.isEmpty()) shown = ShownProgress();
+  });
+  look.start(0);
+  boxes.Expect("印刷", IDOK);
+  PrinterSetupDone = 0;
+  QElapsedTimer clock;
+  clock.start();
+  Print(PrintTheFoundation);  // no set-up is expected: one opened fails the test
+  EXPECT_LT(clock.elapsed(), SpoolerSilenceLimit + 1500);
+  EXPECT_EQ(spooler.askedAnything, 1);
+  EXPECT_EQ(shown, QStringLiteral("印刷の受付（CUPS）に問い合わせています。"));
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
+            QStringLiteral("印刷の受付（CUPS）が応答しないため、プリンタの設定を開けませんでした。") +
+                kSilentDetail);
+  EXPECT_EQ(PrinterSetupDone, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(spooler.exchanges.empty());
+
+  spooler.silentAnything = false;
+  Print([&](TDprintDlg& print) {
+    dialogs.Expect("PrinterSetupDialog1", SetUpToPdf(pdf));
+    PrintTheFoundation(print);
+  });
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+}
+
+// The same against CUPS itself, on a spooler that takes the connection and
+// never answers: refused within the limit, before Qt asks anything (Qt's
+// questions would each wait libcups' minute).
+TEST_F(PrintJobTest, ASilentCupsKeepsThePrinterSetUpFromOpeningWithinItsLimit) {
+  SilentSpooler silent;
+  ASSERT_GT(silent.Port(), 0);
+  SetReportSpooler(nullptr);
+  cupsSetServer(("127.0.0.1:" + std::to_string(silent.Port())).c_str());
+  SpoolerSilenceLimit = 400;
+  boxes.Expect("印刷", IDOK);
+  PrinterSetupDone = 0;
+  QElapsedTimer clock;
+  clock.start();
+  Print(PrintTheFoundation);
+  const qint64 took = clock.elapsed();
+  cupsSetServer(nullptr);
+  EXPECT_GE(took, SpoolerSilenceLimit);
+  EXPECT_LT(took, SpoolerSilenceLimit + 1500);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
+            QStringLiteral("印刷の受付（CUPS）が応答しないため、プリンタの設定を開けませんでした。") +
+                kSilentDetail);
+}
+
+// A printer chosen in the set-up is taken by Qt through the spooler: a
+// silent spooler is refused there, the set-up staying open. A printer Qt
+// cannot take (it would write a PDF file in its place) is refused as not
+// found, and so is every print until a set-up is accepted again: nothing is
+// written where the user chose a printer.
+TEST_F(PrintJobTest, APrinterChosenInTheSetUpIsTakenOnlyWhereQtCanTakeIt) {
+  SpoolerSilenceLimit = 400;
+  QFile::remove(pdf);
+  const QString name = QStringLiteral("事務所");
+  bool stayedOpen = false;
+  const auto chooseThePrinter = [&](QDialog& dialog, bool reject) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_TRUE(printers);
+    printers->insertItem(0, name);
+    printers->setCurrentIndex(0);
+    ASSERT_FALSE(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->isEnabled());
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    stayedOpen = dialog.isVisible() && !dialog.result();
+    if (reject) dialog.reject();
+  };
+
+  // The spooler keeps silent as the printer is taken.
+  boxes.Expect("印刷", IDOK);
+  PrinterSetupDone = 0;
+  Print([&](TDprintDlg& print) {
+    dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) {
+      spooler.silentAnything = true;
+      chooseThePrinter(dialog, true);
+    });
+    PrintTheFoundation(print);
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(spooler.askedAnything, 2);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
+            QStringLiteral("印刷の受付（CUPS）が応答しないため、プリンタ 事務所 を選べませんでした。") +
+                kSilentDetail);
+  EXPECT_EQ(PrinterSetupDone, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  // The spooler answers; Qt finds no such printer.
+  spooler = FakeSpooler();
+  boxes = ScriptedMessageBox();
+  const QString notFound =
+      QStringLiteral("プリンタ 事務所 が見つかりません。「プリンタの設定」で選び直してください。");
+  boxes.Expect("印刷", IDOK);
+  Print([&](TDprintDlg& print) {
+    dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) { chooseThePrinter(dialog, false); });
+    PrintTheFoundation(print);
+  });
+  EXPECT_FALSE(stayedOpen);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text), notFound);
+  EXPECT_EQ(PrinterSetupDone, 0);
+  // The wall-quantity sheet's own 印刷, which asks for no set-up.
+  boxes.Expect("印刷", IDOK);
+  Print([](TDprintDlg& print) { QTest::mouseClick(print.Bkaberyou, Qt::LeftButton); });
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  EXPECT_EQ(QString::fromStdString(boxes.Calls()[1].text),
+            QStringLiteral("印刷できませんでした。\n") + notFound);
+  EXPECT_EQ(Status(), QStringLiteral("印刷できませんでした。") + notFound);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(spooler.jobs.empty());
+
+  // A set-up accepted with a file ends the refusal.
+  Print([&](TDprintDlg& print) {
+    dialogs.Expect("PrinterSetupDialog1", SetUpToPdf(pdf));
+    PrintTheFoundation(print);
+  });
+  EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 }  // namespace
