@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/FileDescriptor.h"
+#include "platform/FileErrorReason.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ FilePlace::FilePlace(FilePlace&& other) noexcept
       resolved_(std::move(other.resolved_)),
       entryFolder_(std::exchange(other.entryFolder_, -1)),
       fileFolder_(std::exchange(other.fileFolder_, -1)),
-      failure_(other.failure_) {}
+      failure_(other.failure_),
+      foreignLink_(std::move(other.foreignLink_)) {}
 
 FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
   if (this == &other) return *this;
@@ -120,6 +122,7 @@ FilePlace& FilePlace::operator=(FilePlace&& other) noexcept {
   entryFolder_ = std::exchange(other.entryFolder_, -1);
   fileFolder_ = std::exchange(other.fileFolder_, -1);
   failure_ = other.failure_;
+  foreignLink_ = std::move(other.foreignLink_);
   return *this;
 }
 
@@ -168,6 +171,17 @@ void FilePlace::Walk() {
   if (folder.Get() >= 0) fileFolder_ = folder.Release();
   resolved_.Entry = resolved_.Way.front().Entry;
   resolved_.File = resolved_.Way.back().Entry;
+}
+
+std::string PlaceFailureReason(const FilePlace& place) {
+  if (!place.ForeignLink().empty())
+    return "誰でも書き込めるフォルダにある、他のユーザーのシンボリックリンクです（安全のため、たどりません）"
+           "。";
+  return FileErrorReason(place.Failure());
+}
+
+std::string PlaceFailurePath(const FilePlace& place) {
+  return place.ForeignLink().empty() ? place.Path() : place.ForeignLink();
 }
 
 ResolvedPath ResolvePath(const std::string& path) { return FilePlace(path).Resolved(); }

@@ -51,6 +51,13 @@ class FilePlace {
   // searched (EACCES), links in a ring (ELOOP), a name that is no file's
   // ("sub/..": EISDIR).
   int Failure() const { return failure_; }
+  // The link the walk would not follow because another user may have put it
+  // there: a link in a folder that everyone may write to and that keeps each
+  // name to its owner (the sticky bit, as /tmp), owned by neither this user
+  // nor the folder's owner. The system's own rule for such links is not
+  // left to the machine's settings. Failure() is then EACCES and this is the
+  // link's path (absolute); empty otherwise.
+  const std::string& ForeignLink() const { return foreignLink_; }
 
  private:
   void Walk();
@@ -60,6 +67,7 @@ class FilePlace {
   int entryFolder_ = -1;
   int fileFolder_ = -1;
   int failure_ = 0;
+  std::string foreignLink_;
 };
 
 // Reads a file that must be small and of a known kind, the file a place
@@ -89,6 +97,12 @@ bool ReadBoundedFileAt(
 bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
                    std::size_t largestBackupCopy, std::string* reason, std::string* failedPath = nullptr,
                    FileStamp* written = nullptr);
+
+// Why the walk of a place stopped short of its file, in Japanese: a link
+// not followed (FilePlace::ForeignLink), or FileErrorReason(Failure()). And
+// the path that concerns: the link, or the place's own path.
+std::string PlaceFailureReason(const FilePlace& place);
+std::string PlaceFailurePath(const FilePlace& place);
 
 // CanReplaceFile (FileAccess.h) of the file a place leads to.
 bool CanReplaceFileAt(const FilePlace& place, std::string* reason);
