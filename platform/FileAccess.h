@@ -36,32 +36,60 @@ enum class BoundedReadRefusal {
 // and without waiting, and only a regular file there is read or replaced.
 // - the bytes go to a temporary file in the folder of the file the path
 //   leads to (named after the file, shortened where the folder's limit on
-//   name length needs it), which is flushed to the disk (fsync) and checked
-//   to hold exactly size bytes before anything else changes;
+//   name length needs it), which is given what the file it replaces carries
+//   besides its bytes: its owner and group wherever the system lets this
+//   user set them (a superuser both; a member of the file's group the
+//   group), then every extended attribute this user may set (among them its
+//   access control list, "system.posix_acl_access"; one the new file got
+//   from its folder's default list, which the file had not, goes; one this
+//   user may not set, such as "security.*" for a user, is passed over), then
+//   its permissions (a new file: rw-rw-rw- less the umask); a file system
+//   that keeps none of these or refuses one (ENOSYS, EPERM, EOPNOTSUPP: FAT
+//   through FUSE) never makes the save fail, the file keeps what the file
+//   system gives. It is then flushed to the disk (fsync) and checked to
+//   hold exactly size bytes before anything else changes;
 // - with a backupPath (beside path; not path's own name, nor the name of the
 //   file it leads to), the version at path becomes the backup before the
 //   new file takes its place: the file itself, by a second name (a hard
 //   link) made beside the backup and renamed over it, so that the backup is
 //   never older than the version replaced, also when the process is killed
 //   between two steps, and no byte of it is read. Where it cannot have a
-//   name there (another file system, no hard links), a copy (bytes,
-//   permissions, time of last modification) takes its place, of a file of
-//   at most largestBackupCopy bytes: a larger one is refused with its size
-//   before any byte is read. The backup it replaced keeps a second name
-//   until the new file is in place (a link there is kept as the link it
-//   was);
+//   name there (another file system, no hard links), or where this user
+//   could not remove that name again (another user's file, a backup in a
+//   folder that keeps each name to its owner: the sticky bit, as /tmp), a
+//   copy (bytes, what the file carries besides them as above, time of last
+//   modification where the file system keeps it) takes its place, of a file
+//   of at most largestBackupCopy bytes: a larger one is refused with its
+//   size before any byte is read. The backup it replaced keeps a second
+//   name until the new file is in place (a link there is kept as the link
+//   it was);
 // - the temporary file is renamed over the file's name and the folder flushed.
 // On any failure the temporary files are removed and the file at path and
-// the backup are exactly as they were. A symbolic link at path keeps
-// pointing where it pointed and its target is replaced. Refused before
-// anything is written: at the file, a read-only file, a folder, and
-// anything else that is not a regular file; at backupPath, a folder and
-// anything else that is neither a regular file nor a link (a FIFO, a
-// device, a socket), each named in the reason. A link at backupPath is
-// replaced as a name: what it leads to is never opened. *reason then
-// receives the reason for the failure in Japanese (FileErrorReason, or the
-// program's own for what it refuses) and *failedPath the file it concerns:
-// path, or backupPath where the backup could not be made.
+// the backup are exactly as they were; a save never makes a name it could
+// not remove again. A symbolic link at path keeps pointing where it pointed
+// and its target is replaced. Refused before anything is written, each
+// named in the reason:
+// - a walk of the path that stopped short (PlaceFailureReason and
+//   PlaceFailurePath, FilePlace.h: a folder missing, another user's link
+//   in a folder that everyone may write to);
+// - at the file, a read-only file, a folder, and anything else that is not
+//   a regular file (the file named: path); a folder of the file that this
+//   user may not write into (「フォルダに書き込み権限がありません。」, the
+//   folder named as the user knows it: the folder part of path, or of the
+//   file its links lead to); another user's file in a folder that keeps each
+//   name to its owner, which the system would not let this user replace
+//   (unless the user owns the folder or is a superuser;
+//   ForeignFileInSharedFolderReason, the file named: path, or the file its
+//   links lead to);
+// - at backupPath, a folder and anything else that is neither a regular
+//   file nor a link (a FIFO, a device, a socket), a folder that this user
+//   may not write into (the folder of backupPath named), another user's
+//   file or link in a folder that keeps each name to its owner.
+// A link at backupPath is replaced as a name: what it leads to is never
+// opened. *reason then receives the reason for the failure in Japanese
+// (FileErrorReason, or the program's own for what it refuses) and
+// *failedPath what it concerns: as above, path for a failure of a later
+// step, or backupPath where the backup could not be made.
 //
 // Temporary files left behind. A save holds an exclusive lock (flock) on its
 // temporary files from the moment it makes them until they are renamed into
@@ -80,10 +108,12 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
 
 // Whether ReplaceFileSafely could begin to replace path: what it refuses at
 // once of the file (a read-only file, a directory, something else that is
-// not a regular file, a folder on the way missing) is refused here too, and a temporary file can be made
-// beside the file (it is removed again). *reason receives the reason (FileErrorReason). A disk that fills up
-// later is not foreseen.
-bool CanReplaceFile(const std::string& path, std::string* reason);
+// not a regular file, a folder on the way missing or not to be written into,
+// another user's file or link in a folder that keeps each name to its owner)
+// is refused here too, with the same reason and failedPath, and a temporary
+// file can be made beside the file (it is removed again). A disk that fills
+// up later is not foreseen.
+bool CanReplaceFile(const std::string& path, std::string* reason, std::string* failedPath = nullptr);
 
 // What tells one version of a file from another: the file itself (its
 // device and inode: a file replaced by another under its name is another
@@ -172,10 +202,13 @@ std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const s
 bool FileExists(const std::string& path);
 
 // For tests: the steps of a safe save at which a failure can be injected.
-enum class SaveStep { Write, Sync, Backup, Rename, BackupRename };
+enum class SaveStep { Write, Sync, Backup, Rename, BackupRename, Metadata };
 // When set, the hook is asked before each step of ReplaceFileSafely; a
 // non-zero errno value makes that step fail with it (a write fails with it
 // once bytesWritten bytes of the step's file have been written, like a disk
-// that fills up). Null restores normal operation.
+// that fills up). Metadata is asked before each change of an owner, an
+// attribute or permissions of a new file or a backup's copy: a refusal there
+// (ENOSYS, EPERM, EOPNOTSUPP) is passed over as a file system's, another
+// errno fails the save. Null restores normal operation.
 using SaveFailureHook = int (*)(SaveStep step, std::size_t bytesWritten);
 void SetSaveFailureHookForTests(SaveFailureHook hook);

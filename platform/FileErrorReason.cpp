@@ -119,3 +119,10 @@ std::string FileErrorReason(int error) {
   reason += "）。";
   return reason;
 }
+
+std::string FolderNotWritableReason() { return "フォルダに書き込み権限がありません。"; }
+
+std::string ForeignFileInSharedFolderReason() {
+  return "他のユーザーのファイルで、このフォルダ（誰でも書き込めるが、他人のファイルは置き換えられない）"
+         "では置き換えられません。";
+}

@@ -13,3 +13,12 @@
 // EHWPOISON, its number where the system knows no name). 0 is taken as EIO
 // (a failure that set no errno).
 std::string FileErrorReason(int error);
+
+// The reasons of what a save refuses of its own before it writes anything:
+// a folder this user may not write into (the message names the folder):
+// 「フォルダに書き込み権限がありません。」
+std::string FolderNotWritableReason();
+// another user's file (or link) in a folder that everyone may write to but
+// that keeps each name to its owner (the sticky bit, as /tmp): it cannot be
+// replaced by this user, nor taken as a backup (the message names it).
+std::string ForeignFileInSharedFolderReason();

@@ -1,7 +1,8 @@
 // The safe replacement of a file (ReplaceFileSafely, FileAccess.h), every
-// step relative to the folders a FilePlace holds: the temporary file, the
-// backup made of the file itself by a second name, the clean-up of what
-// killed saves left, and the names that fit their folder.
+// step relative to the folders a FilePlace holds: what is refused before
+// anything is written, the temporary file that takes what the file replaced
+// carries, the backup made of the file itself by a second name, the clean-up
+// of what killed saves left, and the names that fit their folder.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,6 +18,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileErrorReason.h"
+#include "platform/FileMetadata.h"
 #include "platform/FilePlace.h"
 
 namespace {
@@ -27,21 +29,34 @@ int InjectedFailure(SaveStep step, std::size_t bytesWritten = 0) {
   return saveFailureHook ? saveFailureHook(step, bytesWritten) : 0;
 }
 
+int AskAtMetadata() { return InjectedFailure(SaveStep::Metadata); }
+
+// What a save refuses of its own before it writes anything: a folder this
+// user may not write into, another user's name in a folder that keeps each
+// name to its owner.
+enum class Refused { Nothing, FolderNotWritable, ForeignFile };
+
 // Why a step failed: the system's errno, or what the program refuses of its
 // own (something at the backup's name that only a file or a link may hold,
-// a file too large to be copied). Empty: no failure.
+// a file too large to be copied, a Refused). Empty: no failure.
 struct Failure {
   int Error = 0;
   mode_t OddType = 0;       // its file type (S_IFIFO, S_IFCHR, ...)
   long long TooLarge = -1;  // its size
   std::size_t Largest = 0;  // and the largest copied
-  explicit operator bool() const { return Error != 0 || OddType != 0 || TooLarge >= 0; }
+  Refused Own = Refused::Nothing;
+  explicit operator bool() const {
+    return Error != 0 || OddType != 0 || TooLarge >= 0 || Own != Refused::Nothing;
+  }
 };
 
 // The failure of errno value err; 0 is none.
-Failure Errno(int err) { return {err, 0, -1, 0}; }
+Failure Errno(int err) { return {err, 0, -1, 0, Refused::Nothing}; }
+Failure Refusal(Refused why) { return {0, 0, -1, 0, why}; }
 
 std::string ReasonOf(const Failure& failure) {
+  if (failure.Own == Refused::FolderNotWritable) return FolderNotWritableReason();
+  if (failure.Own == Refused::ForeignFile) return ForeignFileInSharedFolderReason();
   if (failure.TooLarge >= 0)
     return "ファイルが大きすぎるため、バックアップを作れません" +
            FileSizeAndLargest(static_cast<unsigned long long>(failure.TooLarge), failure.Largest) + "。";
@@ -208,11 +223,15 @@ mode_t NewFileMode(const struct stat* replaced) {
   return 0666 & ~mask;
 }
 
-// How a temporary file is written: its permissions, the time of last
-// modification it keeps (null: now), and whether the failure hook is asked
-// at its write and its flush (the file that a save puts in place).
+// How a temporary file is written: its permissions, the status of the file
+// whose owner and group it takes and the descriptor of the file whose
+// attributes it takes (CarryMetadata; null and -1 for a new file), the time
+// of last modification it keeps (null: now), and whether the failure hook
+// is asked at its write and its flush (the file that a save puts in place).
 struct TemporaryFileMode {
   mode_t Permissions = 0;
+  const struct stat* Replaced = nullptr;
+  int Source = -1;
   const struct timespec* Modified = nullptr;
   bool Injectable = false;
 };
@@ -229,10 +248,11 @@ int WriteTemporaryFile(int folder, const std::string& name, const unsigned char*
     return errno;
   }
   int err = WriteAll(fd.Get(), data, size, mode.Injectable);
-  if (err == 0 && ::fchmod(fd.Get(), mode.Permissions) != 0) err = errno;
+  if (err == 0) err = CarryMetadata(fd.Get(), mode.Replaced, mode.Source, mode.Permissions, AskAtMetadata);
   if (err == 0 && mode.Modified) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, *mode.Modified};
-    if (::futimens(fd.Get(), times) != 0) err = errno;
+    // A file system that keeps no such time keeps the time of the copy.
+    if (::futimens(fd.Get(), times) != 0 && !IsMetadataRefusal(errno)) err = errno;
   }
   if (err == 0 && mode.Injectable) err = InjectedFailure(SaveStep::Sync);
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
@@ -257,8 +277,9 @@ bool NoSharedName(int err) {
   return err == EXDEV || err == EPERM || err == EOPNOTSUPP || err == EMLINK || err == ENOSYS;
 }
 
-// A copy of the regular file name in from (its bytes, permissions and time
-// of last modification) in a new temporary file for besideName in to,
+// A copy of the regular file name in from (its bytes, what it carries
+// besides them as far as CarryMetadata gives it, and its time of last
+// modification) in a new temporary file for besideName in to,
 // flushed and held. A file larger than largest is refused with its size
 // before any byte of it is read. *concernsSource tells whether it was the
 // file copied that failed.
@@ -269,30 +290,32 @@ Failure CopyBeside(int from, const std::string& name, int to, const std::string&
   struct stat st;
   if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0) return Errno(errno);
   if (!S_ISREG(st.st_mode)) return Errno(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-  if (static_cast<unsigned long long>(st.st_size) > largest) return {0, 0, st.st_size, largest};
+  if (static_cast<unsigned long long>(st.st_size) > largest)
+    return {0, 0, st.st_size, largest, Refused::Nothing};
   // One byte more than it holds shows a file that grew since.
   std::vector<unsigned char> bytes(static_cast<std::size_t>(st.st_size) + 1);
   const ssize_t n = ReadFully(fd.Get(), bytes.data(), bytes.size());
   if (n < 0) return Errno(errno);
-  if (static_cast<std::size_t>(n) > largest) return {0, 0, n, largest};
+  if (static_cast<std::size_t>(n) > largest) return {0, 0, n, largest, Refused::Nothing};
   bytes.resize(static_cast<std::size_t>(n));
   *concernsSource = false;
   return Errno(WriteTemporaryFile(to, besideName, bytes.data(), bytes.size(),
-                                  {st.st_mode & 07777, &st.st_mtim, false}, copy, lock));
+                                  {st.st_mode & 07777, &st, fd.Get(), &st.st_mtim, false}, copy, lock));
 }
 
 // A second name in to for what name in from names, as a temporary of
 // besideName there: the same file (a hard link: nothing is opened but a
-// regular file, to be locked), or, where the folders cannot share a file, a
-// copy of a regular file of at most largest bytes. With regularOnly
+// regular file, to be locked), or, where the folders cannot share a file or
+// mayLink is false (a name this user could not remove again), a copy of a
+// regular file of at most largest bytes. With regularOnly
 // anything else found there is refused (EINVAL); without, it is kept as a
 // name. The lock is taken where it can be (another save may hold the same
 // file).
 Failure SecondName(int from, const std::string& name, int to, const std::string& besideName,
-                   std::size_t largest, bool regularOnly, std::string& second, FileDescriptor& lock,
-                   bool* concernsSource) {
+                   std::size_t largest, bool regularOnly, bool mayLink, std::string& second,
+                   FileDescriptor& lock, bool* concernsSource) {
   *concernsSource = false;
-  for (int attempt = 0; attempt < 64; ++attempt) {
+  for (int attempt = 0; mayLink && attempt < 64; ++attempt) {
     second = NewTemporaryName(to, besideName);
     if (::linkat(from, name.c_str(), to, second.c_str(), 0) != 0) {
       if (errno == EEXIST) continue;
@@ -346,8 +369,18 @@ struct FormerBackup {
   FileDescriptor Lock;
 };
 
+// Whether this user may take a name owned by owner away from the folder of
+// status folder (rename over it, remove it): in a folder that keeps each
+// name to its owner (the sticky bit, as /tmp) only the name's owner, the
+// folder's owner and a superuser may, as the system rules (CAP_FOWNER, taken
+// here as user 0).
+bool MayTakeAway(const struct stat& folder, uid_t owner) {
+  const uid_t me = ::geteuid();
+  return (folder.st_mode & S_ISVTX) == 0 || owner == me || folder.st_uid == me || me == 0;
+}
+
 Failure KeepFormerBackup(int folder, const std::string& name, std::size_t largest, FormerBackup& former) {
-  struct stat st;
+  struct stat st, folderStatus;
   if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return Errno(errno == ENOENT ? 0 : errno);
   former.Present = true;
@@ -360,7 +393,9 @@ Failure KeepFormerBackup(int folder, const std::string& name, std::size_t larges
     return {};
   }
   bool concernsSource = false;
-  return SecondName(folder, name, folder, name, largest, false, former.Second, former.Lock, &concernsSource);
+  const bool mayLink = ::fstat(folder, &folderStatus) == 0 && MayTakeAway(folderStatus, st.st_uid);
+  return SecondName(folder, name, folder, name, largest, false, mayLink, former.Second, former.Lock,
+                    &concernsSource);
 }
 
 // The backup's name as it was before the save: what it held, or nothing.
@@ -377,33 +412,82 @@ void PutBackFormerBackup(int folder, const std::string& name, const FormerBackup
   }
 }
 
+// The file a place leads to as its user knows it: the path as given, or
+// where the links on it lead.
+std::string FileAsKnown(const FilePlace& place) {
+  return place.Resolved().Way.size() == 1 ? place.Path() : place.Resolved().File;
+}
+
+// The folder of that file as its user knows it: the folder part of the path
+// as given (made absolute), or of the file its links lead to.
+std::string FolderAsKnown(const FilePlace& place) {
+  const ResolvedPath& resolved = place.Resolved();
+  return FolderOfPath(resolved.Way.size() == 1 ? resolved.Way.front().Spelling : resolved.File);
+}
+
+// What keeps this user from making and taking away names in folder.
+Failure RefusalOfFolder(int folder) {
+  if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0) return {};
+  return errno == EACCES || errno == EPERM ? Refusal(Refused::FolderNotWritable) : Errno(errno);
+}
+
 // What ReplaceFileSafely refuses before it writes anything at the file a
-// place leads to. *st and *exists tell what is there.
-Failure RefusalToReplace(const FilePlace& place, struct stat* st, bool* exists) {
-  *exists = false;
-  if (place.Failure() != 0) return Errno(place.Failure());
+// place leads to (whose walk reached its name), and *concerned the path it
+// names: the file, or its folder. *st and *exists tell what is there.
+Failure RefusalToReplace(const FilePlace& place, struct stat* st, bool* exists, std::string* concerned) {
+  *concerned = place.Path();
   const int folder = place.FileFolder();
   const char* name = place.FileName().c_str();
   *exists = ::fstatat(folder, name, st, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!*exists) return Errno(errno == ENOENT ? 0 : errno);
-  if (S_ISDIR(st->st_mode)) return Errno(EISDIR);
-  if (!S_ISREG(st->st_mode)) return Errno(EINVAL);
-  // Read-only for everyone (also for a superuser, whom access() would let
-  // through), for this user, or on a read-only file system.
-  if ((st->st_mode & 0222) == 0) return Errno(EACCES);
-  if (::faccessat(folder, name, W_OK, 0) != 0) return Errno(errno);
+  if (!*exists && errno != ENOENT) return Errno(errno);
+  if (*exists) {
+    if (S_ISDIR(st->st_mode)) return Errno(EISDIR);
+    if (!S_ISREG(st->st_mode)) return Errno(EINVAL);
+    // Read-only for everyone (also for a superuser, whom access() would let
+    // through), for this user, or on a read-only file system.
+    if ((st->st_mode & 0222) == 0) return Errno(EACCES);
+    if (::faccessat(folder, name, W_OK, 0) != 0) return Errno(errno);
+  }
+  struct stat folderStatus;
+  if (::fstat(folder, &folderStatus) != 0) return Errno(errno);
+  *concerned = FolderAsKnown(place);
+  if (const Failure refusal = RefusalOfFolder(folder)) return refusal;
+  *concerned = FileAsKnown(place);
+  if (*exists && !MayTakeAway(folderStatus, st->st_uid)) return Refusal(Refused::ForeignFile);
   return {};
 }
 
-// What keeps a backup from taking the place of what is at name in folder: a
-// folder, or anything else that is neither a file nor a link (never opened).
-Failure RefusalOfBackup(int folder, const std::string& name) {
-  struct stat st;
-  if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return Errno(errno == ENOENT ? 0 : errno);
-  if (S_ISDIR(st.st_mode)) return Errno(EISDIR);
-  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return {0, st.st_mode & S_IFMT, -1, 0};
+// What keeps a backup from taking the place of what is at name in folder
+// (backupPath): a folder, anything else that is neither a file nor a link
+// (never opened), a folder this user may not write into, another user's
+// name that this user could not take away. *concerned: the path it names,
+// backupPath or its folder.
+Failure RefusalOfBackup(int folder, const std::string& name, const std::string& backupPath,
+                        std::string* concerned) {
+  *concerned = backupPath;
+  struct stat st, folderStatus;
+  const bool there = ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!there && errno != ENOENT) return Errno(errno);
+  if (there && S_ISDIR(st.st_mode)) return Errno(EISDIR);
+  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    return {0, st.st_mode & S_IFMT, -1, 0, Refused::Nothing};
+  if (::fstat(folder, &folderStatus) != 0) return Errno(errno);
+  if (const Failure refusal = RefusalOfFolder(folder)) {
+    *concerned = FolderOfPath(backupPath);
+    return refusal;
+  }
+  if (there && !MayTakeAway(folderStatus, st.st_uid)) return Refusal(Refused::ForeignFile);
   return {};
+}
+
+// A descriptor (O_PATH: nothing of it is read but its attributes) of the
+// file at name in folder, which a save replaces; -1 where it is no longer
+// the file of status st.
+int OpenReplaced(int folder, const std::string& name, const struct stat& st) {
+  FileDescriptor fd(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat now;
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &now) != 0 || !SameInode(now, st)) return -1;
+  return fd.Release();
 }
 
 bool SameFolder(int a, int b) {
@@ -448,10 +532,17 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
     if (reason) *reason = ReasonOf(failure);
     return false;
   };
+  if (place.Failure() != 0) {
+    if (failedPath) *failedPath = PlaceFailurePath(place);
+    if (reason) *reason = PlaceFailureReason(place);
+    return false;
+  }
   const std::string& path = place.Path();
   struct stat st;
   bool exists = false;
-  if (const Failure refusal = RefusalToReplace(place, &st, &exists)) return fail(refusal, path);
+  std::string concerned;
+  if (const Failure refusal = RefusalToReplace(place, &st, &exists, &concerned))
+    return fail(refusal, concerned);
   const int folder = place.FileFolder();
   const std::string& name = place.FileName();
   BackupName backup;
@@ -463,15 +554,18 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
                !(backup.Name == place.EntryName() && SameFolder(backup.Folder, place.EntryFolder())) &&
                !(backup.Name == name && SameFolder(backup.Folder, folder));
   if (keepBackup)
-    if (const Failure refusal = RefusalOfBackup(backup.Folder, backup.Name)) return fail(refusal, backupPath);
+    if (const Failure refusal = RefusalOfBackup(backup.Folder, backup.Name, backupPath, &concerned))
+      return fail(refusal, concerned);
   RemoveStaleTemporaries(folder, name);
   if (keepBackup) RemoveStaleTemporaries(backup.Folder, backup.Name);
 
   std::string temporary;
   FileDescriptor temporaryLock;
-  if (const int err =
-          WriteTemporaryFile(folder, name, static_cast<const unsigned char*>(data), size,
-                             {NewFileMode(exists ? &st : nullptr), nullptr, true}, temporary, temporaryLock))
+  const FileDescriptor replaced(exists ? OpenReplaced(folder, name, st) : -1);
+  if (const int err = WriteTemporaryFile(
+          folder, name, static_cast<const unsigned char*>(data), size,
+          {NewFileMode(exists ? &st : nullptr), exists ? &st : nullptr, replaced.Get(), nullptr, true},
+          temporary, temporaryLock))
     return fail(Errno(err), path);
 
   // The backup becomes the version about to be replaced before the new file
@@ -484,10 +578,13 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
     std::string previous;
     FileDescriptor previousLock;
     bool concernsFile = false;
+    // Another user's file is never given a name this user could not remove again.
+    struct stat backupFolder;
+    const bool mayLink = ::fstat(backup.Folder, &backupFolder) == 0 && MayTakeAway(backupFolder, st.st_uid);
     Failure failure = Errno(InjectedFailure(SaveStep::Backup));
     if (!failure)
-      failure = SecondName(folder, name, backup.Folder, backup.Name, largestBackupCopy, true, previous,
-                           previousLock, &concernsFile);
+      failure = SecondName(folder, name, backup.Folder, backup.Name, largestBackupCopy, true, mayLink,
+                           previous, previousLock, &concernsFile);
     if (!failure) failure = KeepFormerBackup(backup.Folder, backup.Name, largestBackupCopy, former);
     if (!failure) failure = Errno(RenameAt(SaveStep::BackupRename, backup.Folder, previous, backup.Name));
     if (failure) {
@@ -516,21 +613,31 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
   return true;
 }
 
-bool CanReplaceFileAt(const FilePlace& place, std::string* reason) {
+namespace {
+
+bool CanReplace(const FilePlace& place, std::string* reason, std::string* failedPath) {
+  const auto refuse = [&](const std::string& why, const std::string& concerned) {
+    if (reason) *reason = why;
+    if (failedPath) *failedPath = concerned;
+    return false;
+  };
+  if (place.Failure() != 0) return refuse(PlaceFailureReason(place), PlaceFailurePath(place));
   struct stat st;
   bool exists = false;
-  if (const Failure refusal = RefusalToReplace(place, &st, &exists)) {
-    if (reason) *reason = ReasonOf(refusal);
-    return false;
-  }
+  std::string concerned;
+  if (const Failure refusal = RefusalToReplace(place, &st, &exists, &concerned))
+    return refuse(ReasonOf(refusal), concerned);
   std::string probe;
   FileDescriptor fd(MakeHeldTemporary(place.FileFolder(), place.FileName(), probe));
-  if (fd.Get() < 0) {
-    if (reason) *reason = FileErrorReason(errno);
-    return false;
-  }
+  if (fd.Get() < 0) return refuse(FileErrorReason(errno), place.Path());
   ::unlinkat(place.FileFolder(), probe.c_str(), 0);
   return true;
+}
+
+}  // namespace
+
+bool CanReplaceFileAt(const FilePlace& place, std::string* reason) {
+  return CanReplace(place, reason, nullptr);
 }
 
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size,
@@ -539,8 +646,8 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
   return ReplaceFileAt(FilePlace(path), data, size, backupPath, largestBackupCopy, reason, failedPath);
 }
 
-bool CanReplaceFile(const std::string& path, std::string* reason) {
-  return CanReplaceFileAt(FilePlace(path), reason);
+bool CanReplaceFile(const std::string& path, std::string* reason, std::string* failedPath) {
+  return CanReplace(FilePlace(path), reason, failedPath);
 }
 
 std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 #include "platform/FilePlace.h"
 #include "tests/support/TestOnlyFunctions.h"
 
@@ -128,6 +129,71 @@ TEST_F(FileAccessTest, ARefusedReplacementGivesItsReasonInJapanese) {
   EXPECT_EQ(ReadWithStreams(readOnly), "kept");
   EXPECT_FALSE(CanReplaceFile(dir_, &reason));  // a folder
   EXPECT_EQ(reason, "同じ名前のフォルダがあります。");
+}
+
+// A file system that keeps no modes, owners or attributes (FAT through FUSE
+// refuses each change with ENOSYS) or refuses such a change (EPERM,
+// EOPNOTSUPP) never fails a save: the new version takes the file's place
+// and the version replaced becomes the backup, by a second name or, where
+// there is none to be had (the file on another file system), by a copy.
+// Another failure at that step fails the save and leaves both as they were.
+int metadataFailure = 0;
+int FailMetadata(SaveStep step, std::size_t) { return step == SaveStep::Metadata ? metadataFailure : 0; }
+
+TEST_F(FileAccessTest, AFileSystemThatKeepsNoModesNorOwnersStillSavesWithABackup) {
+  struct stat here, there;
+  const bool twoFileSystems =
+      ::stat(dir_.c_str(), &here) == 0 && ::stat("/dev/shm", &there) == 0 && here.st_dev != there.st_dev;
+  const std::string otherDir = twoFileSystems ? MakeTempDir("/dev/shm") : std::string();
+  std::vector<std::string> files = {Path("house.tyc")};
+  if (!otherDir.empty()) {
+    fs::create_symlink(otherDir + "/far.tyc", Path("far.tyc"));
+    files.push_back(Path("far.tyc"));  // its backup a copy
+  }
+  const struct {
+    const char* what;
+    int error;
+    bool saved;
+  } cases[] = {
+      {"nothing refused", 0, true},     {"ENOSYS", ENOSYS, true}, {"EPERM", EPERM, true},
+      {"EOPNOTSUPP", EOPNOTSUPP, true}, {"EIO", EIO, false},
+  };
+  const auto leftovers = [&] {
+    std::vector<std::string> left;
+    for (const std::string& folder : {dir_, otherDir})
+      if (!folder.empty())
+        for (const auto& entry : fs::directory_iterator(folder))
+          if (entry.path().filename().string().find(".saving-") != std::string::npos)
+            left.push_back(entry.path().string());
+    return left;
+  };
+  for (const std::string& file : files) {
+    const std::string backup = file.substr(0, file.size() - 4) + ".BAK";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(file + " " + c.what);
+      WriteWithStreams(file, "previous version");
+      WriteWithStreams(backup, "older backup");
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+      metadataFailure = c.error;
+      SetSaveFailureHookForTests(FailMetadata);
+      std::string reason;
+      const bool saved = ReplaceFileSafely(file, "new version", 11, backup, &reason, nullptr, 1 << 20);
+      SetSaveFailureHookForTests(nullptr);
+      EXPECT_EQ(saved, c.saved) << reason;
+      EXPECT_EQ(ReadWithStreams(file), c.saved ? "new version" : "previous version");
+      EXPECT_EQ(ReadWithStreams(backup), c.saved ? "previous version" : "older backup");
+      if (!c.saved) {
+        EXPECT_EQ(reason, FileErrorReason(EIO));
+      }
+      if (c.error == 0) {
+        EXPECT_EQ(fs::status(file).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+      }
+      EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    }
+  }
+  std::error_code ec;
+  if (!otherDir.empty()) fs::remove_all(otherDir, ec);
 }
 
 // The name of a file with a suffix kept whole: the base is cut (never inside

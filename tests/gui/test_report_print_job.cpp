@@ -232,11 +232,13 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].text,
               QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(target).toStdString());
-    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + FileErrorReason(c.error));
+    // The folder the user may not write into is what refuses.
+    const std::string reason = c.error == EACCES ? FolderNotWritableReason() : FileErrorReason(c.error);
+    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + reason);
     EXPECT_EQ(boxes.Calls()[1].flags, 16);
     EXPECT_EQ(Contents(target), earlier);
     EXPECT_EQ(Files(c.folder), c.files) << "a part of the new file was left";
-    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + FileErrorReason(c.error));
+    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + reason);
     EXPECT_EQ(watch.overProgress, 0) << "a progress dialog behind the refusal";
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };

@@ -1,0 +1,407 @@
+// A save on a machine shared by several users: the new version keeps the
+// owner, group, permissions, access list and attributes of the file it
+// replaces as far as the saver may set them, and a save that the system
+// would not let this user finish (another user's file in a folder that keeps
+// each name to its owner, a folder the user may not write into) is refused
+// before anything is written, naming what refuses, and leaves nothing
+// behind. Each save runs in a child process as the user (the tests need a
+// superuser to become them; they are skipped otherwise).
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct User {
+  uid_t Uid;
+  gid_t Gid;
+  std::vector<gid_t> Groups;
+};
+// Two users who share the group 2000, each with a group of their own.
+const User kRoot{0, 0, {}};
+const User kUser1{1001, 1001, {2000}};
+const User kUser2{1002, 1002, {2000}};
+constexpr gid_t kSharedGroup = 2000;
+
+struct Outcome {
+  bool Done = false;
+  std::string Reason;
+  std::string FailedPath;
+};
+
+// What work gives when run in a child process as user.
+template <typename Work>
+Outcome RunAs(const User& user, const Work& work) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {false, "no pipe", ""};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    Outcome outcome{false, "could not become the user", ""};
+    if (::setgroups(user.Groups.size(), user.Groups.data()) == 0 &&
+        ::setresgid(user.Gid, user.Gid, user.Gid) == 0 && ::setresuid(user.Uid, user.Uid, user.Uid) == 0)
+      outcome = work();
+    std::string message = outcome.Done ? "1" : "0";
+    message.append(outcome.Reason).push_back('\0');
+    message.append(outcome.FailedPath);
+    const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
+    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::string message;
+  char buffer[512];
+  ssize_t n = 0;
+  while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+    message.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeEnds[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || message.empty())
+    return {false, "the child failed", ""};
+  const std::size_t zero = message.find('\0');
+  return {message[0] == '1', message.substr(1, zero - 1), message.substr(zero + 1)};
+}
+
+Outcome SaveAs(const User& user, const std::string& path, const std::string& bytes,
+               const std::string& backup) {
+  return RunAs(user, [&] {
+    Outcome outcome;
+    outcome.Done = ReplaceFileSafely(path, bytes.data(), bytes.size(), backup, &outcome.Reason,
+                                     &outcome.FailedPath, std::size_t{1} << 20);
+    return outcome;
+  });
+}
+
+Outcome CanReplaceAs(const User& user, const std::string& path) {
+  return RunAs(user, [&] {
+    Outcome outcome;
+    outcome.Done = CanReplaceFile(path, &outcome.Reason, &outcome.FailedPath);
+    return outcome;
+  });
+}
+
+std::string Contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct stat StatusOf(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st;
+}
+
+// Every name under a folder with what it is: the bytes of a file, where a
+// link points, and its owner, group and mode.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const struct stat st = StatusOf(entry.path());
+    std::string what =
+        std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid) + " " + std::to_string(st.st_mode) + " ";
+    if (entry.is_symlink())
+      what += "-> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file())
+      what += Contents(entry.path());
+    names[entry.path().string()] = what;
+  }
+  return names;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// An access list as the system keeps it in "system.posix_acl_*": a version,
+// then each entry's tag, permissions and user or group, little-endian.
+struct AclEntry {
+  std::uint16_t Tag;
+  std::uint16_t Permissions;
+  std::uint32_t Id;
+};
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+std::string AccessList(const std::vector<AclEntry>& entries) {
+  std::string blob;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) blob.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(2, 4);
+  for (const AclEntry& e : entries) {
+    put(e.Tag, 2);
+    put(e.Permissions, 2);
+    put(e.Id, 4);
+  }
+  return blob;
+}
+// rw-rw-r-- and user 1003 rw-: owner, user, group, mask, others.
+const std::string kListFor1003 =
+    AccessList({{0x01, 6, kNoId}, {0x02, 6, 1003}, {0x04, 6, kNoId}, {0x10, 6, kNoId}, {0x20, 4, kNoId}});
+
+std::optional<std::string> Attribute(const fs::path& p, const char* name) {
+  char value[256];
+  const ssize_t n = ::lgetxattr(p.c_str(), name, value, sizeof value);
+  if (n < 0) return std::nullopt;
+  return std::string(value, static_cast<std::size_t>(n));
+}
+
+bool SetAttribute(const fs::path& p, const char* name, const std::string& value) {
+  return ::lsetxattr(p.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+class SharedMachineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only a superuser can save as two users";
+    std::string pattern = (fs::temp_directory_path() / "quilmora-users-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    // As the system names it: a link on the way to it would be followed in
+    // the paths the refusals name.
+    dir_ = fs::canonical(pattern);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  // A folder of the given owner, group and mode (1777: everyone's, each
+  // name kept to its owner, as /tmp).
+  fs::path Folder(const char* name, uid_t uid, gid_t gid, mode_t mode) const {
+    const fs::path folder = dir_ / name;
+    fs::create_directory(folder);
+    EXPECT_EQ(::chown(folder.c_str(), uid, gid), 0);
+    EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
+    return folder;
+  }
+  static void Put(const fs::path& p, const std::string& bytes, uid_t uid, gid_t gid, mode_t mode) {
+    std::ofstream(p, std::ios::binary) << bytes;
+    EXPECT_EQ(::chown(p.c_str(), uid, gid), 0);
+    EXPECT_EQ(::chmod(p.c_str(), mode), 0);
+  }
+  static void Link(const std::string& target, const fs::path& at, uid_t uid) {
+    fs::create_symlink(target, at);
+    EXPECT_EQ(::lchown(at.c_str(), uid, static_cast<gid_t>(-1)), 0);
+  }
+
+  fs::path dir_;
+};
+
+// The new version is owned as the version it replaces wherever the saver may
+// make it so: a superuser gives back owner and group (a set-user-id bit,
+// which a change of owner clears, too), a member of the file's group gives
+// back the group, so that the other members can still save it. The version
+// replaced becomes the backup as it was, by a second name.
+TEST_F(SharedMachineTest, TheNewVersionIsOwnedAsTheVersionItReplaces) {
+  const fs::path plain = Folder("plain", 0, 0, 0755);
+  const fs::path shared = Folder("shared", 0, kSharedGroup, 0775);
+  const fs::path sticky = Folder("sticky", 0, 0, 01777);
+  const struct {
+    const char* what;
+    User saver;
+    fs::path folder;
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    uid_t keptUid;     // the group and mode are kept in every case
+    const User* next;  // who saves it next, if anyone
+  } cases[] = {
+      {"a superuser saves another user's file", kRoot, plain, 1001, kSharedGroup, 0640, 1001, nullptr},
+      {"a superuser saves a set-user-id file", kRoot, plain, 1001, kSharedGroup, 04750, 1001, nullptr},
+      {"a superuser saves in a folder as /tmp", kRoot, sticky, 1002, 1002, 0600, 1002, nullptr},
+      {"a member of the group saves another member's file", kUser1, shared, 1002, kSharedGroup, 0664, 1001,
+       &kUser2},
+      {"a member of the group saves a file of the group set-group-id", kUser1, shared, 1001, kSharedGroup,
+       02660, 1001, &kUser2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = c.folder / "house.tyc";
+    const fs::path backup = c.folder / "house.BAK";
+    Put(file, "previous version", c.uid, c.gid, c.mode);
+    const struct stat replaced = StatusOf(file);
+    const Outcome saved = SaveAs(c.saver, file, "new version", backup);
+    ASSERT_TRUE(saved.Done) << saved.Reason << " " << saved.FailedPath;
+    EXPECT_EQ(Contents(file), "new version");
+    const struct stat now = StatusOf(file);
+    EXPECT_EQ(now.st_uid, c.keptUid);
+    EXPECT_EQ(now.st_gid, c.gid);
+    EXPECT_EQ(now.st_mode & 07777, c.mode);
+    const struct stat kept = StatusOf(backup);
+    EXPECT_EQ(kept.st_ino, replaced.st_ino);
+    EXPECT_EQ(Contents(backup), "previous version");
+    EXPECT_EQ(Names(c.folder), (std::vector<std::string>{"house.BAK", "house.tyc"}));
+    if (c.next) {
+      const Outcome again = SaveAs(*c.next, file, "third version", backup);
+      EXPECT_TRUE(again.Done) << again.Reason << " " << again.FailedPath;
+      EXPECT_EQ(Contents(file), "third version");
+      EXPECT_EQ(StatusOf(file).st_gid, c.gid);
+    }
+    fs::remove(file);
+    fs::remove(backup);
+  }
+}
+
+// The access list and the attributes of the version replaced stay with the
+// file; one the saver may not set ("security.*" and "trusted.*" for a user)
+// is passed over without failing the save; a superuser keeps them all. An
+// access list the new file would get from its folder's default, which the
+// version replaced had not, is not given to it.
+TEST_F(SharedMachineTest, TheAccessListAndAttributesStayWithTheFile) {
+  const fs::path shared = Folder("shared", 0, kSharedGroup, 0775);
+  const fs::path probe = shared / "probe";
+  Put(probe, "", 0, 0, 0644);
+  if (!SetAttribute(probe, "user.probe", "x") ||
+      !SetAttribute(probe, "system.posix_acl_access", kListFor1003))
+    GTEST_SKIP() << "the file system of " << dir_ << " keeps no attributes or access lists";
+  const bool privileged =
+      SetAttribute(probe, "security.note", "x") && SetAttribute(probe, "trusted.note", "x");
+  fs::remove(probe);
+  const struct {
+    const char* what;
+    User saver;
+    bool keepsPrivileged;
+  } cases[] = {
+      {"a member of the group", kUser1, false},
+      {"a superuser", kRoot, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = shared / "house.tyc";
+    Put(file, "previous version", 1002, kSharedGroup, 0664);
+    ASSERT_TRUE(SetAttribute(file, "system.posix_acl_access", kListFor1003));
+    ASSERT_TRUE(SetAttribute(file, "user.note", "見積り済み"));
+    if (privileged) {
+      ASSERT_TRUE(SetAttribute(file, "security.note", "label"));
+      ASSERT_TRUE(SetAttribute(file, "trusted.note", "trust"));
+    }
+    const std::optional<std::string> list = Attribute(file, "system.posix_acl_access");
+    const Outcome saved = SaveAs(c.saver, file, "new version", (shared / "house.BAK").string());
+    ASSERT_TRUE(saved.Done) << saved.Reason;
+    EXPECT_EQ(Contents(file), "new version");
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), list);
+    EXPECT_EQ(Attribute(file, "user.note"), std::optional<std::string>("見積り済み"));
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0664u);
+    if (privileged) {
+      EXPECT_EQ(Attribute(file, "security.note").has_value(), c.keepsPrivileged);
+      EXPECT_EQ(Attribute(file, "trusted.note").has_value(), c.keepsPrivileged);
+    }
+    fs::remove(file);
+    fs::remove(shared / "house.BAK");
+  }
+  // A folder whose default list gives user 1003 every new file.
+  const fs::path file = shared / "plain.tyc";
+  Put(file, "previous version", 1001, kSharedGroup, 0664);
+  ASSERT_TRUE(SetAttribute(shared, "system.posix_acl_default", kListFor1003));
+  const Outcome saved = SaveAs(kUser1, file, "new version", std::string());
+  ASSERT_TRUE(saved.Done) << saved.Reason;
+  EXPECT_FALSE(Attribute(file, "system.posix_acl_access").has_value());
+  EXPECT_EQ(StatusOf(file).st_mode & 07777, 0664u);
+}
+
+// A save the system would not let this user finish is refused before a
+// byte is written, naming what refuses: another user's file in a folder as
+// /tmp (which this user may not replace), the folder this user may not write
+// into (as the user knows it: the folder part of the path, or of the file a
+// link leads to), another user's file at the backup's name in a folder as
+// /tmp. Nothing is left behind (a second name of another user's file, which
+// this user could not remove, once was), and the check before a print
+// (CanReplaceFile) gives the same refusal.
+TEST_F(SharedMachineTest, ASaveTheSystemWouldRefuseIsRefusedFirstNamingWhatRefuses) {
+  const fs::path sticky = Folder("sticky", 0, 0, 01777);
+  const fs::path locked = Folder("locked", 0, 0, 0755);
+  const fs::path own = Folder("own", 1001, 1001, 0755);
+  Put(sticky / "k2proj.tyc", "user 2's project", 1002, 1002, 0666);
+  Put(sticky / "k2proj.BAK", "user 2's backup", 1002, 1002, 0666);
+  Put(sticky / "house.tyc", "user 1's project", 1001, 1001, 0644);
+  Put(sticky / "house.BAK", "user 2's file", 1002, 1002, 0666);
+  Put(locked / "mine.tyc", "user 1's file", 1001, 1001, 0644);
+  Link("../sticky/k2proj.tyc", own / "to-k2proj.tyc", 1001);
+  Link("../locked/mine.tyc", own / "to-mine.tyc", 1001);
+  const std::string foreign = ForeignFileInSharedFolderReason();
+  const std::string folder = FolderNotWritableReason();
+  const struct {
+    const char* what;
+    fs::path path;
+    fs::path backup;
+    const std::string& reason;
+    fs::path named;
+    bool printable;  // the backup alone refuses: a print (no backup) is not refused
+  } cases[] = {
+      {"another user's file in a folder as /tmp", sticky / "k2proj.tyc", sticky / "k2proj.BAK", foreign,
+       sticky / "k2proj.tyc", false},
+      {"that file through a link", own / "to-k2proj.tyc", own / "to-k2proj.BAK", foreign,
+       sticky / "k2proj.tyc", false},
+      {"a folder this user may not write into", locked / "mine.tyc", locked / "mine.BAK", folder, locked,
+       false},
+      {"that folder through a link", own / "to-mine.tyc", own / "to-mine.BAK", folder, locked, false},
+      {"a new file there", locked / "new.tyc", locked / "new.BAK", folder, locked, false},
+      {"another user's file at the backup's name", sticky / "house.tyc", sticky / "house.BAK", foreign,
+       sticky / "house.BAK", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::map<std::string, std::string> before = Snapshot(dir_);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      const Outcome saved = SaveAs(kUser1, c.path, "new version", c.backup);
+      EXPECT_FALSE(saved.Done);
+      EXPECT_EQ(saved.Reason, c.reason);
+      EXPECT_EQ(saved.FailedPath, c.named.string());
+      EXPECT_EQ(Snapshot(dir_), before) << "something was written or left behind";
+    }
+    const Outcome printable = CanReplaceAs(kUser1, c.path);
+    EXPECT_EQ(printable.Done, c.printable);
+    if (!c.printable) {
+      EXPECT_EQ(printable.Reason, c.reason);
+      EXPECT_EQ(printable.FailedPath, c.named.string());
+    }
+    EXPECT_EQ(Snapshot(dir_), before);
+  }
+}
+
+// In a folder as /tmp a save never gives another user's file a second name
+// (which this user could not remove nor, as the backup, replace at the next
+// save): the backup there is a copy of it, this user's own.
+TEST_F(SharedMachineTest, InAFolderAsTmpTheBackupOfAnotherUsersFileIsACopy) {
+  const fs::path shared = Folder("shared", 0, kSharedGroup, 0775);
+  const fs::path sticky = Folder("sticky", 0, 0, 01777);
+  Put(shared / "house.tyc", "previous version", 1002, kSharedGroup, 0664);
+  const struct stat replaced = StatusOf(shared / "house.tyc");
+  Link("../shared/house.tyc", sticky / "house.tyc", 1001);
+  const fs::path backup = sticky / "house.BAK";
+  for (const char* version : {"new version", "third version"}) {
+    SCOPED_TRACE(version);
+    const Outcome saved = SaveAs(kUser1, sticky / "house.tyc", version, backup);
+    ASSERT_TRUE(saved.Done) << saved.Reason << " " << saved.FailedPath;
+    EXPECT_EQ(Contents(shared / "house.tyc"), version);
+    const struct stat kept = StatusOf(backup);
+    EXPECT_NE(kept.st_ino, replaced.st_ino);
+    EXPECT_EQ(kept.st_uid, 1001u);
+    EXPECT_EQ(kept.st_gid, kSharedGroup);
+    EXPECT_EQ(Names(sticky), (std::vector<std::string>{"house.BAK", "house.tyc"}));
+  }
+  EXPECT_EQ(Contents(backup), "new version");
+  EXPECT_EQ(StatusOf(shared / "house.tyc").st_gid, kSharedGroup);
+}
+
+}  // namespace
