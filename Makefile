@@ -8,7 +8,8 @@
 # make test-sanitized-gui - the same with the GUI and its tests
 # make fuzz           - build the project-file and data-file fuzzers with clang
 #                       and run each for FUZZ_SECONDS on fresh seeds and its
-#                       regression corpus
+#                       regression corpus; project inputs as large as the
+#                       largest project the program writes
 # make bench          - build and run the benchmarks
 # make tidy           - build, then run clang-tidy (.clang-tidy) over every
 #                       production source the build compiles (.ci/tidy)
@@ -88,7 +89,10 @@ fuzz: fuzz-deps
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	mkdir -p $(FUZZ_BUILD_DIR)/corpus $(FUZZ_BUILD_DIR)/artifacts
 	./$(FUZZ_BUILD_DIR)/fuzz/make_fuzz_seeds $(FUZZ_BUILD_DIR)/corpus tests/data/damaged
-	./$(FUZZ_BUILD_DIR)/fuzz/project_file_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=80000 \
+	@# Inputs up to the largest project the program writes (MaxProjectFileBytes and the
+	@# byte that picks the file name), as the seed maker says; the maximal project is a seed.
+	maxlen=$$(./$(FUZZ_BUILD_DIR)/fuzz/make_fuzz_seeds --max-len) && \
+	./$(FUZZ_BUILD_DIR)/fuzz/project_file_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$$maxlen \
 	  -artifact_prefix=$(FUZZ_BUILD_DIR)/artifacts/ $(FUZZ_BUILD_DIR)/corpus tests/data/fuzz-corpus
 	@# The data files, seeded with their fixtures.
 	mkdir -p $(FUZZ_BUILD_DIR)/data-corpus

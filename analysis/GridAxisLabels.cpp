@@ -1,8 +1,6 @@
 #include "analysis/GridAxisLabels.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 
 #include "analysis/PendingMessages.h"
 #include "model/Grid.h"
@@ -99,14 +97,10 @@ void QueueNarrowSpacingWarning(const NarrowAxisPair& pair) {
 
 void LabelGridAxes() {
   const NarrowAxisPair narrow = FindNarrowAxisPair();
-  for (auto& name : GridAxisNameX) std::fill(std::begin(name), std::end(name), u'\0');
-  for (auto& name : GridAxisNameY) std::fill(std::begin(name), std::end(name), u'\0');
   const AxisLabelExtent extent = GridAxisLabelExtent();
-  // A direction without an axis numbered 0 measures from axis 0, as the
-  // program does from its start, never from the origin of an earlier model.
-  GridOriginAxisX = 0;
-  GridOriginAxisY = 0;
-  // An empty model keeps the check pending for the first paint with elements.
+  // The names and origin axes start from the chain's first step: every name
+  // empty, both origin axes 0. An empty model keeps the check pending for
+  // the first paint with elements.
   if (extent.Empty) return;
 
   const int32_t originX =

@@ -2,7 +2,8 @@
 // Axis names and the origin axes from which the analysis measures its
 // coordinates (x to the right of X axis GridOriginAxisX, y upward from Y
 // axis GridOriginAxisY). Derived by LabelGridAxes at the start of every
-// recalculation.
+// recalculation, from the start values (every name empty, both origin axes
+// 0) that the chain's first step gives them just before.
 #include <cstdint>
 
 #include "model/Grid.h"
@@ -36,11 +37,13 @@ NarrowAxisPair FindNarrowAxisPair();
 extern const char* const NarrowSpacingCaption;  // "通り芯データの確認"
 
 // Names the axes inside the model extent ("X 0", "X 0-1", "XX-1"; Y axes
-// counted from the bottom) and empties every other name. While a direction
-// is numbered from 0 its main axis numbered 0 becomes the origin axis; numbered
-// from 1, or without such an axis in the extent, the origin axis is axis 0, its
-// start value. A model extent without width or without height leaves every
-// name empty and both origin axes at 0.
+// counted from the bottom); every other name keeps its start value, empty,
+// as the chain's first step left it (the step clears nothing itself, so it
+// runs only after that one). While a direction is numbered from 0 its main
+// axis numbered 0 becomes the origin axis; numbered from 1, or without such
+// an axis in the extent, the origin axis is axis 0, its start value. A
+// model extent without width or without height names nothing and leaves
+// both origin axes at 0.
 // While GridSpacingCheckPending is set and the extent is not empty, a narrow
 // pair of axes queues one warning (analysis/PendingMessages.h) and clears it.
 void LabelGridAxes();

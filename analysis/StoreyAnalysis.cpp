@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "analysis/ColumnStrengths.h"
 #include "analysis/GridPointMap.h"
@@ -136,10 +135,6 @@ bool LiesOnFoundation(const WallRecord& w, const FoundationRecord& f) {
            y <= MaxInt(f.Y1, f.Y2);
   };
   return onLine(w.X1, w.Y1) && onLine(w.X2, w.Y2);
-}
-
-void ZeroCases(StoreyCaseArray& a, int32_t v, int32_t s) {
-  std::fill(std::begin(a[v][s]), std::end(a[v][s]), 0.0);
 }
 
 }  // namespace
@@ -290,40 +285,13 @@ void AnalyseWall(int32_t storey, int32_t wall) {
   }
 }
 
-void ClearStoreySums(int32_t v) {
-  if (!ValidVariant(v)) return;
-  const bool snow = ProjectSettings.SnowLoad != 0.0;
-  for (int32_t s = 0; s <= TopStoreyOf(v); ++s) {
-    for (StoreyCaseArray* a :
-         {&WallStrengthX, &WallStrengthY, &ExistingWallLengthX, &ExistingWallLengthY, &StiffnessSumX,
-          &StiffnessSumY, &RigidityCentreX, &RigidityCentreY, &StiffnessMomentX, &StiffnessMomentY,
-          &SecondMomentIx, &SecondMomentIy, &EccentricityX, &EccentricityY, &TorsionalStiffness,
-          &ElasticRadiusX, &ElasticRadiusY, &EccentricityRatioX, &EccentricityRatioY})
-      ZeroCases(*a, v, s);
-    for (StoreyArray* a :
-         {&QuarterZoneStrengthA, &QuarterZoneStrengthB, &QuarterZoneStrength1, &QuarterZoneStrength2,
-          &QuarterWallLengthA, &QuarterWallLengthB, &QuarterWallLength1, &QuarterWallLength2})
-      (*a)[v][s] = 0.0;
-    if (!snow) continue;
-    for (StoreyCaseArray* a :
-         {&WallStrengthXSnow, &WallStrengthYSnow, &StiffnessSumXSnow, &StiffnessSumYSnow,
-          &RigidityCentreXSnow, &RigidityCentreYSnow, &StiffnessMomentXSnow, &StiffnessMomentYSnow,
-          &SecondMomentIxSnow, &SecondMomentIySnow, &EccentricityXSnow, &EccentricityYSnow,
-          &TorsionalStiffnessSnow, &ElasticRadiusXSnow, &ElasticRadiusYSnow, &EccentricityRatioXSnow,
-          &EccentricityRatioYSnow})
-      ZeroCases(*a, v, s);
-    for (StoreyArray* a : {&QuarterZoneStrengthASnow, &QuarterZoneStrengthBSnow, &QuarterZoneStrength1Snow,
-                           &QuarterZoneStrength2Snow})
-      (*a)[v][s] = 0.0;
-  }
-}
-
 void AnalyseStoreys() {
   const int32_t v = CurrentVariant;
   if (!ValidVariant(v)) return;
   const ProjectSettingsData& s = ProjectSettings;
   const bool columnsCount = s.OtherElementsMethod == OtherElementsMethod2;
-  ClearStoreySums(v);
+  // The storey sums add onto the start value 0 that the chain's first step
+  // gives every storey.
   for (int32_t storey = 0; storey <= TopStoreyOf(v); ++storey) {
     if (columnsCount) {
       AddColumnsToStoreySums(storey);

@@ -76,11 +76,8 @@ double UndirectedBaseStrength(const WallRecord& record, const WallCaseResult& ow
 // reduction factors of each case. Needs this recalculation's wall geometry.
 void AnalyseWall(int32_t storey, int32_t wall);
 
-// Zeroes what the storey analysis adds into and writes per storey, for the
-// storeys of a variant up to its top storey, and their snow twins while a
-// snow load is set. Above the top storey and without snow the entries hold
-// the start value 0 that the chain's first step gave them.
-void ClearStoreySums(int32_t variant);
-
-// The whole stage for the current variant, in its fixed order.
+// The whole stage for the current variant, in its fixed order. The storey
+// sums (WallStrengthX and the rest, with their snow twins) are added up from
+// the start value 0 that the chain's first step gives every storey of the
+// variant; the step clears nothing itself, so it runs only after that one.
 void AnalyseStoreys();

@@ -1,7 +1,5 @@
 #include "analysis/UsedAxes.h"
 
-#include <cstring>
-
 #include "model/ModelAccess.h"
 #include "model/ViewState.h"
 
@@ -35,9 +33,8 @@ int32_t ListUsedAxes(const int32_t (&use)[StoreyCount][AxisLineCount], int32_t a
 }  // namespace
 
 void IndexUsedAxes() {
-  // The marks are added up bit by bit over every storey of every variant.
-  std::memset(AxisUseX, 0, sizeof AxisUseX);
-  std::memset(AxisUseY, 0, sizeof AxisUseY);
+  // The marks are added up bit by bit over every storey of every variant,
+  // onto the 0 that the chain's first step gives every variant's share.
   for (int v = 0; v < VariantCount; ++v) {
     for (int s = 0; s < StoreyCount; ++s) {
       int32_t(&useX)[AxisLineCount] = AxisUseX[v][s];

@@ -3,7 +3,9 @@
 // storey, which grid axes carry a column or a wall end (every storey, also
 // those above a variant's top storey), and, for the variant the run computes,
 // the ascending list of the axes that any of its storeys uses, along which
-// the report's N-value frame diagrams step.
+// the report's N-value frame diagrams step. It clears nothing: it marks
+// and lists onto the start values (0) that the chain's first step gives
+// every array below just before.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"

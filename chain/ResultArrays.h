@@ -37,8 +37,8 @@
 // and this run does not write. The rows say what a run writes:
 //  - Whole: any part of the share, which is cleared whole;
 //  - Storeys ([variant][storey]...): any part of the storeys up to the top
-//    storey, nothing above it; the storeys that earlier runs wrote are
-//    cleared whole;
+//    storey, nothing above it (AxialForceNgPosition aside, see below); the
+//    storeys that earlier runs wrote are cleared whole;
 //  - FullStoreys: as Storeys, and each storey up to the top whole, as far as
 //    any run writes it (the grid-point maps over the grid's axes, the floor
 //    check over every axis: their steps' own resets are what fills them, no
@@ -51,7 +51,12 @@
 //    list's own count says how many entries the last run wrote, none lies
 //    beyond; each list is cleared from its start to its last entry.
 // What lies above the top storey is no part of the building: no step counts
-// it, and its results keep their start values.
+// it, and its results keep their start values, but for one array:
+// ComputeColumnNValues writes NoAxialForceNg ({-1, -1}) into
+// AxialForceNgPosition on every storey, above the top too, since the
+// axial-force verdict (ShowColumnVerdict) reads every storey and the start
+// value {0, 0} would name the point of the first axes. As every run writes
+// those storeys again, what earlier runs left there never shows.
 #include <array>
 #include <cstddef>
 #include <cstdint>

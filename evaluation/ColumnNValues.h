@@ -14,9 +14,10 @@
 // Results go to ColumnResults and ColumnSnowResults (analysis/AnalysisResults.h)
 // and to the arrays below, for the current variant only: its columns of the
 // storeys up to the top storey, the verdict of every storey and both lists of
-// shares handed down. What it does not write (storeys above the top, entries
-// beyond the column counts) holds 0, as the chain's first step left it; the
-// other variants' entries are those of the last run that computed them.
+// shares handed down. What it does not write (storeys above the top, but
+// for the verdict, and entries beyond the column counts) holds 0, as the
+// chain's first step left it; the other variants' entries are those of the
+// last run that computed them.
 #include <cstdint>
 
 #include "analysis/AnalysisResults.h"
@@ -28,7 +29,9 @@
 extern int32_t ColumnOrderY[VariantCount][StoreyCount][MaxColumnsPerStorey];
 
 // A grid point whose share found no column on the storey below; X = -1 when
-// none did. Every storey's entries are written, above the top storey too.
+// none did. Every storey's entries are written, above the top storey too:
+// the verdict reads every storey, and the start value {0, 0} that the
+// chain's first step gives the rest of the result arrays would name a point.
 struct AxialForceNgPoint {
   int32_t X;
   int32_t Y;

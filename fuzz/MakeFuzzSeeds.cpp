@@ -1,18 +1,28 @@
 // Writes a seed corpus for project_file_fuzzer: the real projects of the
-// folders given, and the files of every layout that BuiltFuzzSeeds makes,
-// each behind the byte that picks its file name (see ProjectFileFuzzEntry.h).
-// BuiltFuzzSeeds is the tests' own (tests/core/FuzzSeeds.h), which open
-// every seed it makes.
+// folders given, the files of every layout that BuiltFuzzSeeds makes and the
+// largest project the program writes (the maximal model of the tests,
+// tests/support/MaximalModel.h), each behind the byte that picks its file
+// name (see ProjectFileFuzzEntry.h). BuiltFuzzSeeds is the tests' own
+// (tests/core/FuzzSeeds.h), which open every seed it makes.
+//
+// With --max-len it writes nothing and prints the length of the longest
+// input the project-file fuzzer takes: the byte that picks the name and the
+// largest project file the program writes or opens (MaxProjectFileBytes),
+// which `make fuzz` passes as libFuzzer's -max_len.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzSeeds.h"
 #include "ProjectFileFuzzEntry.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectFileOpen.h"
 #include "platform/FileAccess.h"
+#include "tests/support/MaximalModel.h"
 
 namespace {
 
@@ -48,8 +58,13 @@ void SaveProjectsOf(const std::string& corpus, const std::filesystem::path& proj
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--max-len") {
+    std::printf("%zu\n", MaxProjectFileBytes + 1);
+    return 0;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <corpus folder> [folder of project files...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <corpus folder> [folder of project files...]\n       %s --max-len\n",
+                 argv[0], argv[0]);
     return 2;
   }
   const std::string folder = argv[1];
@@ -57,5 +72,9 @@ int main(int argc, char** argv) {
   // each behind the selector of its extension.
   for (int i = 2; i < argc; ++i) SaveProjectsOf(folder, argv[i]);
   for (const FuzzSeed& seed : BuiltFuzzSeeds()) Save(folder, seed.Name, seed.Selector, seed.File);
+  // The largest project the program writes, so that the fuzzer starts from
+  // files as large as any it will be given.
+  BuildMaximalModel();
+  Save(folder, "maximal-ytc", 0, WriteProjectFile());
   return 0;
 }

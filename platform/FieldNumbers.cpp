@@ -46,12 +46,6 @@ std::optional<int64_t> ScaledForField(double value, double scale) {
   return static_cast<int64_t>(rounded);
 }
 
-bool IntegerFits(int64_t value, int width) {
-  char text[kFieldTextCapacity];
-  const auto r = std::to_chars(text, text + kFieldTextCapacity, value);
-  return r.ptr - text <= width;
-}
-
 std::string_view IntegerFieldText(int64_t value, int width, char (&text)[kFieldTextCapacity]) {
   const auto r = std::to_chars(text, text + kFieldTextCapacity, value);
   const auto length = r.ptr - text;

@@ -27,15 +27,12 @@
 // for a NaN, an infinity and a value whose integer lies beyond int64.
 std::optional<int64_t> ScaledForField(double value, double scale);
 
-// Whether "%<width>li" of value takes at most width characters.
-bool IntegerFits(int64_t value, int width);
-
 // Room for the text of any number field (a double printed with up to 18
 // decimals, "%f" of the largest double has 309 digits).
 constexpr std::size_t kFieldTextCapacity = 400;
 
 // The text of "%<width>li" of value without its blanks; empty when it needs
-// more than width characters (IntegerFits).
+// more than width characters.
 std::string_view IntegerFieldText(int64_t value, int width, char (&text)[kFieldTextCapacity]);
 
 // The text of "%<width>.<decimals>f" of value without its blanks, in at most

@@ -81,8 +81,3 @@ bool IsSameName(const NameInFolder& a, const NameInFolder& b) {
   if (a.Entry == b.Entry || a.Spelling == b.Spelling) return true;
   return IsSameFolder(a, b) && a.Name == b.Name;
 }
-
-bool FileExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}

@@ -9,6 +9,10 @@ struct stat;
 // Byte-level file services. Paths are UTF-8. When a function fails and error
 // is not null, *error receives a message naming the path and the cause.
 
+// The whole file at path into out (emptied on a failure), with no bound on
+// its size. Only the tests and the fuzz seed maker (fuzz/MakeFuzzSeeds.cpp,
+// which links the core alone) call this: the program reads its files
+// through ReadBoundedFileAt (FilePlace.h), bounded by their kind's largest.
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out, std::string* error);
 
 // The size of a file refused for its size and the largest size taken, as
@@ -197,9 +201,6 @@ std::string PathThatFitsItsFolder(const std::string& path);
 // pathWithoutSuffix followed by suffix, the base of the file name shortened
 // as above so that the name, the whole suffix kept, fits its folder.
 std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix);
-
-// True for an existing file that is not a directory.
-bool FileExists(const std::string& path);
 
 // For tests: the steps of a safe save at which a failure can be injected.
 enum class SaveStep { Write, Sync, Backup, Rename, BackupRename, Metadata };

@@ -12,6 +12,7 @@
 #include "analysis/GridPointMap.h"
 #include "analysis/RecalcStructure.h"
 #include "analysis/WallLines.h"
+#include "chain/ResultArrays.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
 #include "model/ModelExtents.h"
@@ -53,6 +54,7 @@ class StructureTest : public ModelTest {
   // stand (the chain runs the seismic force between the two steps).
   static void Recalculate() {
     UpdateUsedExtents();
+    ClearResults();
     LabelGridAxes();
     SortColumnIndex();
     BuildGridPointMap();

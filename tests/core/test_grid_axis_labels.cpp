@@ -2,7 +2,8 @@
 // auxiliary axes (kinds 1 and 2) "X%2i-%1i" after a main axis and "XX-%1i"
 // before one; Y axes counted from the bottom. The main axis numbered 0 is the
 // origin axis; numbering from 1, or an extent without such an axis, makes
-// axis 0 the origin axis, whatever origin an earlier labelling left.
+// axis 0 the origin axis, whatever origin an earlier labelling left (the
+// chain's first step, which every labelling follows, clears it).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include "ModelFixture.h"
 #include "analysis/GridAxisLabels.h"
 #include "analysis/PendingMessages.h"
+#include "chain/ResultArrays.h"
 #include "model/Grid.h"
 #include "model/ModelExtents.h"
 
@@ -23,6 +25,12 @@ struct Name {
 
 class GridAxisLabelsTest : public ModelTest {
  protected:
+  // The step as the chain runs it: after the chain's first step, which
+  // empties every name and puts both origin axes back at 0.
+  static void LabelAsTheChainDoes() {
+    ClearResults();
+    LabelGridAxes();
+  }
   static void SetExtent(int32_t minX, int32_t maxX, int32_t minY, int32_t maxY) {
     ModelExtentMinX = minX, ModelExtentMaxX = maxX, ModelExtentMinY = minY, ModelExtentMaxY = maxY;
   }
@@ -81,7 +89,7 @@ TEST_F(GridAxisLabelsTest, XNamesAndOrigin) {
     ProjectSettings.AxisNumbering = c.numbering;
     SetExtent(20, c.maxX, 5, 6);
     GridOriginAxisX = -7;
-    LabelGridAxes();
+    LabelAsTheChainDoes();
     ExpectNames(GridAxisNameX, c.names);
     EXPECT_EQ(GridOriginAxisX, c.origin);
     EXPECT_EQ(U8(GridAxisNameX[19]), "") << "left of the extent";
@@ -118,7 +126,7 @@ TEST_F(GridAxisLabelsTest, YNamesFromTheBottom) {
     ProjectSettings.AxisNumbering = c.numbering;
     SetExtent(3, 4, 10, 18);
     GridOriginAxisY = -7;
-    LabelGridAxes();
+    LabelAsTheChainDoes();
     ExpectNames(GridAxisNameY, c.names);
     EXPECT_EQ(GridOriginAxisY, c.origin);
     EXPECT_EQ(U8(GridAxisNameY[9]), "") << "above the extent";
@@ -144,12 +152,12 @@ TEST_F(GridAxisLabelsTest, ExtentWithoutAreaNamesNothing) {
     ResetModel(ResetForNewProject);
     // Names of an earlier labelling must not survive.
     SetExtent(0, 10, 0, 10);
-    LabelGridAxes();
+    LabelAsTheChainDoes();
     ASSERT_GT(CountNamed(), 0);
     GridOriginAxisX = 4;
     GridOriginAxisY = 6;
     c.build();
-    LabelGridAxes();
+    LabelAsTheChainDoes();
     EXPECT_EQ(CountNamed(), 0);
     EXPECT_EQ(GridOriginAxisX, 0);
     EXPECT_EQ(GridOriginAxisY, 0);
@@ -161,7 +169,7 @@ TEST_F(GridAxisLabelsTest, ExtentFromTheModel) {
   RoofFloorRectCount[2][1] = 1;
   RoofFloorRects[2][1][0] = RoofFloorRectRecord{0, 9, 3, 7, 5};
   UpdateUsedExtents();
-  LabelGridAxes();
+  LabelAsTheChainDoes();
   ExpectNames(GridAxisNameX, {{7, "X 0"}, {9, "X 2"}});
   ExpectNames(GridAxisNameY, {{5, "Y 0"}, {3, "Y 2"}});
   EXPECT_EQ(GridOriginAxisX, 7);
@@ -172,7 +180,7 @@ TEST_F(GridAxisLabelsTest, ExtentFromTheModel) {
 TEST_F(GridAxisLabelsTest, ExtentOffTheGridIsNamedWhereItHasAxes) {
   // Indices from a damaged file: X -3..2 names axes 0..2, Y 190..250 names axes 199 up to 190.
   SetExtent(-3, 2, 190, 250);
-  LabelGridAxes();
+  LabelAsTheChainDoes();
   ExpectNames(GridAxisNameX, {{0, "X 0"}, {2, "X 2"}});
   ExpectNames(GridAxisNameY, {{199, "Y 0"}, {190, "Y 9"}});
   EXPECT_EQ(GridOriginAxisX, 0);
@@ -227,7 +235,7 @@ TEST_F(GridAxisLabelsTest, NarrowSpacingWarningNamesThePair) {
     SetExtent(20, 23, 5, 6);
     ClearPendingMessages();
     GridSpacingCheckPending = 1;
-    LabelGridAxes();
+    LabelAsTheChainDoes();
     ASSERT_EQ(PendingMessageCount(), 1);
     EXPECT_EQ(std::string(PendingMessageAt(0).Text), NarrowSpacingText(c.first, c.second));
     EXPECT_STREQ(PendingMessageAt(0).Caption, "通り芯データの確認");
@@ -244,22 +252,22 @@ TEST_F(GridAxisLabelsTest, NarrowSpacingWarningComesOncePerArming) {
 
   // An empty model keeps the check pending.
   SetExtent(199, 0, 199, 0);
-  LabelGridAxes();
+  LabelAsTheChainDoes();
   EXPECT_EQ(PendingMessageCount(), 0);
   EXPECT_EQ(GridSpacingCheckPending, 1);
 
   SetExtent(20, 23, 5, 6);
-  LabelGridAxes();
+  LabelAsTheChainDoes();
   EXPECT_EQ(PendingMessageCount(), 1);
   EXPECT_EQ(GridSpacingCheckPending, 0);
   ClearPendingMessages();  // shown after the paint
   for (int paint = 0; paint < 3; ++paint) {
-    LabelGridAxes();
+    LabelAsTheChainDoes();
     EXPECT_EQ(PendingMessageCount(), 0) << "paint " << paint;
   }
 
   GridSpacingCheckPending = 1;  // File > Open, a new model, a grid click
-  LabelGridAxes();
+  LabelAsTheChainDoes();
   EXPECT_EQ(PendingMessageCount(), 1);
   EXPECT_EQ(GridSpacingCheckPending, 0);
 }
@@ -271,7 +279,7 @@ TEST_F(GridAxisLabelsTest, SpacingOfAtLeastATenthIsNotNarrow) {
   ClearPendingMessages();
   GridSpacingCheckPending = 1;
   SetExtent(20, 23, 5, 6);
-  LabelGridAxes();
+  LabelAsTheChainDoes();
   EXPECT_EQ(PendingMessageCount(), 0);
   EXPECT_EQ(GridSpacingCheckPending, 1);
 }

@@ -653,13 +653,16 @@ TEST_F(HouseTest, TheCurrentVariantOnly) {
 }
 
 TEST_F(StoreyAnalysisTest, StoreySumsStartFromZero) {
-  // Without a snow load the snow twins are not written: the chain's first
-  // step gives them their start value (tests/core/test_one_run_is_final.cpp).
+  // The sums add onto the start value that the chain's first step gives
+  // every storey an earlier run wrote; without a snow load the snow twins are
+  // not written, and that start value is theirs
+  // (tests/core/test_one_run_is_final.cpp).
   for (const double snowLoad : {0.26, 0.0}) {
     SCOPED_TRACE(snowLoad);
     SetUp();
     ProjectSettings.SnowLoad = snowLoad;
     ProjectSettings.TopStorey[0] = 2;
+    Recalculate();  // an earlier run over the three storeys, which left:
     WallStrengthX[0][0][0] = 5.0;
     StiffnessSumYSnow[0][2][4] = 5.0;
     RigidityCentreY[0][1][3] = 5.0;
@@ -668,12 +671,11 @@ TEST_F(StoreyAnalysisTest, StoreySumsStartFromZero) {
     QuarterWallLengthA[0][2] = 5.0;
     WallStrengthX[2][0][0] = 9.0;  // another variant
     Recalculate();
-    const double snow = snowLoad != 0.0 ? 0.0 : 5.0;
     EXPECT_EQ(WallStrengthX[0][0][0], 0.0);
-    EXPECT_EQ(StiffnessSumYSnow[0][2][4], snow);
+    EXPECT_EQ(StiffnessSumYSnow[0][2][4], 0.0);
     EXPECT_EQ(RigidityCentreY[0][1][3], 0.0);
-    EXPECT_EQ(EccentricityRatioXSnow[0][2][1], snow);
-    EXPECT_EQ(QuarterZoneStrength2Snow[0][1], snow);
+    EXPECT_EQ(EccentricityRatioXSnow[0][2][1], 0.0);
+    EXPECT_EQ(QuarterZoneStrength2Snow[0][1], 0.0);
     EXPECT_EQ(QuarterWallLengthA[0][2], 0.0);
     EXPECT_EQ(WallStrengthX[2][0][0], 9.0);
   }

@@ -5,8 +5,8 @@
 // hidden state of their file, or that the fuzzers need (they link the core
 // alone), stay in their layers, each saying at its declaration whom it
 // serves: OpenProjectFile (editing/ProjectLoad.h), LoadJointHardwareFile (files/JointHardwareFile.h),
-// SetSaveFailureHookForTests (platform/FileAccess.h), RecalculationSteps
-// (chain/RecalculationChain.h) and VariantResultsUpToDate
+// ReadWholeFile and SetSaveFailureHookForTests (platform/FileAccess.h),
+// RecalculationSteps (chain/RecalculationChain.h) and VariantResultsUpToDate
 // (chain/VariantResults.h).
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +67,9 @@ bool SaveProjectFile(const std::string& path, std::string* error);
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, std::string* error);
 
 bool DeleteFileAt(const std::string& path);
+
+// True for an existing file that is not a directory.
+bool FileExists(const std::string& path);
 
 // Renames from to to, replacing an existing file at to. Across file systems
 // the file is copied and the original deleted; a failed copy leaves the file
