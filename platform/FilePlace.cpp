@@ -1,7 +1,9 @@
 #include "platform/FilePlace.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,6 +102,12 @@ bool ReadLinkAt(int folder, const std::string& name, std::string& target) {
   return true;
 }
 
+// Whether a folder held lies on the system's process file system (/proc).
+bool IsOnProc(int folder) {
+  struct statfs fs {};
+  return ::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
 // The absolute path of a folder held (as the system names it), or nothing.
 std::string PathOfFolder(int folder) {
   std::string path(4096, '\0');
@@ -145,6 +153,14 @@ int OpenFolder(int at, const std::string& path, std::string& foreign) {
         foreign = (in == "/" ? "" : in) + "/" + part;
         errno = EACCES;
         return -1;
+      }
+      // The system's own links (/proc/<pid>/root, /proc/self/fd/<n>) lead
+      // where no text can: the system follows them.
+      if (IsOnProc(folder.Get())) {
+        const int next = ::openat(folder.Get(), part.c_str(), kFlags);
+        if (next < 0) return -1;
+        folder.Reset(next);
+        continue;
       }
       if (++links > kMaxLinksFollowed) {
         errno = ELOOP;

@@ -290,3 +290,29 @@ TEST_F(FilePlaceUsersTest, AFileOfAnotherKindIsRefusedWithoutAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system's own links (/proc/self/root, /proc/self/cwd) lead where no
+// text can, into the process's root and working folder as it holds them:
+// the walk lets the system follow them.
+TEST(FilePlaceSystemLinks, ThePathsThroughProcAreFollowedByTheSystem) {
+  std::string pattern = (fs::temp_directory_path() / "quilmora-proc-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  const std::string bytes = "ytc and the rest";
+  ASSERT_TRUE(WriteWholeFile((folder / "house.tyc").string(), bytes.data(), bytes.size(), nullptr));
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  for (const std::string& path :
+       {"/proc/self/root" + (folder / "house.tyc").string(), std::string("/proc/self/cwd/house.tyc")}) {
+    SCOPED_TRACE(path);
+    const FilePlace place(path);
+    EXPECT_EQ(place.Failure(), 0);
+    EXPECT_EQ(ReadProjectFileBytes(path).size(), bytes.size());
+  }
+  fs::current_path(before);
+  fs::remove_all(folder);
+}
+
+}  // namespace

@@ -231,10 +231,15 @@ class PathCasesTest : public FileCommandsTest {
 
   // The question a save onto path asks after change: the file changed, the
   // file or its folder gone, or the path now leading to another file, named
-  // by its path (the folder the path is spelt in: the root or the second
-  // path to it).
+  // by its path, its folder's links resolved (the second path, reached
+  // through /proc/<pid>/root, named as that link's text makes it: the
+  // folder mounted over in the mount's namespace).
   std::string QuestionOn(const std::string& path, Change change) const {
-    const std::string at = !secondRoot.empty() && path.starts_with(secondRoot + "/") ? secondRoot : root;
+    const std::size_t mounted = secondRoot.find("/root/");
+    const std::string at =
+        !secondRoot.empty() && path.starts_with(secondRoot + "/") && mounted != std::string::npos
+            ? secondRoot.substr(mounted + 5)
+            : root;
     switch (change) {
       case Change::TheirSave:
       case Change::FolderRenamedNewFolderPut:
