@@ -21,7 +21,7 @@ bool IsOwnPrivateFolder(const QString& path) {
 
 // The user's own folder for the lock in the home folder, made 0700 when missing.
 QString HomeLockFolder() {
-  const QString folder = QDir::homePath() + QStringLiteral("/.cache/Quilmora2025");
+  QString folder = QDir::homePath() + QStringLiteral("/.cache/Quilmora2025");
   if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
     ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
   return folder;
