@@ -18,19 +18,23 @@ void FinishProjectLoad(bool complete) {
 }
 
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path,
-                           const std::string& tooLarge) {
-  const ProjectLoadOutcome outcome = LoadProjectFile(file, path, tooLarge);
+                           const ReadRefusal& refusal) {
+  const ProjectLoadOutcome outcome = LoadProjectFile(file, path, refusal);
   if (outcome.Result == OpenResult::Broken) ShowRefusedLoadMessage(path, outcome.SomethingKept);
   return outcome.Result;
 }
 
 ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path,
-                                   const std::string& tooLarge) {
+                                   const ReadRefusal& refusal) {
   const ProjectFileFormat format = IdentifyProjectFile(file, path);
   if (format == ProjectFileFormat::Unreadable) {
-    const std::string unreadable = "読み込み出来ないファイルです。";
-    MessageBox(tooLarge.empty() ? unreadable : unreadable + "\n" + tooLarge + "\n\n" + path, "読み込みエラー",
-               MB_ICONINFORMATION);
+    std::string unreadable = "読み込み出来ないファイルです。";
+    if (!refusal.Reason.empty())
+      unreadable.append("\n")
+          .append(refusal.Reason)
+          .append("\n\n")
+          .append(refusal.Path.empty() ? path : refusal.Path);
+    MessageBox(unreadable, "読み込みエラー", MB_ICONINFORMATION);
     return {OpenResult::Unreadable, false};
   }
   CurrentFilePath = path;

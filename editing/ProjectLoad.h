@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/ProjectFileOpen.h"
+#include "platform/FilePlace.h"
 
 enum class OpenResult {
   Unreadable,  // reported; nothing changed
@@ -20,8 +21,9 @@ enum class OpenResult {
 void FinishProjectLoad(bool complete);
 
 // An unreadable file is reported ("読み込み出来ないファイルです。", followed
-// by tooLarge and the path when ReadProjectFileBytes refused the file for
-// its size) and changes nothing. Otherwise path becomes the current file path (and the window
+// by the reason and the path of refusal when ReadProjectFileBytes gave one:
+// too large, no rights to read it, a link not followed, ...; alone for a
+// file of another kind) and changes nothing. Otherwise path becomes the current file path (and the window
 // title), every setting, table and the grid module go back to the values the
 // program starts with (RestoreProjectStartValuesBeforeLoad), the model is
 // reset for a load, the file's reader runs, the load is finished
@@ -36,7 +38,7 @@ void FinishProjectLoad(bool complete);
 // this one serves the tests, the benchmarks and the project-file fuzzer, which
 // link the core alone.
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path,
-                           const std::string& tooLarge = {});
+                           const ReadRefusal& refusal = {});
 
 // OpenProjectFile without the message of a broken file, which the caller
 // shows once the window shows what was kept (ShowRefusedLoadMessage with
@@ -47,7 +49,7 @@ struct ProjectLoadOutcome {
   bool SomethingKept;  // Broken only: the reader kept something of the file
 };
 ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path,
-                                   const std::string& tooLarge = {});
+                                   const ReadRefusal& refusal = {});
 
 // The message of a file whose reader stopped at damage (caption
 // "読込ファイルエラー"): it names the file and tells what the program shows

@@ -390,11 +390,10 @@ void TDkabetsuikaDlg::BloadClick() {
   const std::optional<std::string> path = AskDataFileToLoad(kDataFileFilter);
   if (!path) return;
   std::vector<std::string> notKept;
-  std::string tooLarge;
+  ReadRefusal refusal;
   const DataFileRead read = LoadElementDataInto(*path, Cmc->isChecked(), Csc->isChecked(), Ctc->isChecked(),
-                                                EditedElementTables, notKept, &tooLarge);
-  if (!ReportDataFileRead(read, "Brenvik2012の\n\nデータファイルではありません。", notKept, *path, tooLarge))
-    return;
+                                                EditedElementTables, notKept, &refusal);
+  if (!ReportDataFileRead(read, "Brenvik2012の\n\nデータファイルではありません。", notKept, refusal)) return;
   FillElementTableEdits();
   // Taken, and named: values that the program keeps but no project file does.
   if (!notKept.empty()) MessageBox(HeldByTheProgramMessage(notKept), "読み込み", MB_ICONINFORMATION);

@@ -172,10 +172,9 @@ void TsetsuDlg::BloadClick() {
   const std::optional<std::string> path = AskDataFileToLoad(kDataFileFilter);
   if (!path) return;
   std::vector<std::string> notKept;
-  std::string tooLarge;
-  const DataFileRead read = LoadJointHardwareInto(*path, EditedJointHardwareTable, notKept, &tooLarge);
-  if (!ReportDataFileRead(read, "Brenvik2025の\n\n金物データファイルではありません。", notKept, *path,
-                          tooLarge))
+  ReadRefusal refusal;
+  const DataFileRead read = LoadJointHardwareInto(*path, EditedJointHardwareTable, notKept, &refusal);
+  if (!ReportDataFileRead(read, "Brenvik2025の\n\n金物データファイルではありません。", notKept, refusal))
     return;
   FillJointHardwareEdits();
 }

@@ -73,8 +73,7 @@ std::optional<std::string> AskDataFileToLoad(const char* filter) {
 }
 
 bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
-                        const std::vector<std::string>& notKept, const std::string& path,
-                        const std::string& tooLarge) {
+                        const std::vector<std::string>& notKept, const ReadRefusal& refusal) {
   switch (result) {
     case DataFileRead::WrongMagic:
       MessageBox(wrongMagicMessage, "読み込みエラー", MB_ICONINFORMATION);
@@ -83,8 +82,13 @@ bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
       MessageBox("データが異常です。\n\n読み込みを中止します。", "読み込みエラー", MB_ICONQUESTION);
       return false;
     case DataFileRead::TooLarge:
-      MessageBox("データが異常です。\n" + tooLarge + "\n\n" + path + "\n\n読み込みを中止します。",
-                 "読み込みエラー", MB_ICONQUESTION);
+      MessageBox(
+          "データが異常です。\n" + refusal.Reason + "\n\n" + refusal.Path + "\n\n読み込みを中止します。",
+          "読み込みエラー", MB_ICONQUESTION);
+      return false;
+    case DataFileRead::CannotRead:
+      MessageBox("読み込み出来ないファイルです。\n" + refusal.Reason + "\n\n" + refusal.Path,
+                 "読み込みエラー", MB_ICONINFORMATION);
       return false;
     case DataFileRead::NotKept:
       MessageBox(NotKeptMessage(notKept), "読み込みエラー", MB_ICONEXCLAMATION);

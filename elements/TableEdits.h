@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/ElementDataFile.h"
+#include "platform/FilePlace.h"
 
 class QDialog;
 class QGroupBox;
@@ -52,11 +53,12 @@ QGroupBox* NewDataFileBox(QWidget* parent, const char* contents, QPushButton*& l
 std::optional<std::string> AskDataFileToLoad(const char* filter);
 // True when the file was read; otherwise tells the user why not: the
 // wrong-magic message given, that the data is broken (for a file refused by
-// its size with that reason, tooLarge, and its path), or the values that the
-// project file would not keep (notKept; NotKeptMessage). The load stops.
+// its size with refusal's reason and path), that the file cannot be read
+// (with refusal's reason and path: no rights, a link not followed, ...), or
+// the values that the project file would not keep (notKept;
+// NotKeptMessage). The load stops.
 bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
-                        const std::vector<std::string>& notKept = {}, const std::string& path = {},
-                        const std::string& tooLarge = {});
+                        const std::vector<std::string>& notKept = {}, const ReadRefusal& refusal = {});
 
 // Asks where to save a data file (filter in the file dialogs' "text|pattern"
 // form); the chosen path gets ".<extension>" when it has none. Nothing when

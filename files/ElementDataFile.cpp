@@ -1,6 +1,7 @@
 #include "files/ElementDataFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -363,24 +364,27 @@ DataFileRead ReadElementDataFile(std::span<const unsigned char> bytes, ElementTa
 }
 
 DataFileRead ReadDataFileBytes(const std::string& path, std::string_view magic, std::size_t layoutSize,
-                               std::vector<unsigned char>& bytes, std::string* tooLarge) {
+                               std::vector<unsigned char>& bytes, ReadRefusal* refusal) {
   const auto known = [magic](std::span<const unsigned char> prefix, const std::string&) {
     return AcceptsMagic(prefix, magic);
   };
-  BoundedReadRefusal refusal = BoundedReadRefusal::None;
+  BoundedReadRefusal refused = BoundedReadRefusal::None;
   FileStamp opened;
+  const FilePlace place(path);
   // A file no larger than a project has its magic looked at first, so that
   // a data file of the other kind or a project is told as not this kind.
-  if (ReadBoundedFileAt(FilePlace(path), layoutSize, 4, known, bytes, &refusal, &opened, MaxProjectFileBytes))
+  if (ReadBoundedFileAt(place, layoutSize, 4, known, bytes, &refused, &opened, MaxProjectFileBytes))
     return DataFileRead::Read;
-  if (refusal != BoundedReadRefusal::TooLarge) return DataFileRead::WrongMagic;
-  if (tooLarge) *tooLarge = FileTooLargeReason(static_cast<unsigned long long>(opened.Size), layoutSize);
-  return DataFileRead::TooLarge;
+  const ReadRefusal why =
+      RefusalOfRead(place, refused, errno, static_cast<unsigned long long>(opened.Size), layoutSize);
+  if (why.Reason.empty()) return DataFileRead::WrongMagic;
+  if (refusal) *refusal = why;
+  return refused == BoundedReadRefusal::TooLarge ? DataFileRead::TooLarge : DataFileRead::CannotRead;
 }
 
-DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out, std::string* tooLarge) {
+DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out, ReadRefusal* refusal) {
   std::vector<unsigned char> bytes;
-  const DataFileRead read = ReadDataFileBytes(path, kElementDataMagic, ElementDataFileSize, bytes, tooLarge);
+  const DataFileRead read = ReadDataFileBytes(path, kElementDataMagic, ElementDataFileSize, bytes, refusal);
   return read == DataFileRead::Read ? ReadElementDataFile(bytes, out) : read;
 }
 
@@ -443,9 +447,9 @@ std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& load
 
 DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
                                  bool mudWallsUnlocked, ElementTableSet& working,
-                                 std::vector<std::string>& notKept, std::string* tooLarge) {
+                                 std::vector<std::string>& notKept, ReadRefusal* refusal) {
   ElementTableSet loaded = working;
-  const DataFileRead read = LoadElementDataFile(path, loaded, tooLarge);
+  const DataFileRead read = LoadElementDataFile(path, loaded, refusal);
   if (read != DataFileRead::Read) return read;
   notKept = ElementDataNotKept(loaded, panelsUnlocked, bracesUnlocked, mudWallsUnlocked, working);
   if (!notKept.empty()) return DataFileRead::NotKept;

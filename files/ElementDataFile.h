@@ -23,6 +23,8 @@
 #include "model/ElementTables.h"
 #include "model/NumberField.h"
 
+struct ReadRefusal;
+
 constexpr std::size_t ElementDataFileSize = 7099;
 // A floor-row name as a data file can bring it: 32 characters, one more than
 // a floor table's row holds, so that a load can tell it would not fit.
@@ -58,6 +60,7 @@ enum class DataFileRead : int32_t {
   Broken,      // not the layout's length, or a field the program never writes
   NotKept,     // sound, but with values the project file would not keep as they are: nothing taken
   TooLarge,    // longer than the layout: refused by its size (ReadDataFileBytes)
+  CannotRead,  // not to be read: no rights, no such file, a link not followed (ReadDataFileBytes)
 };
 // Reads a whole file into out; out is untouched unless the result is Read.
 // A file is broken unless it has exactly the layout's length, every number
@@ -72,17 +75,20 @@ DataFileRead ReadElementDataFile(std::span<const unsigned char> bytes, ElementTa
 // FIFO, device or folder, never opened through a link at its name: the
 // links on the way are followed as names, FilePlace.h) of at most
 // layoutSize bytes whose first four bytes are magic (with its NUL) is read.
-// TooLarge for a longer file, with *tooLarge, when given, receiving the
-// reason (FileTooLargeReason: its size and layoutSize): one larger than a
-// project can be (MaxProjectFileBytes) is refused before any byte of it is
-// read, a shorter one once its magic is seen, so that a file of another
-// kind (the other data file, a project) is WrongMagic, as is anything else
-// that cannot be such a file.
+// TooLarge for a longer file: one larger than a project can be
+// (MaxProjectFileBytes) is refused before any byte of it is read, a shorter
+// one once its magic is seen, so that a file of another kind (the other data
+// file, a project) is WrongMagic, as is anything else that cannot be such a
+// file. CannotRead for a file that could not be opened or read (no rights
+// to read it, not there, a folder on the way missing, a link that another
+// user may have put in a shared folder). For both, *refusal, when given,
+// receives the reason and the path it concerns (RefusalOfRead, FilePlace.h;
+// too large: its size and layoutSize).
 DataFileRead ReadDataFileBytes(const std::string& path, std::string_view magic, std::size_t layoutSize,
-                               std::vector<unsigned char>& bytes, std::string* tooLarge = nullptr);
+                               std::vector<unsigned char>& bytes, ReadRefusal* refusal = nullptr);
 // 読込 of the element-table editor: ReadDataFileBytes and ReadElementDataFile.
 DataFileRead LoadElementDataFile(const std::string& path, ElementTableSet& out,
-                                 std::string* tooLarge = nullptr);
+                                 ReadRefusal* refusal = nullptr);
 
 // Takes a loaded file into the working set by the editor's lock boxes: panel
 // rows 34..43 always and every panel row but 44 when panels are unlocked
@@ -116,10 +122,10 @@ std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& load
 // that the project file will not keep, which the program holds
 // (ElementDataHeldByTheProgram); NotKept, with the values in notKept and
 // working untouched, when it would not. Another result leaves both alone
-// (TooLarge with its reason in *tooLarge, as ReadDataFileBytes gives it).
+// (TooLarge and CannotRead with *refusal as ReadDataFileBytes gives it).
 DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, bool bracesUnlocked,
                                  bool mudWallsUnlocked, ElementTableSet& working,
-                                 std::vector<std::string>& notKept, std::string* tooLarge = nullptr);
+                                 std::vector<std::string>& notKept, ReadRefusal* refusal = nullptr);
 
 // The texts of set that the element data file would not give back as they
 // are, one line each, naming the row, the text and its first such

@@ -93,10 +93,10 @@ DataFileRead ReadJointHardwareFile(std::span<const unsigned char> bytes,
 }
 
 DataFileRead LoadJointHardwareFile(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
-                                   std::string* tooLarge) {
+                                   ReadRefusal* refusal) {
   std::vector<unsigned char> bytes;
   const DataFileRead read =
-      ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes, tooLarge);
+      ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes, refusal);
   return read == DataFileRead::Read ? ReadJointHardwareFile(bytes, rows) : read;
 }
 
@@ -118,9 +118,9 @@ std::vector<std::string> JointHardwareNotKept(std::span<const unsigned char> byt
 }
 
 DataFileRead LoadJointHardwareInto(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
-                                   std::vector<std::string>& notKept, std::string* tooLarge) {
+                                   std::vector<std::string>& notKept, ReadRefusal* refusal) {
   std::vector<unsigned char> bytes;
-  DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes, tooLarge);
+  DataFileRead read = ReadDataFileBytes(path, kJointHardwareMagic, JointHardwareFileSize, bytes, refusal);
   JointHardwareRow loaded[JointHardwareTableRows];
   if (read == DataFileRead::Read) read = ReadJointHardwareFile(bytes, loaded);
   if (read != DataFileRead::Read) return read;

@@ -26,7 +26,7 @@ DataFileRead ReadJointHardwareFile(std::span<const unsigned char> bytes,
 // ReadDataFileBytes and ReadJointHardwareFile, for the tests: 読込 of the
 // joint-hardware editor loads with LoadJointHardwareInto below.
 DataFileRead LoadJointHardwareFile(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
-                                   std::string* tooLarge = nullptr);
+                                   ReadRefusal* refusal = nullptr);
 
 // The values of a sound hardware data file that a project saved and opened
 // again would not give back as the file has them, one line each
@@ -37,7 +37,7 @@ DataFileRead LoadJointHardwareFile(const std::string& path, JointHardwareRow (&r
 std::vector<std::string> JointHardwareNotKept(std::span<const unsigned char> bytes);
 // LoadJointHardwareFile that takes the rows only when JointHardwareNotKept
 // finds nothing; NotKept, with the values in notKept and rows untouched,
-// when it does (TooLarge with its reason in *tooLarge, as
+// when it does (TooLarge and CannotRead with *refusal as
 // ReadDataFileBytes gives it).
 DataFileRead LoadJointHardwareInto(const std::string& path, JointHardwareRow (&rows)[JointHardwareTableRows],
-                                   std::vector<std::string>& notKept, std::string* tooLarge = nullptr);
+                                   std::vector<std::string>& notKept, ReadRefusal* refusal = nullptr);

@@ -1,5 +1,7 @@
 #include "files/ProjectFileOpen.h"
 
+#include <cerrno>
+
 #include "files/ProjectFile.h"
 #include "platform/FileAccess.h"
 #include "platform/FilePlace.h"
@@ -35,24 +37,24 @@ ProjectFileFormat IdentifyProjectFile(std::span<const unsigned char> file, std::
   return ProjectFileFormat::Unreadable;
 }
 
-std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, std::string* tooLarge) {
-  return ReadProjectFileBytes(FilePlace(path), nullptr, tooLarge);
+std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, ReadRefusal* refusal) {
+  return ReadProjectFileBytes(FilePlace(path), nullptr, refusal);
 }
 
 std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read,
-                                                std::string* tooLarge) {
+                                                ReadRefusal* refusal) {
   auto known = [](std::span<const unsigned char> prefix, const std::string& name) {
     return IdentifyProjectFile(prefix, name) != ProjectFileFormat::Unreadable;
   };
   std::vector<unsigned char> bytes;
-  BoundedReadRefusal refusal = BoundedReadRefusal::None;
+  BoundedReadRefusal refused = BoundedReadRefusal::None;
   FileStamp opened;
-  ReadBoundedFileAt(place, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, &refusal, &opened);
+  ReadBoundedFileAt(place, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, &refused, &opened);
+  const int error = errno;
   if (read && opened.Exists) *read = opened;
-  if (tooLarge)
-    *tooLarge = refusal == BoundedReadRefusal::TooLarge
-                    ? FileTooLargeReason(static_cast<unsigned long long>(opened.Size), MaxProjectFileBytes)
-                    : std::string();
+  if (refusal)
+    *refusal = RefusalOfRead(place, refused, error, static_cast<unsigned long long>(opened.Size),
+                             MaxProjectFileBytes);
   return bytes;
 }
 

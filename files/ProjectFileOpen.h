@@ -13,6 +13,7 @@
 
 class FilePlace;
 struct FileStamp;
+struct ReadRefusal;
 
 enum class ProjectFileFormat {
   Unreadable,
@@ -63,16 +64,18 @@ static_assert(LargestFileBytes(ProjectFileFormat::Yt8Retrofit) <= MaxProjectFile
 
 // The bytes of the file at path for OpenProjectFile, read with
 // ReadBoundedFileAt: a file larger than MaxProjectFileBytes is refused by its
-// size before any byte of it is read (*tooLarge, when given, receives the
-// reason: FileTooLargeReason); then only a regular file whose magic (and
-// extension) IdentifyProjectFile knows is read, and the magic is checked
-// before the rest. Empty for anything else, which OpenProjectFile then
-// reports as unreadable.
-std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, std::string* tooLarge = nullptr);
+// size before any byte of it is read; then only a regular file whose magic
+// (and extension) IdentifyProjectFile knows is read, and the magic is
+// checked before the rest. Empty for anything else, which OpenProjectFile
+// then reports as unreadable, with *refusal, when given, telling why where
+// the file was not refused for its kind (RefusalOfRead, FilePlace.h): too
+// large, no rights to read it, a folder on the way missing, a link another
+// user may have put in a shared folder.
+std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, ReadRefusal* refusal = nullptr);
 // The same at a place found before (FilePlace.h); *read receives the stamp
 // of the file read, taken before its first byte.
 std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read,
-                                                std::string* tooLarge = nullptr);
+                                                ReadRefusal* refusal = nullptr);
 
 // The length of the magic that heads every project file; its reader gets the
 // bytes after it.

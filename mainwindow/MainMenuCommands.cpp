@@ -43,9 +43,13 @@ const char* const kNewQuestion =
 const char* const kOpenQuestion =
     "別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄して読み込む　　　　　　　　　　はい\n\n保"
     "存するので読み込みを中止する　　　いいえ";
-// Before a save replaces a file that is not the version the project saw
-// (both texts follow the file's path).
+// Before a save over a path of the project's own file that no longer leads
+// to the version the project saw: its file changed, gone, or another file
+// (each text follows the path).
 const char* const kChangedOnDiskQuestion = " は開いた後に他のプログラムで変更されています。上書きしますか？";
+const char* const kGoneQuestion =
+    " は開いた後に削除されています（またはフォルダがなくなっています）。保存しますか？";
+// Before a save over a path that names another existing file (follows the path).
 const char* const kOtherFileQuestion =
     " は既にありますが、編集中のデータのファイルではありません。上書きしますか？";
 // Overwrite of a name that ".tyc" makes too long for its folder (follows the path).
@@ -74,7 +78,9 @@ SeenFile gSeenFile;
 enum class PathToSeenFile {
   Other,      // another file's
   Unchanged,  // the project's, through the same folders to the version seen
-  Changed,    // the project's, but another version, another file, no file, or other folders on the way
+  Changed,    // the project's own name, but another version of the file there
+  Gone,       // the project's own name, but no file there, or a folder on the way gone
+  Elsewhere,  // the project's, but now leading to another file (a link or a folder on the way re-pointed)
 };
 
 // A path is the project's when it passes, on its way to a file, a name that
@@ -85,18 +91,39 @@ enum class PathToSeenFile {
 // file when it reaches the version seen, and every name it shares with the
 // seen path, and the file itself, lie in the folders (device and inode)
 // they lay in then: a link on the way re-pointed, or a folder renamed and
-// another put in its place, leads elsewhere.
-PathToSeenFile CompareWithSeenFile(const ResolvedPath& place) {
+// another put in its place, leads elsewhere. What it leads to then: the
+// name the file had (the same absolute path, or the same name in the same
+// folder) with another version there or none, a folder on the way that is
+// no longer there, or another name.
+PathToSeenFile CompareWithSeenFile(const FilePlace& place) {
+  const ResolvedPath& now = place.Resolved();
   bool shared = false, sameFolders = true;
-  for (const NameInFolder& name : place.Way)
+  for (const NameInFolder& name : now.Way)
     for (const NameInFolder& seen : gSeenFile.Place.Way)
       if (IsSameName(name, seen)) {
         shared = true;
         sameFolders = sameFolders && IsSameFolder(name, seen);
       }
-  if (!shared && !IsSameFile(place.Stamp, gSeenFile.Stamp)) return PathToSeenFile::Other;
-  if (shared) sameFolders = sameFolders && IsSameFolder(place.Way.back(), gSeenFile.Place.Way.back());
-  return sameFolders && place.Stamp == gSeenFile.Stamp ? PathToSeenFile::Unchanged : PathToSeenFile::Changed;
+  if (!shared && !IsSameFile(now.Stamp, gSeenFile.Stamp)) return PathToSeenFile::Other;
+  if (shared) sameFolders = sameFolders && IsSameFolder(now.Way.back(), gSeenFile.Place.Way.back());
+  if (sameFolders && now.Stamp == gSeenFile.Stamp) return PathToSeenFile::Unchanged;
+  const NameInFolder& file = now.Way.back();
+  const NameInFolder& seenFile = gSeenFile.Place.Way.back();
+  const bool sameName =
+      file.Entry == seenFile.Entry || (IsSameName(file, seenFile) && IsSameFolder(file, seenFile));
+  if (place.FileFolder() < 0 || (sameName && !now.Stamp.Exists)) return PathToSeenFile::Gone;
+  return sameName ? PathToSeenFile::Changed : PathToSeenFile::Elsewhere;
+}
+
+// The question before a save over path that now leads to another file
+// than the project's: that file (the path it is found by) named.
+std::string ElsewhereQuestion(const std::string& path, const FilePlace& place) {
+  const std::string& other = place.Resolved().File;
+  if (place.Resolved().Stamp.Exists)
+    return path + " は開いた後に別のファイル " + other + " を指すようになっています。" + other +
+           " に上書きしますか？";
+  return path + " は開いた後に別のファイル " + other + " を指すようになっています（" + other +
+         " はまだありません）。" + other + " に保存しますか？";
 }
 
 // How a save came to its path: Overwrite's own, or the one chosen in the
@@ -104,34 +131,47 @@ PathToSeenFile CompareWithSeenFile(const ResolvedPath& place) {
 enum class SaveTarget { Overwrite, Chosen };
 
 // The one check of every save (上書, 保存, the save at closing): finds where
-// path leads and holds it (FilePlace), and asks when it is a path of the
-// project's own file (the one it was opened from or last saved to, however
-// path spells it: relative to the working folder, through a link or a chain
-// of links, with ".." in it, through a second path to its folder, or under
-// another name) that no longer leads to the version the project saw through
-// the same folders: another version, another file (its name, a link or a
-// folder on the way replaced), or none (a link that leads nowhere, the file
-// or its folder gone). For Overwrite it asks too when path is another
-// existing file. The place found, which the save writes whatever changes on
-// the way meanwhile; nothing when the user says いいえ: nothing is to be
-// written.
+// path leads and holds it (FilePlace). A path whose walk stopped at a link
+// that another user may have put in a shared folder (FilePlace::ForeignLink)
+// is refused at once, with the reason and the link. Otherwise it asks when
+// path is a path of the project's own file (the one it was opened from or
+// last saved to, however path spells it: relative to the working folder,
+// through a link or a chain of links, with ".." in it, through a second
+// path to its folder, or under another name) that no longer leads to the
+// version the project saw through the same folders, telling what it found:
+// another version of the file, no file (the file or a folder on the way
+// gone), or another file (a link or a folder on the way re-pointed, a file
+// put in the place of a link), named by its path. For Overwrite it asks too
+// when path is another existing file. The place found, which the save
+// writes whatever changes on the way meanwhile; nothing when the user says
+// いいえ or the path is refused: nothing is to be written.
 std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target, const char* caption) {
   FilePlace place(path);
-  const ResolvedPath& now = place.Resolved();
+  if (!place.ForeignLink().empty()) {
+    MessageBox("保存できませんでした。\n" + PlaceFailureReason(place) + "\n\n" + PlaceFailurePath(place),
+               "保存エラー", MB_ICONSTOP);
+    return std::nullopt;
+  }
   const bool seen = gSeenFile.Path == CurrentFilePath && gSeenFile.Stamp.Exists;
-  const char* question = nullptr;
-  switch (seen ? CompareWithSeenFile(now) : PathToSeenFile::Other) {
+  std::string question;
+  switch (seen ? CompareWithSeenFile(place) : PathToSeenFile::Other) {
     case PathToSeenFile::Changed:
-      question = kChangedOnDiskQuestion;
+      question = path + kChangedOnDiskQuestion;
+      break;
+    case PathToSeenFile::Gone:
+      question = path + kGoneQuestion;
+      break;
+    case PathToSeenFile::Elsewhere:
+      question = ElsewhereQuestion(path, place);
       break;
     case PathToSeenFile::Unchanged:
       break;
     case PathToSeenFile::Other:
-      if (now.Stamp.Exists && target == SaveTarget::Overwrite && path != CurrentFilePath)
-        question = kOtherFileQuestion;
+      if (place.Resolved().Stamp.Exists && target == SaveTarget::Overwrite && path != CurrentFilePath)
+        question = path + kOtherFileQuestion;
       break;
   }
-  if (question && MessageBox(path + question, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (!question.empty() && MessageBox(question, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return std::nullopt;
   return place;
 }

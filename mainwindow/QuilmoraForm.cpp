@@ -523,12 +523,14 @@ bool TQuilmoraForm::OpenProject(const std::string& path) {
   // The file is read where its path led when it was found, and its stamp
   // is taken before its bytes: a change while it is read makes the next
   // Overwrite ask rather than pass unseen.
-  // A file larger than any project is refused by its size, unread.
+  // A file larger than any project is refused by its size, unread; one it
+  // may not read (its rights, a link another user put in a shared folder)
+  // is refused with the reason.
   const FilePlace place(path);
   FileStamp seen;
-  std::string tooLarge;
-  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, &seen, &tooLarge);
-  const ProjectLoadOutcome loaded = LoadProjectFile(bytes, path, tooLarge);
+  ReadRefusal refusal;
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, &seen, &refusal);
+  const ProjectLoadOutcome loaded = LoadProjectFile(bytes, path, refusal);
   if (loaded.Result == OpenResult::Unreadable) return false;
   RememberProjectFile(path, place.Resolved(), seen);
   ApplyZoom();

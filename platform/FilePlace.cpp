@@ -1,13 +1,17 @@
 #include "platform/FilePlace.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/FileDescriptor.h"
 #include "platform/FileErrorReason.h"
@@ -74,9 +78,17 @@ NameInFolder NameAt(const std::string& path, int folder) {
   return name;
 }
 
-// A folder held for the walk: a path to it, relative to at (or absolute).
-int OpenFolder(int at, const std::string& path) {
-  return ::openat(at, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+// Whether a link with status link in folder is one the system would not
+// follow for this user where its rule for shared folders is on
+// (fs.protected_symlinks): a link in a folder that everyone may write to and
+// that keeps each name to its owner (sticky), owned by neither this user nor
+// the folder's owner. Root is no exception.
+bool IsForeignLink(int folder, const struct stat& link) {
+  struct stat st;
+  if (::fstat(folder, &st) != 0) return false;
+  const mode_t shared = S_ISVTX | S_IWOTH;
+  if ((st.st_mode & shared) != shared) return false;
+  return link.st_uid != ::geteuid() && link.st_uid != st.st_uid;
 }
 
 // Where the link name in folder points, or nothing (errno set).
@@ -88,6 +100,83 @@ bool ReadLinkAt(int folder, const std::string& name, std::string& target) {
   if (n < 0) return false;
   target.resize(static_cast<std::size_t>(n));
   return true;
+}
+
+// Whether a folder held lies on the system's process file system (/proc).
+bool IsOnProc(int folder) {
+  struct statfs fs {};
+  return ::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+// The absolute path of a folder held (as the system names it), or nothing.
+std::string PathOfFolder(int folder) {
+  std::string path(4096, '\0');
+  const std::string link = "/proc/self/fd/" + std::to_string(folder);
+  const ssize_t n = ::readlink(link.c_str(), path.data(), path.size());
+  path.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return path;
+}
+
+// The parts of a path, last first (to be taken from the back).
+void PushParts(const std::string& path, std::vector<std::string>& parts) {
+  std::size_t end = path.size();
+  while (end > 0) {
+    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    if (end > begin) parts.emplace_back(path, begin, end - begin);
+    if (slash == std::string::npos) break;
+    end = slash;
+  }
+}
+
+// A folder held for the walk: path (relative to at, or absolute) opened as
+// the system opens it, one name at a time, ".." as the parent of the folder
+// reached, but every link among its names read and followed here, so that a
+// link that IsForeignLink is not followed: -1 then, errno EACCES, and
+// foreign holds the link's path. -1 with errno set on any other failure.
+int OpenFolder(int at, const std::string& path, std::string& foreign) {
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  FileDescriptor folder(::openat(at, path.starts_with('/') ? "/" : ".", kFlags));
+  std::vector<std::string> parts;
+  PushParts(path, parts);
+  int links = 0;
+  while (folder.Get() >= 0 && !parts.empty()) {
+    const std::string part = std::move(parts.back());
+    parts.pop_back();
+    if (part == ".") continue;
+    struct stat st {};
+    if (part != ".." && ::fstatat(folder.Get(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    const bool link = part != ".." && S_ISLNK(st.st_mode);
+    if (link) {
+      if (IsForeignLink(folder.Get(), st)) {
+        const std::string in = PathOfFolder(folder.Get());
+        foreign = (in == "/" ? "" : in) + "/" + part;
+        errno = EACCES;
+        return -1;
+      }
+      // The system's own links (/proc/<pid>/root, /proc/self/fd/<n>) lead
+      // where no text can: the system follows them.
+      if (IsOnProc(folder.Get())) {
+        const int next = ::openat(folder.Get(), part.c_str(), kFlags);
+        if (next < 0) return -1;
+        folder.Reset(next);
+        continue;
+      }
+      if (++links > kMaxLinksFollowed) {
+        errno = ELOOP;
+        return -1;
+      }
+      std::string target;
+      if (!ReadLinkAt(folder.Get(), part, target)) return -1;
+      PushParts(target, parts);
+      if (target.starts_with('/')) folder.Reset(::openat(AT_FDCWD, "/", kFlags));
+      continue;
+    }
+    const int next = ::openat(folder.Get(), part.c_str(), kFlags | O_NOFOLLOW);
+    if (next < 0) return -1;
+    folder.Reset(next);
+  }
+  return folder.Release();
 }
 
 }  // namespace
@@ -133,7 +222,7 @@ FilePlace::~FilePlace() {
 
 void FilePlace::Walk() {
   std::string current = path_;
-  FileDescriptor folder(OpenFolder(AT_FDCWD, FolderOfPath(current)));
+  FileDescriptor folder(OpenFolder(AT_FDCWD, FolderOfPath(current), foreignLink_));
   int opened = folder.Get() < 0 ? errno : 0;
   for (int hops = 0;; ++hops) {
     resolved_.Way.push_back(NameAt(current, folder.Get()));
@@ -155,6 +244,11 @@ void FilePlace::Walk() {
     // A name that is not there is the file to be made.
     if (lookedAt != ENOENT) failure_ = lookedAt;
     if (!there || !S_ISLNK(st.st_mode)) break;
+    if (IsForeignLink(folder.Get(), st)) {
+      failure_ = EACCES;
+      foreignLink_ = resolved_.Way.back().Entry;
+      break;
+    }
     std::string target;
     if (hops == kMaxLinksFollowed || !ReadLinkAt(folder.Get(), name, target)) {
       failure_ = hops == kMaxLinksFollowed ? ELOOP : errno;
@@ -163,7 +257,7 @@ void FilePlace::Walk() {
     const std::string next =
         target.starts_with('/') ? target : FolderOfPath(current).append("/").append(target);
     // The target's folder found from the link's own folder, as the system finds it.
-    const int nextFolder = OpenFolder(folder.Get(), FolderOfPath(target));
+    const int nextFolder = OpenFolder(folder.Get(), FolderOfPath(target), foreignLink_);
     opened = nextFolder < 0 ? errno : 0;
     folder.Reset(nextFolder);
     current = next;
@@ -182,6 +276,26 @@ std::string PlaceFailureReason(const FilePlace& place) {
 
 std::string PlaceFailurePath(const FilePlace& place) {
   return place.ForeignLink().empty() ? place.Path() : place.ForeignLink();
+}
+
+ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, int error,
+                          unsigned long long size, unsigned long long largest) {
+  switch (refusal) {
+    case BoundedReadRefusal::None:
+    case BoundedReadRefusal::NotRegularFile:
+    case BoundedReadRefusal::UnknownPrefix:
+      return {};
+    case BoundedReadRefusal::TooLarge:
+      return {FileTooLargeReason(size, largest), place.Path()};
+    case BoundedReadRefusal::CannotOpen:
+    case BoundedReadRefusal::ReadError:
+      break;
+  }
+  if (!place.ForeignLink().empty()) return {PlaceFailureReason(place), PlaceFailurePath(place)};
+  // A name that is a folder's, or a socket's: no file, so none of the kind.
+  if (error == EISDIR || error == ENXIO || error == ENODEV) return {};
+  if (error == EACCES || error == EPERM) return {"読み取り権限がありません。", place.Path()};
+  return {FileErrorReason(error), place.Path()};
 }
 
 ResolvedPath ResolvePath(const std::string& path) { return FilePlace(path).Resolved(); }

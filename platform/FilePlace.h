@@ -5,10 +5,13 @@
 // send the bytes elsewhere.
 //
 // The walk goes as the system goes, one name at a time: the folder of the
-// path's own name is opened (O_PATH, its folder links followed by the
-// system), the name is looked at without following it, and a link there is
-// read and its target's folder opened relative to the link's folder, until
-// a name that is no link (or is not there yet). Only the folder of the
+// path's own name is opened (O_PATH, one folder at a time, ".." the parent
+// of the folder reached, each link among them read and followed), the name
+// is looked at without following it, and a link there is read and its
+// target's folder opened relative to the link's folder, until a name that
+// is no link (or is not there yet). A link that another user may have put in
+// a shared folder is never followed, at the name or among the folders
+// (ForeignLink). Only the folder of the
 // path's own name (where a backup beside the path goes) and that of the
 // file it leads to (where its temporary files go) stay open; every folder
 // on the way is known by its device and inode as found.
@@ -97,6 +100,25 @@ bool ReadBoundedFileAt(
 bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
                    std::size_t largestBackupCopy, std::string* reason, std::string* failedPath = nullptr,
                    FileStamp* written = nullptr);
+
+// Why a file was not read, as the message that refuses it tells it: the
+// reason in Japanese and the path it concerns (the file's, or that of the
+// link not followed). An empty Reason: the file was read, or refused as no
+// file of the kind looked for (its first bytes, or no regular file), which
+// its reader's own message tells.
+struct ReadRefusal {
+  std::string Reason;
+  std::string Path;
+};
+// The refusal of a ReadBoundedFileAt of place that gave refusal, error its
+// errno after the call, size the size of the file opened and largest the
+// bound it was read with: FileTooLargeReason for one too large; for one that
+// could not be opened or read, PlaceFailureReason and PlaceFailurePath where
+// the walk stopped at a link it would not follow, 「読み取り権限がありません。」
+// for missing rights, else FileErrorReason(error), with the place's path;
+// none for a folder's or a socket's name and for a file of another kind.
+ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, int error,
+                          unsigned long long size, unsigned long long largest);
 
 // Why the walk of a place stopped short of its file, in Japanese: a link
 // not followed (FilePlace::ForeignLink), or FileErrorReason(Failure()). And

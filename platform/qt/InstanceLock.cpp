@@ -1,20 +1,42 @@
 #include "platform/qt/InstanceLock.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 namespace {
 QString gPathOverride;
+
+// Whether path is a folder of this user's that no other user may write to
+// (links followed: what counts is the folder reached).
+bool IsOwnPrivateFolder(const QString& path) {
+  struct stat st;
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+// The user's own folder for the lock in the home folder, made 0700 when missing.
+QString HomeLockFolder() {
+  QString folder = QDir::homePath() + QStringLiteral("/.cache/Quilmora2025");
+  if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+    ::chmod(QFile::encodeName(folder).constData(), S_IRWXU);
+  return folder;
+}
+}  // namespace
 
 QString InstanceLockPath() {
   if (!gPathOverride.isEmpty()) return gPathOverride;
   QString fromEnvironment = qEnvironmentVariable("QUILMORA_INSTANCE_LOCK");
   if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (directory.isEmpty()) directory = QDir::tempPath();
-  return directory + QStringLiteral("/Quilmora2025.lock");
+  // Not QStandardPaths' runtime location: without XDG_RUNTIME_DIR it offers
+  // a folder in /tmp by the user's name, which another user may have made.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString folder = IsOwnPrivateFolder(runtime) ? runtime : HomeLockFolder();
+  return folder + QStringLiteral("/Quilmora2025.lock");
 }
 
 void SetInstanceLockPath(const QString& path) { gPathOverride = path; }

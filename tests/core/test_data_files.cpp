@@ -347,7 +347,8 @@ class DataFileOpenTest : public testing::Test {
 // What cannot be a data file is refused before it is read: the window never
 // waits for a FIFO's writer nor reads /dev/zero or a huge file into memory.
 // A huge file is refused by its size, whatever it starts with; one of
-// another kind, or none at all, is not a data file.
+// another kind, or no file (a FIFO, a device, a folder), is not a data
+// file; a name where there is nothing cannot be read.
 TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
   const std::filesystem::path fifo = folder_ / "pipe.yd1";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -364,7 +365,7 @@ TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
       {fifo, DataFileRead::WrongMagic, DataFileRead::WrongMagic},
       {"/dev/zero", DataFileRead::WrongMagic, DataFileRead::WrongMagic},
       {folder_, DataFileRead::WrongMagic, DataFileRead::WrongMagic},
-      {folder_ / "absent.yd1", DataFileRead::WrongMagic, DataFileRead::WrongMagic},
+      {folder_ / "absent.yd1", DataFileRead::CannotRead, DataFileRead::CannotRead},
       {huge("huge.yd1", {"yd1\0", 4}), DataFileRead::TooLarge, DataFileRead::TooLarge},
       {huge("huge.yd2", {"yd2\0", 4}), DataFileRead::TooLarge, DataFileRead::TooLarge},
       {kDataFiles / "elements.yd1", DataFileRead::Read, DataFileRead::WrongMagic},

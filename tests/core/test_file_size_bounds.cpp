@@ -33,6 +33,7 @@
 #include "model/FileState.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 #include "tests/core/SparseFiles.h"
 #include "tests/support/TestOnlyFunctions.h"
 
@@ -211,9 +212,9 @@ TEST_F(FileSizeBoundTest, TheFullestProjectSavedIsTheLargestFileAnOpenReads) {
   EXPECT_LE(MaxProjectFileBytes - size, kLooseness) << size << " of " << MaxProjectFileBytes;
 
   // It opens whole.
-  std::string tooLarge;
-  const std::vector<unsigned char> bytes = ReadProjectFileBytes(file.string(), &tooLarge);
-  EXPECT_EQ(tooLarge, "");
+  ReadRefusal refusal;
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(file.string(), &refusal);
+  EXPECT_EQ(refusal.Reason, "");
   ASSERT_EQ(bytes.size(), size);
   EXPECT_EQ(OpenProjectFile(bytes, file.string()), OpenResult::Loaded);
 
@@ -327,15 +328,18 @@ TEST_F(FileSizeBoundTest, AHugeProjectIsRefusedWithItsSizeBeforeAByteIsRead) {
   const std::string huge = Sparse("huge.tyc", {"ytc\0", 4}, kThreeGiB).string();
 
   const auto start = std::chrono::steady_clock::now();
-  std::string tooLarge = "unset";
+  ReadRefusal refusal{"unset", "unset"};
   std::vector<unsigned char> bytes;
-  EXPECT_TRUE(ReadsNothing([&] { bytes = ReadProjectFileBytes(huge, &tooLarge); }));
+  EXPECT_TRUE(ReadsNothing([&] { bytes = ReadProjectFileBytes(huge, &refusal); }));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   EXPECT_TRUE(bytes.empty());
-  EXPECT_EQ(tooLarge, "ファイルが大きすぎます" + FileSizeAndLargest(kThreeGiB, MaxProjectFileBytes) + "。");
+  const std::string tooLarge =
+      "ファイルが大きすぎます" + FileSizeAndLargest(kThreeGiB, MaxProjectFileBytes) + "。";
+  EXPECT_EQ(refusal.Reason, tooLarge);
+  EXPECT_EQ(refusal.Path, huge);
 
   boxes.Expect("読み込みエラー", IDOK);
-  EXPECT_EQ(OpenProjectFile(bytes, huge, tooLarge), OpenResult::Unreadable);
+  EXPECT_EQ(OpenProjectFile(bytes, huge, refusal), OpenResult::Unreadable);
   EXPECT_EQ(boxes.Calls().back().text, "読み込み出来ないファイルです。\n" + tooLarge + "\n\n" + huge);
   EXPECT_EQ(CurrentFilePath, "/somewhere/house.tyc");
   EXPECT_EQ(WriteProjectFile(), before);
@@ -343,17 +347,17 @@ TEST_F(FileSizeBoundTest, AHugeProjectIsRefusedWithItsSizeBeforeAByteIsRead) {
 
 TEST_F(FileSizeBoundTest, AProjectAtTheBoundIsJudgedByItsContentsOneByteMoreByItsSize) {
   const std::string atBound = Sparse("bound.tyc", {"ytc\0", 4}, MaxProjectFileBytes).string();
-  std::string tooLarge = "unset";
-  const std::vector<unsigned char> bytes = ReadProjectFileBytes(atBound, &tooLarge);
-  EXPECT_EQ(tooLarge, "");
+  ReadRefusal refusal{"unset", "unset"};
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(atBound, &refusal);
+  EXPECT_EQ(refusal.Reason, "");
   EXPECT_EQ(bytes.size(), MaxProjectFileBytes);
   boxes.Expect("読込ファイルエラー", IDOK);
   EXPECT_EQ(OpenProjectFile(bytes, atBound), OpenResult::Broken);
 
   const std::string past = Sparse("past.tyc", {"ytc\0", 4}, MaxProjectFileBytes + 1).string();
-  EXPECT_TRUE(ReadProjectFileBytes(past, &tooLarge).empty());
-  EXPECT_EQ(tooLarge, "ファイルが大きすぎます" +
-                          FileSizeAndLargest(MaxProjectFileBytes + 1, MaxProjectFileBytes) + "。");
+  EXPECT_TRUE(ReadProjectFileBytes(past, &refusal).empty());
+  EXPECT_EQ(refusal.Reason, "ファイルが大きすぎます" +
+                                FileSizeAndLargest(MaxProjectFileBytes + 1, MaxProjectFileBytes) + "。");
 }
 
 // A data file longer than its one length is refused by its size: one larger
@@ -388,7 +392,7 @@ TEST_F(FileSizeBoundTest, DataFilesPastTheirLengthAreRefusedWithTheirSize) {
     CaptureElementTables(set);
     const ElementTableSet before = set;
     JointHardwareRow rows[JointHardwareTableRows] = {};
-    std::string elementsWhy, hardwareWhy;
+    ReadRefusal elementsWhy, hardwareWhy;
     const auto start = std::chrono::steady_clock::now();
     DataFileRead elements = DataFileRead::Read, hardware = DataFileRead::Read;
     const bool readNothing = ReadsNothing([&] {
@@ -401,11 +405,11 @@ TEST_F(FileSizeBoundTest, DataFilesPastTheirLengthAreRefusedWithTheirSize) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_TRUE(set == before);
     for (const JointHardwareRow& row : rows) EXPECT_TRUE(row == JointHardwareRow{});
-    EXPECT_EQ(elementsWhy,
+    EXPECT_EQ(elementsWhy.Reason,
               c.elements == DataFileRead::TooLarge
                   ? "ファイルが大きすぎます" + FileSizeAndLargest(c.size, ElementDataFileSize) + "。"
                   : "");
-    EXPECT_EQ(hardwareWhy,
+    EXPECT_EQ(hardwareWhy.Reason,
               c.hardware == DataFileRead::TooLarge
                   ? "ファイルが大きすぎます" + FileSizeAndLargest(c.size, JointHardwareFileSize) + "。"
                   : "");

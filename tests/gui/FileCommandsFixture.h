@@ -17,6 +17,8 @@
 #include "tests/support/TestOnlyFunctions.h"
 
 inline const char* const kChangedOnDisk = " は開いた後に他のプログラムで変更されています。上書きしますか？";
+inline const char* const kGoneOnDisk =
+    " は開いた後に削除されています（またはフォルダがなくなっています）。保存しますか？";
 
 inline void PutColumn(int v, int s, int32_t x, int32_t y) {
   const int32_t n = ColumnCount[v][s]++;

@@ -74,6 +74,17 @@ enum class Change {
 };
 enum class SaveCommand { Overwrite, SaveButton, SaveAs, AtClosing };
 
+// The questions of a path of the project's that now leads to another file,
+// there or not yet there.
+std::string OtherFileQuestion(const std::string& path, const std::string& other) {
+  return path + " は開いた後に別のファイル " + other + " を指すようになっています。" + other +
+         " に上書きしますか？";
+}
+std::string NewFileQuestion(const std::string& path, const std::string& other) {
+  return path + " は開いた後に別のファイル " + other + " を指すようになっています（" + other +
+         " はまだありません）。" + other + " に保存しますか？";
+}
+
 // A path case: opened by one spelling of the project's path, saved by a
 // file command under another (or the same), the file changed in between.
 struct PathCase {
@@ -94,7 +105,9 @@ struct PathCase {
 // to the folder. Each case runs three times: unchanged, then changed by
 // another program and answered いいえ, then changed and answered はい. A
 // path of the project's file that leads to another version, another file
-// or none, or to a file through another folder, is asked about by 上書,
+// or none, or to a file through another folder, is asked about, the
+// question telling which (the file changed, gone, or another file, named),
+// by 上書,
 // 保存, 名前を付けて保存 and the save at closing alike; いいえ leaves every
 // byte, every link and every folder as it was. Unchanged, those saves ask
 // no more than any save does; unchanged or after はい the save writes the
@@ -216,6 +229,39 @@ class PathCasesTest : public FileCommandsTest {
     return (at / whole.filename()).lexically_normal().string();
   }
 
+  // The question a save onto path asks after change: the file changed, the
+  // file or its folder gone, or the path now leading to another file, named
+  // by its path, its folder's links resolved (the second path, reached
+  // through /proc/<pid>/root, named as that link's text makes it: the
+  // folder mounted over in the mount's namespace).
+  std::string QuestionOn(const std::string& path, Change change) const {
+    const std::size_t mounted = secondRoot.find("/root/");
+    const std::string at =
+        !secondRoot.empty() && path.starts_with(secondRoot + "/") && mounted != std::string::npos
+            ? secondRoot.substr(mounted + 5)
+            : root;
+    switch (change) {
+      case Change::TheirSave:
+      case Change::FolderRenamedNewFolderPut:
+        return path + kChangedOnDisk;
+      case Change::FileRemoved:
+      case Change::FolderRenamedAway:
+        return path + kGoneOnDisk;
+      case Change::LinkReplacedByFile:
+        return OtherFileQuestion(path, link);
+      case Change::FileLinkedToOther:
+        return OtherFileQuestion(path, at + "/other.tyc");
+      case Change::FileLinkedToNowhere:
+        return NewFileQuestion(path, at + "/gone.tyc");
+      case Change::FolderLinkRepointed:
+      case Change::FolderRenamedLinkPut:
+        return OtherFileQuestion(path, root + "/c/house.tyc");
+      case Change::FolderLinkRepointedToSame:
+        return OtherFileQuestion(path, root + "/d/house.tyc");
+    }
+    return {};
+  }
+
   // The file path leads to, its links followed one by one, as Snapshot(root) names it.
   std::string WhereItLeads(const std::string& path) const {
     namespace fs = std::filesystem;
@@ -296,7 +342,7 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
       EXPECT_EQ(closed, atClosing && written);
       const std::string saved = overwrite ? c.path : c.savedAs;
       if (changed && boxes.Calls().size() == calls) {
-        EXPECT_EQ(boxes.Calls()[question].text, saved + kChangedOnDisk);
+        EXPECT_EQ(boxes.Calls()[question].text, QuestionOn(saved, c.change));
         EXPECT_EQ(boxes.Calls()[question].flags, 36);
       }
       if (fails && boxes.Calls().size() == calls) {

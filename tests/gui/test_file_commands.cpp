@@ -158,11 +158,13 @@ TEST_F(FileCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   const struct {
     const char* name;
     std::optional<std::string_view> bytes;  // none: no such file
+    const char* reason;                     // the reason told with the path, if any
   } cases[] = {
-      {"notes.tyc", std::string_view("abcd and more", 13)},
-      {"old.ty3", std::string_view("yt8\0rest", 8)},  // "yt8" needs .ty0 or .ty2
-      {"short.tyc", std::string_view("yt", 2)},
-      {"missing.tyc", std::nullopt},
+      {"notes.tyc", std::string_view("abcd and more", 13), nullptr},
+      {"old.ty3", std::string_view("yt8\0rest", 8), nullptr},  // "yt8" needs .ty0 or .ty2
+      {"short.tyc", std::string_view("yt", 2), nullptr},
+      {"missing.tyc", std::nullopt, "フォルダまたはファイルが見つかりません。"},
+      {"gone/missing.tyc", std::nullopt, "フォルダまたはファイルが見つかりません。"},
   };
   CurrentFilePath = "/p/plan.tyc";
   UpdateWindowTitle();
@@ -174,7 +176,9 @@ TEST_F(FileCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
     files.Answer(path);
     boxes.Expect("読み込みエラー", IDOK);
     Trigger("FileOpenItem");
-    EXPECT_EQ(boxes.Calls().back().text, kUnreadable) << c.name;
+    EXPECT_EQ(boxes.Calls().back().text,
+              c.reason ? kUnreadable + std::string("\n") + c.reason + "\n\n" + path : kUnreadable)
+        << c.name;
     EXPECT_EQ(boxes.Calls().back().flags, 64);
     EXPECT_EQ(CurrentFilePath, "/p/plan.tyc") << c.name;
     EXPECT_EQ(Title(), "Quilmora2025 [/p/plan.tyc]");

@@ -245,9 +245,15 @@ TEST_F(CommandLineTest, AFileOfAnotherKindIsRefusedAndTheUntitledModelStarts) {
   EXPECT_EQ(dialogs.Shown(), (std::deque<std::string>{"AboutBox", "gaiyouDlg"}));
 }
 
-TEST_F(CommandLineTest, AMissingFileIsRefusedLikeAWrongOne) {
+// Refused as a wrong one is, but with the reason and the path.
+TEST_F(CommandLineTest, AMissingFileIsRefusedWithItsReason) {
+  const QString path = directory.filePath(QStringLiteral("none.tyc"));
   boxes.Expect("読み込みエラー", IDOK);
-  StartProgram({QStringLiteral("Quilmora2025"), directory.filePath(QStringLiteral("none.tyc"))});
+  StartProgram({QStringLiteral("Quilmora2025"), path});
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(
+      boxes.Calls()[0].text,
+      "読み込み出来ないファイルです。\nフォルダまたはファイルが見つかりません。\n\n" + path.toStdString());
   EXPECT_EQ(CurrentFilePath, "無題");
 }
 
