@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "evaluation/DeteriorationFactor.h"
 #include "files/ProjectFile.h"
@@ -31,6 +33,7 @@
 #include "platform/TextCodec.h"
 #include "presentation/MainWindowPort.h"
 #include "presentation/OutlineSheet.h"
+#include "tests/core/SettingDifferences.h"
 #include "tests/gui/GuiFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -150,7 +153,7 @@ TEST_F(OutlineDialogTest, CancelAndTheCloseBoxStoreNothingEvenAfterAMethodClick)
         d.close();
       EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_TRUE(ProjectSettings == before) << viaCancel;
+    EXPECT_EQ(SettingDifferences(ProjectSettings, before), std::vector<std::string>{}) << viaCancel;
   }
   EXPECT_TRUE(boxes.Calls().empty());
   EXPECT_EQ(ModifiedFlag, 0);
@@ -532,7 +535,8 @@ TEST_F(OutlineDialogTest, ShowAndOkGiveBackEverySetting) {
     ModifiedFlag = 0;
     OpenAndOk();
     expected.FoundationClass = ProjectSettings.FoundationClass;
-    EXPECT_TRUE(ProjectSettings == expected) << c.name;
+    // Each setting that OK did not give back, by name (a new one too).
+    EXPECT_EQ(SettingDifferences(ProjectSettings, expected), std::vector<std::string>{}) << c.name;
     for (int v = 0; v < 3; ++v) EXPECT_EQ(ProjectSettings.TopStorey[v], expected.TopStorey[v]) << c.name;
     EXPECT_EQ(ProjectSettings.DiagnosisMethod, expected.DiagnosisMethod) << c.name;
     EXPECT_EQ(ProjectSettings.SnowLoad, expected.SnowLoad) << c.name;
