@@ -18,95 +18,15 @@
 // it with the current state's walls and their results, which the current
 // state's own last run left; whatever runs the chain for a plan brings the
 // current state up to date first (chain/VariantResults.h).
-// The steps in their order, what each reads and writes ("cur."
-// the current variant, "all" the three variants):
-//
-//   ClearResults                    reads  the top storeys, the wall and column counts,
-//                                          ResultRowsHeld
-//                                   writes every array of chain/ResultArrays.h where the run
-//                                          writes nothing, as far as earlier runs wrote it
-//                                          (cur., and all for the arrays written for every
-//                                          variant), ResultRowsHeld
-//   LabelGridAxes                   reads  the grid, the model extents, AxisNumbering,
-//                                          GridSpacingCheckPending
-//                                   writes GridAxisNameX/Y, GridOriginAxisX/Y (axis 0 without
-//                                          an axis numbered 0), GridSpacingCheckPending
-//                                          (cleared with a warning)
-//   SortColumnIndex                 reads  the columns
-//                                   writes ColumnOrderX (cur.)
-//   BuildGridPointMap               reads  the columns, roof/floor areas, used extents
-//                                   writes GridPointMap, clears BraceEndMap over the grid's
-//                                          axes (cur., storeys up to the top)
-//   CalcWeightsAndRequiredStrength  reads  the roof/floor areas, the origin axes, the load
-//                                          and method settings
-//                                   writes (all, storeys up to each top) the floor areas and
-//                                          quarter zones (FloorAreas.h), the area weights and
-//                                          centres of gravity (AreaWeights.h),
-//                                          PlanShapeFactor; (cur.) the required strength and
-//                                          wall length (RequiredStrength.h), under the weight
-//                                          table StoreyWeight to SeismicShearCoefficient
-//                                          (StoreyWeights.h)
-//   BuildWallDirectionLists         reads  the walls
-//                                   writes XWallOrder .. YWallCount (cur.)
-//   RecalcStructureTopology         reads  the walls, columns and areas, GridPointMap, the
-//                                          element tables
-//                                   writes (cur.) BraceEndMap, the building outline
-//                                          (BuildingOutline.h), WallResults: every wall from 0,
-//                                          then its lengths, wall type, opening run and case-0
-//                                          base strength; SnowWallResults from 0
-//   CalcBuildingLawSeismicForce     reads  the walls and gable walls up to each top storey,
-//                                          their lengths and wall types in WallResults,
-//                                          StoreyLoadWeight, LoadMomentX/Y
-//                                   writes, under the building-law method only,
-//                                          StoreyLoadWeight, LoadMoment, CentreOfGravityX/Y
-//                                          (all), StoreyWeight to SeismicShearCoefficient,
-//                                          RequiredStrength (cur.)
-//   RecalcStructureAnalysis         reads  the walls, columns and foundations, WallResults,
-//                                          GridPointMap, the wall lines, the quarter-zone
-//                                          boundaries, AreaCentreOfGravityX/Y,
-//                                          RequiredStrength, the element tables
-//                                   writes (cur.) WallResults, SnowWallResults, ColumnResults
-//                                          (its method-2 part from 0), ColumnSnowResults,
-//                                          LineStiffness/LineShear and every storey result
-//                                          array of AnalysisResults.h but ReductionFactorEX/EY,
-//                                          with their snow twins
-//   ComputeColumnNValues            reads  GridPointMap, BraceEndMap, WallResults (case 0)
-//                                   writes ColumnResults, ColumnSnowResults, ColumnOrderY,
-//                                          AxialForceNgPosition, UpperHandDowns, TopHandDowns
-//                                          (cur.)
-//   ShowColumnVerdict               reads  AxialForceNgPosition, GridAxisNameX/Y
-//                                   writes MainWindow (the label Lnflag)
-//   CalcArrangementReduction        reads  the floor specifications, OuterWallLength,
-//                                          EccentricityRatioX/Y, QuarterZoneStrength*,
-//                                          RequiredStrengthZone*
-//                                   writes (cur.) ReductionFactorEX/EY and snow twins,
-//                                          OtherElementRatioX/Y, the floor-specification areas,
-//                                          FloorLineCapacity, FloorSpecClass, QuarterZoneRatio*
-//   EvaluateSuperstructure          reads  WallStrengthX/Y, RequiredStrength,
-//                                          ReductionFactorEX/EY, StiffnessRatioFactorX/Y,
-//                                          OtherElementRatioX/Y, the deterioration factors,
-//                                          LineShear, FloorLineCapacity, FloorCheckRequired, the
-//                                          wall lengths (all)
-//                                   writes Scores, GoverningCombinations, ShownScores and snow
-//                                          twins (cur.), the wall-quantity ratios
-//                                          SufficiencyRatioX .. WallRatioRatioY (all), caution
-//                                          bit 2 in WallResults, the floor check
-//                                          (FloorCheck.h) and FloorCheckRequired
-//   FillResultsPanel                reads  ShownScores, EccentricityRatioX/Y, FloorCheckOk,
-//                                          the wall-quantity ratios
-//                                   writes ResultsPanel
-//   MarkRetrofitChanges             reads  the walls (cur. and the current state), the
-//                                          columns, WallResults (cur. and the current
-//                                          state), ColumnResults, the wall lines (cur.)
-//                                   writes (cur.) RetrofitChange, CautionBits, WallNumber
-//                                          in WallResults
-//   IndexUsedAxes                   reads  the columns and walls (all)
-//                                   writes AxisUseX/Y, UsedAxisCountX/Y (all), UsedAxesX/Y
-//
-// RecalculationSteps() holds the same as data, with the exact lists of the
-// variables each step reads and writes (the write lists made from the list of
-// result arrays, chain/ResultArrays.h); ChainInputs() gathers from them what
-// the chain reads and no step writes, the inputs that the variants'
+// The steps, in their order, with the exact lists of the variables each
+// reads and writes, are the table of chain/RecalculationChain.cpp, which
+// RecalculationSteps() gives: the read lists are written there by hand, the
+// write lists made from the list of result arrays (chain/ResultArrays.h).
+// No copy of it in prose is kept here, where it would go stale beside the
+// lists; what a step computes, for which variants and storeys and under
+// which method, its own header says (the Calc* and Recalc* headers of
+// analysis/ and evaluation/). ChainInputs() gathers from the lists what the
+// chain reads and no step writes, the inputs that the variants'
 // fingerprint takes (chain/VariantResults.h).
 // tests/core/test_recalculation_chain.cpp holds every step to its lists and
 // checks the order: a step reads nothing a later step writes, but for the

@@ -7,10 +7,19 @@
 // bytes where they are used. A layout is told by its magic, never by the
 // extension: an older layout may keep ".tyc".
 //
+// It is also the one table of the current file's blocks by name: the blocks
+// before the end blocks are those every layout since "yta" shares (blocks 1
+// to 17 before the outline's marker, 18 to 20 after it), and each end block
+// is named with its size and the bytes its Transfer function writes, so
+// that the tests that find a block missing, misplaced or left unread name it
+// (CurrentFileBlockAt, ModelAsStored.h, test_project_file_blocks.cpp).
+//
 // A new layout (CONTRIBUTING.md, "Recipe: a new layout of the project
-// file") changes this file: the current magic, its new block's size in
-// kEndBlocks, and the layout that became old as a row of kCutLayouts. The
-// tests and the seeds that go over the table take it up from there.
+// file") changes this file: the current magic, its new block as the last
+// row of kEndBlocks (name, size, and the bytes its Transfer writes), and the
+// layout that became old as the first row of kCutLayouts (with its
+// ProjectFileFormat). The tests and the seeds that go over the table take it
+// up from there.
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -20,6 +29,9 @@
 #include <vector>
 
 #include "files/ProjectFile.h"
+#include "files/ProjectFileFields.h"
+#include "files/ProjectFileLayout.h"
+#include "files/ProjectFileOpen.h"
 
 // The magic the writer writes, and the layout's name in messages.
 constexpr std::string_view kCurrentMagic{"ytc\0", 4};
@@ -30,12 +42,48 @@ constexpr const char* kCurrentLayoutName = "ytc";
 struct EndBlock {
   const char* Name;
   std::size_t Bytes;
+  // The bytes its Transfer function writes of the model as it is now.
+  std::vector<unsigned char> (*Written)();
 };
+
+// The bytes that transfer writes through a FieldWriter.
+template <class Transfer>
+std::vector<unsigned char> WrittenBlock(Transfer transfer) {
+  FieldWriter s;
+  transfer(s);
+  return s.TakeOutput();
+}
+
 constexpr std::size_t kJointHardwareBytes = 1842;
 constexpr std::size_t kJointHardwareBlock = 0;  // its index in kEndBlocks
 inline constexpr EndBlock kEndBlocks[] = {
-    {"block 21 (designer and joint-hardware table)", kJointHardwareBytes},
+    {"block 21 (designer and joint-hardware table)", kJointHardwareBytes,
+     [] {
+       return WrittenBlock([](FieldWriter& s) {
+         JointHardwareData h = CaptureJointHardware();
+         TransferJointHardwareBlock(s, h);
+       });
+     }},
 };
+
+// The blocks before the end blocks, on either side of the outline's marker.
+constexpr const char* kBlocksBeforeTheOutline = "blocks 1 to 17 (magic, tables, grid, counts, elements)";
+constexpr const char* kBlocksFromTheOutline = "blocks 18 to 20 (outline, extras, trailer)";
+constexpr std::string_view kOutlineMarker{"[kihon]\0", 8};
+
+// The block of a current file of fileSize bytes that holds the byte at
+// offset, whose outline's marker begins at outlineAt: an end block counted
+// from the file's end by the sizes of kEndBlocks, or the blocks before them.
+constexpr const char* CurrentFileBlockAt(std::size_t offset, std::size_t fileSize, std::size_t outlineAt) {
+  std::size_t end = fileSize;
+  for (std::size_t b = std::size(kEndBlocks); b-- > 0;) {
+    if (end < kEndBlocks[b].Bytes) break;
+    end -= kEndBlocks[b].Bytes;
+    if (offset >= end && offset < end + kEndBlocks[b].Bytes) return kEndBlocks[b].Name;
+  }
+  if (offset >= fileSize) return "beyond the end of the file";
+  return offset < outlineAt ? kBlocksBeforeTheOutline : kBlocksFromTheOutline;
+}
 
 // An older layout that is the current file without its end blocks from
 // FirstLacked on.
@@ -45,6 +93,7 @@ struct CutLayout {
   const char* FileName;     // a name its files have ("plan2012.tyb")
   std::size_t FirstLacked;  // the index in kEndBlocks of the first block it lacks
   bool (*Read)(std::span<const unsigned char> afterMagic);
+  ProjectFileFormat Format;  // the open's name of the layout, which bounds the size of its files
 
   constexpr bool Lacks(std::size_t endBlock) const { return endBlock >= FirstLacked; }
   // The bytes the current file holds beyond this layout's last block.
@@ -64,7 +113,8 @@ struct CutLayout {
   }
 };
 
-inline constexpr CutLayout kYtbLayout{"ytb", {"ytb\0", 4}, "plan2012.tyb", kJointHardwareBlock, ReadYtbFile};
+inline constexpr CutLayout kYtbLayout{"ytb",       {"ytb\0", 4},          "plan2012.tyb", kJointHardwareBlock,
+                                      ReadYtbFile, ProjectFileFormat::Ytb};
 // Every layout that is a cut of the current one, newest first.
 inline constexpr CutLayout kCutLayouts[] = {kYtbLayout};
 

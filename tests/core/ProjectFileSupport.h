@@ -1,10 +1,14 @@
 #pragma once
 // Helpers of the project-file tests: block offsets of the current layout
 // worked out from its block table, byte access and patching, reading a file
-// back into a model reset for a load; the layouts that are the current file
-// cut short, with the sizes of the blocks cut, are in ProjectFileLayouts.h.
+// back into a model reset for a load, and the assertions that name the
+// block a writer leaves out or a reader leaves unread; the layouts that are
+// the current file cut short, with the sizes of the blocks cut, and the
+// table of the file's blocks are in ProjectFileLayouts.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +49,65 @@ inline void Patch(std::vector<unsigned char>& file, std::size_t offset, std::str
 inline bool ReadBack(const std::vector<unsigned char>& file) {
   ResetModel(ResetBeforeLoad);
   return ReadProjectFile(std::span(file).subspan(4));
+}
+
+// Why ReadProjectFile does not read a current file (magic included) whole,
+// by the table of its blocks: the end block from which on the file less its
+// last blocks reads whole (the reader leaves that block out), or that not
+// even the blocks before the end blocks read. The model holds what the last
+// read left.
+inline std::string WhyTheReaderStops(const std::vector<unsigned char>& file) {
+  const std::string whole =
+      "ReadProjectFile does not read the current file (" + std::to_string(file.size()) + " bytes) to its end";
+  std::size_t cut = 0;
+  for (std::size_t b = std::size(kEndBlocks); b-- > 0;) {
+    cut += kEndBlocks[b].Bytes;
+    if (file.size() < 4 + cut) break;
+    if (ReadBack(std::vector<unsigned char>(file.begin(), file.end() - static_cast<std::ptrdiff_t>(cut))))
+      return whole + ", but reads it whole without its last " + std::to_string(cut) + " bytes: it leaves " +
+             kEndBlocks[b].Name + " unread (ReadBlocks, files/ProjectFileReader.cpp)";
+  }
+  return whole + ", nor without any of the end blocks of ProjectFileLayouts.h: it stops in " +
+         kBlocksBeforeTheOutline + " or " + kBlocksFromTheOutline;
+}
+
+// ReadBack as an assertion whose failure names the block the reader leaves
+// unread (WhyTheReaderStops), not a bare false.
+inline ::testing::AssertionResult ReadsBackWhole(const std::vector<unsigned char>& file) {
+  if (ReadBack(file)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << WhyTheReaderStops(file);
+}
+
+// Whether a current file (magic included) ends with the end blocks of the
+// table, each at the place the sizes of kEndBlocks give it and as its
+// Transfer function writes the model now. The failure names the first block,
+// from the end, that the writer leaves out, moves or writes otherwise.
+inline ::testing::AssertionResult HoldsTheEndBlocksOfTheTable(const std::vector<unsigned char>& file) {
+  const auto endsWith = [&](std::size_t end, const std::vector<unsigned char>& bytes) {
+    return end >= bytes.size() && std::equal(bytes.begin(), bytes.end(),
+                                             file.begin() + static_cast<std::ptrdiff_t>(end - bytes.size()));
+  };
+  std::size_t end = file.size();
+  for (std::size_t b = std::size(kEndBlocks); b-- > 0;) {
+    const EndBlock& block = kEndBlocks[b];
+    const std::vector<unsigned char> written = block.Written();
+    if (written.size() != block.Bytes)
+      return ::testing::AssertionFailure()
+             << block.Name << ": its Transfer function writes " << written.size()
+             << " bytes, kEndBlocks (ProjectFileLayouts.h) gives it " << block.Bytes;
+    if (endsWith(end, written)) {
+      end -= written.size();
+      continue;
+    }
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "the file written (" << file.size() << " bytes) does not hold " << block.Name << " in its "
+            << written.size() << " bytes before byte " << end;
+    if (b > 0 && endsWith(end, kEndBlocks[b - 1].Written()))
+      failure << ": " << kEndBlocks[b - 1].Name << " ends there";
+    return failure << ": the writer (WriteWholeProject, files/ProjectFileLayout.h) leaves " << block.Name
+                   << " out or writes it elsewhere";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // What CutToLayout cuts, for the messages: the current file (its magic and

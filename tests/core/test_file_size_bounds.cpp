@@ -23,6 +23,7 @@
 
 #include "ModelFixture.h"
 #include "ProjectFileBytes.h"
+#include "ProjectFileSupport.h"
 #include "ProjectFiller.h"
 #include "editing/ProjectLoad.h"
 #include "files/ElementDataFile.h"
@@ -218,13 +219,15 @@ TEST_F(FileSizeBoundTest, TheFullestProjectSavedIsTheLargestFileAnOpenReads) {
   ASSERT_EQ(bytes.size(), size);
   EXPECT_EQ(OpenProjectFile(bytes, file.string()), OpenResult::Loaded);
 
-  // The same project without its last block is the fullest "ytb" file.
-  FieldWriter hardwareBlock;
-  JointHardwareData hardware = CaptureJointHardware();
-  TransferJointHardwareBlock(hardwareBlock, hardware);
-  const std::size_t ytb = size - hardwareBlock.Output().size();
-  EXPECT_EQ(ytb, LargestFileBytes(ProjectFileFormat::Ytb));
-  EXPECT_TRUE(ReadYtbFile(std::span(bytes).subspan(ProjectFileMagicBytes, ytb - ProjectFileMagicBytes)));
+  // The same project cut to each older layout of the table (less the
+  // blocks it lacks) is the fullest file of that layout, which its reader
+  // reads whole.
+  for (const CutLayout& layout : kCutLayouts) {
+    SCOPED_TRACE(CutDescription(bytes, layout));
+    const std::vector<unsigned char> cut = CutForTest(bytes, layout);
+    EXPECT_EQ(cut.size(), LargestFileBytes(layout.Format)) << layout.Name;
+    EXPECT_TRUE(layout.Read(std::span(cut).subspan(ProjectFileMagicBytes))) << layout.Name;
+  }
 }
 
 // The oldest layout's fullest files, built byte by byte apart from the

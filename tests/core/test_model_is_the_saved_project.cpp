@@ -25,6 +25,7 @@
 #include "ModelAsStored.h"
 #include "ModelFixture.h"
 #include "ProjectFileBytes.h"
+#include "ProjectFileSupport.h"
 #include "TestModelBuilder.h"
 #include "editing/FreeLineInput.h"
 #include "editing/GridAxisEditing.h"
@@ -85,7 +86,8 @@ class SavedProjectTest : public ::testing::Test {
     EXPECT_EQ(FirstRefusedValue(), "");
     freshprogram::Restart();
     SetMessageBoxPort(&yes_);
-    if (OpenProjectFile(file, "/tmp/quilmora-saved-project.tyc") != OpenResult::Loaded) return "not opened";
+    if (OpenProjectFile(file, "/tmp/quilmora-saved-project.tyc") != OpenResult::Loaded)
+      return "not opened: " + WhyTheReaderStops(file);
     const std::string fields = before.DifferencesFrom(ModelAsStored());
     return fields.empty() || axis.empty() ? fields : "axis " + axis + "; " + fields;
   }

@@ -14,6 +14,7 @@
 
 #include "ProjectFileSupport.h"
 #include "ProjectFiller.h"
+#include "SettingDifferences.h"
 #include "files/ProjectFile.h"
 #include "model/ElementLists.h"
 #include "model/Grid.h"
@@ -90,10 +91,10 @@ TEST_F(ProjectFileRoundTripTest, EveryStoredValueSurvivesWriteAndRead) {
   RestoreElementTableStartValues();
   GridModule = DefaultGridModule;
   ResetModel(ResetForStartUp);
-  ASSERT_TRUE(ReadBack(first));
+  ASSERT_TRUE(ReadsBackWhole(first));
 
   const Snapshot after = Snapshot::Take();
-  EXPECT_TRUE(after.Settings == before.Settings);
+  EXPECT_EQ(SettingDifferences(after.Settings, before.Settings), std::vector<std::string>{});
   EXPECT_EQ(after.Variant, 2);
   EXPECT_TRUE(after.Panels == before.Panels);
   EXPECT_TRUE(after.Braces == before.Braces);
@@ -193,7 +194,7 @@ TEST_F(ProjectFileRoundTripTest, OddValuesADialogCanEnterSaveLoadAndSaveTheSame)
     const std::vector<unsigned char> first = WriteProjectFile();
     RestoreProjectStartValues();
     ResetModel(ResetForStartUp);
-    ASSERT_TRUE(ReadBack(first));
+    ASSERT_TRUE(ReadsBackWhole(first));
     c.check();
     EXPECT_EQ(WriteProjectFile(), first);
   }

@@ -3,14 +3,19 @@
 // reset value; File > New puts back exactly the rows marked for it; a checked
 // row's value beyond its choices makes a project file broken while a free
 // row's is kept; each member, entry, component and radio is named once, so
-// lookups by member and by component name find the one row meant.
+// lookups by member and by component name find the one row meant; every
+// member of the settings is named when it differs (SettingDifferences).
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ModelFixture.h"
 #include "ProjectFileSupport.h"
+#include "SettingDifferences.h"
 #include "model/ModelValidation.h"
 #include "model/SettingTable.h"
 #include "tests/support/TestOnlyFunctions.h"
@@ -181,6 +186,35 @@ TEST_F(SettingTableTest, LookUpByComponent) {
       EXPECT_EQ(b.Choice->Value, c.value) << c.component;
     }
   }
+}
+
+// Any byte of the settings changed alone (one that the comparison sees, not
+// padding nor the sign of a zero) is a difference that SettingDifferences
+// names: so a test that compares settings through it (the outline dialog's
+// show and OK) names whatever setting it finds changed, a new one included.
+TEST_F(SettingTableTest, EveryMemberIsNamedWhenItDiffers) {
+  const ProjectSettingsData start = ProjectSettingsStartValues;
+  std::string last;
+  for (std::size_t at = 0; at < sizeof(ProjectSettingsData); ++at) {
+    ProjectSettingsData changed = start;
+    auto* bytes = reinterpret_cast<unsigned char*>(&changed);
+    bytes[at] = static_cast<unsigned char>(bytes[at] ^ 0x5A);
+    if (changed == start) continue;
+    const std::vector<std::string> differences = SettingDifferences(changed, start);
+    ASSERT_EQ(differences.size(), 1u) << "byte " << at << " after " << last;
+    EXPECT_EQ(differences[0].find("a member that neither"), std::string::npos)
+        << "byte " << at << " after " << last << ": " << differences[0];
+    last = differences[0];
+  }
+  EXPECT_EQ(SettingDifferences(start, start), std::vector<std::string>{});
+
+  ProjectSettingsData mixed = start;
+  mixed.MixedStructure = MixedStructureSteelBelow;
+  mixed.StoreyHeight[2][1] = 3.25;
+  EXPECT_EQ(
+      SettingDifferences(mixed, start),
+      (std::vector<std::string>{"MixedStructure: 2, expected 0",
+                                "StoreyHeight[variant 2][storey 1]: 3.25, expected 2.7999999999999998"}));
 }
 
 }  // namespace
