@@ -12,7 +12,8 @@
 // after an area is placed leaves such a text as the user typed it, and so
 // does the palette's coming back after a modal window; through both, a
 // field the area does not take keeps whatever the user left in it, byte for
-// byte (a blank or "-0" is not written over with "0.00"). Showing the
+// byte (a blank or "-0" is not written over with "0.00"), while the
+// palette's value is the one the text gave (KeptTexts). Showing the
 // palette for its mode, and choosing a kind or a weight, puts the fields
 // back in line with RoofFloorPalette.
 #include <vector>
@@ -29,8 +30,8 @@ class TDyukaDlg : public TToolPalette, public RoofFloorControls {
   ~TDyukaDlg() override;
 
   // FormPaint, after every paint of the plan: the controls in line with
-  // RoofFloorPalette and TriangleInput, but for the texts of the fields the
-  // area does not take.
+  // RoofFloorPalette and TriangleInput, but for the text the user left in a
+  // field the area does not take.
   void Refresh() override;
   // After a modal window: the fields the area does not take as the user left them.
   void ShowAgain() override;
