@@ -434,6 +434,27 @@ TEST_F(TableEditorTest, HardwareEditsSaveAndRefusals) {
   EXPECT_EQ(JointHardwareTable[0].AllowableTension, 0);
 }
 
+// 保存 writes the floor rows as typed, as OK takes them, not as the editor
+// opened with them.
+TEST_F(TableEditorTest, SaveWritesTheFloorRowsAsTyped) {
+  const fs::path file = folder / "floors.yd1";
+  const ElementTableSet before = Live();
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    dlg.FloorSpecEdits[2][0]->setText(QStringLiteral("床C"));
+    dlg.FloorSpecEdits[2][1]->setText(QStringLiteral("1.25"));
+    dlg.HorizontalBraceEdits[4][1]->setText(QStringLiteral("0.5"));
+    files.Answer(file.string());
+    dlg.Bsave->click();
+    dlg.CancelBtn->click();
+  });
+  ElementTableSet saved = Live();
+  ASSERT_EQ(LoadElementDataFile(file.string(), saved), DataFileRead::Read);
+  EXPECT_EQ(FixedText(saved.FloorSpecName[2], LoadedFloorNameCapacity), QStringLiteral("床C"));
+  EXPECT_EQ(saved.FloorSpecFactor[2], 1.25);
+  EXPECT_EQ(saved.HorizontalBraceFactor[4], 0.5);
+  EXPECT_TRUE(Live() == before);  // キャンセル
+}
+
 // A number outside the range the project file reader accepts, or not a
 // number, is refused on OK with a message naming the row, the column and the
 // range; the editor stays open and the live table keeps its value. The value
