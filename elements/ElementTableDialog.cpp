@@ -142,15 +142,25 @@ void FillRow(const Row& row, QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCo
     ShowWhole(edits[D::ColDisplay], QString::number(row.DisplayKind), kColumns[D::ColDisplay].typed);
 }
 
-// A cell's name in messages: the row's name, then the column's heading.
-std::string CellCaption(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column) {
-  return edits[TDkabetsuikaDlg::ColName]->text().trimmed().toStdString() + " " + kColumns[column].heading;
+// The edits of a row with the table and the number (No.) its grid shows.
+struct RowEdits {
+  const char* table;
+  int number;
+  QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount];
+};
+
+// A cell's name in messages (TableCellCaption): the row by its number and
+// name, then the column's heading.
+std::string CellCaption(const RowEdits& row, int column) {
+  const bool name = column != TDkabetsuikaDlg::ColName;
+  return TableCellCaption(row.table, row.number,
+                          name ? row.edits[TDkabetsuikaDlg::ColName]->text() : QString(),
+                          kColumns[column].heading);
 }
 
 // A number column of a row; false after the message naming the row and column.
-bool TakeColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column, const NumberField& field,
-                double& value) {
-  return TakeEditNumber(edits[column], kColumns[column].format, value, field, CellCaption(edits, column),
+bool TakeColumn(const RowEdits& row, int column, const NumberField& field, double& value) {
+  return TakeEditNumber(row.edits[column], kColumns[column].format, value, field, CellCaption(row, column),
                         value);
 }
 
@@ -164,20 +174,18 @@ constexpr NumberField kDisplayKind{"表示", "", 0, 3, ScaledText(2, 0)};
 // else the whole number typed within the field; false, after the message
 // naming the row and column (the cell selected, the row as it was), for
 // anything else, an empty cell included.
-bool TakeFlagColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column,
-                    const NumberField& field, int32_t& flag) {
+bool TakeFlagColumn(const RowEdits& row, int column, const NumberField& field, int32_t& flag) {
   double value = flag;
   const FilledNumber shown{value, QString::number(flag).toStdString()};
-  if (!TakeNumber(edits[column], shown, field, CellCaption(edits, column), value)) return false;
+  if (!TakeNumber(row.edits[column], shown, field, CellCaption(row, column), value)) return false;
   flag = static_cast<int32_t>(value);
   return true;
 }
 
 // A text column of a row as the project file keeps it: false after the
 // message naming the row and column when the file would not keep it.
-bool TakeTextColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int column,
-                    const TextField& field, std::u16string& text) {
-  const std::u16string typed = edits[column]->text().toStdU16String();
+bool TakeTextColumn(const RowEdits& row, int column, const TextField& field, std::u16string& text) {
+  const std::u16string typed = row.edits[column]->text().toStdU16String();
   const bool symbol = column == TDkabetsuikaDlg::ColSymbol;
   text = symbol ? StoredTableSymbol(typed) : StoredText(typed, field);
   // A symbol's trailing blanks are padding of its field: kept as the file keeps them.
@@ -185,17 +193,17 @@ bool TakeTextColumn(QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount], int
                                  typed.find_first_not_of(u' ', text.size()) == std::u16string::npos;
   const bool fits = typed.size() <= static_cast<std::size_t>(field.Characters);
   if (fits && (text == typed || (symbol && onlyBlanksDropped))) return true;
-  const std::string caption = CellCaption(edits, column);
+  const std::string caption = CellCaption(row, column);
   // The field drops a symbol's third character and what follows when it is a blank.
   const bool blankThird = symbol && fits && typed.size() == 4 && typed[2] == u' ';
   RefuseInput(blankThird ? caption + " は 3 文字目に空白を使えません。" : TextFieldMessage(field, caption),
-              edits[column]);
+              row.edits[column]);
   return false;
 }
 
 // False, with the row as it was, when an edit is refused.
 template <typename Row>
-bool ReadRow(Row& row, QLineEdit* const (&edits)[TDkabetsuikaDlg::ColumnCount]) {
+bool ReadRow(Row& row, const RowEdits& edits) {
   using D = TDkabetsuikaDlg;
   const NumberBounds& b = FileNumberBounds;
   double strength = row.Strength, stiffness = row.Stiffness, factor = row.WallFactor;
@@ -327,27 +335,35 @@ void TDkabetsuikaDlg::FillElementTableEdits() {
 
 bool TDkabetsuikaDlg::ReadElementTableEdits() {
   ElementTableSet& e = EditedElementTables;
+  // The tables as the data file's messages name them; rows numbered from 1.
   for (int r = 0; r < PanelTableRows; ++r)
-    if (!ReadRow(e.Panels[r], PanelEdits[r])) return false;
+    if (!ReadRow(e.Panels[r], {"面材", r + 1, PanelEdits[r]})) return false;
   for (int r = 0; r < kShownBraceRows; ++r)
-    if (!ReadRow(e.Braces[r], BraceEdits[r])) return false;
+    if (!ReadRow(e.Braces[r], {"筋かい", r + 1, BraceEdits[r]})) return false;
   for (int r = 0; r < kShownMudWallRows; ++r)
-    if (!ReadRow(e.MudWalls[r], MudWallEdits[r])) return false;
+    if (!ReadRow(e.MudWalls[r], {"土塗り壁", r + 1, MudWallEdits[r]})) return false;
   return true;
 }
 
 bool TDkabetsuikaDlg::ReadFloorEdits() {
   ElementTableSet& e = EditedElementTables;
-  const auto take = [](QLineEdit* const(&edits)[2], double& factor) {
-    const std::string caption = edits[0]->text().trimmed().toStdString() + " 倍率";
-    return TakeEditNumber(edits[1], "%5.2f", factor, FileNumberBounds.FloorFactor, caption, factor);
+  // A row of a block by its number on the page (No.).
+  struct FloorRow {
+    const char* table;
+    int number;
+    QLineEdit* const (&edits)[2];
+  };
+  const auto take = [](const FloorRow& row, double& factor) {
+    const std::string caption = TableCellCaption(row.table, row.number, row.edits[0]->text(), "床倍率");
+    return TakeEditNumber(row.edits[1], "%5.2f", factor, FileNumberBounds.FloorFactor, caption, factor);
   };
   // A floor row's name: what the table's row holds.
   const TextField nameField{"名称", FloorFactorNameCapacity - 1};
-  const auto name = [&nameField](QLineEdit* const(&edits)[2], char16_t(&name)[LoadedFloorNameCapacity]) {
-    const std::u16string typed = edits[0]->text().toStdU16String();
+  const auto name = [&nameField](const FloorRow& row, char16_t(&name)[LoadedFloorNameCapacity]) {
+    const std::u16string typed = row.edits[0]->text().toStdU16String();
     if (StoredText(typed, nameField) != typed) {
-      RefuseInput(TextFieldMessage(nameField, edits[0]->text().trimmed().toStdString() + " 名称"), edits[0]);
+      RefuseInput(TextFieldMessage(nameField, TableCellCaption(row.table, row.number, {}, nameField.Name)),
+                  row.edits[0]);
       return false;
     }
     CopyToFixed(name, LoadedFloorNameCapacity, typed);
@@ -355,9 +371,10 @@ bool TDkabetsuikaDlg::ReadFloorEdits() {
   };
   for (int i = 0; i < FloorUserRowCount; ++i) {
     double floorType = e.FloorSpecFactor[i], brace = e.HorizontalBraceFactor[i];
-    if (!take(FloorSpecEdits[i], floorType) || !take(HorizontalBraceEdits[i], brace) ||
-        !name(FloorSpecEdits[i], e.FloorSpecName[i]) ||
-        !name(HorizontalBraceEdits[i], e.HorizontalBraceName[i]))
+    const FloorRow spec{"床仕様", FirstFloorSpecUserRow + i, FloorSpecEdits[i]};
+    const FloorRow horizontal{"火打ち", FirstHorizontalBraceUserRow + i, HorizontalBraceEdits[i]};
+    if (!take(spec, floorType) || !take(horizontal, brace) || !name(spec, e.FloorSpecName[i]) ||
+        !name(horizontal, e.HorizontalBraceName[i]))
       return false;
     e.FloorSpecFactor[i] = floorType;
     e.HorizontalBraceFactor[i] = brace;
@@ -400,7 +417,8 @@ void TDkabetsuikaDlg::BloadClick() {
 }
 
 void TDkabetsuikaDlg::BsaveClick() {
-  if (!ReadElementTableEdits()) return;
+  // The floor rows go into the data file too: as typed, or refused.
+  if (!ReadElementTableEdits() || !ReadFloorEdits()) return;
   // Nothing is written that would come back changed ("?" for a character
   // that the file's code page lacks).
   if (const std::vector<std::string> notWritable = ElementDataNotWritable(EditedElementTables);

@@ -6,7 +6,8 @@
 // two rows of each table never do. OK and 保存 take only what the project
 // file keeps as it is (the decimals of each number's field, names and symbols
 // that fit theirs, 診断 0 or 1 and a panel's 表示 0 to 3 as whole numbers)
-// and otherwise name the cell, leaving it as typed; the one value no project file
+// and otherwise name the cell by its table, row No., row name and column
+// (TableCellCaption), leaving it as typed; the one value no project file
 // holds, a mud-wall row's 診断 flag, is taken with a note on its page saying
 // so, and 読込 names it when it takes it.
 #include <QDialog>

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "elements/PaletteNumberFields.h"
 #include "platform/Format.h"
@@ -116,6 +118,20 @@ bool TDyagiriDlg::NumbersShown() {
   return PaletteFieldsHoldNumbers(this, {field(Comosa, b.GableWeight, WeightCaption, GableNumber::Weight),
                                          field(Ckoubai, b.GableSlope, SlopeCaption, GableNumber::Slope),
                                          field(Ctakasa, b.GableHeight, HeightCaption, GableNumber::Height)});
+}
+
+void TDyagiriDlg::ShowAgain() {
+  const NumberBounds& b = FileNumberBounds;
+  const std::pair<HeldNumber, GableNumber> combos[] = {
+      {{Comosa, b.GableWeight, GablePalette.Weight}, GableNumber::Weight},
+      {{Ckoubai, b.GableSlope, GablePalette.Slope}, GableNumber::Slope},
+      {{Ctakasa, b.GableHeight, GablePalette.Height}, GableNumber::Height}};
+  std::vector<HeldNumber> untaken;
+  for (const auto& [field, number] : combos)
+    if (!GableWallTakes(GablePalette.WeightClass, GablePalette.Shape, number)) untaken.push_back(field);
+  const KeptTexts typed(untaken);
+  TToolPalette::ShowAgain();  // FormPaint: the combos from GablePalette
+  typed.GiveBack();
 }
 
 void TDyagiriDlg::showEvent(QShowEvent* event) {

@@ -6,7 +6,9 @@
 // shape, not a parapet) holds a text that is no number in its range, the
 // gable wall input places no gable wall: the palette's check names the combo
 // and brings it forward; a combo the gable wall does not take stands in no
-// one's way.
+// one's way, and keeps whatever the user left in it, byte for byte, when the
+// palette comes back after a modal window (a blank or "-0" is not written
+// over with "0.00").
 #include "forms/FormKit.h"
 #include "forms/ToolPalette.h"
 
@@ -25,6 +27,10 @@ class TDyagiriDlg : public TToolPalette {
   RadioRow Shapes;                 // by GablePalette.Shape
   QRadioButton *Rkata = nullptr, *Rryou = nullptr, *Rpara = nullptr;
   QComboBox *Ckoubai = nullptr, *Ctakasa = nullptr;
+
+ public:
+  // After a modal window: the combos the gable wall does not take as the user left them.
+  void ShowAgain() override;
 
  public slots:
   // Puts the controls in line with GablePalette.

@@ -36,12 +36,18 @@ constexpr int kSymbolTyped =
 constexpr TextField kNameField{"名称", kNameTyped};
 constexpr TextField kSymbolField{"記号", kSymbolTyped};
 
+// A cell of row r in messages (TableCellCaption), the row named by its name
+// cell name (none for a refusal of that cell).
+std::string CellCaption(int r, const QLineEdit* name, const char* column) {
+  return TableCellCaption("金物", r + 1, name ? name->text() : QString(), column);
+}
+
 // The text of a name or symbol edit when the project file keeps it whole;
-// false after the message naming the row and the column.
-bool TakeText(QLineEdit* edit, const TextField& field, const std::string& row, std::u16string& text) {
+// false after the message naming the cell (caption).
+bool TakeText(QLineEdit* edit, const TextField& field, const std::string& caption, std::u16string& text) {
   text = edit->text().toStdU16String();
   if (StoredText(text, field) == text) return true;
-  RefuseInput(TextFieldMessage(field, row + " " + field.Name), edit);
+  RefuseInput(TextFieldMessage(field, caption), edit);
   return false;
 }
 constexpr int kTensionTyped = 8;
@@ -134,12 +140,11 @@ bool TsetsuDlg::ReadJointHardwareEdits() {
   const int first = Rsetsu0->isChecked() ? 0 : FirstJointHardwareUserRow;
   for (int r = first; r < JointHardwareTableRows; ++r) {
     JointHardwareRow& row = EditedJointHardwareTable[r];
-    const std::string shownName = Em[r]->text().trimmed().toStdString();
     std::u16string name, symbol;
     if (!TakeEditNumber(Et[r], "%5.2f", row.AllowableTension, FileNumberBounds.HardwareTension,
-                        shownName + " 引張耐力", row.AllowableTension) ||
-        !TakeText(Em[r], kNameField, "No." + std::to_string(r + 1), name) ||
-        !TakeText(Ek[r], kSymbolField, shownName, symbol))
+                        CellCaption(r, Em[r], "引張耐力"), row.AllowableTension) ||
+        !TakeText(Em[r], kNameField, CellCaption(r, nullptr, kNameField.Name), name) ||
+        !TakeText(Ek[r], kSymbolField, CellCaption(r, Em[r], kSymbolField.Name), symbol))
       return false;
     CopyToFixed(row.Name, JointHardwareNameCapacity, name);
     CopyToFixed(row.Symbol, JointHardwareSymbolCapacity, symbol);

@@ -3,7 +3,8 @@
 // JointHardwareTable edited on a working copy that OK writes back, loaded
 // from or saved to a joint-hardware data file. Rows 1 to 15 (the hardware of
 // the diagnosis method) open only under 全ての金物. A name takes the 16
-// characters the project file keeps, a tension its thousandths.
+// characters the project file keeps, a tension its thousandths; a refusal
+// names the cell by row No., row name and column (TableCellCaption).
 #include <QDialog>
 
 #include "forms/FormKit.h"

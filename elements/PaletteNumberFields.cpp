@@ -17,7 +17,7 @@ QString TextOf(const QWidget* field) {
 
 // The text back in the field; its change handler reads it (and flags it) as
 // if the user had typed it.
-void GiveBack(QWidget* field, const QString& text) {
+void ShowTyped(QWidget* field, const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(text);
   if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(text);
 }
@@ -42,8 +42,22 @@ bool PaletteFieldsHoldNumbers(QWidget* palette, const std::vector<PaletteNumberF
   if (!named) return true;
   RefuseNumber(named->Field, named->Caption, named->Widget);
   for (const auto& [field, text] : typed)
-    if (TextOf(field) != text) GiveBack(field, text);
+    if (TextOf(field) != text) ShowTyped(field, text);
   Select(named->Widget);
   palette->activateWindow();
   return false;
+}
+
+KeptTexts::KeptTexts(const std::vector<HeldNumber>& fields) {
+  for (const HeldNumber& f : fields) {
+    const QString text = TextOf(f.Widget);
+    double read = 0;
+    if (!ReadNumberField(f.Field, ZeroWhenEmpty(text, f.Field).toStdString(), read) || read == f.Held)
+      texts_.emplace_back(f.Widget, text);
+  }
+}
+
+void KeptTexts::GiveBack() const {
+  for (const auto& [field, text] : texts_)
+    if (TextOf(field) != text) ShowTyped(field, text);
 }

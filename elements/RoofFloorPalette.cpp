@@ -76,6 +76,7 @@ TDyukaDlg::TDyukaDlg(QWidget* parent)
   new DoubleClickFilter(Ekaju, [this] { EkajuDblClick(); });
   new DoubleClickFilter(Etsuika, [this] { EtsuikaDblClick(); });
 
+  // After an area is placed or changed (a question may have come first).
   SetRoofFloorPaletteListener([this] { Refresh(); });
   SetPaletteNumbersCheck(PaletteDockRoofFloor, [this] { return NumbersShown(); });
 }
@@ -107,10 +108,32 @@ void TDyukaDlg::FormShow() {
   // the dead load of the class).
   if (weightClass < AreaWeightClassCount) Weights.SetCode(weightClass);
   RoofFloorPalette.WeightClass = weightClass;
-  Refresh();
+  ShowValues(false);
 }
 
-void TDyukaDlg::Refresh() {
+void TDyukaDlg::Refresh() { ShowValues(true); }
+
+void TDyukaDlg::ShowAgain() {
+  const KeptTexts typed(UntakenFields());
+  TToolPalette::ShowAgain();  // FormShow: the fields from RoofFloorPalette
+  typed.GiveBack();
+}
+
+std::vector<HeldNumber> TDyukaDlg::UntakenFields() const {
+  // The maximum rectangle's live load is greyed: never typed into.
+  std::vector<HeldNumber> fields;
+  const int32_t code = RoofFloorPalette.AreaCode;
+  const NumberField& range = FileNumberBounds.RecordNumber;
+  if (!AreaTakes(code, AreaNumber::Slope)) fields.push_back({Ckoubai, range, RoofFloorPalette.Slope});
+  if (!AreaTakes(code, AreaNumber::AddedLoad)) fields.push_back({Etsuika, range, RoofFloorPalette.AddedLoad});
+  if (!AreaTakes(code, AreaNumber::DeadLoad) && Eomosa->isEnabled())
+    fields.push_back({Eomosa, range, RoofFloorPalette.DeadLoad});
+  return fields;
+}
+
+void TDyukaDlg::ShowValues(bool keepUntaken) {
+  // Before the maximum rectangle's loads are set to 0 below.
+  const KeptTexts typed(keepUntaken ? UntakenFields() : std::vector<HeldNumber>{});
   // Refreshing never ends a click sequence, so the shape radios change quietly.
   Shapes.SetCodeQuietly(TriangleInput == 1 ? 1 : 0);
   Cgaishu->setChecked(RoofFloorPalette.NotEnclosed == 1);
@@ -132,6 +155,7 @@ void TDyukaDlg::Refresh() {
     const QSignalBlocker blocker(Ckoubai);
     Ckoubai->setEditText(QString::fromStdString(FormatA("%6.2f", RoofFloorPalette.Slope)));
   });
+  typed.GiveBack();
 }
 
 bool TDyukaDlg::NumbersShown() {
@@ -167,7 +191,7 @@ void TDyukaDlg::CshiyouChange() {
   Ekaju->setText(QStringLiteral("0"));
   RoofFloorPalette.LiveLoad = RoofFloorPalette.AddedLoad = 0;
   RoofFloorPalette.AreaCode = CodeOf(weightClass, Cshiyou->currentIndex());
-  Refresh();
+  ShowValues(false);
 }
 
 void TDyukaDlg::CgaishuClick() { RoofFloorPalette.NotEnclosed = Cgaishu->isChecked() ? 1 : 0; }
@@ -187,7 +211,7 @@ void TDyukaDlg::WeightClick(int weightClass) {
   RoofFloorPalette.DeadLoad = 0;
   if (individual) EomosaChange();
   RoofFloorPalette.AreaCode = CodeOf(weightClass, Cshiyou->currentIndex());
-  Refresh();
+  ShowValues(false);
 }
 
 // A picker only for a load the palette's area takes: never for the maximum

@@ -8,10 +8,17 @@
 // but the maximum rectangle, the slope never) holds a text that is no number
 // in its range, the area input places no area: the palette's check names the
 // field with the change dialog's message and brings it forward; a field the
-// area does not take stands in no one's way. The refresh after a paint
-// leaves such a text as the user typed it, and so does the palette's coming
-// back after a modal window; showing the palette for its mode puts the
-// fields back in line with RoofFloorPalette.
+// area does not take stands in no one's way. The refresh after a paint or
+// after an area is placed leaves such a text as the user typed it, and so
+// does the palette's coming back after a modal window; through both, a
+// field the area does not take keeps whatever the user left in it, byte for
+// byte (a blank or "-0" is not written over with "0.00"), while the
+// palette's value is the one the text gave (KeptTexts). Showing the
+// palette for its mode, and choosing a kind or a weight, puts the fields
+// back in line with RoofFloorPalette.
+#include <vector>
+
+#include "elements/PaletteNumberFields.h"
 #include "elements/RoofFloorControls.h"
 #include "forms/ToolPalette.h"
 
@@ -22,8 +29,12 @@ class TDyukaDlg : public TToolPalette, public RoofFloorControls {
   explicit TDyukaDlg(QWidget* parent);
   ~TDyukaDlg() override;
 
-  // FormPaint: the controls in line with RoofFloorPalette and TriangleInput.
+  // FormPaint, after every paint of the plan: the controls in line with
+  // RoofFloorPalette and TriangleInput, but for the text the user left in a
+  // field the area does not take.
   void Refresh() override;
+  // After a modal window: the fields the area does not take as the user left them.
+  void ShowAgain() override;
 
  public slots:
   void FormShow();
@@ -43,6 +54,11 @@ class TDyukaDlg : public TToolPalette, public RoofFloorControls {
  private:
   // The palette's check of its number fields (SetPaletteNumbersCheck).
   bool NumbersShown();
+  // The fields the palette's area does not take and the user may type into.
+  std::vector<HeldNumber> UntakenFields() const;
+  // The controls in line with the palette's values; with keepUntaken the
+  // fields of UntakenFields keep their texts.
+  void ShowValues(bool keepUntaken);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "forms/FormKit.h"
 #include "platform/FileAccess.h"
@@ -43,6 +44,14 @@ void ShowWhole(QLineEdit* edit, const QString& text, int typedLimit) {
   edit->setMaxLength(static_cast<int>(std::max<qsizetype>(typedLimit, text.size())));
   edit->setText(text);
   edit->setCursorPosition(0);
+}
+
+std::string TableCellCaption(std::string_view table, int number, const QString& name,
+                             std::string_view column) {
+  std::string caption = std::string(table) + " No." + std::to_string(number);
+  const QString shown = name.trimmed();
+  caption += shown.isEmpty() ? std::string(" の ") : "「" + shown.toStdString() + "」の ";
+  return caption + std::string(column);
 }
 
 QString NumberText(const char* format, double value) {

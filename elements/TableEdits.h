@@ -36,6 +36,14 @@ QString FixedText(const char16_t* text, std::size_t capacity);
 // what the user may type (typedLimit).
 void ShowWhole(QLineEdit* edit, const QString& text, int typedLimit);
 
+// How every refusal of a table editor names its cell: the table and the
+// row's number as its grid shows them, the row's name (its name cell, blanks
+// trimmed) where it has one, and the column: 「面材 No.12「柱壁」の 診断」,
+// 「面材 No.12 の 診断」. Rows of no name, or of one name, are told apart by
+// their numbers. A refusal of the name cell itself passes no name.
+std::string TableCellCaption(std::string_view table, int number, const QString& name,
+                             std::string_view column);
+
 // The printf text of a value ("%5.2f"), in the C locale.
 QString NumberText(const char* format, double value);
 // The value of a number edit: the stored value while the edit still shows

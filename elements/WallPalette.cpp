@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "elements/PaletteNumberFields.h"
 #include "forms/MainFormPort.h"
@@ -174,10 +175,17 @@ bool TDkabeDlg::NumbersShown() {
 void TDkabeDlg::ShowAgain() {
   const WallSettings before = WallPaletteControls;
   const QString weight = Eomosa->text();
+  // The weight is given back below, whatever it shows.
+  std::vector<HeldNumber> untaken;
+  for (const WallNumberEdit& e : NumberEdits())
+    if (e.Edit != Eomosa && !Takes(e)) untaken.push_back({e.Edit, e.Field, NewWallDefaults.*e.Value});
+  const KeptTexts typed(untaken);
   TToolPalette::ShowAgain();  // FormShow: the controls from NewWallDefaults
   Weight.SetCode(before.WeightClass);
   Eomosa->setText(weight);
   ShowDeterioration(before.Deterioration);
+  // An edit the wall does not take shows what the user left in it.
+  typed.GiveBack();
   // A weight text that is no number keeps the number the edit held.
   WallPaletteControls = Read(before);
 }

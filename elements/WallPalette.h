@@ -34,7 +34,9 @@ class TDkabeDlg : public TToolPalette, public WallSettingControls {
 
   // The weight and deterioration radios and the weight edit keep nothing in
   // NewWallDefaults: behind a modal window (a question about the wall, a
-  // refused number) they stay as the user set them, for the next wall.
+  // refused number) they stay as the user set them, for the next wall. So
+  // does the text of every number edit the wall does not take, byte for
+  // byte (a blank or "-0" is not written over with "0.00").
   void ShowAgain() override;
 
  public slots:

@@ -428,6 +428,211 @@ TEST_F(FieldsNotTakenTest, TheGablePalettePlacesAGableWallWhateverAFieldItDoesNo
   }
 }
 
+// Texts of a field its element does not take, each kept byte for byte
+// through a refusal of another field and through a question, as through
+// the palette's hiding behind them and its coming back: blanks and "-0",
+// which read as 0, numbers written otherwise than the palette writes them,
+// and texts that are no number.
+const char* const kUntakenTexts[] = {"", " ", "   ", "-0", " -0 ", "0", "12", "1.5", "abc", "1e999", "-1e9"};
+
+std::string Quoted(const char* what, const char* text) { return std::string(what) + " \"" + text + "\""; }
+
+TEST_F(FieldsNotTakenTest, AWallPaletteFieldTheWallDoesNotTakeKeepsItsTextThroughARefusalAndAQuestion) {
+  EnterMode(QuilmoraForm->Rkabe, DkabeDlg);
+  const struct {
+    const char* what;
+    WallChoice choice;
+    const char* edit;
+  } fields[] = {
+      {"筋かい高さ with 筋かい 無し", {"Csuji", 0, 5, {}}, "Esujitakasa"},
+      {"面材高さ with 左上面材 無し", {"Cmenzai1", 0, 3, {}}, "Elutakasa"},
+      {"面材高さ with 右下面材 無し", {"Cmenzai2", 0, 1, {}}, "Erdtakasa"},
+      {"塗られている高さ with 土壁 無し", {"Ctsuchi", 0, 2, {}}, "Etsuchitakasa"},
+      {"壁の重さ with 軽い", {nullptr, 0, 0, {"Romosa1", "Romosa0"}}, "Eomosa"},
+  };
+  for (const auto& f : fields) {
+    Choose(DkabeDlg, f.choice, false);
+    QLineEdit* edit = In<QLineEdit>(DkabeDlg, f.edit);
+    for (const char* text : kUntakenTexts) {
+      SCOPED_TRACE(Quoted(f.what, text));
+      const QString typed = QString::fromUtf8(text);
+      edit->setText(typed);
+      // Refused: the height, which every wall takes, shows no number.
+      DkabeDlg->Etakasa->setText(QStringLiteral("abc"));
+      boxes.Expect("壁の設定", IDOK, [] { const ModalDialogScope modal; });
+      TwoClicks(2, 0);
+      EXPECT_EQ(boxes.Pending(), 0u);
+      EXPECT_EQ(WallCount[0][0], 0);
+      EXPECT_EQ(edit->text(), typed);
+      // Asked: no column stands at either end.
+      DkabeDlg->Etakasa->setText(QStringLiteral("2.5"));
+      boxes.Expect(WallQuestionCaption, IDYES, [] { const ModalDialogScope modal; });
+      TwoClicks(2, 0);
+      EXPECT_EQ(boxes.Pending(), 0u);
+      EXPECT_EQ(WallCount[0][0], 1);
+      EXPECT_EQ(edit->text(), typed);
+      WallCount[0][0] = 0;
+      Repaint();
+      EXPECT_EQ(edit->text(), typed);
+    }
+    edit->setText(QStringLiteral("0"));
+  }
+}
+
+// The roof/floor palette: refused by a load the area takes, asked whether
+// the area is the maximum rectangle or whether it may overlap another.
+TEST_F(FieldsNotTakenTest, ARoofFloorPaletteFieldTheAreaDoesNotTakeKeepsItsTextThroughARefusalAndAQuestion) {
+  EnterMode(QuilmoraForm->Ryaneyuka, DyukaDlg);
+  const struct {
+    const char* what;
+    int kind;
+    const char* weight;
+    const char* field;
+    const char* refused;  // a field the area takes; nullptr: the area takes none
+  } fields[] = {
+      {"勾配 with 0) 床", 0, "Romosa1", "Ckoubai", "Ekaju"},
+      {"勾配 with 3) 屋根 個別", 3, "Romosa0", "Ckoubai", "Eomosa"},
+      {"勾配 with 6) 最大矩形", 6, "Romosa1", "Ckoubai", nullptr},
+      {"追加荷重 with 6) 最大矩形", 6, "Romosa1", "Etsuika", nullptr},
+  };
+  for (const auto& f : fields) {
+    DyukaDlg->Cshiyou->setCurrentIndex(f.kind);
+    emit DyukaDlg->Cshiyou->activated(f.kind);
+    In<QRadioButton>(DyukaDlg, f.weight)->click();
+    QWidget* field = In<QWidget>(DyukaDlg, f.field);
+    for (const char* text : kUntakenTexts) {
+      SCOPED_TRACE(Quoted(f.what, text));
+      const QString typed = QString::fromUtf8(text);
+      SetText(field, text);
+      if (f.refused) {
+        SetText(In<QWidget>(DyukaDlg, f.refused), "abc");
+        boxes.Expect("屋根床等の設定", IDOK, [] { const ModalDialogScope modal; });
+        TwoClicks(4, 3);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(RoofFloorRectCount[0][0], 0);
+        EXPECT_EQ(TextOf(field), typed);
+        SetText(In<QWidget>(DyukaDlg, f.refused), "0");
+      }
+      // The maximum rectangle is asked for; another area overlaps one
+      // placed before it.
+      RoofFloorRectRecord& placed = RoofFloorRects[0][0][0];
+      if (f.kind != 6) {
+        placed = RoofFloorRectRecord{};
+        placed.X1 = gx + 1, placed.Y1 = gy + 1, placed.X2 = gx + 3, placed.Y2 = gy + 2;
+        RoofFloorRectCount[0][0] = 1;
+      }
+      boxes.Expect(f.kind == 6 ? "屋根床等入力仕様の確認" : "屋根床等入力エラー", IDYES,
+                   [] { const ModalDialogScope modal; });
+      TwoClicks(4, 3);
+      EXPECT_EQ(boxes.Pending(), 0u);
+      EXPECT_EQ(RoofFloorRectCount[0][0], f.kind == 6 ? 1 : 2);
+      EXPECT_EQ(TextOf(field), typed);
+      RoofFloorRectCount[0][0] = 0;
+      Repaint();
+      EXPECT_EQ(TextOf(field), typed);
+    }
+    SetText(field, "0");
+  }
+}
+
+TEST_F(FieldsNotTakenTest, AGablePaletteFieldTheGableWallDoesNotTakeKeepsItsTextThroughARefusal) {
+  EnterMode(QuilmoraForm->Rdodai, DyagiriDlg);
+  const struct {
+    const char* what;
+    const char* weight;
+    const char* shape;
+    QComboBox* TDyagiriDlg::*combo;
+  } fields[] = {
+      {"勾配 with ﾊﾟﾗﾍﾟｯﾄ", "Romosa0", "Rpara", &TDyagiriDlg::Ckoubai},
+      {"重さ with 軽い", "Romosa1", "Rkata", &TDyagiriDlg::Comosa},
+      {"重さ with 重い", "Romosa2", "Rryou", &TDyagiriDlg::Comosa},
+  };
+  for (const auto& f : fields) {
+    In<QRadioButton>(DyagiriDlg, f.weight)->click();
+    In<QRadioButton>(DyagiriDlg, f.shape)->click();
+    QComboBox* combo = DyagiriDlg->*f.combo;
+    for (const char* text : kUntakenTexts) {
+      SCOPED_TRACE(Quoted(f.what, text));
+      const QString typed = QString::fromUtf8(text);
+      combo->setEditText(typed);
+      // Refused: the height, which every gable wall takes, shows no number.
+      DyagiriDlg->Ctakasa->setEditText(QStringLiteral("abc"));
+      boxes.Expect("矢切壁の設定", IDOK, [] { const ModalDialogScope modal; });
+      EXPECT_EQ(InputGableWall(gx, gy, gx + 2, gy), 0);
+      EXPECT_EQ(boxes.Pending(), 0u);
+      EXPECT_EQ(combo->currentText(), typed);
+      DyagiriDlg->Ctakasa->setEditText(QStringLiteral("1.5"));
+      ASSERT_EQ(InputGableWall(gx, gy, gx + 2, gy), 1);
+      GableWallCount[0][0] = 0;
+      Repaint();
+      EXPECT_EQ(combo->currentText(), typed);
+    }
+    combo->setEditText(QStringLiteral("0.5"));
+  }
+}
+
+// The change dialogs: a field the element does not take keeps its text
+// through the refusal of one it takes, and through the question that OK
+// may ask.
+TEST_F(FieldsNotTakenTest, AChangeDialogFieldTheElementDoesNotTakeKeepsItsTextThroughARefusalAndAQuestion) {
+  EnterMode(QuilmoraForm->Rkabe, DkabeDlg);
+  for (int x : {gx, gx + 2}) Columns[0][0][ColumnCount[0][0]++] = ColumnRecord{0, x, gy, 1, 0, 0, 0, 0, 0, 2};
+  WallRecord& wall = Walls[0][0][WallCount[0][0]++];
+  wall = WallRecord{};
+  wall.X1 = gx, wall.Y1 = gy, wall.X2 = gx + 2, wall.Y2 = gy, wall.Deterioration = 2;
+  Repaint();
+  for (const char* text : kUntakenTexts) {
+    SCOPED_TRACE(Quoted("塗られている高さ with 土壁 無し", text));
+    const QString typed = QString::fromUtf8(text);
+    boxes.Expect("壁の変更", IDOK).Expect(WallQuestionCaption, IDYES);
+    dialogs.Expect("DkabeChangeDlg", [&](QDialog& d) {
+      auto& dlg = static_cast<TDkabeChangeDlg&>(d);
+      dlg.Ctsuchi->setCurrentIndex(0);
+      dlg.Etsuchitakasa->setText(typed);
+      dlg.Etakasa->setText(QStringLiteral("abc"));
+      dlg.OKBtn->click();
+      EXPECT_TRUE(dlg.isVisible());
+      EXPECT_EQ(dlg.Etsuchitakasa->text(), typed);
+      // A brace in a wall with a window is asked about.
+      dlg.Etakasa->setText(QStringLiteral("2.5"));
+      dlg.Rmado->click();
+      dlg.Csuji->setCurrentIndex(5);
+      dlg.OKBtn->click();
+      EXPECT_FALSE(dlg.isVisible());
+      EXPECT_EQ(dlg.Etsuchitakasa->text(), typed);
+    });
+    TwoClicks(2, 0);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+  }
+  EnterMode(QuilmoraForm->Ryaneyuka, DyukaDlg);
+  RoofFloorRectRecord& r = RoofFloorRects[0][0][0];
+  r = RoofFloorRectRecord{};
+  r.X1 = gx, r.Y1 = gy, r.X2 = gx + 4, r.Y2 = gy + 3, r.AreaCode = 0;
+  RoofFloorRectCount[0][0] = 1;
+  Repaint();
+  for (const char* text : kUntakenTexts) {
+    SCOPED_TRACE(Quoted("勾配 with 0) 床", text));
+    const QString typed = QString::fromUtf8(text);
+    boxes.Expect("屋根床等の変更", IDOK);
+    dialogs.Expect("DyukachangeDlg", [&](QDialog& d) {
+      auto& dlg = static_cast<TDyukachangeDlg&>(d);
+      dlg.Ckoubai->setEditText(typed);
+      dlg.Ekaju->setText(QStringLiteral("abc"));
+      dlg.OKBtn->click();
+      EXPECT_TRUE(dlg.isVisible());
+      EXPECT_EQ(dlg.Ckoubai->currentText(), typed);
+      dlg.Ekaju->setText(QStringLiteral("600"));
+      dlg.OKBtn->click();
+      EXPECT_FALSE(dlg.isVisible());
+      EXPECT_EQ(dlg.Ckoubai->currentText(), typed);
+    });
+    TwoClicks(4, 3);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+  }
+}
+
 // Picks a room kind in a load picker and presses its OK.
 ScriptedModalDialogs::Action Pick(int row) {
   return [row](QDialog& d) {

@@ -434,6 +434,27 @@ TEST_F(TableEditorTest, HardwareEditsSaveAndRefusals) {
   EXPECT_EQ(JointHardwareTable[0].AllowableTension, 0);
 }
 
+// 保存 writes the floor rows as typed, as OK takes them, not as the editor
+// opened with them.
+TEST_F(TableEditorTest, SaveWritesTheFloorRowsAsTyped) {
+  const fs::path file = folder / "floors.yd1";
+  const ElementTableSet before = Live();
+  EditElementTables([&](TDkabetsuikaDlg& dlg) {
+    dlg.FloorSpecEdits[2][0]->setText(QStringLiteral("床C"));
+    dlg.FloorSpecEdits[2][1]->setText(QStringLiteral("1.25"));
+    dlg.HorizontalBraceEdits[4][1]->setText(QStringLiteral("0.5"));
+    files.Answer(file.string());
+    dlg.Bsave->click();
+    dlg.CancelBtn->click();
+  });
+  ElementTableSet saved = Live();
+  ASSERT_EQ(LoadElementDataFile(file.string(), saved), DataFileRead::Read);
+  EXPECT_EQ(FixedText(saved.FloorSpecName[2], LoadedFloorNameCapacity), QStringLiteral("床C"));
+  EXPECT_EQ(saved.FloorSpecFactor[2], 1.25);
+  EXPECT_EQ(saved.HorizontalBraceFactor[4], 0.5);
+  EXPECT_TRUE(Live() == before);  // キャンセル
+}
+
 // A number outside the range the project file reader accepts, or not a
 // number, is refused on OK with a message naming the row, the column and the
 // range; the editor stays open and the live table keeps its value. The value
@@ -451,16 +472,16 @@ TEST_F(TableEditorTest, NumbersOutsideTheReadersRangeAreRefused) {
   } cases[] = {
       {"wall factor", [](D& d) { return d.PanelEdits[34][D::ColWallFactor]; },
        [] { return &PanelTable[34].WallFactor; }, "1000", "-99", -99,
-       "合板 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
+       "面材 No.35「合板」の 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
       {"strength with a comma", [](D& d) { return d.PanelEdits[34][D::ColStrength]; },
        [] { return &PanelTable[34].Strength; }, "2,5", "２．５", 2.5,
-       "合板 耐力 は数値で入力してください（-9999.999 ～ 99999.999、数字と小数点のみ）。"},
+       "面材 No.35「合板」の 耐力 は数値で入力してください（-9999.999 ～ 99999.999、数字と小数点のみ）。"},
       {"stiffness", [](D& d) { return d.PanelEdits[34][D::ColStiffness]; },
        [] { return &PanelTable[34].Stiffness; }, "-10000", "-9999", -9999,
-       "合板 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
+       "面材 No.35「合板」の 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
       {"floor factor", [](D& d) { return d.FloorSpecEdits[1][1]; },
        [] { return &FloorSpecTableFactor[FirstFloorSpecUserRow + 1]; }, "abc", "-999", -999,
-       "床B 倍率 は数値で入力してください（-1000 ～ 1000、数字と小数点のみ）。"},
+       "床仕様 No.18「床B」の 床倍率 は数値で入力してください（-1000 ～ 1000、数字と小数点のみ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -494,7 +515,8 @@ TEST_F(TableEditorTest, NumbersOutsideTheReadersRangeAreRefused) {
     dlg.OKBtn->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_FALSE(boxes.Calls().empty());
-    EXPECT_EQ(boxes.Calls().back().text, "金物 引張耐力 は 0 ～ 99999 kN の範囲で入力してください。");
+    EXPECT_EQ(boxes.Calls().back().text,
+              "金物 No.17「金物」の 引張耐力 は 0 ～ 99999 kN の範囲で入力してください。");
     dlg.Et[16]->setText(QStringLiteral("９９９９９"));
     dlg.OKBtn->click();
   });
@@ -526,17 +548,20 @@ TEST_F(TableEditorTest, TypedValuesAreRefusedByNameOrSavedAsTheyAre) {
     const char* typed;
     const char* refusal;  // nullptr: taken
   } cases[] = {
-      {"wall factor 2.55", D::ColWallFactor, "2.55", "合板 壁倍率 は小数点以下 1 桁までで入力してください。"},
-      {"wall factor 1.25", D::ColWallFactor, "1.25", "合板 壁倍率 は小数点以下 1 桁までで入力してください。"},
+      {"wall factor 2.55", D::ColWallFactor, "2.55",
+       "面材 No.36「合板」の 壁倍率 は小数点以下 1 桁までで入力してください。"},
+      {"wall factor 1.25", D::ColWallFactor, "1.25",
+       "面材 No.36「合板」の 壁倍率 は小数点以下 1 桁までで入力してください。"},
       {"wall factor 2.5", D::ColWallFactor, "2.5", nullptr},
       {"wall factor -500", D::ColWallFactor, "-500",
-       "合板 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
-      {"strength 2.5556", D::ColStrength, "2.5556", "合板 耐力 は小数点以下 3 桁までで入力してください。"},
+       "面材 No.36「合板」の 壁倍率 は -99.9 ～ 999.9 の範囲で入力してください。"},
+      {"strength 2.5556", D::ColStrength, "2.5556",
+       "面材 No.36「合板」の 耐力 は小数点以下 3 桁までで入力してください。"},
       {"strength 2.555", D::ColStrength, "2.555", nullptr},
       {"stiffness -50000", D::ColStiffness, "-50000",
-       "合板 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
+       "面材 No.36「合板」の 剛性 は -9999.999 ～ 99999.999 の範囲で入力してください。"},
       {"symbol with a blank third character", D::ColSymbol, "AB C",
-       "合板 記号 は 3 文字目に空白を使えません。"},
+       "面材 No.36「合板」の 記号 は 3 文字目に空白を使えません。"},
       {"symbol with trailing blanks", D::ColSymbol, "AB  ", nullptr},
       {"name", D::ColName, "構造用合板その他", nullptr},
   };
@@ -598,7 +623,7 @@ TEST_F(TableEditorTest, FlagCellsTakeOnlyTheWholeNumbersOfTheirRange) {
       SCOPED_TRACE(std::string(column.heading) + " \"" + r.text + "\"");
       PanelTable[35].*column.flag = 1;
       const ElementTableSet before = Live();
-      const std::string caption = std::string("合板 ") + column.heading;
+      const std::string caption = std::string("面材 No.36「合板」の ") + column.heading;
       // A number outside 0 and 1 may lie inside 0 to 3: 1.5 is no whole 表示.
       const double typed = std::atof(r.text);
       const Refusal refusal = r.refusal == Range && typed >= 0 && typed <= column.max ? Whole : r.refusal;
@@ -648,8 +673,7 @@ TEST_F(TableEditorTest, NamesLongerThanTheProjectFileKeepsAreRefused) {
     dlg.OKBtn->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_FALSE(boxes.Calls().empty());
-    EXPECT_EQ(boxes.Calls().back().text,
-              QString(33, QChar(u'板')).toStdString() + " 名称 は 32 文字以内で入力してください。");
+    EXPECT_EQ(boxes.Calls().back().text, "面材 No.37 の 名称 は 32 文字以内で入力してください。");
     dlg.PanelEdits[36][TDkabetsuikaDlg::ColName]->setText(QString(32, QChar(u'板')));
     dlg.OKBtn->click();
     EXPECT_FALSE(dlg.isVisible());
@@ -663,7 +687,7 @@ TEST_F(TableEditorTest, NamesLongerThanTheProjectFileKeepsAreRefused) {
     dlg.OKBtn->click();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_FALSE(boxes.Calls().empty());
-    EXPECT_EQ(boxes.Calls().back().text, "No.18 名称 は 16 文字以内で入力してください。");
+    EXPECT_EQ(boxes.Calls().back().text, "金物 No.18 の 名称 は 16 文字以内で入力してください。");
     dlg.Em[17]->setText(QString(10, QChar(u'金')));
     EXPECT_EQ(dlg.Em[18]->maxLength(), 16);
     dlg.Em[18]->setText(QString(31, QChar(u'柱')));  // as typed: the edit keeps 16
@@ -682,8 +706,8 @@ TEST_F(TableEditorTest, HardwareTensionsAreRefusedByNameOrSavedAsTheyAre) {
     const char* refusal;
     double taken;
   } cases[] = {
-      {"12.3456", "金物 引張耐力 は小数点以下 3 桁までで入力してください。", 0},
-      {"-5", "金物 引張耐力 は 0 ～ 99999 kN の範囲で入力してください。", 0},
+      {"12.3456", "金物 No.21「金物」の 引張耐力 は小数点以下 3 桁までで入力してください。", 0},
+      {"-5", "金物 No.21「金物」の 引張耐力 は 0 ～ 99999 kN の範囲で入力してください。", 0},
       {"7.125", nullptr, 7.125},
       {"99999", nullptr, 99999},
   };
