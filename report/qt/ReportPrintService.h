@@ -16,6 +16,7 @@
 #include "report/ReportPrinting.h"
 #include "report/SkippedPageCanvas.h"
 
+class FilePlace;
 class QPrinter;
 class QWidget;
 class TPageImage;
@@ -144,8 +145,10 @@ struct PrintJobResult {
   // Where the job went: a printer's queue (else a file), and its name or path.
   bool toPrinter = false;
   QString place;
-  // Failed: the reason told to the user (may be empty).
+  // Failed: the reason told to the user (may be empty), and for a PDF its
+  // file's path, which every refusal of a PDF names.
   QString reason;
+  QString file;
   // Sent: why the job waits in the printer's queue instead of printing
   // (JobWaitingReason, PrinterWaitingReason); empty when the printer prints
   // it.
@@ -178,12 +181,21 @@ struct PrintJobResult {
 // fails at any point (a disk that fills up, a spooler that refuses the job),
 // leaves the file that was there as it was and sends nothing. It tells the
 // user nothing itself.
+// The PDF goes where file leads: a place its caller found for the printer's
+// file name (and asked the user about); through the folders found then, so
+// that a link put at the name after that is replaced itself rather than
+// followed. Without one (or for another name) the job finds where the name
+// leads as it begins, and writes there: a caller that starts a job with no
+// set-up to compare against (the tests, a PDF chosen elsewhere) asks what it
+// means to ask first. A walk that stops short of the file (a folder missing,
+// a link another user may have put in a shared folder) refuses the job.
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
-                           PrintJobWindow* progress = nullptr);
+                           PrintJobWindow* progress = nullptr, const FilePlace* file = nullptr);
 
 // Tells the user that a job failed: 「印刷できませんでした。」 and, below it,
-// the reason where there is one.
-void SayPrintingFailed(const QString& reason);
+// the reason where there is one, and the PDF's file where the job was one
+// (PrintJobResult::file).
+void SayPrintingFailed(const QString& reason, const QString& file = QString());
 
 // Whether pdf is a whole document as the PDF writer ends one: its header,
 // the cross-reference table that "startxref" names at its end before
