@@ -108,11 +108,14 @@ QPrinter& ReportPrinter();
 // 1 when the user accepted it, 0 when cancelled or refused. Accepting it with
 // a file that exists asks there whether to replace it; an output that the
 // job would refuse (a pipe, a device, a link that loops, a read-only
-// file...) is refused there with the reason, without being opened. The
-// spooler is asked first whether it answers, before the dialog opens and
-// before a printer chosen in it is taken (Qt would wait on a silent spooler
-// a minute for each of its questions): one silent past SpoolerSilenceLimit
-// is refused with a message, and the dialog does not open or stays open. A
+// file...) is refused there with the reason, without being opened; where
+// the file accepted leads then (nothing, or which file) is noted for the
+// next print. The spooler is asked first whether it answers, before the
+// dialog opens, before Qt takes a printer chosen in its list or opens its
+// プロパティ, and before the printer chosen is taken (Qt would wait on a
+// silent spooler a minute for each of its questions): one silent past
+// SpoolerSilenceLimit is refused with a message, and the dialog does not
+// open, keeps the item its list had, opens no properties, or stays open. A
 // printer chosen that Qt could not take (it would write a PDF file instead)
 // is refused with a message, and so is every print until a set-up is
 // accepted again.
@@ -219,16 +222,21 @@ extern int32_t PrintProgressDelay;
 
 // The print command of the print dialog's buttons: refused at once after a
 // set-up whose printer Qt could not take; where the printer object is yet
-// to be made, the spooler is asked first as the set-up asks it; printing into a PDF file
-// that exists asks before replacing it (not when the printer set-up that
-// has just been accepted asked already); once the job has begun and runs
-// longer than PrintProgressDelay it shows a progress dialog with キャンセル
-// (never for a PDF file refused before it begins), and a job for a printer
-// shows it at once, before the spooler is asked anything; its end is told on
-// the main window's status bar: the file written, the job sent to the
-// printer (with its pages; for a job that the spooler holds or a printer
-// keeps waiting, that it waits and why), the job stopped, or that it failed
-// and why. A failure is told once the progress dialog is gone. A page
-// range chosen in the printer set-up serves the one job that printed it;
-// the next prints every page again. Returns the sheets printed.
+// to be made, the spooler is asked first as the set-up asks it. A PDF goes
+// to the file the set-up accepted: where its path leads by now to anything
+// else than the set-up found (a link or a file put there since, a link
+// pointed elsewhere, the file replaced by another) it asks first, naming
+// where the path leads; with no set-up before it (or after the print that
+// followed one), a file there asks whether to replace it, a link naming
+// where it leads. いいえ writes nothing and says so on the status bar. Once
+// the job has begun and runs longer than PrintProgressDelay it shows a
+// progress dialog with キャンセル (never for a PDF file refused before it
+// begins), and a job for a printer shows it at once, before the spooler is
+// asked anything; its end is told on the main window's status bar: the file
+// written, the job sent to the printer (with its pages; for a job that the
+// spooler holds or a printer keeps waiting, that it waits and why), the job
+// stopped, or that it failed and why (for a PDF, naming its file). A
+// failure is told once the progress dialog is gone. A page range chosen in
+// the printer set-up serves the one job that printed it; the next prints
+// every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);

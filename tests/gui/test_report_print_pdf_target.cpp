@@ -259,7 +259,8 @@ TEST_F(PdfTargetTest, APdfRefusedInASharedFolderNamesItsFile) {
   ASSERT_EQ(boxes.Calls().size(), 2u);
   const QString told = QString::fromStdString(boxes.Calls()[1].text);
   EXPECT_TRUE(told.startsWith(QStringLiteral("印刷できませんでした。\n"))) << told.toStdString();
-  EXPECT_TRUE(told.endsWith(QStringLiteral("\n") + file)) << told.toStdString();
+  // The reason, and the file.
+  EXPECT_TRUE(told.endsWith(QStringLiteral("\n\n") + file)) << told.toStdString();
   EXPECT_TRUE(Status().startsWith(QStringLiteral("印刷できませんでした。")));
   EXPECT_TRUE(Status().endsWith(QStringLiteral("（%1）").arg(file))) << Status().toStdString();
   EXPECT_EQ(Contents(file), theirs);
