@@ -126,8 +126,9 @@ ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, in
 std::string PlaceFailureReason(const FilePlace& place);
 std::string PlaceFailurePath(const FilePlace& place);
 
-// CanReplaceFile (FileAccess.h) of the file a place leads to.
-bool CanReplaceFileAt(const FilePlace& place, std::string* reason);
+// CanReplaceFile (FileAccess.h) of the file a place leads to; *failedPath,
+// when given, receives what refuses: the file, its folder, or a link.
+bool CanReplaceFileAt(const FilePlace& place, std::string* reason, std::string* failedPath = nullptr);
 
 // The folder part of a path as the system takes it ("." for a bare name,
 // "/" for a name in the root) and its last part.

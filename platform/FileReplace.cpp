@@ -636,8 +636,8 @@ bool CanReplace(const FilePlace& place, std::string* reason, std::string* failed
 
 }  // namespace
 
-bool CanReplaceFileAt(const FilePlace& place, std::string* reason) {
-  return CanReplace(place, reason, nullptr);
+bool CanReplaceFileAt(const FilePlace& place, std::string* reason, std::string* failedPath) {
+  return CanReplace(place, reason, failedPath);
 }
 
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size,

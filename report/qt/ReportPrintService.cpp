@@ -1,38 +1,29 @@
 #include "report/qt/ReportPrintService.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
+#include <QPersistentModelIndex>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QStatusBar>
-#include <QStringList>
-#include <algorithm>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <memory>
-#include <string_view>
+#include <optional>
+#include <utility>
 
 #include "forms/Forms.h"
 #include "forms/MainFormPort.h"
-#include "model/FileState.h"
 #include "platform/FileAccess.h"
-#include "platform/FileErrorReason.h"
+#include "platform/FilePlace.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ModalDialogs.h"
 #include "report/ReportFamilies.h"
@@ -157,318 +148,6 @@ QPrinter& ReportPrinter() {
   return *reportPrinter;
 }
 
-QString ReportDocumentTitle(const std::vector<int32_t>& kinds) {
-  QString project = QStringLiteral("無題");
-  if (!CurrentFilePath.empty() && CurrentFilePath != UntitledFilePath) {
-    const QString base = QFileInfo(QString::fromStdString(CurrentFilePath)).completeBaseName();
-    if (!base.isEmpty()) project = base;
-  }
-  QStringList families;
-  for (int32_t kind : kinds)
-    if (PrintsPages(kind)) families << ReportFamilyCaption(kind);
-  return QStringLiteral("%1 報告書（%2）").arg(project, families.join(QStringLiteral("、")));
-}
-
-int32_t RestoreReportCharactersInPdf(std::vector<unsigned char>& pdf) {
-  // A text map lists ranges "<first> <last> <character>" (the characters of
-  // a range counting up from it) or "<first> <last> [<character> ...]". A
-  // glyph of its own in either form is mapped back; a counting range that
-  // passes the dot is left alone.
-  constexpr std::string_view Begin = "begincmap", End = "endcmap";
-  constexpr std::string_view Shared = "<00B7>", Written = "<FF65>";
-  const std::string_view text(reinterpret_cast<const char*>(pdf.data()), pdf.size());
-  int32_t changed = 0;
-  for (std::size_t at = text.find(Begin); at != std::string_view::npos; at = text.find(Begin, at)) {
-    const std::size_t end = text.find(End, at);
-    if (end == std::string_view::npos) break;
-    for (std::size_t line = at; line < end;) {
-      std::size_t next = text.find('\n', line);
-      if (next == std::string_view::npos || next > end) next = end;
-      const std::string_view row = text.substr(line, next - line);
-      const std::size_t list = row.find('[');
-      if (list != std::string_view::npos) {
-        for (std::size_t dot = row.find(Shared, list); dot != std::string_view::npos;
-             dot = row.find(Shared, dot + 1)) {
-          std::memcpy(pdf.data() + line + dot, Written.data(), Written.size());
-          ++changed;
-        }
-      } else if (const std::size_t last = 2 * Shared.size() + 2;
-                 row.size() == last + Shared.size() &&
-                 row.substr(0, Shared.size()) == row.substr(Shared.size() + 1, Shared.size()) &&
-                 row.substr(last) == Shared) {
-        std::memcpy(pdf.data() + line + last, Written.data(), Written.size());
-        ++changed;
-      }
-      line = next + 1;
-    }
-    at = end;
-  }
-  return changed;
-}
-
-namespace {
-
-// Tells progress of the job once a sheet of it is on paper (nothing before:
-// a job may still fail to begin, or its range begin later), and remembers
-// whether it stopped the job.
-class StopRecorder final : public PrintJobProgress {
- public:
-  StopRecorder(PrintJobProgress* progress, const PrinterPageSink& sink) : progress_(progress), sink_(sink) {}
-  void FamilyBegins(int32_t index, int32_t count, int32_t kind) override {
-    index_ = index;
-    count_ = count;
-    kind_ = kind;
-    told_ = false;
-  }
-  bool SheetPrinted(int32_t) override {
-    if (progress_ && sink_.SheetsPrinted() > 0) {
-      if (!told_) progress_->FamilyBegins(index_, count_, kind_);
-      told_ = true;
-      if (!progress_->SheetPrinted(sink_.SheetsPrinted())) stopped_ = true;
-    }
-    return !stopped_;
-  }
-  bool Stopped() const { return stopped_; }
-
- private:
-  PrintJobProgress* progress_;
-  const PrinterPageSink& sink_;
-  int32_t index_ = 0;
-  int32_t count_ = 0;
-  int32_t kind_ = 0;
-  bool told_ = false;
-  bool stopped_ = false;
-};
-
-// A file in memory that the printer writes a PDF into. Qt's PDF writer
-// does not tell of a failed write, so it never writes to the disk: the
-// document is checked whole in memory, and then written beside its place
-// and put there by ReplaceFileSafely, which sees every failure with its
-// reason.
-class MemoryFile {
- public:
-  MemoryFile() : fd_(::memfd_create("quilmora-report", MFD_CLOEXEC)), error_(fd_ < 0 ? errno : 0) {}
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  ~MemoryFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  // 0, or the errno of the failure to make the file.
-  int Error() const { return error_; }
-  // The name under which the printer opens it.
-  QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(fd_); }
-  // Its bytes; false when they cannot all be read (fewer than its size).
-  bool Read(std::vector<unsigned char>& out) const {
-    struct stat st;
-    if (::fstat(fd_, &st) != 0 || st.st_size < 0) return false;
-    out.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < out.size()) {
-      const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      done += static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-
- private:
-  int fd_;
-  int error_;
-};
-
-// The reason given when the PDF writer stopped before the end of its document.
-const char* const kPdfUnfinished = "PDF の書き出しが最後まで終わりませんでした。";
-
-// The hold on an exchange with the spooler about what: the window shows
-// that the job waits, with キャンセル, before the exchange begins (where the
-// user may stop it already), and stays alive while it waits.
-SpoolerWait WaitOnSpooler(PrintJobWindow* progress, const QString& what) {
-  if (!progress) return SpoolerWait();
-  SpoolerWait wait([progress, what] { return progress->WaitsForSpooler(what); });
-  wait.KeepWaiting();
-  wait.Heard();  // the spooler's silence counts from here
-  return wait;
-}
-
-// Why the job sent is waiting: the job's own reason (held), then the
-// printer's, each cause told once.
-QString WaitingReason(const SpoolerJobAttributes& job, const SpoolerPrinterAttributes& printer) {
-  const QString jobWaits = JobWaitingReason(job);
-  const QString printerWaits = PrinterWaitingReason(printer);
-  return printerWaits.contains(jobWaits) ? printerWaits : jobWaits + printerWaits;
-}
-
-// The spooler's answers once the job is queued: whether it holds the job,
-// whether the printer prints it (a printer that takes jobs while it is
-// stopped, out of paper or off line queues them without printing: the user
-// expects paper); or why that is not known.
-void AskWhatBecomesOfTheJob(PrintSpooler& spooler, const QString& queue, int32_t jobId,
-                            PrintJobWindow* progress, PrintJobResult& result) {
-  SpoolerWait wait =
-      WaitOnSpooler(progress, QStringLiteral("プリンタ %1 の印刷の状態を問い合わせています。").arg(queue));
-  const SpoolerJobAttributes job = wait.Ended() ? SpoolerJobAttributes() : spooler.AskJob(queue, jobId, wait);
-  const SpoolerPrinterAttributes printer =
-      wait.Ended() ? SpoolerPrinterAttributes() : spooler.AskPrinter(queue, wait);
-  if (wait.Silent())
-    result.unconfirmed =
-        QStringLiteral("印刷の受付（CUPS）が応答しないため、印刷されるかは確かめられませんでした。");
-  else if (wait.Stopped())
-    result.unconfirmed = QStringLiteral("印刷されるかは確かめていません。");
-  else
-    result.waiting = WaitingReason(job, printer);
-}
-
-}  // namespace
-
-bool IsCompletePdf(std::span<const unsigned char> pdf) {
-  const std::string_view text(reinterpret_cast<const char*>(pdf.data()), pdf.size());
-  if (!text.starts_with("%PDF-")) return false;
-  // The document ends with "startxref", the place of the table, and "%%EOF".
-  std::size_t end = text.size();
-  while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
-  constexpr std::string_view Eof = "%%EOF", StartXref = "startxref";
-  if (!text.substr(0, end).ends_with(Eof)) return false;
-  const std::size_t start = text.rfind(StartXref, end);
-  if (start == std::string_view::npos) return false;
-  const auto number = [&](std::size_t& at, std::size_t& value) {
-    while (at < end && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
-    const auto [next, error] = std::from_chars(text.data() + at, text.data() + end, value);
-    if (error != std::errc() || next == text.data() + at) return false;
-    at = static_cast<std::size_t>(next - text.data());
-    return true;
-  };
-  std::size_t at = start + StartXref.size();
-  std::size_t table = 0;
-  if (!number(at, table) || text.substr(at).find_first_not_of(" \r\n") != end - Eof.size() - at ||
-      table >= start || text.substr(table, 4) != "xref")
-    return false;
-  // Every object the table lists as in use starts where the table says.
-  at = table + 4;
-  for (;;) {
-    while (at < start && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
-    if (text.substr(at, 7) == "trailer") return true;
-    std::size_t first = 0, count = 0;
-    if (!number(at, first) || !number(at, count)) return false;
-    while (at < start && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
-    constexpr std::size_t EntryBytes = 20;
-    if (count > (start - at) / EntryBytes) return false;
-    for (std::size_t i = 0; i < count; ++i, at += EntryBytes) {
-      const std::string_view entry = text.substr(at, EntryBytes);
-      if (entry[17] != 'n') continue;
-      std::size_t offset = 0, generation = 0;
-      if (std::from_chars(entry.data(), entry.data() + 10, offset).ptr != entry.data() + 10 ||
-          std::from_chars(entry.data() + 11, entry.data() + 16, generation).ptr != entry.data() + 16 ||
-          offset >= table)
-        return false;
-      const std::string object = std::to_string(first + i) + " " + std::to_string(generation) + " obj";
-      if (text.substr(offset, object.size()) != object) return false;
-    }
-  }
-}
-
-PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress) {
-  PrintJobResult result;
-  if (std::none_of(kinds.begin(), kinds.end(), PrintsPages)) return result;
-  printer.setDocName(ReportDocumentTitle(kinds));
-  const QString target = printer.outputFileName();
-  PrintSpooler& spooler = ReportSpooler();
-  const QString queue = target.isEmpty() ? spooler.PrinterOf(printer) : QString();
-  result.toPrinter = target.isEmpty();
-  result.place = target.isEmpty() ? queue : QDir::toNativeSeparators(target);
-  const auto fail = [&](const QString& reason) {
-    result.outcome = PrintOutcome::Failed;
-    result.reason = reason;
-    return result;
-  };
-  const auto cancelled = [&] {
-    result.outcome = PrintOutcome::Cancelled;
-    return result;
-  };
-
-  // What would refuse the job is told before it begins.
-  if (!target.isEmpty()) {
-    std::string reason;
-    if (!CanReplaceFile(target.toStdString(), &reason)) return fail(QString::fromStdString(reason));
-  } else if (queue.isEmpty()) {
-    return fail(QStringLiteral(
-        "使えるプリンタがありません。「プリンタの設定」でファイル（PDF）への出力を選べます。"));
-  } else {
-    SpoolerWait wait =
-        WaitOnSpooler(progress, QStringLiteral("プリンタ %1 に問い合わせています。").arg(queue));
-    const SpoolerPrinterAttributes attributes =
-        wait.Ended() ? SpoolerPrinterAttributes() : spooler.AskPrinter(queue, wait);
-    if (wait.Stopped()) return cancelled();
-    if (wait.Silent()) return fail(PrinterRefusalText(queue, NotAnsweringCheck()));
-    const QString refusal = PrinterRefusalText(queue, CheckOfPrinterAttributes(attributes));
-    if (!refusal.isEmpty()) return fail(refusal);
-  }
-
-  // The document is written in memory; it goes to its file or to the
-  // spooler only once it is whole.
-  const MemoryFile document;
-  if (document.Error() != 0) return fail(QString::fromStdString(FileErrorReason(document.Error())));
-  const QPageRanges pages =
-      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
-  printer.setOutputFileName(document.Name());
-  QPainter painter;
-  PrinterPageSink sink(painter, printer, pages);
-  StopRecorder watch(progress, sink);
-  PrintReportFamilies(sink, kinds, &watch);
-  const bool ended = !painter.isActive() || painter.end();
-  printer.setOutputFileName(target);
-  result.sheets = sink.SheetsPrinted();
-  if (sink.Failed() || !ended) return fail(QString());
-  if (watch.Stopped()) return cancelled();
-  if (result.sheets == 0)
-    return fail(QStringLiteral("ページ %1 は報告書にありません（この印刷は %2 ページです）。")
-                    .arg(pages.toString())
-                    .arg(sink.JobPageNumber()));
-  std::vector<unsigned char> pdf;
-  if (!document.Read(pdf) || !IsCompletePdf(pdf)) return fail(QString::fromUtf8(kPdfUnfinished));
-  RestoreReportCharactersInPdf(pdf);
-
-  if (!target.isEmpty()) {
-    // Written beside the file and renamed over it once it is whole on the
-    // disk; a link there keeps pointing where it did, and the file it names
-    // is replaced.
-    std::string reason;
-    if (!ReplaceFileSafely(target.toStdString(), pdf.data(), pdf.size(), std::string(), &reason))
-      return fail(QString::fromStdString(reason));
-    result.outcome = PrintOutcome::Written;
-    return result;
-  }
-  const SpoolerOptions options = SpoolerOptionsOf(printer);
-  SpoolerWait sending = WaitOnSpooler(
-      progress, QStringLiteral("プリンタ %1 に送っています（%2 ページ）。").arg(queue).arg(result.sheets));
-  const SpoolerSubmission job =
-      sending.Ended() ? SpoolerSubmission() : spooler.Submit(queue, printer.docName(), pdf, options, sending);
-  if (sending.Stopped()) return cancelled();
-  if (sending.Silent()) return fail(PrinterRefusalText(queue, NotAnsweringCheck()));
-  if (job.jobId <= 0) {
-    // The spooler is asked again: what changed while the document was made
-    // (the spooler stopped, the printer removed or set to take no jobs) is
-    // told as before a job; the job's own answer where the printer still
-    // takes jobs, or where the question finds no answer.
-    SpoolerWait asking =
-        WaitOnSpooler(progress, QStringLiteral("プリンタ %1 に問い合わせています。").arg(queue));
-    const SpoolerPrinterAttributes attributes =
-        asking.Ended() ? SpoolerPrinterAttributes() : spooler.AskPrinter(queue, asking);
-    PrinterCheck check = CheckOfPrinterAttributes(attributes);
-    if (asking.Ended() || check.verdict == PrinterCheck::Verdict::Accepts) check = CheckOfSubmission(job);
-    return fail(PrinterRefusalText(queue, check));
-  }
-  result.outcome = PrintOutcome::Sent;
-  AskWhatBecomesOfTheJob(spooler, queue, job.jobId, progress, result);
-  return result;
-}
-
-void SayPrintingFailed(const QString& reason) {
-  const QString text = reason.isEmpty() ? QStringLiteral("印刷できませんでした。")
-                                        : QStringLiteral("印刷できませんでした。\n") + reason;
-  MessageBox(text.toStdString(), "印刷", 16);
-}
-
 int32_t PrintProgressDelay = 500;
 
 namespace {
@@ -544,15 +223,85 @@ void ShowStatus(const QString& text) {
   if (MainFormPort* main = GetMainFormPort()) main->ShowStatusText(text);
 }
 
-// Set when the printer set-up dialog has been accepted: it asked then
-// whether to replace an existing output file, so the next print does not ask
-// again.
-bool setUpAskedAboutOutput = false;
+// What the printer set-up accepted as its PDF file: the path, and where it
+// led then (nothing there, or the file found by device and inode, through
+// which names in which folders). Noted when a set-up is accepted with a
+// file; the next print compares where the path leads by then, and uses the
+// note up (a print after it asks about a file that is there, as a print
+// with no set-up does).
+struct SetUpOutput {
+  QString path;
+  ResolvedPath seen;
+};
+std::optional<SetUpOutput> setUpOutput;
 
 // The printer last chosen in the set-up that Qt could not take (it writes
 // into the file its field last showed instead): every print is refused
 // until a set-up is accepted with a printer Qt takes, or a file.
 QString lostPrinter;
+
+// The path Qt's set-up gives the printer for what its file field holds:
+// a relative one from the home folder.
+QString OutputPathOfField(const QString& text) {
+  return QDir::isRelativePath(text) ? QDir::homePath() + QDir::separator() + text : text;
+}
+
+// Whether two ways from a name to its file go through the same names in the
+// same folders (each folder by device and inode).
+bool SameWay(const ResolvedPath& a, const ResolvedPath& b) {
+  if (a.Way.size() != b.Way.size()) return false;
+  for (std::size_t i = 0; i < a.Way.size(); ++i) {
+    const NameInFolder& x = a.Way[i];
+    const NameInFolder& y = b.Way[i];
+    if (!IsSameName(x, y) || x.FolderFound != y.FolderFound || (x.FolderFound && !IsSameFolder(x, y)))
+      return false;
+  }
+  return true;
+}
+
+// The file that path leads to, for the user: the path itself, or where its
+// links lead.
+QString WhereItLeads(const QString& path, const ResolvedPath& now) {
+  return QDir::toNativeSeparators(now.Way.size() > 1 ? QString::fromStdString(now.File) : path);
+}
+
+// The question before the PDF is written at target, found as place; empty
+// where none is asked. After a set-up that accepted target, what it found
+// there is compared: the same names in the same folders to the same file,
+// or still to no file, ask nothing; a link that appeared or points
+// elsewhere, a file that appeared or took the place of the one seen, ask,
+// naming where the path now leads. Without such a set-up, a file there asks
+// whether to replace it, and a link names where it leads. A place whose
+// walk stopped short asks nothing: the job refuses it.
+QString QuestionBeforeWriting(const QString& target, const FilePlace& place,
+                              const std::optional<SetUpOutput>& setUp) {
+  if (place.Failure() != 0) return {};
+  const ResolvedPath& now = place.Resolved();
+  const bool link = now.Way.size() > 1;
+  const bool there = now.Stamp.Exists;
+  const QString name = QDir::toNativeSeparators(target);
+  const QString leads = WhereItLeads(target, now);
+  if (!setUp || setUp->path != target) {
+    if (link)
+      return there ? QStringLiteral("%1 は既にあります（%2 を指しています）。\n置き換えますか？")
+                         .arg(name, leads)
+                   : QStringLiteral("%1 は %2 を指しています。\n%2 に書き出しますか？").arg(name, leads);
+    return there ? QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(name) : QString();
+  }
+  const ResolvedPath& seen = setUp->seen;
+  const bool sameWay = SameWay(seen, now);
+  if (!there && (sameWay || !link)) return {};  // still nothing there to lose
+  if (sameWay && seen.Stamp.Exists && IsSameFile(seen.Stamp, now.Stamp)) return {};
+  const QString ask =
+      there ? QStringLiteral("上書きしますか？") : QStringLiteral("%1 に書き出しますか？").arg(leads);
+  if (!sameWay && link)
+    return QStringLiteral("%1 は、プリンタの設定の後に %2 を指すようになっています。").arg(name, leads) + ask;
+  const QString subject = link ? QStringLiteral("%1 が指す %2").arg(name, leads) : name;
+  return subject +
+         (seen.Stamp.Exists ? QStringLiteral(" は、プリンタの設定の後に別のファイルに置き換えられています。")
+                            : QStringLiteral(" は、プリンタの設定の後に作られたファイルです。")) +
+         ask;
+}
 
 // How the spooler met a question asked before Qt's own.
 enum class SpoolerReply { Answered, Silent, Stopped };
@@ -560,10 +309,11 @@ enum class SpoolerReply { Answered, Silent, Stopped };
 // Qt's print support asks the spooler on the window's thread and waits a
 // minute for each answer: a spooler that takes the connection and never
 // answers would freeze the window for minutes while Qt makes the printer
-// object, opens the set-up or takes the printer chosen in it. The spooler is
-// asked first, as a job asks it: a window with キャンセル shows once the
-// question has taken PrintProgressDelay, and a spooler silent for
-// SpoolerSilenceLimit is given up. One that is not there answers at once.
+// object, opens the set-up, takes a printer chosen in it or opens its
+// properties. The spooler is asked first, as a job asks it: a window with
+// キャンセル shows once the question has taken PrintProgressDelay, and a
+// spooler silent for SpoolerSilenceLimit is given up. One that is not there
+// answers at once.
 SpoolerReply AskTheSpoolerFirst(QWidget* parent) {
   PrintProgressDialog progress(parent);
   QElapsedTimer clock;
@@ -584,46 +334,128 @@ QString SilentSpoolerText(const QString& what) {
       .arg(what, NotAnsweringCheck().detail);
 }
 
+// Asks the spooler first (AskTheSpoolerFirst) before Qt asks it for what
+// the user asked: true where it answered. A silent spooler is told with
+// what (a sentence: what could not be done); a question the user stopped
+// is not.
+bool SpoolerAnswersFirst(QWidget* parent, const QString& what) {
+  const SpoolerReply reply = AskTheSpoolerFirst(parent);
+  if (reply == SpoolerReply::Silent)
+    MessageBox(SilentSpoolerText(what).toStdString(), "印刷", MB_ICONEXCLAMATION);
+  return reply == SpoolerReply::Answered;
+}
+
+// The item of Qt's printer list that writes a PDF file: its last one, under
+// Qt's own caption.
+bool IsTheFileItem(const QComboBox& printers, int index) {
+  return index >= 0 && index == printers.count() - 1 &&
+         printers.itemText(index) == QPrintDialog::tr("Print to File (PDF)");
+}
+
+// An item of the printer list, for the user.
+QString ChoiceText(const QComboBox& printers, int index) {
+  return IsTheFileItem(printers, index) ? QStringLiteral("ファイル（PDF）への出力")
+                                        : QStringLiteral("プリンタ %1").arg(printers.itemText(index));
+}
+
+// That the list keeps an item, for the user.
+QString StillText(const QComboBox& printers, int index) {
+  return IsTheFileItem(printers, index)
+             ? QStringLiteral("ファイル（PDF）への出力のままです。")
+             : QStringLiteral("プリンタ %1 のままです。").arg(printers.itemText(index));
+}
+
+// Qt takes a printer chosen in its list, and opens its プロパティ, by asking
+// the spooler on the window's thread (the printer's description and
+// options), a minute for each answer: a spooler that stops answering while
+// the set-up is open would freeze the window. Qt's own answers to both are
+// taken off them and given only once the spooler has answered a question of
+// ours, under the wait of every other exchange (キャンセル, the silence
+// limit); else the list keeps the item it had and the user is told so. The
+// file item asks no spooler and goes to Qt at once. Where Qt's dialog is not
+// built as expected, Qt's own answers stay.
+void AskBeforeQtTakesAPrinter(QPrintDialog& dialog, QComboBox* printers) {
+  QObject* widget = nullptr;
+  for (QObject* up = printers->parent(); up && !widget; up = up->parent())
+    if (up->metaObject()->indexOfSlot("_q_printerChanged(int)") >= 0) widget = up;
+  if (!widget) return;
+  if (QObject::disconnect(printers, SIGNAL(currentIndexChanged(int)), widget, SLOT(_q_printerChanged(int)))) {
+    // The item Qt has taken, followed through items put in or taken out.
+    auto taken = std::make_shared<QPersistentModelIndex>(
+        printers->model()->index(printers->currentIndex(), printers->modelColumn()));
+    QObject::connect(
+        printers, &QComboBox::currentIndexChanged, widget, [&dialog, printers, widget, taken](int index) {
+          if (index >= 0 && !IsTheFileItem(*printers, index) && taken->isValid() &&
+              !SpoolerAnswersFirst(
+                  &dialog, QStringLiteral("%1 を選べませんでした。%2")
+                               .arg(ChoiceText(*printers, index), StillText(*printers, taken->row())))) {
+            const QSignalBlocker still(printers);
+            printers->setCurrentIndex(taken->row());
+            return;
+          }
+          *taken = printers->model()->index(index, printers->modelColumn());
+          QMetaObject::invokeMethod(widget, "_q_printerChanged", Q_ARG(int, index));
+        });
+  }
+  auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+  if (properties &&
+      QObject::disconnect(properties, SIGNAL(clicked()), widget, SLOT(_q_btnPropertiesClicked())))
+    QObject::connect(properties, &QPushButton::clicked, widget, [&dialog, printers, widget] {
+      const int index = printers->currentIndex();
+      if (IsTheFileItem(*printers, index) ||
+          SpoolerAnswersFirst(
+              &dialog,
+              QStringLiteral("%1 のプロパティを開けませんでした。").arg(ChoiceText(*printers, index))))
+        QMetaObject::invokeMethod(widget, "_q_btnPropertiesClicked");
+    });
+}
+
 // The set-up's own check when its 印刷 is pressed, with two looks first.
 // Qt's check of the output file opens the file to write it: on a pipe it
 // waits for a reader, and the program hangs. The file is looked at first
-// without opening it (as the job looks at it, CanReplaceFile): what the job
-// would refuse (a pipe, a device, a link that loops, a folder, a read-only
-// file...) is refused there, in Japanese, the dialog staying open. A
-// printer chosen is taken by Qt through the spooler: a silent spooler is
-// refused there the same way. The printer chosen goes to chosen. Where
-// Qt's dialog is not built as expected, its own check stays.
-void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen) {
+// without opening it (as the job looks at it, CanReplaceFileAt): what the
+// job would refuse (a pipe, a device, a link that loops or that another
+// user may have put in a shared folder, a folder, a read-only file...) is
+// refused there, in Japanese, the dialog staying open; where it leads is
+// noted in output. A printer chosen is taken by Qt through the spooler: a
+// silent spooler is refused there the same way, and the printer chosen
+// goes to chosen. Where Qt's dialog is not built as expected, its own
+// check stays.
+void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optional<SetUpOutput>& output) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-  if (!buttons || !filename || !printers ||
-      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
-    return;
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &chosen, filename, printers] {
-    chosen.clear();
-    std::string reason;
-    if (filename->isEnabled() && !CanReplaceFile(filename->text().toStdString(), &reason)) {
-      MessageBox(QStringLiteral("%1 には書き出せません。\n%2")
-                     .arg(QDir::toNativeSeparators(filename->text()), QString::fromStdString(reason))
-                     .toStdString(),
-                 "印刷", MB_ICONEXCLAMATION);
-      return;
-    }
-    if (!filename->isEnabled()) {
-      const QString printer = printers->currentText();
-      const SpoolerReply reply = AskTheSpoolerFirst(&dialog);
-      if (reply == SpoolerReply::Stopped) return;
-      if (reply == SpoolerReply::Silent) {
-        MessageBox(
-            SilentSpoolerText(QStringLiteral("プリンタ %1 を選べませんでした。").arg(printer)).toStdString(),
-            "印刷", MB_ICONEXCLAMATION);
-        return;
-      }
-      chosen = printer;
-    }
-    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
-  });
+  if (!buttons || !filename || !printers) return;
+  AskBeforeQtTakesAPrinter(dialog, printers);
+  if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+  QObject::connect(
+      buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &chosen, &output, filename, printers] {
+        chosen.clear();
+        output.reset();
+        if (filename->isEnabled()) {
+          const QString path = OutputPathOfField(filename->text());
+          const FilePlace place(path.toStdString());
+          std::string reason, concerned;
+          if (!CanReplaceFileAt(place, &reason, &concerned)) {
+            // What refuses is named below the reason where it is not the
+            // file itself (its folder, a link on the way).
+            QString text = QStringLiteral("%1 には書き出せません。\n%2")
+                               .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason));
+            if (!concerned.empty() && concerned != place.Path())
+              text +=
+                  QStringLiteral("\n\n%1").arg(QDir::toNativeSeparators(QString::fromStdString(concerned)));
+            MessageBox(text.toStdString(), "印刷", MB_ICONEXCLAMATION);
+            return;
+          }
+          output = SetUpOutput{path, place.Resolved()};
+        } else {
+          const QString printer = printers->currentText();
+          if (!SpoolerAnswersFirst(&dialog, QStringLiteral("プリンタ %1 を選べませんでした。").arg(printer)))
+            return;
+          chosen = printer;
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+      });
 }
 
 // The status line of a job's end.
@@ -648,6 +480,7 @@ QString StatusOfJob(const PrintJobResult& job) {
     case PrintOutcome::Failed: {
       QString reason = job.reason;
       reason.replace(QLatin1Char('\n'), QString());
+      if (!job.file.isEmpty()) reason += QStringLiteral("（%1）").arg(job.file);
       return QStringLiteral("印刷できませんでした。") + reason;
     }
   }
@@ -658,21 +491,25 @@ QString StatusOfJob(const PrintJobResult& job) {
 
 int32_t RunPrinterSetupDialog() {
   // Qt lists the spooler's printers as it opens the set-up.
-  const SpoolerReply reply = AskTheSpoolerFirst(OhoukokushoDlg);
-  if (reply == SpoolerReply::Silent)
-    MessageBox(SilentSpoolerText(QStringLiteral("プリンタの設定を開けませんでした。")).toStdString(), "印刷",
-               MB_ICONEXCLAMATION);
-  if (reply != SpoolerReply::Answered) return 0;
+  if (!SpoolerAnswersFirst(OhoukokushoDlg, QStringLiteral("プリンタの設定を開けませんでした。"))) return 0;
   QPrinter& printer = ReportPrinter();
   QPrintDialog dialog(&printer, OhoukokushoDlg);
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
   QString chosen;
-  LookBeforeQtTakesTheSetUp(dialog, chosen);
+  std::optional<SetUpOutput> output;
+  LookBeforeQtTakesTheSetUp(dialog, chosen, output);
   if (RunModal(dialog) != QDialog::Accepted) return 0;
-  setUpAskedAboutOutput = true;
   lostPrinter.clear();
+  // Where the file accepted led as it was accepted; found now where the
+  // set-up's own check did not run.
+  const QString file = printer.outputFileName();
+  setUpOutput.reset();
+  if (!file.isEmpty())
+    setUpOutput =
+        output && output->path == file ? *output : SetUpOutput{file, ResolvePath(file.toStdString())};
   if (!chosen.isEmpty() && printer.outputFormat() != QPrinter::NativeFormat) {
     // Qt could not take the printer chosen and turned to writing a file.
+    setUpOutput.reset();
     lostPrinter = chosen;
     MessageBox(PrinterRefusalText(chosen, {PrinterCheck::Verdict::Unknown, {}}).toStdString(), "印刷",
                MB_ICONEXCLAMATION);
@@ -703,23 +540,24 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
   }
   QPrinter& printer = ReportPrinter();
   const QString target = printer.outputFileName();
-  const bool asked = setUpAskedAboutOutput;
-  setUpAskedAboutOutput = false;
-  if (!target.isEmpty() && !asked && QFileInfo::exists(target)) {
-    const std::string question = QStringLiteral("%1 は既にあります。\n置き換えますか？")
-                                     .arg(QDir::toNativeSeparators(target))
-                                     .toStdString();
-    if (MessageBox(question, "印刷", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-      ShowStatus(
-          QStringLiteral("印刷を取りやめました。%1 はそのままです。").arg(QDir::toNativeSeparators(target)));
+  const std::optional<SetUpOutput> setUp = std::exchange(setUpOutput, std::nullopt);
+  // Where the PDF goes is found once, asked about, and held for the job.
+  std::optional<FilePlace> place;
+  if (!target.isEmpty()) {
+    place.emplace(target.toStdString());
+    const QString question = QuestionBeforeWriting(target, *place, setUp);
+    if (!question.isEmpty() &&
+        MessageBox(question.toStdString(), "印刷", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      ShowStatus(QStringLiteral("印刷を取りやめました。%1 はそのままです。")
+                     .arg(WhereItLeads(target, place->Resolved())));
       return 0;
     }
   }
   PrintProgressDialog progress(parent);
-  const PrintJobResult job = PrintReport(printer, kinds, &progress);
+  const PrintJobResult job = PrintReport(printer, kinds, &progress, place ? &*place : nullptr);
   // The progress is gone before a failure is told.
   progress.Close();
-  if (job.outcome == PrintOutcome::Failed) SayPrintingFailed(job.reason);
+  if (job.outcome == PrintOutcome::Failed) SayPrintingFailed(job.reason, job.file);
   if (job.outcome == PrintOutcome::Written || job.outcome == PrintOutcome::Sent) {
     // The range chosen for this job; the next prints every page.
     printer.setPrintRange(QPrinter::AllPages);

@@ -16,6 +16,7 @@
 #include "report/ReportPrinting.h"
 #include "report/SkippedPageCanvas.h"
 
+class FilePlace;
 class QPrinter;
 class QWidget;
 class TPageImage;
@@ -107,11 +108,14 @@ QPrinter& ReportPrinter();
 // 1 when the user accepted it, 0 when cancelled or refused. Accepting it with
 // a file that exists asks there whether to replace it; an output that the
 // job would refuse (a pipe, a device, a link that loops, a read-only
-// file...) is refused there with the reason, without being opened. The
-// spooler is asked first whether it answers, before the dialog opens and
-// before a printer chosen in it is taken (Qt would wait on a silent spooler
-// a minute for each of its questions): one silent past SpoolerSilenceLimit
-// is refused with a message, and the dialog does not open or stays open. A
+// file...) is refused there with the reason, without being opened; where
+// the file accepted leads then (nothing, or which file) is noted for the
+// next print. The spooler is asked first whether it answers, before the
+// dialog opens, before Qt takes a printer chosen in its list or opens its
+// プロパティ, and before the printer chosen is taken (Qt would wait on a
+// silent spooler a minute for each of its questions): one silent past
+// SpoolerSilenceLimit is refused with a message, and the dialog does not
+// open, keeps the item its list had, opens no properties, or stays open. A
 // printer chosen that Qt could not take (it would write a PDF file instead)
 // is refused with a message, and so is every print until a set-up is
 // accepted again.
@@ -144,8 +148,10 @@ struct PrintJobResult {
   // Where the job went: a printer's queue (else a file), and its name or path.
   bool toPrinter = false;
   QString place;
-  // Failed: the reason told to the user (may be empty).
+  // Failed: the reason told to the user (may be empty), and for a PDF its
+  // file's path, which every refusal of a PDF names.
   QString reason;
+  QString file;
   // Sent: why the job waits in the printer's queue instead of printing
   // (JobWaitingReason, PrinterWaitingReason); empty when the printer prints
   // it.
@@ -178,12 +184,21 @@ struct PrintJobResult {
 // fails at any point (a disk that fills up, a spooler that refuses the job),
 // leaves the file that was there as it was and sends nothing. It tells the
 // user nothing itself.
+// The PDF goes where file leads: a place its caller found for the printer's
+// file name (and asked the user about); through the folders found then, so
+// that a link put at the name after that is replaced itself rather than
+// followed. Without one (or for another name) the job finds where the name
+// leads as it begins, and writes there: a caller that starts a job with no
+// set-up to compare against (the tests, a PDF chosen elsewhere) asks what it
+// means to ask first. A walk that stops short of the file (a folder missing,
+// a link another user may have put in a shared folder) refuses the job.
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
-                           PrintJobWindow* progress = nullptr);
+                           PrintJobWindow* progress = nullptr, const FilePlace* file = nullptr);
 
 // Tells the user that a job failed: 「印刷できませんでした。」 and, below it,
-// the reason where there is one.
-void SayPrintingFailed(const QString& reason);
+// the reason where there is one, and the PDF's file where the job was one
+// (PrintJobResult::file).
+void SayPrintingFailed(const QString& reason, const QString& file = QString());
 
 // Whether pdf is a whole document as the PDF writer ends one: its header,
 // the cross-reference table that "startxref" names at its end before
@@ -207,16 +222,21 @@ extern int32_t PrintProgressDelay;
 
 // The print command of the print dialog's buttons: refused at once after a
 // set-up whose printer Qt could not take; where the printer object is yet
-// to be made, the spooler is asked first as the set-up asks it; printing into a PDF file
-// that exists asks before replacing it (not when the printer set-up that
-// has just been accepted asked already); once the job has begun and runs
-// longer than PrintProgressDelay it shows a progress dialog with キャンセル
-// (never for a PDF file refused before it begins), and a job for a printer
-// shows it at once, before the spooler is asked anything; its end is told on
-// the main window's status bar: the file written, the job sent to the
-// printer (with its pages; for a job that the spooler holds or a printer
-// keeps waiting, that it waits and why), the job stopped, or that it failed
-// and why. A failure is told once the progress dialog is gone. A page
-// range chosen in the printer set-up serves the one job that printed it;
-// the next prints every page again. Returns the sheets printed.
+// to be made, the spooler is asked first as the set-up asks it. A PDF goes
+// to the file the set-up accepted: where its path leads by now to anything
+// else than the set-up found (a link or a file put there since, a link
+// pointed elsewhere, the file replaced by another) it asks first, naming
+// where the path leads; with no set-up before it (or after the print that
+// followed one), a file there asks whether to replace it, a link naming
+// where it leads. いいえ writes nothing and says so on the status bar. Once
+// the job has begun and runs longer than PrintProgressDelay it shows a
+// progress dialog with キャンセル (never for a PDF file refused before it
+// begins), and a job for a printer shows it at once, before the spooler is
+// asked anything; its end is told on the main window's status bar: the file
+// written, the job sent to the printer (with its pages; for a job that the
+// spooler holds or a printer keeps waiting, that it waits and why), the job
+// stopped, or that it failed and why (for a PDF, naming its file). A
+// failure is told once the progress dialog is gone. A page range chosen in
+// the printer set-up serves the one job that printed it; the next prints
+// every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);

@@ -6,9 +6,9 @@
 // command has just asked); a job that cannot write its file (a disk that
 // fills up, a read-only folder, a folder the user may not write, something
 // that is no file: a pipe, a device, a link that loops) says why in
-// Japanese, at once, shows no progress, keeps what was there and tells of no
-// pages printed, and the printer set-up refuses such an output without
-// opening it; the page range of the set-up prints those sheets of the
+// Japanese and names the file, at once, shows no progress, keeps what was
+// there and tells of no pages printed, and the printer set-up refuses such
+// an output without opening it; the page range of the set-up prints those sheets of the
 // job, once; the PDF carries the project's name and the families as its
 // title, and its text gives back the half-width middle dot the titles are
 // written with. Printer jobs: test_report_print_spooler.cpp.
@@ -232,13 +232,16 @@ TEST_F(PrintJobTest, AJobThatCannotWriteItsFileSaysWhyAndKeepsTheFileThatWasTher
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].text,
               QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(target).toStdString());
-    // The folder the user may not write into is what refuses.
-    const std::string reason = c.error == EACCES ? FolderNotWritableReason() : FileErrorReason(c.error);
-    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + reason);
+    // The reason, and what it concerns: the folder the user may not write
+    // into is what refuses there, elsewhere the file.
+    const bool folderRefuses = c.error == EACCES;
+    const std::string reason = folderRefuses ? FolderNotWritableReason() : FileErrorReason(c.error);
+    const std::string concerned = folderRefuses ? c.folder.toStdString() : target.toStdString();
+    EXPECT_EQ(boxes.Calls()[1].text, "印刷できませんでした。\n" + reason + "\n\n" + concerned);
     EXPECT_EQ(boxes.Calls()[1].flags, 16);
     EXPECT_EQ(Contents(target), earlier);
     EXPECT_EQ(Files(c.folder), c.files) << "a part of the new file was left";
-    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + reason);
+    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + reason + "（" + concerned + "）");
     EXPECT_EQ(watch.overProgress, 0) << "a progress dialog behind the refusal";
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
@@ -299,11 +302,16 @@ TEST_F(PrintJobTest, APdfOntoSomethingThatIsNoFileIsRefusedAtOnceInJapanese) {
     const std::string& told = boxes.Calls().back().text;
     const std::string head = "印刷できませんでした。\n";
     ASSERT_EQ(told.substr(0, head.size()), head);
-    const std::string reason = told.substr(head.size());
+    // The reason, and the path of the PDF.
+    const std::string path = "\n\n" + c.target.toStdString();
+    ASSERT_GT(told.size(), head.size() + path.size());
+    ASSERT_EQ(told.substr(told.size() - path.size()), path);
+    const std::string reason = told.substr(head.size(), told.size() - head.size() - path.size());
     EXPECT_FALSE(reason.empty());
     EXPECT_TRUE(LatinWords(reason).empty()) << reason;
     EXPECT_EQ(watch.overProgress, 0);
-    EXPECT_EQ(Status().toStdString(), "印刷できませんでした。" + reason);
+    EXPECT_EQ(Status().toStdString(),
+              "印刷できませんでした。" + reason + "（" + c.target.toStdString() + "）");
     boxes = ScriptedMessageBox();
     boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
   }
@@ -434,9 +442,9 @@ TEST_F(PrintJobTest, TheSetUpsPageRangePrintsThoseSheetsOfTheJobOnce) {
                              .arg(n + 3)
                              .arg(n);
   EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
-            QStringLiteral("印刷できませんでした。\n") + reason);
+            QStringLiteral("印刷できませんでした。\n") + reason + QStringLiteral("\n\n") + pdf);
   EXPECT_FALSE(QFile::exists(pdf));
-  EXPECT_EQ(Status(), QStringLiteral("印刷できませんでした。") + reason);
+  EXPECT_EQ(Status(), QStringLiteral("印刷できませんでした。%1（%2）").arg(reason, pdf));
   EXPECT_EQ(watch.overProgress, 0);
 }
 

@@ -513,38 +513,38 @@ TEST_F(PrintJobTest, ASilentCupsKeepsThePrinterSetUpFromOpeningWithinItsLimit) {
 }
 
 // A printer chosen in the set-up is taken by Qt through the spooler: a
-// silent spooler is refused there, the set-up staying open. A printer Qt
-// cannot take (it would write a PDF file in its place) is refused as not
-// found, and so is every print until a set-up is accepted again: nothing is
-// written where the user chose a printer.
+// spooler that answered as the printer was chosen and keeps silent when the
+// set-up's 印刷 is pressed is refused there, the set-up staying open. A
+// printer Qt cannot take (it would write a PDF file in its place) is refused
+// as not found, and so is every print until a set-up is accepted again:
+// nothing is written where the user chose a printer.
 TEST_F(PrintJobTest, APrinterChosenInTheSetUpIsTakenOnlyWhereQtCanTakeIt) {
   SpoolerSilenceLimit = 400;
   QFile::remove(pdf);
   const QString name = QStringLiteral("事務所");
   bool stayedOpen = false;
-  const auto chooseThePrinter = [&](QDialog& dialog, bool reject) {
+  const auto chooseThePrinter = [&](QDialog& dialog, bool silentAtPrint) {
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_TRUE(printers);
     printers->insertItem(0, name);
     printers->setCurrentIndex(0);
     ASSERT_FALSE(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->isEnabled());
+    spooler.silentAnything = silentAtPrint;
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     stayedOpen = dialog.isVisible() && !dialog.result();
-    if (reject) dialog.reject();
+    if (silentAtPrint) dialog.reject();
   };
 
   // The spooler keeps silent as the printer is taken.
   boxes.Expect("印刷", IDOK);
   PrinterSetupDone = 0;
   Print([&](TDprintDlg& print) {
-    dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) {
-      spooler.silentAnything = true;
-      chooseThePrinter(dialog, true);
-    });
+    dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) { chooseThePrinter(dialog, true); });
     PrintTheFoundation(print);
   });
   EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(spooler.askedAnything, 2);
+  // As the set-up opened, as the printer was chosen, as 印刷 was pressed.
+  EXPECT_EQ(spooler.askedAnything, 3);
   ASSERT_EQ(boxes.Calls().size(), 1u);
   EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text),
             QStringLiteral("印刷の受付（CUPS）が応答しないため、プリンタ 事務所 を選べませんでした。") +

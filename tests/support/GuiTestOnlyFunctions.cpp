@@ -11,7 +11,7 @@
 int32_t PrintReportJob(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress) {
   const PrintJobResult result = PrintReport(printer, kinds, progress);
   if (result.outcome != PrintOutcome::Failed) return result.sheets;
-  SayPrintingFailed(result.reason);
+  SayPrintingFailed(result.reason, result.file);
   return 0;
 }
 
