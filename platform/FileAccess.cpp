@@ -52,12 +52,6 @@ std::string FileTooLargeReason(unsigned long long size, unsigned long long large
   return "ファイルが大きすぎます" + FileSizeAndLargest(size, largest) + "。";
 }
 
-FileStamp StampOfFile(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return StampOfStatus(st);
-}
-
 FileStamp StampOfStatus(const struct stat& st) {
   FileStamp stamp;
   stamp.Exists = true;

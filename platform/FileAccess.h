@@ -132,9 +132,6 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the file at path, following symbolic links; Exists is false
-// when there is no such file (or it cannot be looked at).
-FileStamp StampOfFile(const std::string& path);
 // The stamp of the file whose status st is (stat, fstat, fstatat).
 FileStamp StampOfStatus(const struct stat& st);
 
@@ -180,7 +177,7 @@ bool IsSameFolder(const NameInFolder& a, const NameInFolder& b);
 // - Way: every name on the way from Entry to File: the path's own first,
 //   then the name each link on the way points to, in turn (a chain of links
 //   gives each of them); the last is File's.
-// - Stamp: the file at the end of the way (StampOfFile); Exists is false
+// - Stamp: the file at the end of the way (StampOfStatus); Exists is false
 //   where the way ends at no file (a name that is not there, a link that
 //   leads nowhere).
 // Neither needs the file to exist; a folder that does not exist is made

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/SettingTable.h"
+#include "platform/FileAccess.h"
 
 // --- The setting table (model/SettingTable.h) --------------------------------
 
@@ -70,6 +71,9 @@ bool DeleteFileAt(const std::string& path);
 
 // True for an existing file that is not a directory.
 bool FileExists(const std::string& path);
+// The stamp of the file at path, following symbolic links; Exists is false
+// when there is no such file (or it cannot be looked at).
+FileStamp StampOfFile(const std::string& path);
 
 // Renames from to to, replacing an existing file at to. Across file systems
 // the file is copied and the original deleted; a failed copy leaves the file
