@@ -296,11 +296,14 @@ TEST_F(ReportPreviewTest, TheVerificationSheetPrintsAloneWithoutTheSetUp) {
 }
 
 TEST_F(ReportPreviewTest, APrinterThatCannotBeginSaysSoAndPrintsNothing) {
-  ReportPrinter().setOutputFileName(folder.filePath(QStringLiteral("missing/folder/report.pdf")));
+  const QString pdf = folder.filePath(QStringLiteral("missing/folder/report.pdf"));
+  ReportPrinter().setOutputFileName(pdf);
   boxes.Expect("印刷", IDOK);
   EXPECT_EQ(PrintReportJob(ReportPrinter(), {PageFoundation}), 0);
   ASSERT_EQ(boxes.Calls().size(), 1u);
-  EXPECT_EQ(boxes.Calls()[0].text, "印刷できませんでした。\n" + FileErrorReason(ENOENT));  // with the reason
+  // With the reason and the file.
+  EXPECT_EQ(boxes.Calls()[0].text,
+            "印刷できませんでした。\n" + FileErrorReason(ENOENT) + "\n\n" + pdf.toStdString());
   EXPECT_EQ(boxes.Calls()[0].flags, 16);
 }
 
