@@ -4,7 +4,9 @@
 // rule binds as well, never follows it. A save is refused at once, naming
 // the link, without the question of a changed file; File > Open and the
 // editors' 読込 refuse it with the reason and the link; a data file that is
-// not there is refused with its reason, not as a file of another kind.
+// not there is refused with its reason, not as a file of another kind; the
+// editors' 保存 onto such a link is refused naming it, the file it leads to
+// left as it was.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +144,37 @@ TEST_F(FileRefusalsTest, TheEditorsRefuseADataFileTheyCannotReadWithItsReason) {
   EXPECT_EQ(boxes.Calls()[1].text, kUnreadable + "\nフォルダまたはファイルが見つかりません。\n\n" + missing);
   EXPECT_EQ(boxes.Calls()[1].flags, 64);
   EXPECT_EQ(ModifiedFlag, 0);
+}
+
+// Both editors' 保存 onto the other user's link to a project of the user's.
+TEST_F(FileRefusalsTest, TheEditorsRefuseASaveOntoAnotherUsersLinkNamingIt) {
+  const std::vector<unsigned char> project = ProjectWithColumnAt(98, 100);
+  const std::string mine = Put("house.tyc", project);
+  const std::string elements = TheirLink("yamada.yd1", mine);
+  const std::string hardware = TheirLink("yamada.yd2", mine);
+  dialogs.Expect("DkabetsuikaDlg", [&](QDialog& d) {
+    auto& dlg = static_cast<TDkabetsuikaDlg&>(d);
+    boxes.Expect("保存エラー", IDOK);
+    files.Answer(elements);
+    dlg.Bsave->click();
+    dlg.CancelBtn->click();
+  });
+  QuilmoraForm->Bkabetsuika->click();
+  dialogs.Expect("setsuDlg", [&](QDialog& d) {
+    auto& dlg = static_cast<TsetsuDlg&>(d);
+    boxes.Expect("保存エラー", IDOK);
+    files.Answer(hardware);
+    dlg.Bsave->click();
+    dlg.CancelBtn->click();
+  });
+  RunModal(*setsuDlg);
+  ASSERT_EQ(boxes.Calls().size(), 2u);
+  EXPECT_EQ(boxes.Calls()[0].text, SaveRefused(elements));
+  EXPECT_EQ(boxes.Calls()[1].text, SaveRefused(hardware));
+  EXPECT_EQ(Text(mine), std::string(project.begin(), project.end()));
+  EXPECT_TRUE(fs::is_symlink(elements));
+  EXPECT_TRUE(fs::is_symlink(hardware));
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 2);
 }
 
 }  // namespace
