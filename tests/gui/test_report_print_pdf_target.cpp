@@ -267,4 +267,32 @@ TEST_F(PdfTargetTest, APdfRefusedInASharedFolderNamesItsFile) {
   EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rep2.pdf")});
 }
 
+// The set-up accepts a free name in a folder everyone may write to that
+// keeps each name to its owner (as /tmp); then another user (uid 1002)
+// puts a link there to the project. 印刷 never follows that link: the job
+// is refused naming it, asked nothing, and the project stays as it was.
+TEST_F(PdfTargetTest, AnotherUsersLinkPutAtTheNameAfterTheSetUpIsNeverFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+  Fresh();
+  const QString shared = QDir(place->path()).canonicalPath() + QStringLiteral("/shared");
+  ASSERT_EQ(::mkdir(shared.toLocal8Bit().constData(), 0700), 0);
+  ASSERT_EQ(::chmod(shared.toLocal8Bit().constData(), 01777), 0);
+  const QString pdf = shared + QStringLiteral("/rep2.pdf");
+  boxes.Expect("印刷", IDOK);
+  SetUpThenPrint(pdf, [&] {
+    ASSERT_TRUE(QFile::link(project, pdf));
+    ASSERT_EQ(::lchown(pdf.toLocal8Bit().constData(), 1002, 1002), 0);
+  });
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(
+      boxes.Calls()[0].text,
+      "印刷できませんでした。\n誰でも書き込めるフォルダにある、他のユーザーのシンボリックリンクです（安全の"
+      "ため、たどりません）。\n\n" +
+          pdf.toStdString());
+  EXPECT_EQ(Contents(project), kProject);
+  EXPECT_TRUE(QFileInfo(pdf).isSymLink());
+  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("rep2.pdf")});
+}
+
 }  // namespace
