@@ -371,9 +371,9 @@ bool TDkabetsuikaDlg::ReadFloorEdits() {
   };
   for (int i = 0; i < FloorUserRowCount; ++i) {
     double floorType = e.FloorSpecFactor[i], brace = e.HorizontalBraceFactor[i];
-    const FloorRow spec{"床仕様", FirstFloorSpecUserRow + i, FloorSpecEdits[i]};
+    const FloorRow floorRow{"床仕様", FirstFloorSpecUserRow + i, FloorSpecEdits[i]};
     const FloorRow horizontal{"火打ち", FirstHorizontalBraceUserRow + i, HorizontalBraceEdits[i]};
-    if (!take(spec, floorType) || !take(horizontal, brace) || !name(spec, e.FloorSpecName[i]) ||
+    if (!take(floorRow, floorType) || !take(horizontal, brace) || !name(floorRow, e.FloorSpecName[i]) ||
         !name(horizontal, e.HorizontalBraceName[i]))
       return false;
     e.FloorSpecFactor[i] = floorType;

@@ -112,7 +112,7 @@ std::string DataRefused(const std::string& reason, const fs::path& path) {
          path.string();
 }
 
-// The machine's folders: shared (root's, 01777, as /tmp), open (root's,
+// The machine's folders: public (root's, 01777, as /tmp), open (root's,
 // 0777, no sticky bit), sticky1 (user 1's, 01777), and the two users' home
 // folders. User 1 has a .bashrc, a project house.tyc and a data file
 // elements.yd1; user 2 a project theirs.tyc.
@@ -125,7 +125,7 @@ class FilePlaceUsersTest : public ModelTest {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     base = pattern;
     fs::permissions(base, fs::perms(0755));
-    Folder("shared", kRoot, 01777);
+    Folder("public", kRoot, 01777);
     Folder("open", kRoot, 0777);
     Folder("sticky1", kUser1, 01777);
     Folder("home1", kUser1, 0755);
@@ -172,9 +172,9 @@ const std::string kForeignLinkReason =
 // file made beside it either), an open and a data file's read are refused
 // naming the link. Root fares the same: the rule holds for it too.
 TEST_F(FilePlaceUsersTest, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
-  const fs::path bashrc = Link("shared/yamada.tyc", base / "home1/.bashrc", kUser2);
-  const fs::path house = Link("shared/house.tyc", base / "home1/house.tyc", kUser2);
-  const fs::path data = Link("shared/data.yd1", base / "home1/elements.yd1", kUser2);
+  const fs::path bashrc = Link("public/yamada.tyc", base / "home1/.bashrc", kUser2);
+  const fs::path house = Link("public/house.tyc", base / "home1/house.tyc", kUser2);
+  const fs::path data = Link("public/data.yd1", base / "home1/elements.yd1", kUser2);
   for (const uid_t saver : {kUser1, kRoot}) {
     SCOPED_TRACE(saver == kRoot ? "root" : "user 1");
     EXPECT_TRUE(AsUser(saver, [&] { return Save(bashrc, project); }).starts_with("refused: "));
@@ -183,7 +183,7 @@ TEST_F(FilePlaceUsersTest, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
     EXPECT_EQ(Bytes(base / "home1/house.tyc"), project);
     EXPECT_TRUE(fs::is_symlink(bashrc));
     EXPECT_TRUE(fs::is_symlink(house));
-    EXPECT_EQ(std::distance(fs::directory_iterator(base / "shared"), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(base / "public"), fs::directory_iterator()), 3);
     EXPECT_EQ(std::distance(fs::directory_iterator(base / "home1"), fs::directory_iterator()), 3);
 
     EXPECT_EQ(AsUser(saver, [&] { return Open(house); }), Refused(kForeignLinkReason, house));
@@ -195,16 +195,16 @@ TEST_F(FilePlaceUsersTest, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
 // folder, or user 2's link to a folder, a name among the folders of the
 // path. The walk stops at user 2's link and names it.
 TEST_F(FilePlaceUsersTest, AnotherUsersLinkOnTheWayOrAmongTheFoldersIsNeverFollowed) {
-  const fs::path theirs = Link("shared/yamada.tyc", base / "home1/house.tyc", kUser2);
-  const fs::path mine = Link("home1/via.tyc", "../shared/yamada.tyc", kUser1);
-  const fs::path folderLink = Link("shared/proj", base / "home1", kUser2);
+  const fs::path theirs = Link("public/yamada.tyc", base / "home1/house.tyc", kUser2);
+  const fs::path mine = Link("home1/via.tyc", "../public/yamada.tyc", kUser1);
+  const fs::path folderLink = Link("public/proj", base / "home1", kUser2);
   const struct {
     const char* what;
     fs::path path, foreign;
   } cases[] = {
       {"user 1's link to user 2's link", mine, theirs},
       {"user 2's link to a folder", folderLink / "house.tyc", folderLink},
-      {"user 2's link to a folder, then ..", folderLink / "../shared/x/../../home1/house.tyc", folderLink},
+      {"user 2's link to a folder, then ..", folderLink / "../public/x/../../home1/house.tyc", folderLink},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,7 +230,7 @@ TEST_F(FilePlaceUsersTest, LinksTheSystemWouldFollowAreFollowed) {
     fs::path link, path, target;
   } cases[] = {
       {"user 1's own link in the shared folder", kUser1,
-       Link("shared/mine.tyc", base / "home1/house.tyc", kUser1), base / "shared/mine.tyc",
+       Link("public/mine.tyc", base / "home1/house.tyc", kUser1), base / "public/mine.tyc",
        base / "home1/house.tyc"},
       {"the folder owner's link, followed by user 2", kUser2,
        Link("sticky1/for-2.tyc", base / "home2/theirs.tyc", kUser1), base / "sticky1/for-2.tyc",
@@ -239,7 +239,7 @@ TEST_F(FilePlaceUsersTest, LinksTheSystemWouldFollowAreFollowed) {
        Link("open/yamada.tyc", base / "home1/house.tyc", kUser2), base / "open/yamada.tyc",
        base / "home1/house.tyc"},
       {"user 1's own link to a folder in the shared folder", kUser1,
-       Link("shared/myproj", base / "home1", kUser1), base / "shared/myproj/house.tyc",
+       Link("public/myproj", base / "home1", kUser1), base / "public/myproj/house.tyc",
        base / "home1/house.tyc"},
   };
   for (const auto& c : cases) {
@@ -253,7 +253,7 @@ TEST_F(FilePlaceUsersTest, LinksTheSystemWouldFollowAreFollowed) {
     EXPECT_TRUE(fs::is_symlink(c.link));
   }
   // A data file through one's own link.
-  const fs::path data = Link("shared/data.yd1", base / "home1/elements.yd1", kUser1);
+  const fs::path data = Link("public/data.yd1", base / "home1/elements.yd1", kUser1);
   EXPECT_EQ(AsUser(kUser1, [&] { return ReadData(data); }), "read");
 }
 

@@ -214,7 +214,7 @@ class SharedMachineTest : public testing::Test {
 // replaced becomes the backup as it was, by a second name.
 TEST_F(SharedMachineTest, TheNewVersionIsOwnedAsTheVersionItReplaces) {
   const fs::path plain = Folder("plain", 0, 0, 0755);
-  const fs::path shared = Folder("shared", 0, kSharedGroup, 0775);
+  const fs::path shared = Folder("team", 0, kSharedGroup, 0775);
   const fs::path sticky = Folder("sticky", 0, 0, 01777);
   const struct {
     const char* what;
@@ -268,7 +268,7 @@ TEST_F(SharedMachineTest, TheNewVersionIsOwnedAsTheVersionItReplaces) {
 // access list the new file would get from its folder's default, which the
 // version replaced had not, is not given to it.
 TEST_F(SharedMachineTest, TheAccessListAndAttributesStayWithTheFile) {
-  const fs::path shared = Folder("shared", 0, kSharedGroup, 0775);
+  const fs::path shared = Folder("team", 0, kSharedGroup, 0775);
   const fs::path probe = shared / "probe";
   Put(probe, "", 0, 0, 0644);
   if (!SetAttribute(probe, "user.probe", "x") ||
@@ -383,11 +383,11 @@ TEST_F(SharedMachineTest, ASaveTheSystemWouldRefuseIsRefusedFirstNamingWhatRefus
 // (which this user could not remove nor, as the backup, replace at the next
 // save): the backup there is a copy of it, this user's own.
 TEST_F(SharedMachineTest, InAFolderAsTmpTheBackupOfAnotherUsersFileIsACopy) {
-  const fs::path shared = Folder("shared", 0, kSharedGroup, 0775);
+  const fs::path shared = Folder("team", 0, kSharedGroup, 0775);
   const fs::path sticky = Folder("sticky", 0, 0, 01777);
   Put(shared / "house.tyc", "previous version", 1002, kSharedGroup, 0664);
   const struct stat replaced = StatusOf(shared / "house.tyc");
-  Link("../shared/house.tyc", sticky / "house.tyc", 1001);
+  Link("../team/house.tyc", sticky / "house.tyc", 1001);
   const fs::path backup = sticky / "house.BAK";
   for (const char* version : {"new version", "third version"}) {
     SCOPED_TRACE(version);
