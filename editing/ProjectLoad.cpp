@@ -7,6 +7,7 @@
 #include "model/FileState.h"
 #include "model/FoundationClass.h"
 #include "model/ModelExtents.h"
+#include "platform/FileErrorReason.h"
 #include "platform/MessageBox.h"
 #include "presentation/MainWindowPort.h"
 
@@ -28,13 +29,11 @@ ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const st
                                    const ReadRefusal& refusal) {
   const ProjectFileFormat format = IdentifyProjectFile(file, path);
   if (format == ProjectFileFormat::Unreadable) {
-    std::string unreadable = "読み込み出来ないファイルです。";
-    if (!refusal.Reason.empty())
-      unreadable.append("\n")
-          .append(refusal.Reason)
-          .append("\n\n")
-          .append(refusal.Path.empty() ? path : refusal.Path);
-    MessageBox(unreadable, "読み込みエラー", MB_ICONINFORMATION);
+    const std::string unreadable = "読み込み出来ないファイルです。";
+    MessageBox(refusal.Reason.empty()
+                   ? unreadable
+                   : FileFailureText(unreadable, refusal.Reason, refusal.Path.empty() ? path : refusal.Path),
+               "読み込みエラー", MB_ICONINFORMATION);
     return {OpenResult::Unreadable, false};
   }
   CurrentFilePath = path;

@@ -13,6 +13,7 @@
 
 #include "forms/FormKit.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
@@ -92,11 +93,11 @@ bool ReportDataFileRead(DataFileRead result, const char* wrongMagicMessage,
       return false;
     case DataFileRead::TooLarge:
       MessageBox(
-          "データが異常です。\n" + refusal.Reason + "\n\n" + refusal.Path + "\n\n読み込みを中止します。",
+          FileFailureText("データが異常です。", refusal.Reason, refusal.Path) + "\n\n読み込みを中止します。",
           "読み込みエラー", MB_ICONQUESTION);
       return false;
     case DataFileRead::CannotRead:
-      MessageBox("読み込み出来ないファイルです。\n" + refusal.Reason + "\n\n" + refusal.Path,
+      MessageBox(FileFailureText("読み込み出来ないファイルです。", refusal.Reason, refusal.Path),
                  "読み込みエラー", MB_ICONINFORMATION);
       return false;
     case DataFileRead::NotKept:
@@ -132,6 +133,6 @@ bool SaveDataFile(const std::string& path, const std::vector<unsigned char>& byt
                         DataFileBackupPathOf(path, std::string(".") + extension), &reason, &failedPath,
                         bytes.size()))
     return true;
-  MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
+  MessageBox(FileFailureText("保存できませんでした。", reason, failedPath), "保存エラー", MB_ICONSTOP);
   return false;
 }

@@ -23,6 +23,7 @@
 #include "model/ViewState.h"
 #include "outline/OutlineDialog.h"
 #include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
 #include "platform/FilePlace.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/FileDialogs.h"
@@ -148,7 +149,7 @@ enum class SaveTarget { Overwrite, Chosen };
 std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target, const char* caption) {
   FilePlace place(path);
   if (!place.ForeignLink().empty()) {
-    MessageBox("保存できませんでした。\n" + PlaceFailureReason(place) + "\n\n" + PlaceFailurePath(place),
+    MessageBox(FileFailureText("保存できませんでした。", PlaceFailureReason(place), PlaceFailurePath(place)),
                "保存エラー", MB_ICONSTOP);
     return std::nullopt;
   }
@@ -185,7 +186,7 @@ bool SaveOrReport(const FilePlace& place) {
   std::string reason, failedPath;
   FileStamp written;
   if (!SaveProjectFileWithBackup(place, &reason, &failedPath, &written)) {
-    MessageBox("保存できませんでした。\n" + reason + "\n\n" + failedPath, "保存エラー", MB_ICONSTOP);
+    MessageBox(FileFailureText("保存できませんでした。", reason, failedPath), "保存エラー", MB_ICONSTOP);
     return false;
   }
   ResolvedPath saved = place.Resolved();

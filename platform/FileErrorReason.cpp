@@ -106,6 +106,11 @@ const char* KnownReason(int error) {
 
 }  // namespace
 
+std::string FileFailureText(const std::string& headline, const std::string& reason,
+                            const std::string& concerned) {
+  return headline + "\n" + reason + "\n\n" + concerned;
+}
+
 std::string FileErrorReason(int error) {
   if (const char* reason = KnownReason(error)) return reason;
   // The code's own name, never the system's sentence for it.

@@ -14,6 +14,12 @@
 // (a failure that set no errno).
 std::string FileErrorReason(int error);
 
+// A file that could not be saved or read, as every such message tells it:
+// the headline, the reason below it and, after a blank line, what refused
+// (the file, its folder or a link): 「保存できませんでした。\n<reason>\n\n<path>」.
+std::string FileFailureText(const std::string& headline, const std::string& reason,
+                            const std::string& concerned);
+
 // The reasons of what a save refuses of its own before it writes anything:
 // a folder this user may not write into (the message names the folder):
 // 「フォルダに書き込み権限がありません。」
