@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <algorithm>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,9 +82,24 @@ enum class PathToSeenFile {
   Other,      // another file's
   Unchanged,  // the project's, through the same folders to the version seen
   Changed,    // the project's own name, but another version of the file there
+  Replaced,   // the project's own name, but another file there (renamed or linked to it), the
+              // version seen not its backup
   Gone,       // the project's own name, but no file there, or a folder on the way gone
   Elsewhere,  // the project's, but now leading to another file (a link or a folder on the way re-pointed)
 };
+
+// Whether the version seen is now a backup, beside the path saved to or
+// the project's own path or the files they lead to: a save that puts a new
+// file in place (this program's, another instance's) makes another file of
+// each version, and its backup tells it from another file renamed or
+// linked to the name.
+bool SeenVersionIsABackup(const FilePlace& place) {
+  const std::string* const paths[] = {&place.Path(), &place.Resolved().File, &gSeenFile.Path,
+                                      &gSeenFile.Place.File};
+  return std::any_of(std::begin(paths), std::end(paths), [](const std::string* path) {
+    return IsSameFile(ResolvePath(BackupPathOf(*path)).Stamp, gSeenFile.Stamp);
+  });
+}
 
 // A path is the project's when it passes, on its way to a file, a name that
 // the project's path passed when the file was read or written (the path's
@@ -113,7 +130,9 @@ PathToSeenFile CompareWithSeenFile(const FilePlace& place) {
   const bool sameName =
       file.Entry == seenFile.Entry || (IsSameName(file, seenFile) && IsSameFolder(file, seenFile));
   if (place.FileFolder() < 0 || (sameName && !now.Stamp.Exists)) return PathToSeenFile::Gone;
-  return sameName ? PathToSeenFile::Changed : PathToSeenFile::Elsewhere;
+  if (!sameName) return PathToSeenFile::Elsewhere;
+  return IsSameFile(now.Stamp, gSeenFile.Stamp) || SeenVersionIsABackup(place) ? PathToSeenFile::Changed
+                                                                               : PathToSeenFile::Replaced;
 }
 
 // The question before a save over path that now leads to another file
@@ -125,6 +144,29 @@ std::string ElsewhereQuestion(const std::string& path, const FilePlace& place) {
            " に上書きしますか？";
   return path + " は開いた後に別のファイル " + other + " を指すようになっています（" + other +
          " はまだありません）。" + other + " に保存しますか？";
+}
+
+// The question before a save over path whose name now holds another file
+// than the project's (another file renamed to it, or linked to it): that
+// file named by its other names in the folder, or, where it has none, by
+// its time of last modification and its size.
+std::string ReplacedQuestion(const std::string& path, const FilePlace& place) {
+  const std::vector<std::string> others = OtherNamesInFolder(place, 3);
+  std::string which;
+  for (const std::string& other : others) which += (which.empty() ? "" : "、") + other;
+  if (which.empty()) {
+    const FileStamp& stamp = place.Resolved().Stamp;
+    const std::time_t modified = static_cast<std::time_t>(stamp.ModifiedSeconds);
+    std::tm local{};
+    char time[32] = "";
+    if (::localtime_r(&modified, &local)) std::strftime(time, sizeof time, "%Y/%m/%d %H:%M", &local);
+    which = std::string(time) + " に更新された " +
+            GroupedDigits(static_cast<unsigned long long>(std::max<long long>(stamp.Size, 0))) +
+            " バイトのファイル";
+  } else {
+    which += " と同じファイル";
+  }
+  return path + " は開いた後に別のファイル（" + which + "）に置き換えられています。上書きしますか？";
 }
 
 // How a save came to its path: Overwrite's own, or the one chosen in the
@@ -140,9 +182,10 @@ enum class SaveTarget { Overwrite, Chosen };
 // through a link or a chain of links, with ".." in it, through a second
 // path to its folder, or under another name) that no longer leads to the
 // version the project saw through the same folders, telling what it found:
-// another version of the file, no file (the file or a folder on the way
-// gone), or another file (a link or a folder on the way re-pointed, a file
-// put in the place of a link), named by its path. For Overwrite it asks too
+// another version of the file, another file at its name (renamed or linked
+// there: named by its other names, or its time and size), no file (the
+// file or a folder on the way gone), or another file (a link or a folder on
+// the way re-pointed, a file put in the place of a link), named by its path. For Overwrite it asks too
 // when path is another existing file. The place found, which the save
 // writes whatever changes on the way meanwhile; nothing when the user says
 // いいえ or the path is refused: nothing is to be written.
@@ -158,6 +201,9 @@ std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target,
   switch (seen ? CompareWithSeenFile(place) : PathToSeenFile::Other) {
     case PathToSeenFile::Changed:
       question = path + kChangedOnDiskQuestion;
+      break;
+    case PathToSeenFile::Replaced:
+      question = ReplacedQuestion(path, place);
       break;
     case PathToSeenFile::Gone:
       question = path + kGoneQuestion;

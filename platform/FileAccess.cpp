@@ -35,17 +35,18 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out, std
   return true;
 }
 
+std::string GroupedDigits(unsigned long long n) {
+  const std::string digits = std::to_string(n);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(digits[i]);
+  }
+  return text;
+}
+
 std::string FileSizeAndLargest(unsigned long long size, unsigned long long largest) {
-  const auto grouped = [](unsigned long long n) {
-    const std::string digits = std::to_string(n);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-      if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
-      text.push_back(digits[i]);
-    }
-    return text;
-  };
-  return "（" + grouped(size) + " バイト。" + grouped(largest) + " バイトまで）";
+  return "（" + GroupedDigits(size) + " バイト。" + GroupedDigits(largest) + " バイトまで）";
 }
 
 std::string FileTooLargeReason(unsigned long long size, unsigned long long largest) {

@@ -15,6 +15,9 @@ struct stat;
 // through ReadBoundedFileAt (FilePlace.h), bounded by their kind's largest.
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out, std::string* error);
 
+// A count in groups of three digits, as the messages give sizes: "3,221,225,472".
+std::string GroupedDigits(unsigned long long n);
+
 // The size of a file refused for its size and the largest size taken, as
 // every such message gives them, in groups of three digits:
 // 「（3,221,225,472 バイト。1,432,813 バイトまで）」.
@@ -40,28 +43,46 @@ enum class BoundedReadRefusal {
 // and without waiting, and only a regular file there is read or replaced.
 // - the bytes go to a temporary file in the folder of the file the path
 //   leads to (named after the file, shortened where the folder's limit on
-//   name length needs it), which is given what the file it replaces carries
-//   besides its bytes: its owner and group wherever the system lets this
-//   user set them (a superuser both; a member of the file's group the
-//   group), then every extended attribute this user may set (among them its
-//   access control list, "system.posix_acl_access"; one the new file got
-//   from its folder's default list, which the file had not, goes; one this
-//   user may not set, such as "security.*" for a user, is passed over), then
-//   its permissions (a new file: rw-rw-rw- less the umask); a file system
-//   that keeps none of these or refuses one (ENOSYS, EPERM, EOPNOTSUPP: FAT
-//   through FUSE) never makes the save fail, the file keeps what the file
-//   system gives. It is then flushed to the disk (fsync) and checked to
-//   hold exactly size bytes before anything else changes;
-// - with a backupPath (beside path; not path's own name, nor the name of the
-//   file it leads to), the version at path becomes the backup before the
-//   new file takes its place: the file itself, by a second name (a hard
+//   name length needs it). A new file is made as any program makes one
+//   there: with its folder's default access list where it has one, else
+//   rw-rw-rw- less the umask. One that is to replace a file is given what
+//   that file carries besides its bytes (CarryMetadata, FileMetadata.h):
+//   its owner and group wherever the system lets this user set them (a
+//   superuser both; a member of the file's group the group), every extended
+//   attribute (its access control list among them), its permissions. It is
+//   then flushed to the disk (fsync) and checked to hold exactly size bytes
+//   before anything else changes. A file system that keeps none of these
+//   (FAT through FUSE) gives both files the same, and the save goes on.
+// - where the new file does not carry exactly what the file carries (a user
+//   saving another user's file, a file of a group the user is not in, an
+//   access list or attribute the new file does not take, no room left for
+//   attributes), it would let somebody read or write the file who could not,
+//   or take the file from its owner: the new file is removed and the file
+//   is written in place instead, keeping itself (inode, owner, group,
+//   permissions, access list, attributes). Its version first becomes the
+//   backup (with a backupPath), a copy of at most largestBackupCopy bytes
+//   flushed to the disk, which lets nobody read or write it who could not
+//   read or write the file (NarrowToReplaced); then the file is cut to
+//   nothing and written, and flushed. Where there is no room for the new
+//   version, as the file system tells it, nothing is cut. A write that
+//   fails puts the version before back (and the backup as it was); where
+//   that too fails, the reason says that the backup holds it. A save in
+//   place killed at any moment leaves the backup whole and the file old,
+//   new, or a beginning of the new version (never new bytes followed by old
+//   ones). Without a backup, the version before is kept in memory only, up
+//   to largestBackupCopy bytes (a larger file is refused with its size
+//   before anything is written);
+// - otherwise, with a backupPath (beside path; not path's own name, nor the
+//   name of the file it leads to), the version at path becomes the backup
+//   before the new file takes its place: the file itself, by a second name (a hard
 //   link) made beside the backup and renamed over it, so that the backup is
 //   never older than the version replaced, also when the process is killed
 //   between two steps, and no byte of it is read. Where it cannot have a
 //   name there (another file system, no hard links), or where this user
 //   could not remove that name again (another user's file, a backup in a
 //   folder that keeps each name to its owner: the sticky bit, as /tmp), a
-//   copy (bytes, what the file carries besides them as above, time of last
+//   copy (bytes, what the file carries besides them as above, narrowed as
+//   a backup in place is where the copy cannot carry it all, time of last
 //   modification where the file system keeps it) takes its place, of a file
 //   of at most largestBackupCopy bytes: a larger one is refused with its
 //   size before any byte is read. The backup it replaced keeps a second
@@ -200,13 +221,26 @@ std::string PathThatFitsItsFolder(const std::string& path);
 std::string PathWithSuffixThatFits(const std::string& pathWithoutSuffix, const std::string& suffix);
 
 // For tests: the steps of a safe save at which a failure can be injected.
-enum class SaveStep { Write, Sync, Backup, Rename, BackupRename, Metadata };
+enum class SaveStep {
+  Write,
+  Sync,
+  Backup,
+  Rename,
+  BackupRename,
+  Metadata,
+  // A save in place: the file cut to nothing, each block written into it,
+  // its flush, and the version before put back after a failure.
+  InPlaceTruncate,
+  InPlaceWrite,
+  InPlaceSync,
+  Restore,
+};
 // When set, the hook is asked before each step of ReplaceFileSafely; a
 // non-zero errno value makes that step fail with it (a write fails with it
 // once bytesWritten bytes of the step's file have been written, like a disk
 // that fills up). Metadata is asked before each change of an owner, an
-// attribute or permissions of a new file or a backup's copy: a refusal there
-// (ENOSYS, EPERM, EOPNOTSUPP) is passed over as a file system's, another
-// errno fails the save. Null restores normal operation.
+// attribute or permissions of a new file or a backup's copy: a non-zero
+// value refuses that change, as a file system or the system may, and the
+// file goes without it. Null restores normal operation.
 using SaveFailureHook = int (*)(SaveStep step, std::size_t bytesWritten);
 void SetSaveFailureHookForTests(SaveFailureHook hook);

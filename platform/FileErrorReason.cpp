@@ -131,3 +131,5 @@ std::string ForeignFileInSharedFolderReason() {
   return "他のユーザーのファイルで、このフォルダ（誰でも書き込めるが、他人のファイルは置き換えられない）"
          "では置き換えられません。";
 }
+
+std::string NotReadableReason() { return "読み取り権限がありません。"; }

@@ -28,3 +28,6 @@ std::string FolderNotWritableReason();
 // that keeps each name to its owner (the sticky bit, as /tmp): it cannot be
 // replaced by this user, nor taken as a backup (the message names it).
 std::string ForeignFileInSharedFolderReason();
+// a file this user may not read, where it must be read (to open it, or to
+// keep its version before it is written in place): 「読み取り権限がありません。」
+std::string NotReadableReason();

@@ -4,8 +4,12 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +17,12 @@ namespace {
 
 constexpr const char* kAccessList = "system.posix_acl_access";
 
-// The errno of one change: the one ask gives, or the change's own (0: done).
+// A change tried: skipped where ask refuses it.
 template <typename Change>
-int Attempt(int (*ask)(), const Change& change) {
-  if (const int injected = ask ? ask() : 0) return injected;
-  return change() == 0 ? 0 : errno;
+void Attempt(int (*ask)(), const Change& change) {
+  if (ask && ask() != 0) return;
+  (void)change();
 }
-
-int Tolerated(int err) { return IsMetadataRefusal(err) ? 0 : err; }
 
 // A descriptor opened with O_PATH has no attribute calls of its own on
 // every system: its file is reached through /proc instead.
@@ -57,22 +59,40 @@ bool ReadGrowing(const Read& read, std::vector<char>& out) {
   return false;
 }
 
-int CarryOwner(int to, const struct stat& replaced, int (*ask)()) {
-  struct stat now;
-  if (::fstat(to, &now) != 0) return errno;
-  if (now.st_uid == replaced.st_uid && now.st_gid == replaced.st_gid) return 0;
-  int err = Attempt(ask, [&] { return ::fchown(to, replaced.st_uid, replaced.st_gid); });
-  // The owner is not this user's to give; the group is, to a member of it.
-  if (err == EPERM && now.st_gid != replaced.st_gid)
-    err = Attempt(ask, [&] { return ::fchown(to, static_cast<uid_t>(-1), replaced.st_gid); });
-  return Tolerated(err);
+// The extended attributes of the file known by fd that this process can
+// see, by name; nothing where it cannot be read. A file system that keeps
+// none has none.
+std::optional<std::map<std::string, std::vector<char>>> AttributesOf(int fd) {
+  std::map<std::string, std::vector<char>> attributes;
+  std::vector<char> names;
+  if (fd < 0) return attributes;
+  if (!ReadGrowing([&](char* list, std::size_t size) { return ListAttributes(fd, list, size); }, names))
+    return errno == EOPNOTSUPP || errno == ENOSYS ? std::optional(attributes) : std::nullopt;
+  for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
+    const char* name = names.data() + at;
+    std::vector<char> value;
+    if (!ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(fd, name, v, size); }, value))
+      return std::nullopt;
+    attributes.emplace(name, std::move(value));
+  }
+  return attributes;
 }
 
-int CarryAttributes(int to, int from, int (*ask)()) {
+void CarryOwner(int to, const struct stat& replaced, int (*ask)()) {
+  struct stat now;
+  if (::fstat(to, &now) != 0 || (now.st_uid == replaced.st_uid && now.st_gid == replaced.st_gid)) return;
+  if (!ask || ask() == 0)
+    if (::fchown(to, replaced.st_uid, replaced.st_gid) == 0) return;
+  // The owner is not this user's to give; the group is, to a member of it.
+  if (now.st_gid != replaced.st_gid)
+    Attempt(ask, [&] { return ::fchown(to, static_cast<uid_t>(-1), replaced.st_gid); });
+}
+
+void CarryAttributes(int to, int from, int (*ask)()) {
   std::vector<char> names;
   if (from < 0 ||
       !ReadGrowing([&](char* list, std::size_t size) { return ListAttributes(from, list, size); }, names))
-    return 0;
+    return;
   bool accessList = false;
   std::vector<char> value;
   for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
@@ -81,12 +101,104 @@ int CarryAttributes(int to, int from, int (*ask)()) {
     // One this process may not read (a user attribute of a file it may not read) stays behind.
     if (!ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(from, name, v, size); }, value))
       continue;
-    if (const int err =
-            Tolerated(Attempt(ask, [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); })))
-      return err;
+    Attempt(ask, [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); });
   }
   if (!accessList) (void)::fremovexattr(to, kAccessList);
-  return 0;
+}
+
+// An access list as the system keeps it in "system.posix_acl_access": a
+// version (2), then each entry's tag, permissions and user or group id,
+// little-endian, ordered by tag and id.
+constexpr std::uint32_t kListVersion = 2;
+enum Tag : std::uint16_t {
+  kOwner = 0x01,
+  kUser = 0x02,
+  kGroup = 0x04,
+  kNamedGroup = 0x08,
+  kMask = 0x10,
+  kOthers = 0x20
+};
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+
+// Who may do what with a file (read 4, write 2, execute 1): its owner, its
+// group, the others, and the users and groups its access list names, each
+// as it takes effect (within the list's mask).
+struct Access {
+  unsigned Owner = 0;
+  unsigned Group = 0;
+  unsigned Others = 0;
+  std::map<std::uint32_t, unsigned> Users;
+  std::map<std::uint32_t, unsigned> Groups;
+};
+
+std::uint32_t Little(const char* at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(at[i]);
+  return value;
+}
+
+// The access a file of status st gives, with its access list where it has
+// one; nothing where the list cannot be read.
+std::optional<Access> AccessOf(const struct stat& st, const std::optional<std::vector<char>>& list) {
+  Access access{(st.st_mode >> 6) & 7u, (st.st_mode >> 3) & 7u, st.st_mode & 7u, {}, {}};
+  if (!list) return access;
+  if (list->size() < 4 || (list->size() - 4) % 8 != 0 || Little(list->data(), 4) != kListVersion)
+    return std::nullopt;
+  unsigned mask = 7;
+  for (std::size_t at = 4; at < list->size(); at += 8) {
+    const char* entry = list->data() + at;
+    const unsigned permissions = Little(entry + 2, 2) & 7u;
+    const std::uint32_t id = Little(entry + 4, 4);
+    switch (Little(entry, 2)) {
+      case kOwner:
+        access.Owner = permissions;
+        break;
+      case kUser:
+        access.Users[id] = permissions;
+        break;
+      case kGroup:
+        access.Group = permissions;
+        break;
+      case kNamedGroup:
+        access.Groups[id] = permissions;
+        break;
+      case kMask:
+        mask = permissions;
+        break;
+      case kOthers:
+        access.Others = permissions;
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  access.Group &= mask;
+  for (auto& [id, permissions] : access.Users) permissions &= mask;
+  for (auto& [id, permissions] : access.Groups) permissions &= mask;
+  return access;
+}
+
+// The access list that gives access, its mask what any entry gives.
+std::vector<char> ListOf(const Access& access) {
+  std::vector<char> list;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) list.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  const auto entry = [&](std::uint16_t tag, unsigned permissions, std::uint32_t id) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  };
+  unsigned mask = access.Group;
+  put(kListVersion, 4);
+  entry(kOwner, access.Owner, kNoId);
+  for (const auto& [id, permissions] : access.Users) entry(kUser, permissions, id), mask |= permissions;
+  entry(kGroup, access.Group, kNoId);
+  for (const auto& [id, permissions] : access.Groups)
+    entry(kNamedGroup, permissions, id), mask |= permissions;
+  entry(kMask, mask, kNoId);
+  entry(kOthers, access.Others, kNoId);
+  return list;
 }
 
 }  // namespace
@@ -96,9 +208,60 @@ bool IsMetadataRefusal(int err) {
   return err == ENOSYS || err == EPERM || err == EACCES || err == EOPNOTSUPP || err == EINVAL;
 }
 
-int CarryMetadata(int to, const struct stat* replaced, int from, mode_t permissions, int (*ask)()) {
-  int err = replaced ? CarryOwner(to, *replaced, ask) : 0;
-  if (err == 0 && replaced) err = CarryAttributes(to, from, ask);
-  if (err == 0) err = Tolerated(Attempt(ask, [&] { return ::fchmod(to, permissions); }));
-  return err;
+void CarryMetadata(int to, const struct stat& replaced, int from, int (*ask)()) {
+  CarryOwner(to, replaced, ask);
+  CarryAttributes(to, from, ask);
+  Attempt(ask, [&] { return ::fchmod(to, replaced.st_mode & 07777); });
+}
+
+bool CarriesExactly(int to, const struct stat& replaced, int from) {
+  struct stat now;
+  if (::fstat(to, &now) != 0 || now.st_uid != replaced.st_uid || now.st_gid != replaced.st_gid ||
+      (now.st_mode & 07777) != (replaced.st_mode & 07777))
+    return false;
+  const auto carried = AttributesOf(to);
+  const auto carrying = AttributesOf(from);
+  return carried && carrying && *carried == *carrying;
+}
+
+void NarrowToReplaced(int to, const struct stat& replaced, int from) {
+  struct stat copy;
+  if (::fstat(to, &copy) != 0) return;
+  std::optional<std::vector<char>> list(std::in_place);
+  if (from < 0 ||
+      !ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(from, kAccessList, v, size); },
+                   *list))
+    list.reset();
+  const std::optional<Access> original = AccessOf(replaced, list);
+  // First only what may stand without an access list: the owner of the copy
+  // alone, or, where the file names nobody else, its permissions as far as
+  // they concern the copy's group.
+  (void)::fremovexattr(to, kAccessList);
+  const bool namesNobodyElse = original && original->Users.empty() && original->Groups.empty();
+  const bool sameOwner = copy.st_uid == replaced.st_uid, sameGroup = copy.st_gid == replaced.st_gid;
+  mode_t permissions = 0600;
+  if (namesNobodyElse) {
+    const unsigned group = sameGroup ? original->Group : 0;
+    // The file's owner, no longer the copy's, falls to its group or the
+    // others: neither gives more than the owner had.
+    if (sameOwner)
+      permissions = (original->Owner << 6) | (group << 3) | original->Others;
+    else
+      permissions |= ((group & original->Owner) << 3) | (original->Others & original->Owner);
+  }
+  (void)::fchmod(to, permissions);
+  if (!original || (namesNobodyElse && sameOwner && sameGroup)) return;
+  // Then the file's own access, where the file system takes a list.
+  Access narrowed = *original;
+  if (!sameOwner) {
+    narrowed.Owner = 6;
+    narrowed.Users.erase(copy.st_uid);
+    narrowed.Users[replaced.st_uid] = original->Owner;
+  }
+  if (!sameGroup) {
+    narrowed.Groups[replaced.st_gid] |= original->Group;
+    narrowed.Group = 0;
+  }
+  const std::vector<char> narrowedList = ListOf(narrowed);
+  (void)::fsetxattr(to, kAccessList, narrowedList.data(), narrowedList.size(), 0);
 }

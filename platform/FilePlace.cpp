@@ -1,5 +1,6 @@
 #include "platform/FilePlace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -294,7 +295,7 @@ ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, in
   if (!place.ForeignLink().empty()) return {PlaceFailureReason(place), PlaceFailurePath(place)};
   // A name that is a folder's, or a socket's: no file, so none of the kind.
   if (error == EISDIR || error == ENXIO || error == ENODEV) return {};
-  if (error == EACCES || error == EPERM) return {"読み取り権限がありません。", place.Path()};
+  if (error == EACCES || error == EPERM) return {NotReadableReason(), place.Path()};
   return {FileErrorReason(error), place.Path()};
 }
 
@@ -352,4 +353,29 @@ bool ReadBoundedFileAt(
   bytes.resize(have);
   out = std::move(bytes);
   return true;
+}
+
+std::vector<std::string> OtherNamesInFolder(const FilePlace& place, std::size_t most) {
+  std::vector<std::string> names;
+  struct stat file;
+  if (place.FileFolder() < 0 ||
+      ::fstatat(place.FileFolder(), place.FileName().c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(file.st_mode) || file.st_nlink < 2)
+    return names;
+  FileDescriptor listed(::openat(place.FileFolder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  DIR* dir = listed.Get() >= 0 ? ::fdopendir(listed.Get()) : nullptr;
+  if (!dir) return names;
+  listed.Release();  // the listing owns it now
+  const std::string folder = FolderOfPath(place.Resolved().File);
+  while (const struct dirent* entry = ::readdir(dir)) {
+    if (names.size() >= most) break;
+    if (entry->d_ino != file.st_ino || place.FileName() == entry->d_name) continue;
+    struct stat named;
+    if (::fstatat(place.FileFolder(), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == file.st_dev && named.st_ino == file.st_ino)
+      names.push_back((folder == "/" ? folder : folder + "/") + entry->d_name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
 }

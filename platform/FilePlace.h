@@ -134,3 +134,9 @@ bool CanReplaceFileAt(const FilePlace& place, std::string* reason, std::string* 
 // "/" for a name in the root) and its last part.
 std::string FolderOfPath(const std::string& path);
 std::string NameOfPath(const std::string& path);
+
+// The other names of the file a place leads to in its folder (a file with
+// hard links): their paths, in the form of ResolvedPath::File, at most
+// most of them, in order; none where the file has only its own name. The
+// folder's names are read once, without following any of them.
+std::vector<std::string> OtherNamesInFolder(const FilePlace& place, std::size_t most);

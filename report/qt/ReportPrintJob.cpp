@@ -150,6 +150,10 @@ class MemoryFile {
 // The reason given when the PDF writer stopped before the end of its document.
 const char* const kPdfUnfinished = "PDF の書き出しが最後まで終わりませんでした。";
 
+// The largest earlier file at a PDF's name that a job writing in place keeps
+// to put back (the whole report of the largest project is a few megabytes).
+constexpr std::size_t kLargestPdfKept = std::size_t{64} << 20;
+
 // The hold on an exchange with the spooler about what: the window shows
 // that the job waits, with キャンセル, before the exchange begins (where the
 // user may stop it already), and stays alive while it waits.
@@ -315,9 +319,13 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   if (place) {
     // Written beside the file and renamed over it once it is whole on the
     // disk, in the folder found: a link there keeps pointing where it did,
-    // and the file it named when the place was found is replaced.
+    // and the file it named when the place was found is replaced. A file
+    // that a new one could not replace without letting others read it, or
+    // without taking it from its owner, is written in place, its version
+    // kept in memory meanwhile to be put back should the write fail: a PDF
+    // up to kLargestPdfKept bytes.
     std::string reason, concerned;
-    if (!ReplaceFileAt(*place, pdf.data(), pdf.size(), std::string(), 0, &reason, &concerned))
+    if (!ReplaceFileAt(*place, pdf.data(), pdf.size(), std::string(), kLargestPdfKept, &reason, &concerned))
       return fail(QString::fromStdString(reason), concerned);
     result.outcome = PrintOutcome::Written;
     return result;

@@ -1,7 +1,8 @@
-// A save on a machine shared by several users: the new version keeps the
-// owner, group, permissions, access list and attributes of the file it
-// replaces as far as the saver may set them, and a save that the system
-// would not let this user finish (another user's file in a folder that keeps
+// A save on a machine shared by several users: the file keeps its owner,
+// group, permissions, access list and attributes, and nobody may read or
+// write it, or its backup, who could not before (a new file that cannot
+// carry them all is not put in its place: the file is written in place),
+// and a save that the system would not let this user finish (another user's file in a folder that keeps
 // each name to its owner, a folder the user may not write into) is refused
 // before anything is written, naming what refuses, and leaves nothing
 // behind. Each save runs in a child process as the user (the tests need a
@@ -37,10 +38,13 @@ struct User {
   gid_t Gid;
   std::vector<gid_t> Groups;
 };
-// Two users who share the group 2000, each with a group of their own.
+// Three users who share the group 2000, each with a group of their own, and
+// one who shares no group with them.
 const User kRoot{0, 0, {}};
 const User kUser1{1001, 1001, {2000}};
 const User kUser2{1002, 1002, {2000}};
+const User kUser3{1003, 1003, {2000}};
+const User kOutsider{1004, 1004, {}};
 constexpr gid_t kSharedGroup = 2000;
 
 struct Outcome {
@@ -89,6 +93,29 @@ Outcome SaveAs(const User& user, const std::string& path, const std::string& byt
                                      &outcome.FailedPath, std::size_t{1} << 20);
     return outcome;
   });
+}
+
+// Whether user may read and write p, as the system rules it: "rw", "r-",
+// "-w" or "--".
+std::string AccessAs(const User& user, const fs::path& p) {
+  const bool read = RunAs(user, [&] { return Outcome{::access(p.c_str(), R_OK) == 0, "", ""}; }).Done;
+  const bool write = RunAs(user, [&] { return Outcome{::access(p.c_str(), W_OK) == 0, "", ""}; }).Done;
+  return std::string(read ? "r" : "-") + (write ? "w" : "-");
+}
+
+// Who may do what with p: each user's access, in turn.
+std::vector<std::string> WhoMay(const fs::path& p) {
+  std::vector<std::string> access;
+  for (const User* user : {&kUser1, &kUser2, &kUser3, &kOutsider}) access.push_back(AccessAs(*user, p));
+  return access;
+}
+
+// Whether an access is within another: nothing allowed that it does not allow.
+bool Within(const std::vector<std::string>& narrower, const std::vector<std::string>& wider) {
+  for (std::size_t i = 0; i < narrower.size(); ++i)
+    for (std::size_t at = 0; at < 2; ++at)
+      if (narrower[i][at] != '-' && wider[i][at] == '-') return false;
+  return true;
 }
 
 Outcome CanReplaceAs(const User& user, const std::string& path) {
@@ -207,15 +234,22 @@ class SharedMachineTest : public testing::Test {
   fs::path dir_;
 };
 
-// The new version is owned as the version it replaces wherever the saver may
-// make it so: a superuser gives back owner and group (a set-user-id bit,
-// which a change of owner clears, too), a member of the file's group gives
-// back the group, so that the other members can still save it. The version
-// replaced becomes the backup as it was, by a second name.
-TEST_F(SharedMachineTest, TheNewVersionIsOwnedAsTheVersionItReplaces) {
+// After a save, by anyone, the file is its owner's still, in its group, with
+// its permissions and access list, and nobody may read or write it who could
+// not, nor read or write its backup. Where the new version carries exactly
+// that (a superuser's save, one's own file of one's own group), it takes
+// the file's place and the version replaced becomes the backup by a second
+// name, as it was; else (another user's file, a group the saver is not in)
+// the file is written in place after its version was copied to the backup,
+// which lets its owner and the users its list names read it, and nobody
+// else more than the file did. The next save, by another user, works too.
+TEST_F(SharedMachineTest, ASaveNeverWidensWhoMayReadTheFileNorTakesItFromItsOwner) {
   const fs::path plain = Folder("plain", 0, 0, 0755);
-  const fs::path shared = Folder("team", 0, kSharedGroup, 0775);
+  const fs::path team = Folder("team", 0, kSharedGroup, 0775);
+  const fs::path office = Folder("office", 0, kSharedGroup, 02775);  // new files take its group
   const fs::path sticky = Folder("sticky", 0, 0, 01777);
+  const std::string only1001 =
+      AccessList({{0x01, 6, kNoId}, {0x02, 6, 1001}, {0x04, 6, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
   const struct {
     const char* what;
     User saver;
@@ -223,39 +257,66 @@ TEST_F(SharedMachineTest, TheNewVersionIsOwnedAsTheVersionItReplaces) {
     uid_t uid;
     gid_t gid;
     mode_t mode;
-    uid_t keptUid;     // the group and mode are kept in every case
+    std::string list;  // its access list, if any
+    bool inPlace;
     const User* next;  // who saves it next, if anyone
   } cases[] = {
-      {"a superuser saves another user's file", kRoot, plain, 1001, kSharedGroup, 0640, 1001, nullptr},
-      {"a superuser saves a set-user-id file", kRoot, plain, 1001, kSharedGroup, 04750, 1001, nullptr},
-      {"a superuser saves in a folder as /tmp", kRoot, sticky, 1002, 1002, 0600, 1002, nullptr},
-      {"a member of the group saves another member's file", kUser1, shared, 1002, kSharedGroup, 0664, 1001,
+      {"a superuser saves another user's file", kRoot, plain, 1001, kSharedGroup, 0640, "", false, nullptr},
+      {"a superuser saves a set-user-id file", kRoot, plain, 1001, kSharedGroup, 04750, "", false, nullptr},
+      {"a superuser saves in a folder as /tmp", kRoot, sticky, 1002, 1002, 0600, "", false, nullptr},
+      {"a superuser saves a file with an access list", kRoot, office, 1003, 1003, 0660, only1001, false,
+       nullptr},
+      {"a user saves a file of the group set-group-id", kUser1, team, 1001, kSharedGroup, 02660, "", false,
        &kUser2},
-      {"a member of the group saves a file of the group set-group-id", kUser1, shared, 1001, kSharedGroup,
-       02660, 1001, &kUser2},
+      {"a member of the group saves another member's file", kUser1, team, 1002, kSharedGroup, 0664, "", true,
+       &kUser2},
+      {"a user named in the list saves it in a set-group-id folder", kUser1, office, 1003, 1003, 0660,
+       only1001, true, &kUser3},
+      {"a user named in the list saves it in a plain folder", kUser1, team, 1003, 1003, 0660, only1001, true,
+       &kUser3},
+      {"a user saves a file of a group the user is not in", kUser1, team, 1001, 1002, 0664, "", true,
+       &kUser2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path file = c.folder / "house.tyc";
     const fs::path backup = c.folder / "house.BAK";
     Put(file, "previous version", c.uid, c.gid, c.mode);
+    if (!c.list.empty() && !SetAttribute(file, "system.posix_acl_access", c.list))
+      GTEST_SKIP() << "the file system of " << dir_ << " keeps no access lists";
     const struct stat replaced = StatusOf(file);
+    const std::vector<std::string> before = WhoMay(file);
     const Outcome saved = SaveAs(c.saver, file, "new version", backup);
     ASSERT_TRUE(saved.Done) << saved.Reason << " " << saved.FailedPath;
     EXPECT_EQ(Contents(file), "new version");
     const struct stat now = StatusOf(file);
-    EXPECT_EQ(now.st_uid, c.keptUid);
+    EXPECT_EQ(now.st_uid, c.uid);
     EXPECT_EQ(now.st_gid, c.gid);
     EXPECT_EQ(now.st_mode & 07777, c.mode);
-    const struct stat kept = StatusOf(backup);
-    EXPECT_EQ(kept.st_ino, replaced.st_ino);
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"),
+              c.list.empty() ? std::nullopt : std::optional<std::string>(c.list));
+    EXPECT_EQ(WhoMay(file), before);
+    EXPECT_EQ(now.st_ino == replaced.st_ino, c.inPlace);
+    EXPECT_EQ(StatusOf(backup).st_ino == replaced.st_ino, !c.inPlace);
     EXPECT_EQ(Contents(backup), "previous version");
+    const std::vector<std::string> backupAccess = WhoMay(backup);
+    EXPECT_TRUE(Within(backupAccess, before)) << testing::PrintToString(backupAccess);
+    // The owner, and the users the list names, still read the version before.
+    if (c.uid != 0) {
+      EXPECT_EQ(AccessAs(User{c.uid, c.uid, {}}, backup)[0], 'r');
+    }
+    if (!c.list.empty()) {
+      EXPECT_EQ(AccessAs(kUser1, backup)[0], 'r');
+    }
     EXPECT_EQ(Names(c.folder), (std::vector<std::string>{"house.BAK", "house.tyc"}));
     if (c.next) {
       const Outcome again = SaveAs(*c.next, file, "third version", backup);
       EXPECT_TRUE(again.Done) << again.Reason << " " << again.FailedPath;
       EXPECT_EQ(Contents(file), "third version");
+      EXPECT_EQ(StatusOf(file).st_uid, c.uid);
       EXPECT_EQ(StatusOf(file).st_gid, c.gid);
+      EXPECT_EQ(WhoMay(file), before);
+      EXPECT_TRUE(Within(WhoMay(backup), before));
     }
     fs::remove(file);
     fs::remove(backup);
@@ -263,10 +324,10 @@ TEST_F(SharedMachineTest, TheNewVersionIsOwnedAsTheVersionItReplaces) {
 }
 
 // The access list and the attributes of the version replaced stay with the
-// file; one the saver may not set ("security.*" and "trusted.*" for a user)
-// is passed over without failing the save; a superuser keeps them all. An
-// access list the new file would get from its folder's default, which the
-// version replaced had not, is not given to it.
+// file, also those the saver may not set ("security.*" and "trusted.*" for a
+// user: the file is then written in place). An access list the new file
+// would get from its folder's default, which the version replaced had not,
+// is not given to it.
 TEST_F(SharedMachineTest, TheAccessListAndAttributesStayWithTheFile) {
   const fs::path shared = Folder("team", 0, kSharedGroup, 0775);
   const fs::path probe = shared / "probe";
@@ -280,10 +341,9 @@ TEST_F(SharedMachineTest, TheAccessListAndAttributesStayWithTheFile) {
   const struct {
     const char* what;
     User saver;
-    bool keepsPrivileged;
   } cases[] = {
-      {"a member of the group", kUser1, false},
-      {"a superuser", kRoot, true},
+      {"a member of the group", kUser1},
+      {"a superuser", kRoot},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,8 +363,8 @@ TEST_F(SharedMachineTest, TheAccessListAndAttributesStayWithTheFile) {
     EXPECT_EQ(Attribute(file, "user.note"), std::optional<std::string>("見積り済み"));
     EXPECT_EQ(StatusOf(file).st_mode & 07777, 0664u);
     if (privileged) {
-      EXPECT_EQ(Attribute(file, "security.note").has_value(), c.keepsPrivileged);
-      EXPECT_EQ(Attribute(file, "trusted.note").has_value(), c.keepsPrivileged);
+      EXPECT_EQ(Attribute(file, "security.note"), std::optional<std::string>("label"));
+      EXPECT_EQ(Attribute(file, "trusted.note"), std::optional<std::string>("trust"));
     }
     fs::remove(file);
     fs::remove(shared / "house.BAK");
@@ -381,7 +441,8 @@ TEST_F(SharedMachineTest, ASaveTheSystemWouldRefuseIsRefusedFirstNamingWhatRefus
 
 // In a folder as /tmp a save never gives another user's file a second name
 // (which this user could not remove nor, as the backup, replace at the next
-// save): the backup there is a copy of it, this user's own.
+// save): the backup there is a copy of it, this user's own, and the file,
+// written in place, stays its owner's.
 TEST_F(SharedMachineTest, InAFolderAsTmpTheBackupOfAnotherUsersFileIsACopy) {
   const fs::path shared = Folder("team", 0, kSharedGroup, 0775);
   const fs::path sticky = Folder("sticky", 0, 0, 01777);
@@ -394,6 +455,8 @@ TEST_F(SharedMachineTest, InAFolderAsTmpTheBackupOfAnotherUsersFileIsACopy) {
     const Outcome saved = SaveAs(kUser1, sticky / "house.tyc", version, backup);
     ASSERT_TRUE(saved.Done) << saved.Reason << " " << saved.FailedPath;
     EXPECT_EQ(Contents(shared / "house.tyc"), version);
+    EXPECT_EQ(StatusOf(shared / "house.tyc").st_ino, replaced.st_ino);
+    EXPECT_EQ(StatusOf(shared / "house.tyc").st_uid, 1002u);
     const struct stat kept = StatusOf(backup);
     EXPECT_NE(kept.st_ino, replaced.st_ino);
     EXPECT_EQ(kept.st_uid, 1001u);

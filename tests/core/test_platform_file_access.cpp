@@ -131,16 +131,18 @@ TEST_F(FileAccessTest, ARefusedReplacementGivesItsReasonInJapanese) {
   EXPECT_EQ(reason, "同じ名前のフォルダがあります。");
 }
 
-// A file system that keeps no modes, owners or attributes (FAT through FUSE
-// refuses each change with ENOSYS) or refuses such a change (EPERM,
-// EOPNOTSUPP) never fails a save: the new version takes the file's place
-// and the version replaced becomes the backup, by a second name or, where
-// there is none to be had (the file on another file system), by a copy.
-// Another failure at that step fails the save and leaves both as they were.
+// A change of a new file's mode, owner or attributes that the file system or
+// the system refuses (ENOSYS from FAT through FUSE, EPERM, EOPNOTSUPP, no
+// room for attributes, an I/O error) never fails a save: where the new file
+// carries all the same, it takes the file's place and the version replaced
+// becomes the backup, by a second name or, where there is none to be had
+// (the file on another file system), by a copy; where it does not, the
+// file is written in place after its version was copied to the backup, and
+// keeps its permissions.
 int metadataFailure = 0;
 int FailMetadata(SaveStep step, std::size_t) { return step == SaveStep::Metadata ? metadataFailure : 0; }
 
-TEST_F(FileAccessTest, AFileSystemThatKeepsNoModesNorOwnersStillSavesWithABackup) {
+TEST_F(FileAccessTest, AChangeOfANewFilesMetadataThatIsRefusedNeverFailsASave) {
   struct stat here, there;
   const bool twoFileSystems =
       ::stat(dir_.c_str(), &here) == 0 && ::stat("/dev/shm", &there) == 0 && here.st_dev != there.st_dev;
@@ -153,10 +155,9 @@ TEST_F(FileAccessTest, AFileSystemThatKeepsNoModesNorOwnersStillSavesWithABackup
   const struct {
     const char* what;
     int error;
-    bool saved;
   } cases[] = {
-      {"nothing refused", 0, true},     {"ENOSYS", ENOSYS, true}, {"EPERM", EPERM, true},
-      {"EOPNOTSUPP", EOPNOTSUPP, true}, {"EIO", EIO, false},
+      {"nothing refused", 0},     {"ENOSYS", ENOSYS}, {"EPERM", EPERM},
+      {"EOPNOTSUPP", EOPNOTSUPP}, {"ENOSPC", ENOSPC}, {"EIO", EIO},
   };
   const auto leftovers = [&] {
     std::vector<std::string> left;
@@ -179,16 +180,11 @@ TEST_F(FileAccessTest, AFileSystemThatKeepsNoModesNorOwnersStillSavesWithABackup
       std::string reason;
       const bool saved = ReplaceFileSafely(file, "new version", 11, backup, &reason, nullptr, 1 << 20);
       SetSaveFailureHookForTests(nullptr);
-      EXPECT_EQ(saved, c.saved) << reason;
-      EXPECT_EQ(ReadWithStreams(file), c.saved ? "new version" : "previous version");
-      EXPECT_EQ(ReadWithStreams(backup), c.saved ? "previous version" : "older backup");
-      if (!c.saved) {
-        EXPECT_EQ(reason, FileErrorReason(EIO));
-      }
-      if (c.error == 0) {
-        EXPECT_EQ(fs::status(file).permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-      }
+      EXPECT_TRUE(saved) << reason;
+      EXPECT_EQ(ReadWithStreams(file), "new version");
+      EXPECT_EQ(ReadWithStreams(backup), "previous version");
+      EXPECT_EQ(fs::status(file).permissions(),
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
       EXPECT_EQ(leftovers(), std::vector<std::string>{});
     }
   }

@@ -3,8 +3,11 @@
 // message boxes and dialogs must all be used up, a folder of the test's own,
 // the project's file written there, the menu items triggered, and the texts
 // of the questions before a save.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QTemporaryDir>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,25 @@
 inline const char* const kChangedOnDisk = " は開いた後に他のプログラムで変更されています。上書きしますか？";
 inline const char* const kGoneOnDisk =
     " は開いた後に削除されています（またはフォルダがなくなっています）。保存しますか？";
+
+// The question before a save over path whose name now holds another file
+// (renamed or linked there), named as the question names it: its other
+// names, or its time of last modification and size.
+inline std::string ReplacedQuestion(const std::string& path, const std::string& named) {
+  return path + " は開いた後に別のファイル（" + named + "）に置き換えられています。上書きしますか？";
+}
+// The file at path named by its time of last modification, to the minute,
+// and its size: 「2026/12/13 15:02 に更新された 20,758 バイトのファイル」.
+inline std::string TimeAndSizeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  std::tm local{};
+  char time[32] = "";
+  ::localtime_r(&st.st_mtim.tv_sec, &local);
+  std::strftime(time, sizeof time, "%Y/%m/%d %H:%M", &local);
+  return std::string(time) + " に更新された " + GroupedDigits(static_cast<unsigned long long>(st.st_size)) +
+         " バイトのファイル";
+}
 
 inline void PutColumn(int v, int s, int32_t x, int32_t y) {
   const int32_t n = ColumnCount[v][s]++;

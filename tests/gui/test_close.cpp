@@ -106,7 +106,8 @@ TEST_F(CloseTest, TheSaveAtClosingAsksBeforeReplacingAVersionAnotherProgramWrote
   const std::vector<unsigned char> opened = WriteProjectFile();
   ASSERT_TRUE(WriteWholeFile(path, opened.data(), opened.size(), nullptr));
   ASSERT_TRUE(QuilmoraForm->OpenProject(path));
-  ASSERT_TRUE(WriteWholeFile(path, "ytc theirs", 10, nullptr));  // another instance's save
+  std::string reason;  // another instance's save
+  ASSERT_TRUE(ReplaceFileSafely(path, "ytc theirs", 10, BackupPathOf(path), &reason)) << reason;
   WallCount[0][0] = 1;
   Walls[0][0][0] = WallRecord{};
   Walls[0][0][0].X1 = 90, Walls[0][0][0].Y1 = 90, Walls[0][0][0].X2 = 92, Walls[0][0][0].Y2 = 90;

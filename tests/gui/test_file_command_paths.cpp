@@ -229,7 +229,8 @@ class PathCasesTest : public FileCommandsTest {
     return (at / whole.filename()).lexically_normal().string();
   }
 
-  // The question a save onto path asks after change: the file changed, the
+  // The question a save onto path asks after change, before the save: the
+  // file changed, another file at its name (named by its time and size), the
   // file or its folder gone, or the path now leading to another file, named
   // by its path, its folder's links resolved (the second path, reached
   // through /proc/<pid>/root, named as that link's text makes it: the
@@ -242,8 +243,9 @@ class PathCasesTest : public FileCommandsTest {
             : root;
     switch (change) {
       case Change::TheirSave:
-      case Change::FolderRenamedNewFolderPut:
         return path + kChangedOnDisk;
+      case Change::FolderRenamedNewFolderPut:
+        return ReplacedQuestion(path, TimeAndSizeOf(path));
       case Change::FileRemoved:
       case Change::FolderRenamedAway:
         return path + kGoneOnDisk;
@@ -319,6 +321,8 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
       if (overwrite && written) boxes.Expect("上書き保存", IDOK);
       if (fails) boxes.Expect("保存エラー", IDOK);
       if (!overwrite) files.Answer(c.savedAs);
+      const std::string saved = overwrite ? c.path : c.savedAs;
+      const std::string asked = changed ? QuestionOn(saved, c.change) : std::string();
       bool closed = false;
       switch (c.command) {
         case SaveCommand::Overwrite:
@@ -340,9 +344,8 @@ void PathCasesTest::Run(const std::vector<PathCase>& cases) {
           question + (changed ? 1 : 0) + (overwrite && written ? 1 : 0) + (fails ? 1 : 0);
       EXPECT_EQ(boxes.Calls().size(), calls);
       EXPECT_EQ(closed, atClosing && written);
-      const std::string saved = overwrite ? c.path : c.savedAs;
       if (changed && boxes.Calls().size() == calls) {
-        EXPECT_EQ(boxes.Calls()[question].text, QuestionOn(saved, c.change));
+        EXPECT_EQ(boxes.Calls()[question].text, asked);
         EXPECT_EQ(boxes.Calls()[question].flags, 36);
       }
       if (fails && boxes.Calls().size() == calls) {

@@ -544,7 +544,9 @@ const char* const kNotTheProjectsFile =
 
 // Overwrite compares the file with the version the project read or last
 // wrote: another file in its place, another size or another time of
-// modification, each alone, is a version it has not seen.
+// modification, each alone, is a version it has not seen. Another file put
+// at its name (renamed there, or linked to it) is named in the question:
+// by its other name, or by its time and size.
 TEST_F(FileCommandsTest, OverwriteAsksBeforeReplacingAVersionAnotherProgramWrote) {
   const std::vector<unsigned char> opened = ProjectWithColumnAt(98, 100);
   std::string theirs(opened.begin(), opened.end());
@@ -573,17 +575,33 @@ TEST_F(FileCommandsTest, OverwriteAsksBeforeReplacingAVersionAnotherProgramWrote
     SetModifiedTime(path, when);
     theirs = Text(path);
   };
+  const auto linkOtherProject = [&](const std::string& path) {
+    const std::string other = PathOf("other.tyc");
+    ::unlink(other.c_str());
+    Put("other.tyc", theirs);
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    ASSERT_EQ(::link(other.c_str(), path.c_str()), 0);
+  };
+  const auto changed = [](const std::string& path) { return path + kChangedOnDisk; };
+  const auto renamed = [](const std::string& path) { return ReplacedQuestion(path, TimeAndSizeOf(path)); };
+  const auto linked = [&](const std::string& path) {
+    return ReplacedQuestion(path,
+                            std::filesystem::canonical(PathOf("other.tyc")).string() + " と同じファイル");
+  };
   const struct {
     const char* what;
     std::function<void(const std::string&)> change;
     int answer;
+    std::function<std::string(const std::string&)> question;
   } cases[] = {
-      {"another file of the same size and time, いいえ", replaceBySameSizeAndTime, IDNO},
-      {"another file of the same size and time, はい", replaceBySameSizeAndTime, IDYES},
-      {"rewritten in place with a later time, いいえ", rewriteInPlaceLater, IDNO},
-      {"rewritten in place with a later time, はい", rewriteInPlaceLater, IDYES},
-      {"grown in place, its time put back, いいえ", growInPlaceSameTime, IDNO},
-      {"grown in place, its time put back, はい", growInPlaceSameTime, IDYES},
+      {"another file of the same size and time, いいえ", replaceBySameSizeAndTime, IDNO, renamed},
+      {"another file of the same size and time, はい", replaceBySameSizeAndTime, IDYES, renamed},
+      {"another project linked to its name, いいえ", linkOtherProject, IDNO, linked},
+      {"another project linked to its name, はい", linkOtherProject, IDYES, linked},
+      {"rewritten in place with a later time, いいえ", rewriteInPlaceLater, IDNO, changed},
+      {"rewritten in place with a later time, はい", rewriteInPlaceLater, IDYES, changed},
+      {"grown in place, its time put back, いいえ", growInPlaceSameTime, IDNO, changed},
+      {"grown in place, its time put back, はい", growInPlaceSameTime, IDYES, changed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -596,6 +614,7 @@ TEST_F(FileCommandsTest, OverwriteAsksBeforeReplacingAVersionAnotherProgramWrote
     ASSERT_EQ(CurrentFilePath, path);
     c.change(path);
     theirs = Text(path);
+    const std::string asked = c.question(path);
     PutColumn(0, 0, 99, 99);  // the edit to be saved
     ModifiedFlag = 1;
     const std::size_t calls = boxes.Calls().size();
@@ -603,7 +622,7 @@ TEST_F(FileCommandsTest, OverwriteAsksBeforeReplacingAVersionAnotherProgramWrote
     if (c.answer == IDYES) boxes.Expect("上書き保存", IDOK);
     Trigger("FileSaveItem");
     ASSERT_GE(boxes.Calls().size(), calls + 1);
-    EXPECT_EQ(boxes.Calls()[calls].text, path + kChangedOnDisk);
+    EXPECT_EQ(boxes.Calls()[calls].text, asked);
     EXPECT_EQ(boxes.Calls()[calls].flags, 36);  // MB_YESNO | MB_ICONQUESTION
     if (c.answer == IDNO) {
       // Nothing written: their version and the backup stay, so does the edit.
@@ -625,11 +644,12 @@ TEST_F(FileCommandsTest, OverwriteAsksBeforeReplacingAVersionAnotherProgramWrote
     Trigger("FileSaveItem");
     EXPECT_EQ(boxes.Calls().size(), calls + 3);
     c.change(path);
+    const std::string askedAgain = c.question(path);
     ModifiedFlag = 1;
     boxes.Expect("上書き保存", IDNO);
     Trigger("FileSaveItem");
     ASSERT_EQ(boxes.Calls().size(), calls + 4);
-    EXPECT_EQ(boxes.Calls().back().text, path + kChangedOnDisk);
+    EXPECT_EQ(boxes.Calls().back().text, askedAgain);
   }
 }
 

@@ -258,6 +258,7 @@ TEST_F(NamesBesideTheProjectTest, AHugeFileInTheProjectsPlaceIsReplacedAtOnceAnd
   ASSERT_EQ(::stat(huge.c_str(), &hugeFile), 0);
   ASSERT_EQ(::rename(huge.c_str(), project.c_str()), 0);
 
+  const std::string asked = ReplacedQuestion(project, TimeAndSizeOf(project));
   PutColumn(0, 0, 99, 99);
   ModifiedFlag = 1;
   boxes.Expect("上書き保存", IDYES).Expect("上書き保存", IDOK);
@@ -265,7 +266,7 @@ TEST_F(NamesBesideTheProjectTest, AHugeFileInTheProjectsPlaceIsReplacedAtOnceAnd
   Trigger("FileSaveItem");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   ASSERT_EQ(boxes.Calls().size(), 2u);
-  EXPECT_EQ(boxes.Calls()[0].text, project + kChangedOnDisk);
+  EXPECT_EQ(boxes.Calls()[0].text, asked);
   const std::vector<unsigned char> saved = WriteProjectFile();
   EXPECT_EQ(Text(project), std::string(saved.begin(), saved.end()));
   EXPECT_EQ(ModifiedFlag, 0);

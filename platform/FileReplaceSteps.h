@@ -1,0 +1,150 @@
+#pragma once
+// The steps of a safe save (ReplaceFileSafely, FileAccess.h) that its parts
+// share: the save's own temporary files (SaveTemporaries.cpp), the save that
+// replaces a file by a new one (FileReplace.cpp) and the save that writes a
+// file in place (FileOverwrite.cpp). Only those files include this.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/FileAccess.h"
+#include "platform/FileDescriptor.h"
+
+class FilePlace;
+
+namespace save_steps {
+
+// The errno that the tests' failure hook gives for step (0: none).
+int InjectedFailure(SaveStep step, std::size_t bytesWritten = 0);
+
+// What a save refuses of its own before it writes anything: a folder this
+// user may not write into, another user's name in a folder that keeps each
+// name to its owner, a file this user may not read where it must be read.
+enum class Refused { Nothing, FolderNotWritable, ForeignFile, NotReadable, ReplacedMeanwhile };
+
+// Why a step failed: the system's errno, or what the program refuses of its
+// own (something at the backup's name that only a file or a link may hold,
+// a file too large to be copied, a Refused). Empty: no failure.
+struct Failure {
+  int Error = 0;
+  mode_t OddType = 0;       // its file type (S_IFIFO, S_IFCHR, ...)
+  long long TooLarge = -1;  // its size
+  std::size_t Largest = 0;  // and the largest copied
+  Refused Own = Refused::Nothing;
+  bool NoBackup = false;  // too large to be kept in memory where there is no backup
+  explicit operator bool() const {
+    return Error != 0 || OddType != 0 || TooLarge >= 0 || Own != Refused::Nothing;
+  }
+};
+
+// The failure of errno value err; 0 is none.
+inline Failure Errno(int err) { return {err, 0, -1, 0, Refused::Nothing, false}; }
+inline Failure Refusal(Refused why) { return {0, 0, -1, 0, why, false}; }
+inline Failure TooLargeToKeep(long long size, std::size_t largest, bool noBackup) {
+  return {0, 0, size, largest, Refused::Nothing, noBackup};
+}
+// The reason of a failure in Japanese.
+std::string ReasonOf(const Failure& failure);
+
+inline bool SameInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+FileStamp StampOfOpenFile(int fd);
+
+// Removes the temporary files of saves of name in folder that no save holds
+// any longer (see ReplaceFileSafely).
+void RemoveStaleTemporaries(int folder, const std::string& name);
+// Makes a new temporary file for name in folder (under a name nothing had:
+// never through a link), created with mode (less the umask, or as the
+// folder's default access list gives it), and locks it. Returns its
+// descriptor, or -1 with errno set.
+int MakeHeldTemporary(int folder, const std::string& name, std::string& temporary, mode_t mode = 0600);
+// A temporary name for name in folder, its last characters random.
+std::string NewTemporaryName(int folder, const std::string& name);
+
+// Writes all bytes to fd from where it stands, asking the failure hook at
+// step before every block (with the bytes written so far) when injectable.
+int WriteAll(int fd, const unsigned char* data, std::size_t size, SaveStep step, bool injectable);
+
+// Reads the regular file open at fd, of status st, whole into bytes: at most
+// largest bytes, a larger file (or one grown past it) refused with its size
+// before a byte is read; noBackup tells the refusal's reason.
+Failure ReadToKeep(int fd, const struct stat& st, std::size_t largest, bool noBackup,
+                   std::vector<unsigned char>& bytes);
+
+// How a temporary file is written: as a new file of its folder (Replaced
+// null: what any program's new file there gets, the folder's default access
+// list or the umask), or carrying what the file of status Replaced, known
+// by the descriptor Source, carries (CarryMetadata); the time of last
+// modification it keeps (null: now); whether the failure hook is asked at
+// its write and its flush (the file that a save puts in place); and whether
+// it is a copy (a backup), whose access is narrowed where it cannot carry
+// exactly what that file carries (NarrowToReplaced).
+struct TemporaryFileMode {
+  const struct stat* Replaced = nullptr;
+  int Source = -1;
+  const struct timespec* Modified = nullptr;
+  bool Injectable = false;
+  bool Copy = false;
+};
+
+// Writes bytes to a new temporary file for name in folder, flushed to the
+// disk and checked to hold size bytes; lock keeps the file's lock until the
+// caller is done with it. Returns 0 and the temporary file's name, or the
+// errno of the failure (the temporary file is then gone). A file that is no
+// copy and does not carry exactly what the file it replaces carries is not
+// flushed: it is removed, temporary is empty and *carriesExactly false.
+int WriteTemporaryFile(int folder, const std::string& name, const unsigned char* data, std::size_t size,
+                       const TemporaryFileMode& mode, std::string& temporary, FileDescriptor& lock,
+                       bool* carriesExactly = nullptr);
+
+// A second name in to for what name in from names, as a temporary of
+// besideName there: the same file (a hard link), or, where the folders
+// cannot share a file or mayLink is false, a copy of a regular file of at
+// most largest bytes (see FileReplace.cpp).
+Failure SecondName(int from, const std::string& name, int to, const std::string& besideName,
+                   std::size_t largest, bool regularOnly, bool mayLink, std::string& second,
+                   FileDescriptor& lock, bool* concernsSource);
+
+void SyncFolder(int folder);
+int RenameAt(SaveStep step, int folder, const std::string& from, const std::string& to);
+
+// What the backup's name held before the save, kept so that a failure puts
+// it back: a second name of it, or the text of the link it was.
+struct FormerBackup {
+  bool Present = false;
+  bool IsLink = false;
+  std::string LinkText;
+  std::string Second;
+  FileDescriptor Lock;
+};
+Failure KeepFormerBackup(int folder, const std::string& name, std::size_t largest, FormerBackup& former);
+// The backup's name as it was before the save: what it held, or nothing.
+void PutBackFormerBackup(int folder, const std::string& name, const FormerBackup& former);
+
+// The folder a backup lies in and its name there: beside the path (the
+// folder of the path's own name, held), or a folder of its own.
+struct BackupName {
+  FileDescriptor Own;
+  int Folder = -1;
+  std::string Name;
+};
+
+// Writes data over the regular file of status st that place leads to, in
+// place: the file keeps itself (its inode, and so its owner, group,
+// permissions, access list and attributes). With backup (not null), the
+// version there first becomes the backup, a copy flushed to the disk (at
+// most largest bytes; NarrowToReplaced where it cannot carry what the file
+// carries), and only then is the file cut to nothing and written anew: a
+// save killed at any moment leaves the backup whole and the file old, new,
+// or a beginning of the new one (never the new bytes followed by old ones).
+// A failure of the write puts the old bytes back, and the backup as it was.
+// *concerned: the path the failure concerns.
+Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const unsigned char* data,
+                         std::size_t size, BackupName* backup, const std::string& backupPath,
+                         std::size_t largest, std::string* concerned, std::string* note, FileStamp* written);
+
+}  // namespace save_steps

@@ -1,0 +1,380 @@
+// A file whose owner, group, access list or attributes a new file cannot
+// carry is saved in place: the file keeps itself (its inode, its
+// permissions, its access list and attributes) after its version has
+// become the backup, a copy flushed to the disk. Here the new file is kept
+// from carrying them by the save's failure hook at each change of its
+// metadata, as a file system or the system may refuse them. A failure at
+// any step leaves the file and its backup as they were; a save killed at
+// any step leaves the backup whole and the file old, new or a beginning of
+// the new version that no reader takes for a project.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectFileOpen.h"
+#include "platform/FileAccess.h"
+#include "platform/FileErrorReason.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const fs::path& p, std::string_view content) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+ino_t InodeOf(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+  return st.st_ino;
+}
+
+std::optional<std::string> Attribute(const fs::path& p, const char* name) {
+  char value[256];
+  const ssize_t n = ::lgetxattr(p.c_str(), name, value, sizeof value);
+  if (n < 0) return std::nullopt;
+  return std::string(value, static_cast<std::size_t>(n));
+}
+
+// The step that fails (with its errno) or kills the save, after how many
+// bytes of a write; every change of a new file's metadata is refused, so
+// that the file is written in place.
+SaveStep stoppedAt = SaveStep::Write;
+std::size_t stopAfterBytes = 0;
+int stopError = 0;
+bool restoreFails = false;
+bool StopsHere(SaveStep step, std::size_t written) {
+  return step == stoppedAt && (step != SaveStep::InPlaceWrite || written >= stopAfterBytes);
+}
+int RefuseMetadata(SaveStep step, std::size_t) { return step == SaveStep::Metadata ? EOPNOTSUPP : 0; }
+int FailInPlace(SaveStep step, std::size_t written) {
+  if (step == SaveStep::Restore && restoreFails) return EIO;
+  if (StopsHere(step, written)) return stopError;
+  return RefuseMetadata(step, written);
+}
+int KillInPlace(SaveStep step, std::size_t written) {
+  if (StopsHere(step, written)) ::raise(SIGKILL);
+  return RefuseMetadata(step, written);
+}
+
+// Whether the reader of the current layout takes bytes for a whole project
+// (read into a model reset as File > Open resets it).
+bool ReadsAsProject(const std::string& bytes) {
+  ResetModel(ResetBeforeLoad);
+  const std::span<const unsigned char> file(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                            bytes.size());
+  const ProjectFileFormat format = IdentifyProjectFile(file, "plan.tyc");
+  return format != ProjectFileFormat::Unreadable && file.size() >= ProjectFileMagicBytes &&
+         RunProjectFileReader(format, file.subspan(ProjectFileMagicBytes));
+}
+
+// An access list as the system keeps it: a version, then each entry's tag,
+// permissions and id, little-endian.
+std::string AccessList(std::initializer_list<std::array<std::uint32_t, 3>> entries) {
+  std::string list;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) list.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  put(2, 4);
+  for (const auto& [tag, permissions, id] : entries) {
+    put(tag, 2);
+    put(permissions, 2);
+    put(id, 4);
+  }
+  return list;
+}
+
+class SaveInPlaceTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "quilmora-in-place-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ / "plan.tyc";
+    backup_ = dir_ / "plan.BAK";
+  }
+  void TearDown() override {
+    SetSaveFailureHookForTests(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    ModelTest::TearDown();
+  }
+  // Two projects: the version on the disk (every column list full, written
+  // in many blocks) and a shorter one to be saved over it.
+  static void TwoProjects(std::string& older, std::string& newer) {
+    for (int v = 0; v < VariantCount; ++v)
+      for (int st = 0; st < StoreyCount; ++st) {
+        ColumnCount[v][st] = MaxColumnsPerStorey;
+        for (ColumnRecord& r : Columns[v][st]) r.Type = 1;
+      }
+    const std::vector<unsigned char> full = WriteProjectFile();
+    ColumnCount[1][0] = ColumnCount[2][0] = 0;
+    const std::vector<unsigned char> fewer = WriteProjectFile();
+    older.assign(full.begin(), full.end());
+    newer.assign(fewer.begin(), fewer.end());
+  }
+  bool SaveWith(SaveFailureHook hook, const std::string& bytes, std::string* reason, std::string* failed) {
+    SetSaveFailureHookForTests(hook);
+    const bool saved = ReplaceFileSafely(file_.string(), bytes.data(), bytes.size(), backup_.string(), reason,
+                                         failed, std::size_t{4} << 20);
+    SetSaveFailureHookForTests(nullptr);
+    return saved;
+  }
+  fs::path dir_, file_, backup_;
+};
+
+// The file keeps itself, its permissions, its access list and its
+// attributes, whatever refused them to the new file (each refusal a file
+// system or the system gives, no room left for attributes among them); its
+// version is the backup, another file.
+int refusal = 0;
+int RefuseMetadataWith(SaveStep step, std::size_t) { return step == SaveStep::Metadata ? refusal : 0; }
+
+TEST_F(SaveInPlaceTest, AFileANewOneCannotCarryKeepsItselfAndItsVersionIsTheBackup) {
+  // rw- for its owner, daemon (user 1) rw-, its group r--, within the mask rw-.
+  const std::string list = AccessList({{0x01, 6, 0xFFFFFFFF},
+                                       {0x02, 6, 1},
+                                       {0x04, 4, 0xFFFFFFFF},
+                                       {0x10, 6, 0xFFFFFFFF},
+                                       {0x20, 0, 0xFFFFFFFF}});
+  for (const int err : {EOPNOTSUPP, EPERM, ENOSYS, EACCES, EINVAL, ENOSPC, E2BIG}) {
+    SCOPED_TRACE(err);
+    Put(file_, "previous version");
+    Put(backup_, "older backup");
+    ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+    const bool attributes =
+        ::lsetxattr(file_.c_str(), "user.note", "見積", 6, 0) == 0 &&
+        ::lsetxattr(file_.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+    struct stat before {};
+    ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+    refusal = err;
+    std::string reason;
+    ASSERT_TRUE(SaveWith(RefuseMetadataWith, "new version", &reason, nullptr)) << reason;
+    struct stat after {};
+    ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+    EXPECT_EQ(Contents(file_), "new version");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (attributes) {
+      EXPECT_EQ(Attribute(file_, "user.note"), std::optional<std::string>("見積"));
+      EXPECT_EQ(Attribute(file_, "system.posix_acl_access"), std::optional<std::string>(list));
+    }
+    EXPECT_EQ(Contents(backup_), "previous version");
+    EXPECT_NE(InodeOf(backup_), before.st_ino);
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+  }
+}
+
+// A failure at any step of a save in place leaves the file (itself, its
+// bytes) and the backup as they were, and nothing beside them; the reason
+// names the backup where its copy failed, else the file. Where the version
+// before cannot be put back either, the reason says that the backup holds it.
+TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
+  std::string older, newer;
+  TwoProjects(older, newer);
+  const struct {
+    const char* what;
+    SaveStep step;
+    std::size_t after;
+    int error;
+    bool backupNamed;
+  } cases[] = {
+      {"copying the version to the backup", SaveStep::Backup, 0, EIO, true},
+      {"putting the copy in the backup's place", SaveStep::BackupRename, 0, EIO, true},
+      {"cutting the file", SaveStep::InPlaceTruncate, 0, EIO, false},
+      {"disk full at once", SaveStep::InPlaceWrite, 0, ENOSPC, false},
+      {"disk full after a block", SaveStep::InPlaceWrite, 1 << 16, ENOSPC, false},
+      {"flushing the file", SaveStep::InPlaceSync, 0, EIO, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(file_, older);
+    Put(backup_, "older backup");
+    const ino_t inode = InodeOf(file_);
+    stoppedAt = c.step;
+    stopAfterBytes = c.after;
+    stopError = c.error;
+    restoreFails = false;
+    std::string reason, failed;
+    EXPECT_FALSE(SaveWith(FailInPlace, newer, &reason, &failed));
+    EXPECT_EQ(reason, FileErrorReason(c.error));
+    EXPECT_EQ(failed, (c.backupNamed ? backup_ : file_).string());
+    EXPECT_TRUE(Contents(file_) == older);
+    EXPECT_EQ(InodeOf(file_), inode);
+    EXPECT_TRUE(Contents(backup_) == "older backup");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+  }
+  // Neither the new version written nor the one before put back.
+  Put(file_, older);
+  Put(backup_, "older backup");
+  stoppedAt = SaveStep::InPlaceWrite;
+  stopAfterBytes = 1 << 16;
+  stopError = ENOSPC;
+  restoreFails = true;
+  std::string reason, failed;
+  EXPECT_FALSE(SaveWith(FailInPlace, newer, &reason, &failed));
+  EXPECT_EQ(reason, FileErrorReason(ENOSPC) +
+                        "\n書きかけのファイルを元に戻せませんでした。保存する前の内容はバックアップ " +
+                        backup_.string() + " にあります。");
+  EXPECT_EQ(failed, file_.string());
+  EXPECT_TRUE(Contents(backup_) == older);
+  EXPECT_FALSE(ReadsAsProject(Contents(file_)));
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+}
+
+// Killed at any step, a save in place leaves the backup whole (the backup
+// before, or the version replaced) and, at the file, the version replaced,
+// the new one, or a beginning of the new one that the reader refuses; the
+// next save keeps the version it replaces and leaves nothing beside it.
+TEST_F(SaveInPlaceTest, AKilledSaveLeavesAWholeBackupAndNoFileReadAsAnotherProject) {
+  std::string older, newer;
+  TwoProjects(older, newer);
+  ASSERT_GT(older.size(), newer.size());
+  ASSERT_GT(newer.size(), std::size_t{1} << 16);
+  const struct {
+    const char* what;
+    SaveStep step;
+    std::size_t after;
+    bool backupIsVersion;  // else the backup before
+    const std::string* file;
+  } cases[] = {
+      {"copying the version to the backup", SaveStep::Backup, 0, false, &older},
+      {"putting the copy in the backup's place", SaveStep::BackupRename, 0, false, &older},
+      {"cutting the file", SaveStep::InPlaceTruncate, 0, true, &older},
+      {"before the first block", SaveStep::InPlaceWrite, 0, true, nullptr},
+      {"after a block", SaveStep::InPlaceWrite, 1 << 16, true, nullptr},
+      {"flushing the file", SaveStep::InPlaceSync, 0, true, &newer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(file_, older);
+    Put(backup_, "older backup");
+    stoppedAt = c.step;
+    stopAfterBytes = c.after;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      SetSaveFailureHookForTests(KillInPlace);
+      std::string reason;
+      ::_exit(ReplaceFileSafely(file_.string(), newer.data(), newer.size(), backup_.string(), &reason,
+                                nullptr, std::size_t{4} << 20)
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(Contents(backup_) == (c.backupIsVersion ? older : std::string("older backup")));
+    const std::string left = Contents(file_);
+    if (c.file) {
+      EXPECT_TRUE(left == *c.file);
+    } else {
+      EXPECT_EQ(left.size(), std::min(c.after, newer.size()));
+      EXPECT_TRUE(newer.starts_with(left));
+      EXPECT_FALSE(ReadsAsProject(left));
+    }
+
+    std::string reason;
+    ASSERT_TRUE(SaveWith(RefuseMetadata, newer, &reason, nullptr)) << reason;
+    EXPECT_TRUE(Contents(file_) == newer);
+    EXPECT_TRUE(Contents(backup_) == left);
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"})) << "a leftover stayed";
+  }
+}
+
+// A new file gets what any program's new file gets in its folder, as touch
+// makes one there: the folder's default access list where it has one (no
+// more than it gives the others), else rw-rw-rw- less the umask.
+TEST_F(SaveInPlaceTest, ANewFileGetsWhatAnyNewFileOfItsFolderGets) {
+  constexpr std::uint32_t kAll = 0xFFFFFFFF;
+  const struct {
+    const char* what;
+    std::string defaultList;
+    mode_t umask;
+  } cases[] = {
+      {"a folder whose default list gives the others nothing",
+       AccessList({{0x01, 7, kAll}, {0x04, 7, kAll}, {0x20, 0, kAll}}), 022},
+      {"a folder whose default list names a user",
+       AccessList({{0x01, 7, kAll}, {0x02, 6, 1003}, {0x04, 5, kAll}, {0x10, 7, kAll}, {0x20, 0, kAll}}),
+       022},
+      {"a plain folder, umask 022", "", 022},
+      {"a plain folder, umask 027", "", 027},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = dir_ / "folder";
+    fs::create_directory(folder);
+    if (!c.defaultList.empty() && ::setxattr(folder.c_str(), "system.posix_acl_default", c.defaultList.data(),
+                                             c.defaultList.size(), 0) != 0)
+      GTEST_SKIP() << "the file system of " << dir_ << " keeps no access lists";
+    const mode_t umask = ::umask(c.umask);
+    const int touched = ::open((folder / "touched").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(touched, 0);
+    ::close(touched);
+    std::string reason;
+    const bool saved = ReplaceFileSafely((folder / "new.tyc").string(), "project", 7, std::string(), &reason);
+    ::umask(umask);
+    ASSERT_TRUE(saved) << reason;
+    struct stat made {
+    }, expected{};
+    ASSERT_EQ(::stat((folder / "new.tyc").c_str(), &made), 0);
+    ASSERT_EQ(::stat((folder / "touched").c_str(), &expected), 0);
+    EXPECT_EQ(made.st_mode & 07777, expected.st_mode & 07777);
+    EXPECT_EQ(made.st_gid, expected.st_gid);
+    EXPECT_EQ(Attribute(folder / "new.tyc", "system.posix_acl_access"),
+              Attribute(folder / "touched", "system.posix_acl_access"));
+    if (!c.defaultList.empty()) {
+      EXPECT_EQ(made.st_mode & 07, 0u) << "the others may read it";
+    }
+    fs::remove_all(folder);
+  }
+}
+
+// What a save in place killed half-way can leave is refused on opening: any
+// beginning of a project, however it ends; and, though the save never
+// leaves one, a project followed by what remained of a longer one.
+TEST_F(SaveInPlaceTest, NoBeginningOfAProjectNorAProjectFollowedByAnotherReadsAsAProject) {
+  std::string older, newer;
+  TwoProjects(older, newer);
+  ASSERT_TRUE(ReadsAsProject(newer));
+  for (std::size_t cut = 0; cut < newer.size(); cut += cut + 600 < newer.size() ? 97 : 1) {
+    SCOPED_TRACE(cut);
+    ASSERT_FALSE(ReadsAsProject(newer.substr(0, cut)));
+  }
+  EXPECT_FALSE(ReadsAsProject(newer + older.substr(newer.size())));
+}
+
+}  // namespace
