@@ -93,17 +93,22 @@ void CarryAttributes(int to, int from, int (*ask)()) {
   if (from < 0 ||
       !ReadGrowing([&](char* list, std::size_t size) { return ListAttributes(from, list, size); }, names))
     return;
+  const auto each = [&](const auto& visit) {
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1)
+      visit(names.data() + at);
+  };
+  // An access list the new file got from its folder's default, which the
+  // file has not, goes first: it would take room that the file's own
+  // attributes need.
   bool accessList = false;
-  std::vector<char> value;
-  for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
-    const char* name = names.data() + at;
-    accessList = accessList || std::strcmp(name, kAccessList) == 0;
-    // One this process may not read (a user attribute of a file it may not read) stays behind.
-    if (!ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(from, name, v, size); }, value))
-      continue;
-    Attempt(ask, [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); });
-  }
+  each([&](const char* name) { accessList = accessList || std::strcmp(name, kAccessList) == 0; });
   if (!accessList) (void)::fremovexattr(to, kAccessList);
+  std::vector<char> value;
+  each([&](const char* name) {
+    // One this process may not read (a user attribute of a file it may not read) stays behind.
+    if (ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(from, name, v, size); }, value))
+      Attempt(ask, [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); });
+  });
 }
 
 // An access list as the system keeps it in "system.posix_acl_access": a

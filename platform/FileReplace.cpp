@@ -85,11 +85,14 @@ Failure KeepFormerBackup(int folder, const std::string& name, std::size_t larges
   }
   bool concernsSource = false;
   const bool mayLink = ::fstat(folder, &folderStatus) == 0 && MayTakeAway(folderStatus, st.st_uid);
-  return SecondName(folder, name, folder, name, largest, false, mayLink, former.Second, former.Lock,
-                    &concernsSource);
+  const Failure failure = SecondName(folder, name, folder, name, largest, false, mayLink, former.Second,
+                                     former.Lock, &concernsSource);
+  former.Unkept = concernsSource && (failure.Error == EACCES || failure.Error == EPERM);
+  return former.Unkept ? Failure{} : failure;
 }
 
 void PutBackFormerBackup(int folder, const std::string& name, const FormerBackup& former) {
+  if (former.Unkept) return;
   if (!former.Present) {
     ::unlinkat(folder, name.c_str(), 0);
   } else if (former.IsLink) {

@@ -113,9 +113,13 @@ void SyncFolder(int folder);
 int RenameAt(SaveStep step, int folder, const std::string& from, const std::string& to);
 
 // What the backup's name held before the save, kept so that a failure puts
-// it back: a second name of it, or the text of the link it was.
+// it back: a second name of it, or the text of the link it was. A file this
+// user may neither give a second name nor read (another user's, whose rights
+// this user lacks) cannot be kept: a failed save then leaves the backup
+// holding the version the save was to replace.
 struct FormerBackup {
   bool Present = false;
+  bool Unkept = false;
   bool IsLink = false;
   std::string LinkText;
   std::string Second;

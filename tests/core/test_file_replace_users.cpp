@@ -323,6 +323,27 @@ TEST_F(SharedMachineTest, ASaveNeverWidensWhoMayReadTheFileNorTakesItFromItsOwne
   }
 }
 
+// An older backup that the saver may neither read nor give a second name
+// (another user's, of rights the saver lacks) cannot be kept to be put back
+// should the save fail; it does not keep the save from replacing it.
+TEST_F(SharedMachineTest, AnOlderBackupTheSaverMayNotReadIsReplacedAllTheSame) {
+  const fs::path team = Folder("team", 0, kSharedGroup, 0775);
+  const std::string only1001 =
+      AccessList({{0x01, 6, kNoId}, {0x02, 6, 1001}, {0x04, 6, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
+  for (const User* saver : {&kUser1, &kUser3}) {
+    SCOPED_TRACE(saver->Uid);
+    Put(team / "w.tyc", "previous version", 1003, 1003, 0660);
+    if (!SetAttribute(team / "w.tyc", "system.posix_acl_access", only1001))
+      GTEST_SKIP() << "the file system of " << dir_ << " keeps no access lists";
+    Put(team / "w.BAK", "user 2's older backup", 1002, 1002, 0600);
+    const Outcome saved = SaveAs(*saver, team / "w.tyc", "new version", team / "w.BAK");
+    ASSERT_TRUE(saved.Done) << saved.Reason << " " << saved.FailedPath;
+    EXPECT_EQ(Contents(team / "w.tyc"), "new version");
+    EXPECT_EQ(Contents(team / "w.BAK"), "previous version");
+    EXPECT_EQ(Names(team), (std::vector<std::string>{"w.BAK", "w.tyc"}));
+  }
+}
+
 // The access list and the attributes of the version replaced stay with the
 // file, also those the saver may not set ("security.*" and "trusted.*" for a
 // user: the file is then written in place). An access list the new file

@@ -256,6 +256,37 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
 }
 
+// Without a backup (a PDF), the version before is kept in memory only: a
+// failed write puts it back; a file too large to be kept is refused with its
+// size before anything is written.
+TEST_F(SaveInPlaceTest, WithoutABackupAFailedWritePutsTheVersionBackAndATooLargeOneIsRefused) {
+  const std::string older(3 << 16, 'p');
+  Put(file_, older);
+  const ino_t inode = InodeOf(file_);
+  stoppedAt = SaveStep::InPlaceWrite;
+  stopAfterBytes = 0;
+  stopError = ENOSPC;
+  restoreFails = false;
+  std::string reason, failed;
+  SetSaveFailureHookForTests(FailInPlace);
+  EXPECT_FALSE(
+      ReplaceFileSafely(file_.string(), "%PDF new", 8, std::string(), &reason, &failed, older.size()));
+  EXPECT_EQ(reason, FileErrorReason(ENOSPC));
+  EXPECT_EQ(failed, file_.string());
+  EXPECT_TRUE(Contents(file_) == older);
+  EXPECT_EQ(InodeOf(file_), inode);
+
+  SetSaveFailureHookForTests(RefuseMetadata);
+  EXPECT_FALSE(
+      ReplaceFileSafely(file_.string(), "%PDF new", 8, std::string(), &reason, &failed, older.size() - 1));
+  SetSaveFailureHookForTests(nullptr);
+  EXPECT_EQ(reason,
+            "ファイルが大きすぎるため、書き込みに失敗したときに元に戻せるよう控えておくことができません" +
+                FileSizeAndLargest(older.size(), older.size() - 1) + "。");
+  EXPECT_TRUE(Contents(file_) == older);
+  EXPECT_EQ(Names(dir_), std::vector<std::string>{"plan.tyc"});
+}
+
 // Killed at any step, a save in place leaves the backup whole (the backup
 // before, or the version replaced) and, at the file, the version replaced,
 // the new one, or a beginning of the new one that the reader refuses; the
