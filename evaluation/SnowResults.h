@@ -1,11 +1,26 @@
 #pragma once
 // Results with snow beside those without. Most storey results of the
 // analysis and the evaluation exist twice, the snow twin named with Snow
-// appended; the snow family is computed only while a snow load is set
-// (ProjectSettings.SnowLoad not 0). Which family a window or a page shows is
-// asked here, and a family is one set of references: a reader takes
-// ResultsOf(snow).WallStrengthX rather than choosing between WallStrengthX
-// and WallStrengthXSnow itself.
+// appended. What a run writes of the snow family (ResultFamily below)
+// depends on the part:
+//  - the weights and the required strength (the weight areas, the level and
+//    storey weights, αi, the height, T, Rt, Ai, the shear coefficient, q
+//    with its K factors, and Qr of the storeys and of the zones) are written
+//    in every run under the method that finds them, whether a snow load is
+//    set (ProjectSettings.SnowLoad not 0) or not: without one they equal the
+//    plain ones, as the snow adds nothing
+//    (tests/core/test_qr_factors_of_every_method.cpp expects it of Qr);
+//  - the results of the storey analysis (the storeys' wall strengths and
+//    stiffnesses, centres of rigidity, eccentricities, torsion, elastic
+//    radii, drifts, stiffness ratios and the quarter zones' strengths) are
+//    computed only while a snow load is set; without one they keep the
+//    start value 0 that the chain's first step gave them;
+//  - the reduction factors by eccentricity or by quarter division and the
+//    scores are written in every run from the two above, so without a snow
+//    load from those results of the storey analysis at 0.
+// Which family a window or a page shows is asked here, and a family is one
+// set of references: a reader takes ResultsOf(snow).WallStrengthX rather
+// than choosing between WallStrengthX and WallStrengthXSnow itself.
 #include "analysis/AnalysisResults.h"
 #include "analysis/AreaWeights.h"
 #include "analysis/FloorAreas.h"
@@ -14,8 +29,9 @@
 #include "evaluation/Superstructure.h"
 #include "model/ElementLists.h"
 
-// A snow load is set: the analysis computes the snow family, and the report
-// pages that print snow results print them beside or after the plain ones.
+// A snow load is set: the analysis computes the snow family whole (its
+// storey analysis too, see above), and the report pages that print snow
+// results print them beside or after the plain ones.
 bool SnowResultsComputed();
 
 // The user chose the snow case (ProjectSettings.SnowCase 積雪時). The results

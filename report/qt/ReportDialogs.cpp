@@ -103,6 +103,29 @@ constexpr bool EveryPrintPositionHasACheckBox() {
 }
 static_assert(EveryPrintPositionHasACheckBox(), "a family with a print position names its check box");
 
+// The first family whose tab names a print check box but that has no print
+// position, or ReportPageKindCount. Left out of PrintPositionKinds
+// (report/ReportFamilies.h), a family loses its check box and its place in
+// the whole report, although its check box's name stays here.
+constexpr ReportPageKind CheckBoxWithoutAPrintPosition() {
+  for (int32_t kind = 0; kind < ReportPageKindCount; ++kind)
+    if (PreviewTabs[kind].PrintCheck[0] != '\0' &&
+        std::find(std::begin(PrintPositionKinds), std::end(PrintPositionKinds), kind) ==
+            std::end(PrintPositionKinds))
+      return static_cast<ReportPageKind>(kind);
+  return ReportPageKindCount;
+}
+// The compiler names such a family as the argument of this template:
+// "FamilyWithACheckBoxButNoPrintPosition<PageCentreOfGravity>".
+template <ReportPageKind Family>
+struct FamilyWithACheckBoxButNoPrintPosition {
+  static_assert(Family == ReportPageKindCount,
+                "the family in <> names a print check box in PreviewTabs but has no print position: give it "
+                "its place in print order in PrintPositionKinds (report/ReportFamilies.h)");
+  static constexpr bool None = true;
+};
+static_assert(FamilyWithACheckBoxButNoPrintPosition<CheckBoxWithoutAPrintPosition()>::None);
+
 // The scroll step of one wheel notch, in pixels.
 constexpr int WheelStep = 30;
 

@@ -19,7 +19,10 @@
 // row of kEndBlocks (name, size, and the bytes its Transfer writes), and the
 // layout that became old as the first row of kCutLayouts (with its
 // ProjectFileFormat). The tests and the seeds that go over the table take it
-// up from there.
+// up from there; a layout left out of kCutLayouts escapes them, and
+// OldProjectFileTest.EveryEndBlockHasTheLayoutWrittenBeforeItAmongTheCutLayouts
+// fails until each end block has the layout written before it came as its
+// row, newest first.
 #include <algorithm>
 #include <cstddef>
 #include <iterator>

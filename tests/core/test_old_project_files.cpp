@@ -1,7 +1,8 @@
 // The older layouts: "ytb", the current file without its last block (every
 // layout that is the current file cut short, cut by ProjectFileLayouts.h),
 // and "yta", from files built byte by byte by the tests. Guards: that each
-// cut is what its layout's reader reads to the end, the empty sizes and the
+// cut is what its layout's reader reads to the end, that the layout written
+// before each end block came is a cut of the table, the empty sizes and the
 // bytes each element adds (a file loads to its end only when every width is
 // right), the 8-bit text rules of "yta", its numbers without NUL, that
 // neither reader touches the designer or the joint-hardware table, a stored
@@ -11,7 +12,10 @@
 // magic, never by a file's extension.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -89,6 +93,36 @@ TEST_F(OldProjectFileTest, EveryCutLayoutIsTheCurrentFileLessTheBlocksItLacks) {
         << " to its end: those blocks are not what it reads after the \"" << layout.Name << "\" blocks";
     newerReader = layout.Read;
     newer = layout.Name;
+  }
+}
+
+// Every end block came with a new layout, and the layout current until then
+// is the current file less that block and every block after it: those
+// layouts are the rows of kCutLayouts, one per end block, newest first. A
+// layout that became old and was left out of the table is missed here, by
+// the block it lacks.
+TEST_F(OldProjectFileTest, EveryEndBlockHasTheLayoutWrittenBeforeItAmongTheCutLayouts) {
+  for (std::size_t b = 0; b < std::size(kEndBlocks); ++b) {
+    const CutLayout before{"", {}, "", b, nullptr, ProjectFileFormat::Unreadable};
+    const auto rows = std::count_if(std::begin(kCutLayouts), std::end(kCutLayouts),
+                                    [b](const CutLayout& layout) { return layout.FirstLacked == b; });
+    EXPECT_EQ(rows, 1) << "kCutLayouts (tests/core/ProjectFileLayouts.h) has " << rows
+                       << " rows for the layout written before " << kEndBlocks[b].Name
+                       << " came, the current file less " << before.BlocksLacked()
+                       << ": a layout that becomes old takes the first row, with its magic, a file name, "
+                          "the block as the first it lacks, its reader and its ProjectFileFormat "
+                          "(CONTRIBUTING.md, a new layout, step 7)";
+  }
+  for (std::size_t row = 0; row < std::size(kCutLayouts); ++row) {
+    const CutLayout& layout = kCutLayouts[row];
+    EXPECT_LT(layout.FirstLacked, std::size(kEndBlocks))
+        << "row " << row + 1 << " of kCutLayouts, \"" << layout.Name
+        << "\", lacks no block of the current file";
+    if (row > 0) {
+      EXPECT_LT(layout.FirstLacked, kCutLayouts[row - 1].FirstLacked)
+          << "kCutLayouts is newest first: \"" << layout.Name << "\" (the current file less "
+          << layout.BlocksLacked() << ") stands after \"" << kCutLayouts[row - 1].Name << "\"";
+    }
   }
 }
 

@@ -280,6 +280,27 @@ TEST_F(ReportPreviewTest, ThePrintDialogHoldsACheckBoxForEveryPrintPosition) {
   }
 }
 
+// Every family of the preview's tabs is printed from the print dialog, in one
+// way: by its check box among the print positions, captioned as its tab, or
+// by the button of a group box of its own titled so (壁量計算, 検証法表紙).
+TEST_F(ReportPreviewTest, EveryFamilyOfTheTabsIsPrintedFromThePrintDialog) {
+  TDprintDlg& print = *DprintDlg;
+  for (int32_t kind = 0; kind < ReportPageKindCount; ++kind) {
+    const QString caption = ReportFamilyCaption(kind);
+    int checkBoxes = 0;
+    for (const QCheckBox* box : print.GroupBox2->findChildren<QCheckBox*>())
+      checkBoxes += box->text() == caption ? 1 : 0;
+    int buttons = 0;
+    for (const QGroupBox* group : print.findChildren<QGroupBox*>())
+      if (group->title() == caption) buttons += static_cast<int>(group->findChildren<QPushButton*>().size());
+    EXPECT_EQ(checkBoxes + buttons, 1)
+        << caption.toStdString() << " (kind " << kind << ") has " << checkBoxes << " check boxes and "
+        << buttons
+        << " buttons of its own in the print dialog: a family of the tabs takes its print position in "
+           "PrintPositionKinds (report/ReportFamilies.h), or its group box and button in TDprintDlg";
+  }
+}
+
 TEST_F(ReportPreviewTest, TheVerificationSheetPrintsAloneWithoutTheSetUp) {
   const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
   ReportPrinter().setOutputFileName(pdf);

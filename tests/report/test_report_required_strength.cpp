@@ -1,22 +1,15 @@
-// The required-strength family (kind 3) on a two-storey house built through
-// the model's lists and recalculated once as a full paint does: the storey
-// pages of every method (floor-area tables, load take-off), the summary pages
-// with and without snow, the load take-off's page sums against the stored
-// level weights, and the paging with its row break and bottom rule. Texts
-// and positions are worked by hand at the preview's 10.2 units per mm.
-//
-// The house: a 6 m x 4 m box of one-metre axes 2..8 and 2..6, storey
-// height 3 m, four exterior walls on each storey (20 m per storey), storey 1
-// with a light floor of 24 m² (live load 1300, added load 600 N/m²) and
-// heavy eaves of 2 m² (record 2), storey 2 with a light roof of 24 m² and a
-// dual-pitch gable of 4 m (600 N/m², slope 0.5, height 0.5 m). The default
-// load take-off: floor 600, roof light 700, eaves heavy 950, exterior wall
-// light 600 N/m².
+// The required-strength family (kind 3) on the two-storey house of
+// RequiredStrengthHouse.h: the storey pages of every method (floor-area
+// tables, load take-off), the summary pages with and without snow, the load
+// take-off's page sums against the stored level weights, and the paging with
+// its row break and bottom rule. Texts and positions are worked by hand at
+// the preview's 10.2 units per mm.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ReportTestHelpers.h"
+#include "RequiredStrengthHouse.h"
 #include "analysis/AreaWeights.h"
 #include "analysis/FloorAreas.h"
 #include "analysis/RequiredStrength.h"
@@ -30,62 +23,6 @@
 #include "tests/core/TestModelBuilder.h"
 
 namespace {
-
-constexpr double Preview = 10.2;
-
-// The text of a page that starts with prefix, or null.
-const RecordingCanvas::Call* TextStarting(const RecordedPage& page, std::u16string_view prefix) {
-  for (const auto* t : TextsOf(page))
-    if (t->Text.substr(0, prefix.size()) == prefix) return t;
-  return nullptr;
-}
-
-std::string TextOf(const RecordingCanvas::Call* call) { return call ? Utf8(call->Text) : "(none)"; }
-
-class RequiredStrengthTest : public ReportTest {
- protected:
-  void SetUp() override {
-    ReportTest::SetUp();
-    testmodel::LayOutGrid(1.0);
-    ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
-    ProjectSettings.Revision = Revision2012;
-  }
-
-  void BuildHouse() {
-    ProjectSettings.TopStorey[0] = TopStoreySecond;
-    ProjectSettings.StoreyHeight[0][0] = ProjectSettings.StoreyHeight[0][1] = 3.0;
-    for (int s = 0; s < 2; ++s) {
-      for (auto [x, y] : {std::pair{2, 2}, {8, 2}, {8, 6}, {2, 6}}) testmodel::AddColumn(0, s, x, y);
-      BoxWalls(s);
-    }
-    testmodel::AddRect(0, 0, 2, 2, 8, 6, 0, {1300, 0, 600});
-    testmodel::AddRect(0, 0, 1, 1, 3, 2, 11);
-    testmodel::AddRect(0, 1, 2, 2, 8, 6, 3);
-    GableWallRecord& g = testmodel::AddGable(0, 1, 2, 2, 6, 2);
-    g.WeightClass = 0, g.Weight = 600, g.Shape = 1, g.Slope = 0.5, g.Height = 0.5;
-  }
-  static void BoxWalls(int s) {
-    testmodel::AddWall(0, s, 2, 2, 8, 2);
-    testmodel::AddWall(0, s, 8, 2, 8, 6);
-    testmodel::AddWall(0, s, 8, 6, 2, 6);
-    testmodel::AddWall(0, s, 2, 6, 2, 2);
-  }
-  // As a full paint does: the used extents, then the recalculation, once.
-  static void Paint() {
-    UpdateUsedExtents();
-    RecalculateForPaint();
-  }
-  // Every page of the family, previewed beyond its end (no page header).
-  RecordingPageSink& AllPages() {
-    sink = RecordingPageSink{};
-    EXPECT_EQ(DrawRequiredStrengthPages(sink, Preview, 99), 0);
-    return sink;
-  }
-  void Method(int32_t m, double snowLoad) {
-    ProjectSettings.RequiredStrengthMethod = m;
-    ProjectSettings.SnowLoad = snowLoad;
-  }
-};
 
 // --- Storey pages -------------------------------------------------------------
 
@@ -482,33 +419,6 @@ TEST_F(RequiredStrengthTest, SummaryOfTheStrengthTable) {
   EXPECT_EQ(TextOf(TextStarting(pass1, u" 1   28.645")),
             " 1   28.645　×( 0.64995＋ 0.260)　×   1.000　×   1.000　×   1.150　×   1.000　＝　29.97538");
   EXPECT_NE(FindText(pass0, u"〈領域毎の必要耐力〉"), nullptr);
-}
-
-// A number printed in a line and the character cells it takes.
-struct PrintedNumber {
-  double Value;
-  int32_t First, End;  // cells [First, End)
-};
-
-std::vector<PrintedNumber> NumbersOf(std::u16string_view text) {
-  std::vector<PrintedNumber> numbers;
-  int32_t cell = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= u'0' && text[k] <= u'9'; };
-    if (digit(i) || (text[i] == u'-' && digit(i + 1))) {
-      std::string number;
-      const int32_t first = cell;
-      while (i < text.size() && (digit(i) || text[i] == u'.' || text[i] == u'-')) {
-        number += static_cast<char>(text[i++]);
-        ++cell;
-      }
-      numbers.push_back({std::stod(number), first, cell});
-      continue;
-    }
-    cell += CellsOf(text.substr(i, 1));
-    ++i;
-  }
-  return numbers;
 }
 
 // The words of a head line (split at blanks of either width) and their cells.
