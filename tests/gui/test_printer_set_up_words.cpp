@@ -252,7 +252,7 @@ class PrinterSetUpWordsTest : public PrintJobTest, public ::testing::WithParamIn
 };
 
 // The set-up's options are shown (オプション >>), with the file item chosen
-// and then with a printer: no text of the set-up nor of its properties is
+// and then with each printer: no text of the set-up nor of its properties is
 // English, and no tab stays unseen.
 TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
   InTheSetUp([&](QDialog& dialog, QComboBox& printers) {
@@ -267,21 +267,23 @@ TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
     EXPECT_TRUE(options->isVisible()) << "the options did not show";
     EXPECT_EQ(options->count(), 2);
 
-    struct Choice {
-      QString name;
-      int index;
-    };
-    for (const Choice& choice :
-         {Choice{QStringLiteral("file"), printers.count() - 1}, Choice{QStringLiteral("printer"), 0}}) {
-      printers.setCurrentIndex(choice.index);
-      ASSERT_EQ(printers.currentIndex(), choice.index);
-      Look(dialog, choice.name + QStringLiteral("-setup"), options);
+    // The file item, then each printer the list holds (the test's, and
+    // those of a spooler on the machine); a separator stands between.
+    QList<int> choices{printers.count() - 1};
+    for (int i = 0; i + 1 < printers.count(); ++i)
+      if (!printers.itemText(i).isEmpty()) choices << i;
+    for (const int index : choices) {
+      const QString name =
+          index == printers.count() - 1 ? QStringLiteral("file") : QStringLiteral("printer%1").arg(index);
+      printers.setCurrentIndex(index);
+      ASSERT_EQ(printers.currentIndex(), index);
+      Look(dialog, name + QStringLiteral("-setup"), options);
       InTheProperties(dialog, [&](QDialog& properties) {
         auto* tabs = properties.findChild<QTabWidget*>(QStringLiteral("tabs"));
         ASSERT_TRUE(tabs);
         // ページ, ジョブオプション, 詳細設定.
         EXPECT_EQ(tabs->count(), 3);
-        Look(properties, choice.name + QStringLiteral("-properties"), tabs);
+        Look(properties, name + QStringLiteral("-properties"), tabs);
       });
     }
   });
