@@ -224,10 +224,14 @@ class PrinterSetUpWordsTest : public PrintJobTest, public ::testing::WithParamIn
 
   // The English of window (its printer's names allowed), noted under
   // name; with QUILMORA_SHOT, each tab of tabs is saved as
-  // <shot>-<name>-<tab>.png.
+  // <shot>-<name>-<tab>.png (a window without tabs as <shot>-<name>.png).
   void Look(QWidget& window, const QString& name, QTabWidget* tabs) {
     for (const QString& found : EnglishIn(window, names)) english << name + QStringLiteral(": ") + found;
-    if (shot.isEmpty() || !tabs) return;
+    if (shot.isEmpty()) return;
+    if (!tabs) {
+      window.grab().save(QStringLiteral("%1-%2.png").arg(shot, name));
+      return;
+    }
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);
       QTest::qWait(50);
@@ -252,8 +256,9 @@ class PrinterSetUpWordsTest : public PrintJobTest, public ::testing::WithParamIn
 };
 
 // The set-up's options are shown (オプション >>), with the file item chosen
-// and then with each printer: no text of the set-up nor of its properties is
-// English, and no tab stays unseen.
+// and then with a printer (with CUPS_SERVER, each of that spooler's): no
+// text of the set-up nor of its properties is English, and no tab stays
+// unseen.
 TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
   InTheSetUp([&](QDialog& dialog, QComboBox& printers) {
     NotePrinterNames(printers);
@@ -267,11 +272,13 @@ TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
     EXPECT_TRUE(options->isVisible()) << "the options did not show";
     EXPECT_EQ(options->count(), 2);
 
-    // The file item, then each printer the list holds (the test's, and
-    // those of a spooler on the machine); a separator stands between.
-    QList<int> choices{printers.count() - 1};
-    for (int i = 0; i + 1 < printers.count(); ++i)
-      if (!printers.itemText(i).isEmpty()) choices << i;
+    // The file item, then the test's printer; with CUPS_SERVER naming a
+    // spooler, each printer the list holds (a separator stands before the
+    // file item), whose drivers' options then count too.
+    QList<int> choices{printers.count() - 1, 0};
+    if (qEnvironmentVariableIsSet("CUPS_SERVER"))
+      for (int i = 1; i + 1 < printers.count(); ++i)
+        if (!printers.itemText(i).isEmpty()) choices << i;
     for (const int index : choices) {
       const QString name =
           index == printers.count() - 1 ? QStringLiteral("file") : QStringLiteral("printer%1").arg(index);
