@@ -30,6 +30,7 @@
 #include "report/ReportPreview.h"
 #include "report/ReportPrinting.h"
 #include "report/qt/PrintSpooler.h"
+#include "report/qt/PrinterOptionTexts.h"
 #include "report/qt/ReportDialogs.h"
 
 namespace {
@@ -372,8 +373,9 @@ QString StillText(const QComboBox& printers, int index) {
 // taken off them and given only once the spooler has answered a question of
 // ours, under the wait of every other exchange (キャンセル, the silence
 // limit); else the list keeps the item it had and the user is told so. The
-// file item asks no spooler and goes to Qt at once. Where Qt's dialog is not
-// built as expected, Qt's own answers stay.
+// file item asks no spooler and goes to Qt at once. The properties show the
+// printer's own options in Japanese (PrinterOptionsInJapanese). Where Qt's
+// dialog is not built as expected, Qt's own answers stay.
 void AskBeforeQtTakesAPrinter(QPrintDialog& dialog, QComboBox* printers) {
   QObject* widget = nullptr;
   for (QObject* up = printers->parent(); up && !widget; up = up->parent())
@@ -405,8 +407,11 @@ void AskBeforeQtTakesAPrinter(QPrintDialog& dialog, QComboBox* printers) {
       if (IsTheFileItem(*printers, index) ||
           SpoolerAnswersFirst(
               &dialog,
-              QStringLiteral("%1 のプロパティを開けませんでした。").arg(ChoiceText(*printers, index))))
+              QStringLiteral("%1 のプロパティを開けませんでした。").arg(ChoiceText(*printers, index)))) {
+        // The driver's own options in Japanese as Qt shows them.
+        const PrinterOptionsInJapanese japanese;
         QMetaObject::invokeMethod(widget, "_q_btnPropertiesClicked");
+      }
     });
 }
 
