@@ -115,9 +115,13 @@ bool IsLowerScore(double candidate, double current) {
   return candidate < current || (std::isnan(candidate) && !std::isnan(current));
 }
 
+// A storey without a score of its own: a score of 0 in either direction,
+// with or without snow. The snow scores tell only while the snow family is
+// computed (a snow load set); without one they stay 0 for every storey, and
+// a wooden storey with its walls would be left out of the building score.
 bool HasNoScore(int v, int s, int c) {
   return Scores.ScoreX[v][s][c] <= 0.0 || Scores.ScoreY[v][s][c] <= 0.0 ||
-         SnowScores.ScoreX[v][s][c] <= 0.0 || SnowScores.ScoreY[v][s][c] <= 0.0;
+         (SnowResultsComputed() && (SnowScores.ScoreX[v][s][c] <= 0.0 || SnowScores.ScoreY[v][s][c] <= 0.0));
 }
 
 void CalcBuildingScores(int v, int top) {

@@ -364,31 +364,50 @@ TEST_F(SuperstructureTest, BuildingScoreIsTheSmallestCountedStoreyScore) {
   struct Case {
     const char* name;
     int top, mixed;
+    bool snowLoad;        // a snow load set: the snow scores tell a storey without scores too
     double scores[3][4];  // per storey: X, Y, snow X, snow Y
     double building, snowBuilding;
   } cases[] = {
-      {"one storey", 0, 0, {{0.8, 0.6, 0.9, 0.7}}, 0.6, 0.7},
-      {"one storey above 100", 0, 0, {{150, 120, 101, 130}}, 100.0, 100.0},
+      {"one storey", 0, 0, true, {{0.8, 0.6, 0.9, 0.7}}, 0.6, 0.7},
+      {"one storey above 100", 0, 0, true, {{150, 120, 101, 130}}, 100.0, 100.0},
       // min(0.9, 1.1, 0.7, 1.3) = 0.7; snow min(0.85, 1.0, 0.95, 0.8) = 0.8
-      {"two storeys", 1, 0, {{0.9, 1.1, 0.85, 1.0}, {0.7, 1.3, 0.95, 0.8}}, 0.7, 0.8},
+      {"two storeys", 1, 0, true, {{0.9, 1.1, 0.85, 1.0}, {0.7, 1.3, 0.95, 0.8}}, 0.7, 0.8},
       // Concrete ground storey without scores is skipped: min(1.2, 0.95) and min(1.1, 0.9).
-      {"RC lower structure", 1, 1, {{0, 0, 0, 0}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
-      {"same house without mixed structure", 1, 0, {{0, 0, 0, 0}, {1.2, 0.95, 1.1, 0.9}}, 0.0, 0.0},
+      {"RC lower structure", 1, 1, true, {{0, 0, 0, 0}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
+      {"same house without mixed structure", 1, 0, true, {{0, 0, 0, 0}, {1.2, 0.95, 1.1, 0.9}}, 0.0, 0.0},
       // A steel lower structure with scores counts: min(0.5, 0.8, 1.2, 0.95) = 0.5; snow 0.6.
-      {"steel lower structure with scores", 1, 2, {{0.5, 0.8, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.5, 0.6},
+      {"steel lower structure with scores",
+       1,
+       2,
+       true,
+       {{0.5, 0.8, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}},
+       0.5,
+       0.6},
       // Any one score of 0 skips the storey for both building scores.
-      {"only X missing", 1, 1, {{0.0, 0.8, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
-      {"only Y missing", 1, 1, {{0.6, 0.0, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
-      {"only snow Y missing", 1, 1, {{0.6, 0.8, 0.6, 0.0}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
-      {"only snow X missing", 1, 1, {{0.6, 0.8, 0.0, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
-      {"top storey never skipped", 1, 1, {{0.8, 0.9, 0.8, 0.9}, {0, 0, 0, 0}}, 0.0, 0.0},
+      {"only X missing", 1, 1, true, {{0.0, 0.8, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
+      {"only Y missing", 1, 1, true, {{0.6, 0.0, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
+      {"only snow Y missing", 1, 1, true, {{0.6, 0.8, 0.6, 0.0}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
+      {"only snow X missing", 1, 1, true, {{0.6, 0.8, 0.0, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
+      {"top storey never skipped", 1, 1, true, {{0.8, 0.9, 0.8, 0.9}, {0, 0, 0, 0}}, 0.0, 0.0},
       // Middle storey skipped: min(0.9, 1.0, 1.1, 0.75) = 0.75; snow min(0.8, 1.0, 1.2, 0.85) = 0.8.
       {"three storeys, middle without scores",
        2,
        1,
+       true,
        {{0.9, 1.0, 0.8, 1.0}, {0, 0, 0, 0}, {1.1, 0.75, 1.2, 0.85}},
        0.75,
        0.8},
+      // Without a snow load no storey has snow scores: they do not skip a
+      // storey. The RC ground storey without scores is skipped, the wooden
+      // middle storey counts: min(0.6, 0.8, 1.1, 0.75) = 0.6 (the top alone
+      // would give 0.75); the snow building score is the top's 0.
+      {"three storeys, no snow load, a weaker middle storey",
+       2,
+       1,
+       false,
+       {{0, 0, 0, 0}, {0.6, 0.8, 0, 0}, {1.1, 0.75, 0, 0}},
+       0.6,
+       0.0},
   };
   const int v = RetrofitPlan1;
   for (const Case& c : cases) {
@@ -397,6 +416,7 @@ TEST_F(SuperstructureTest, BuildingScoreIsTheSmallestCountedStoreyScore) {
     CurrentVariant = v;
     UnitScoreInputs(v, c.top);
     ProjectSettings.MixedStructure = c.mixed;
+    ProjectSettings.SnowLoad = c.snowLoad ? 0.26 : 0.0;
     for (int s = 0; s <= c.top; ++s)
       for (int k = 0; k < StoreyLoadingCaseCount; ++k) {
         WallStrengthX[v][s][k] = c.scores[s][0];
