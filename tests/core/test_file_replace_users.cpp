@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderContents.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
 
@@ -126,11 +127,6 @@ Outcome CanReplaceAs(const User& user, const std::string& path) {
   });
 }
 
-std::string Contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct stat StatusOf(const fs::path& p) {
   struct stat st {};
   EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
@@ -151,13 +147,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
       what += Contents(entry.path());
     names[entry.path().string()] = what;
   }
-  return names;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderContents.h"
 #include "ModelFixture.h"
 #include "files/ProjectFile.h"
 #include "files/ProjectFileOpen.h"
@@ -38,23 +39,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& p, std::string_view content) {
-  std::ofstream out(p, std::ios::binary);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 ino_t InodeOf(const fs::path& p) {
   struct stat st {};
