@@ -1,5 +1,9 @@
 #include "editing/ProjectLoad.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "editing/ModelReset.h"
@@ -11,11 +15,52 @@
 #include "platform/MessageBox.h"
 #include "presentation/MainWindowPort.h"
 
+namespace {
+
+// The line of a damaged file's message that names its backup, where that
+// is a whole project (the version before the save that damaged it, or
+// before the last one).
+std::string BackupNote(const std::string& path) {
+  const std::string backup = WholeBackupOf(path);
+  if (backup.empty()) return std::string();
+  return "\n\n前回保存する前の内容は、バックアップ " + backup +
+         " に残っています。「開く」でファイルの種類に「すべてのファイル (*.*)」を選ぶと開けます。";
+}
+
+}  // namespace
+
 void FinishProjectLoad(bool complete) {
   DeriveFoundationClass();
   // The variant panel tells the loaded variant and its weight class.
   SetVariantPanel();
   if (!complete) ForgetPathOfPartialLoad();
+}
+
+std::optional<bool> ReadsAsWholeProject(std::span<const unsigned char> file, const std::string& path) {
+  const ProjectFileFormat format = IdentifyProjectFile(file, path);
+  if (format == ProjectFileFormat::Unreadable) return false;
+  // The reader fills the model: it runs in a child process, over its own
+  // copy of the model, and tells only whether it read the file to its end.
+  // The child does nothing else (no window, no output) and ends at once.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    RestoreProjectStartValuesBeforeLoad();
+    ::_exit(RunProjectFileReader(format, file.subspan(ProjectFileMagicBytes)) ? 0 : 1);
+  }
+  if (child < 0) return std::nullopt;
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) return std::nullopt;
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status) == 0;
+}
+
+std::string WholeBackupOf(const std::string& path) {
+  const std::string backup = BackupPathOf(path);
+  const FilePlace place(backup);
+  ReadRefusal refusal;
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, nullptr, &refusal);
+  return !bytes.empty() && ReadsAsWholeProject(bytes, backup) == true ? backup : std::string();
 }
 
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path,
@@ -28,6 +73,15 @@ OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::strin
 ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path,
                                    const ReadRefusal& refusal) {
   const ProjectFileFormat format = IdentifyProjectFile(file, path);
+  if (format == ProjectFileFormat::Unreadable && refusal.TooShort) {
+    // Empty, or too short to tell its kind: what a save cut short leaves.
+    MessageBox(
+        "次のファイルは空か途中で切れているため、読み込めません（保存が途中で中断された可能性があります"
+        "）。\n\n" +
+            path + BackupNote(path),
+        "読込ファイルエラー", MB_ICONEXCLAMATION);
+    return {OpenResult::Unreadable, false};
+  }
   if (format == ProjectFileFormat::Unreadable) {
     const std::string unreadable = "読み込み出来ないファイルです。";
     MessageBox(refusal.Reason.empty()
@@ -70,6 +124,7 @@ void ShowRefusedLoadMessage(const std::string& path, bool somethingKept) {
       somethingKept
           ? "読み込めた部分までを、無題のデータとして表示します。\n元のファイルは変更しません。"
           : "読み込めたデータはありません。無題の新しいデータを表示します。\n元のファイルは変更しません。";
-  MessageBox("次のファイルはデータが異常なため、読み込みを途中で中止しました。\n\n" + path + "\n\n" + what,
+  MessageBox("次のファイルはデータが異常なため、読み込みを途中で中止しました。\n\n" + path + "\n\n" + what +
+                 BackupNote(path),
              "読込ファイルエラー", MB_ICONEXCLAMATION);
 }

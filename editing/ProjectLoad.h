@@ -2,6 +2,7 @@
 // File > Open without its dialogs: the load of a project file from its bytes
 // (ProjectFileOpen reads them), with the model reset before it, the settings
 // and the window worked out after it, and the messages of a refused file.
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,8 +23,11 @@ void FinishProjectLoad(bool complete);
 
 // An unreadable file is reported ("読み込み出来ないファイルです。", followed
 // by the reason and the path of refusal when ReadProjectFileBytes gave one:
-// too large, no rights to read it, a link not followed, ...; alone for a
-// file of another kind) and changes nothing. Otherwise path becomes the current file path (and the window
+// too large, no rights to read it, a link not followed, a FIFO, ...; alone
+// for a file of another kind) and changes nothing; one too short to tell its
+// kind (empty: what a save killed at its cut leaves) is reported as
+// damaged, naming it and its backup where that is a whole project
+// (WholeBackupOf), and changes nothing either. Otherwise path becomes the current file path (and the window
 // title), every setting, table and the grid module go back to the values the
 // program starts with (RestoreProjectStartValuesBeforeLoad), the model is
 // reset for a load, the file's reader runs, the load is finished
@@ -54,5 +58,17 @@ ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const st
 // The message of a file whose reader stopped at damage (caption
 // "読込ファイルエラー"): it names the file and tells what the program shows
 // instead, an untitled copy of what could be read or, when somethingKept is
-// false, an untitled new project.
+// false, an untitled new project; where the backup beside it is a whole
+// project (a save killed half-way leaves the version before there), it
+// names the backup too.
 void ShowRefusedLoadMessage(const std::string& path, bool somethingKept);
+
+// Whether the bytes of the file at path read as a whole project, as File >
+// Open reads them, without touching the model: the reader runs in a child
+// process, over that process's copy of the model. Nothing where it cannot
+// be told (no process could be made).
+std::optional<bool> ReadsAsWholeProject(std::span<const unsigned char> file, const std::string& path);
+
+// The backup beside the project file at path (BackupPathOf) where it reads
+// as a whole project; empty where there is none, or none whole.
+std::string WholeBackupOf(const std::string& path);

@@ -21,7 +21,7 @@
 #include <vector>
 
 class FilePlace;
-struct FileStamp;
+struct SaveReport;
 
 // The whole project in the current layout, magic included. A number beyond
 // its field (platform/FieldNumbers.h) is refused: its field is left blank,
@@ -61,10 +61,11 @@ std::string OverwritePathOf(const std::string& path);
 bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
                                std::string* failedPath = nullptr);
 // The same at a place found before (FilePlace.h): written where the path led
-// then, whatever changed on the way since; *written, when given, receives
-// the stamp of the file put in place.
+// then, whatever changed on the way since, over the version found then
+// (ReplaceFileAt); *report, when given, tells what the save did. Without
+// keepBackup the backup is left as it is (the file replaced is not kept).
 bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath = nullptr,
-                               FileStamp* written = nullptr);
+                               SaveReport* report = nullptr, bool keepBackup = true);
 
 bool ReadProjectFile(std::span<const unsigned char> afterMagic);
 bool ReadYtbFile(std::span<const unsigned char> afterMagic);

@@ -52,9 +52,12 @@ std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStam
   ReadBoundedFileAt(place, MaxProjectFileBytes, ProjectFileMagicBytes, known, bytes, &refused, &opened);
   const int error = errno;
   if (read && opened.Exists) *read = opened;
-  if (refusal)
+  if (refusal) {
     *refusal = RefusalOfRead(place, refused, error, static_cast<unsigned long long>(opened.Size),
                              MaxProjectFileBytes);
+    refusal->TooShort = refused == BoundedReadRefusal::UnknownPrefix && opened.Exists &&
+                        opened.Size < static_cast<long long>(ProjectFileMagicBytes);
+  }
   return bytes;
 }
 

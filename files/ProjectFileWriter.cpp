@@ -53,10 +53,11 @@ bool SaveProjectFileWithBackup(const std::string& path, std::string* error, std:
 }
 
 bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath,
-                               FileStamp* written) {
+                               SaveReport* report, bool keepBackup) {
   if (failedPath) *failedPath = place.Path();
   std::vector<unsigned char> bytes;
   if (!SavableProjectBytes(bytes, error)) return false;
-  return ReplaceFileAt(place, bytes.data(), bytes.size(), BackupPathOf(place.Path()), MaxProjectFileBytes,
-                       error, failedPath, written);
+  return ReplaceFileAt(place, bytes.data(), bytes.size(),
+                       keepBackup ? BackupPathOf(place.Path()) : std::string(), MaxProjectFileBytes, error,
+                       failedPath, report);
 }

@@ -14,7 +14,9 @@
 
 #include "editing/ClickInput.h"
 #include "editing/ModelReset.h"
+#include "editing/ProjectLoad.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFileOpen.h"
 #include "forms/Forms.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/QuilmoraForm.h"
@@ -52,6 +54,12 @@ const char* const kOpenQuestion =
 const char* const kChangedOnDiskQuestion = " は開いた後に他のプログラムで変更されています。上書きしますか？";
 const char* const kGoneQuestion =
     " は開いた後に削除されています（またはフォルダがなくなっています）。保存しますか？";
+// Before a save over a path whose file changed, or went, after the save was
+// asked about (while the question was open, or while another save of it
+// ran); each text follows the path.
+const char* const kChangedSinceAskedQuestion =
+    " は保存の確認の後に、ほかのユーザーまたはプログラムによって変更されています。上書きしますか？";
+const char* const kGoneSinceAskedQuestion = " は保存の確認の後に削除されています。保存しますか？";
 // Before a save over a path that names another existing file (follows the path).
 const char* const kOtherFileQuestion =
     " は既にありますが、編集中のデータのファイルではありません。上書きしますか？";
@@ -172,6 +180,7 @@ std::string ReplacedQuestion(const std::string& path, const FilePlace& place) {
 // How a save came to its path: Overwrite's own, or the one chosen in the
 // save dialog (which has asked already whether to replace a file that is there).
 enum class SaveTarget { Overwrite, Chosen };
+const char* const kSaveAsCaption = "名前を付けて保存";
 
 // The one check of every save (上書, 保存, the save at closing): finds where
 // path leads and holds it (FilePlace). A path whose walk stopped at a link
@@ -189,7 +198,8 @@ enum class SaveTarget { Overwrite, Chosen };
 // when path is another existing file. The place found, which the save
 // writes whatever changes on the way meanwhile; nothing when the user says
 // いいえ or the path is refused: nothing is to be written.
-std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target, const char* caption) {
+std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target, const char* caption,
+                                     bool again = false) {
   FilePlace place(path);
   if (!place.ForeignLink().empty()) {
     MessageBox(FileFailureText("保存できませんでした。", PlaceFailureReason(place), PlaceFailurePath(place)),
@@ -218,27 +228,58 @@ std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target,
         question = path + kOtherFileQuestion;
       break;
   }
+  // Asked again because the file was no longer the one asked about: it is
+  // asked about as it is now, also where nothing else would ask.
+  if (again && question.empty())
+    question = path + (place.Resolved().Stamp.Exists ? kChangedSinceAskedQuestion : kGoneSinceAskedQuestion);
   if (!question.empty() && MessageBox(question, caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return std::nullopt;
   return place;
 }
 
-// Writes the project at place, keeping the file it replaces as the backup,
-// and notes it as the project's own file. A failure (the folder, the disk,
-// the rights, a folder or something else odd in the backup's place, a file
-// too large to be kept) is told to the user with its reason and the file it
-// concerns; the file, its backup and the edits in memory stay as they were.
-bool SaveOrReport(const FilePlace& place) {
-  std::string reason, failedPath;
-  FileStamp written;
-  if (!SaveProjectFileWithBackup(place, &reason, &failedPath, &written)) {
-    MessageBox(FileFailureText("保存できませんでした。", reason, failedPath), "保存エラー", MB_ICONSTOP);
-    return false;
+// Whether a save over the file at place keeps it as the backup: not where
+// the reader refuses it (a save cut short, a damaged file, a file of
+// another kind) while the backup is a whole project, which would be lost.
+// The version the project read or wrote last is whole.
+bool KeepsFileAsBackup(const FilePlace& place) {
+  const FileStamp& stamp = place.Resolved().Stamp;
+  if (!stamp.Exists || (gSeenFile.Stamp.Exists && stamp == gSeenFile.Stamp)) return true;
+  ReadRefusal refusal;
+  FileStamp read;
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, &read, &refusal);
+  // A file that cannot be read (its rights, its size) is not judged.
+  if (!refusal.Reason.empty()) return true;
+  if (!bytes.empty() && ReadsAsWholeProject(bytes, place.Path()) != false) return true;
+  return WholeBackupOf(place.Path()).empty();
+}
+
+// Writes the project at place, keeping the file it replaces as the backup
+// (KeepsFileAsBackup), and notes it as the project's own file. A file that
+// is no longer the version asked about when the save would write it
+// (changed while the question was open, or by another save that this one
+// waited for) is looked at and asked about again (PlaceToSave), and saved
+// only where the user says so. A failure (the folder, the disk, the rights,
+// a folder or something else odd in the backup's place, a file too large to
+// be kept, another save of the file that does not end) is told to the user
+// with its reason and the file it concerns; the file, its backup and the
+// edits in memory stay as they were. *report tells what the save did.
+bool SaveOrReport(std::optional<FilePlace> place, SaveTarget target, const char* caption,
+                  SaveReport* report) {
+  while (place) {
+    std::string reason, failedPath;
+    if (SaveProjectFileWithBackup(*place, &reason, &failedPath, report, KeepsFileAsBackup(*place))) {
+      ResolvedPath saved = place->Resolved();
+      saved.Stamp = report->Written;
+      RememberProjectFile(place->Path(), saved, report->Written);
+      return true;
+    }
+    if (!report->Changed) {
+      MessageBox(FileFailureText("保存できませんでした。", reason, failedPath), "保存エラー", MB_ICONSTOP);
+      return false;
+    }
+    place = PlaceToSave(place->Path(), target, caption, true);
   }
-  ResolvedPath saved = place.Resolved();
-  saved.Stamp = written;
-  RememberProjectFile(place.Path(), saved, written);
-  return true;
+  return false;
 }
 
 // The file dialog of 名前を付けて保存 on name, then the check of a save that
@@ -251,7 +292,7 @@ std::optional<FilePlace> AskPlaceToSave(const std::string& name) {
   request.Save = true;
   const std::optional<std::string> path = AskFileName(request);
   if (!path) return std::nullopt;
-  return PlaceToSave(*path, SaveTarget::Chosen, "名前を付けて保存");
+  return PlaceToSave(*path, SaveTarget::Chosen, kSaveAsCaption);
 }
 
 // The name the save dialog starts from: the current file's, if it has one.
@@ -261,9 +302,11 @@ std::string CurrentFileName() {
 
 // The project saved as the file commands save it, then the window titled by
 // the new path and the project unchanged.
-bool SaveProject(TQuilmoraForm& form, const FilePlace& place) {
-  if (!SaveOrReport(place)) return false;
-  CurrentFilePath = place.Path();
+bool SaveProject(TQuilmoraForm& form, std::optional<FilePlace> place, SaveTarget target, const char* caption,
+                 SaveReport* report) {
+  const std::string path = place ? place->Path() : std::string();
+  if (!SaveOrReport(std::move(place), target, caption, report)) return false;
+  CurrentFilePath = path;
   UpdateWindowTitle();
   form.setWindowTitle(QString::fromUtf8(WindowTitle.c_str()));
   ModifiedFlag = 0;
@@ -273,7 +316,22 @@ bool SaveProject(TQuilmoraForm& form, const FilePlace& place) {
 
 // 名前を付けて保存, the dialog on name.
 void SaveProjectAs(TQuilmoraForm& form, const std::string& name) {
-  if (const std::optional<FilePlace> place = AskPlaceToSave(name)) SaveProject(form, *place);
+  SaveReport report;
+  if (std::optional<FilePlace> place = AskPlaceToSave(name))
+    SaveProject(form, std::move(place), SaveTarget::Chosen, kSaveAsCaption, &report);
+}
+
+// What 上書 tells after its save: where the version it replaced (a file
+// there, existed) went.
+std::string OverwriteDoneText(const SaveReport& report, bool existed) {
+  std::string text = "同名のファイル名で保存しました。";
+  if (report.Backup == BackupKept::SecondName)
+    text += "\n\n元のファイルはＢＡＫファイルにリネームしました。";
+  else if (report.Backup == BackupKept::Copy)
+    text += "\n\n元のファイルの内容はＢＡＫファイルにコピーしました。";
+  else if (existed)
+    text += "\n\n元のファイルは読み込めない（壊れている）ため、ＢＡＫファイルは前の内容のまま残しました。";
+  return text;
 }
 
 }  // namespace
@@ -322,10 +380,13 @@ void OverwriteProjectCommand(TQuilmoraForm& form) {
       SaveProjectAs(form, fits);
     return;
   }
-  const std::optional<FilePlace> place = PlaceToSave(path, SaveTarget::Overwrite, "上書き保存");
-  if (!place || !SaveProject(form, *place)) return;
-  MessageBox("同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。",
-             "上書き保存", MB_ICONINFORMATION);
+  std::optional<FilePlace> place = PlaceToSave(path, SaveTarget::Overwrite, "上書き保存");
+  if (!place) return;
+  // Whether there was a file whose version could become the backup.
+  const bool existed = place->Resolved().Stamp.Exists;
+  SaveReport report;
+  if (!SaveProject(form, std::move(place), SaveTarget::Overwrite, "上書き保存", &report)) return;
+  MessageBox(OverwriteDoneText(report, existed), "上書き保存", MB_ICONINFORMATION);
 }
 
 void SaveProjectAsCommand(TQuilmoraForm& form) { SaveProjectAs(form, CurrentFileName()); }
@@ -335,9 +396,12 @@ bool MayCloseProject() {
   const int answer = MessageBox(kCloseQuestion, "終了", MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer != IDYES) return true;
-  const std::optional<FilePlace> place = AskPlaceToSave(CurrentFileName());
-  if (!place || !SaveOrReport(*place)) return false;
-  CurrentFilePath = place->Path();
+  std::optional<FilePlace> place = AskPlaceToSave(CurrentFileName());
+  if (!place) return false;
+  const std::string path = place->Path();
+  SaveReport report;
+  if (!SaveOrReport(std::move(place), SaveTarget::Chosen, kSaveAsCaption, &report)) return false;
+  CurrentFilePath = path;
   return true;
 }
 

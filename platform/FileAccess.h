@@ -41,71 +41,104 @@ enum class BoundedReadRefusal {
 // that is done relative to the folders found; every name beside the file
 // (the temporaries, the backup) is opened without following a link at it
 // and without waiting, and only a regular file there is read or replaced.
-// - the bytes go to a temporary file in the folder of the file the path
-//   leads to (named after the file, shortened where the folder's limit on
-//   name length needs it). A new file is made as any program makes one
-//   there: with its folder's default access list where it has one, else
-//   rw-rw-rw- less the umask. One that is to replace a file is given what
-//   that file carries besides its bytes (CarryMetadata, FileMetadata.h):
-//   its owner and group wherever the system lets this user set them (a
-//   superuser both; a member of the file's group the group), every extended
-//   attribute (its access control list among them), its permissions. It is
-//   then flushed to the disk (fsync) and checked to hold exactly size bytes
-//   before anything else changes. A file system that keeps none of these
-//   (FAT through FUSE) gives both files the same, and the save goes on.
-// - where the new file does not carry exactly what the file carries (a user
-//   saving another user's file, a file of a group the user is not in, an
-//   access list or attribute the new file does not take, no room left for
-//   attributes), it would let somebody read or write the file who could not,
-//   or take the file from its owner: the new file is removed and the file
-//   is written in place instead, keeping itself (inode, owner, group,
-//   permissions, access list, attributes). Its version first becomes the
-//   backup (with a backupPath), a copy of at most largestBackupCopy bytes
-//   flushed to the disk, which lets nobody read or write it who could not
-//   read or write the file (NarrowToReplaced); then the file is cut to
-//   nothing and written, and flushed. Where there is no room for the new
-//   version, as the file system tells it, nothing is cut. A write that
-//   fails puts the version before back (and the backup as it was); where
-//   that too fails, the reason says that the backup holds it. A save in
-//   place killed at any moment leaves the backup whole and the file old,
-//   new, or a beginning of the new version (never new bytes followed by old
-//   ones). Without a backup, the version before is kept in memory only, up
-//   to largestBackupCopy bytes (a larger file is refused with its size
-//   before anything is written);
-// - otherwise, with a backupPath (beside path; not path's own name, nor the
-//   name of the file it leads to), the version at path becomes the backup
-//   before the new file takes its place: the file itself, by a second name (a hard
-//   link) made beside the backup and renamed over it, so that the backup is
-//   never older than the version replaced, also when the process is killed
-//   between two steps, and no byte of it is read. Where it cannot have a
-//   name there (another file system, no hard links), or where this user
-//   could not remove that name again (another user's file, a backup in a
-//   folder that keeps each name to its owner: the sticky bit, as /tmp), a
-//   copy (bytes, what the file carries besides them as above, narrowed as
-//   a backup in place is where the copy cannot carry it all, time of last
-//   modification where the file system keeps it) takes its place, of a file
-//   of at most largestBackupCopy bytes: a larger one is refused with its
-//   size before any byte is read. The backup it replaced keeps a second
-//   name until the new file is in place (a link there is kept as the link
-//   it was);
-// - the temporary file is renamed over the file's name and the folder flushed.
-// On any failure the temporary files are removed and the file at path and
-// the backup are exactly as they were; a save never makes a name it could
-// not remove again. A symbolic link at path keeps pointing where it pointed
-// and its target is replaced. Refused before anything is written, each
-// named in the reason:
+//
+// One save of a file at a time. A save holds the file it replaces (an
+// exclusive lock, flock, on the file itself) from before its backup until
+// the new version is in place, against every other save of it, in this
+// process or another, by any user; the lock ends with the process, also
+// when it is killed. A save that finds the file held waits for it (at most
+// SaveWaitMilliseconds; then it is refused: 「ほかのユーザーまたはプログラム
+// がこのファイルを保存しているところです。…」), and looks at it again: a file
+// that is no longer the version found when the path was walked (another
+// version, another file at the name, none where there was one, one where
+// there was none) is not written (「書き込む前に、ほかのユーザーまたはプログ
+// ラムがこのファイルを変更しました。上書きしていません。」; ReplaceFileAt tells
+// it apart, SaveReport::Changed). A new file is never put over a file that
+// came to its name meanwhile.
+//
+// Nobody watches a save. Every file a save makes beside the file (the new
+// version, a backup copy, a second name) lets nobody read or write it who
+// may not read or write the file, from the moment it is made until it is
+// renamed into place or removed, and after a kill:
+// - a new file (nothing at path) is made as any program makes one there:
+//   with its folder's default access list where it has one, else
+//   rw-rw-rw- less the umask (FileMetadata.h);
+// - one that is to replace a file is made for this user alone, then given
+//   the file's owner and group wherever the system lets this user set them
+//   (a superuser both; a member of the file's group the group). Only where
+//   it then has both is it written and given the rest of what the file
+//   carries (every extended attribute, its access control list among them,
+//   its permissions), flushed to the disk (fsync) and checked to hold
+//   exactly size bytes; where it carries exactly what the file carries, it
+//   takes its place by a rename (below). A file system that keeps none of
+//   these (FAT through FUSE) gives both files the same, and the save goes on.
+// - where it cannot (a user saving another user's file, a file of a group
+//   the user is not in, an access list or attribute the new file does not
+//   take, no room left for attributes), it would let somebody read or write
+//   the file who could not, or take the file from its owner: it is removed
+//   (a version of another owner or group unwritten) and the file is written
+//   in place instead, keeping itself (inode, owner, group, permissions,
+//   access list, attributes).
+//
+// A save in place. The file's version is read (at most largestBackupCopy
+// bytes; a larger file is refused with its size before anything is
+// written). Where the file systems tell that the room is missing for the
+// backup copy and the new version (the file's own blocks freed once it is
+// cut, where they come to this user), nothing is written and nothing is
+// cut: 「ディスクの空きが足りないため、新しい内容を書き込めません（容量不
+// 足）。ファイルは変更していません。」, the file named. With a backupPath the
+// version then becomes the backup: a copy made private and opened from
+// there to what the file gave each user and group, never more
+// (NarrowToReplaced), flushed to the disk and renamed over the backup's
+// name, the folder flushed. Only then is the file cut to nothing, written
+// and flushed. A save in place killed at any moment leaves the backup whole
+// and the file old, new, or a beginning of the new version (never new
+// bytes followed by old ones), which no reader takes for a whole file. A
+// cut that the system refuses leaves the file as it was, and says so. A
+// write that fails after the cut puts the version before back into the
+// file, and the backup as it was; where that too fails, the reason says
+// that the backup holds it (without a backup, the version was kept in
+// memory only, up to largestBackupCopy bytes).
+//
+// A save by a rename. With a backupPath (beside path; not path's own name,
+// nor the name of the file it leads to), the version at path becomes the
+// backup before the new file takes its place: the file itself, by a second
+// name (a hard link) made beside the backup and renamed over it, so that
+// the backup is never older than the version replaced, also when the
+// process is killed between two steps, and no byte of it is read. Where it
+// cannot have a name there (another file system, no hard links), or where
+// this user could not remove that name again (another user's file, a
+// backup in a folder that keeps each name to its owner: the sticky bit, as
+// /tmp), a copy (bytes, what the file carries besides them, narrowed from
+// private as above where the copy cannot carry it all, time of last
+// modification where the file system keeps it) takes its place, of a file
+// of at most largestBackupCopy bytes: a larger one is refused with its size
+// before any byte is read. The backup it replaced keeps a second name
+// until the new file is in place (a link there is kept as the link it
+// was). The temporary file is then renamed over the file's name and the
+// folder flushed.
+//
+// On any failure the temporary files are removed and the file at path is as
+// it was (or, where a write in place could not be undone, the reason says
+// where its version is). The backup is as it was too, but for an older
+// backup of another user that this user may neither read nor give a second
+// name: it cannot be kept to be put back, and a failed save may leave the
+// backup holding the version the save was to replace. A save never makes a
+// name it could not remove again. A symbolic link at path keeps pointing
+// where it pointed and its target is replaced. Refused before anything is
+// written, each named in the reason:
 // - a walk of the path that stopped short (PlaceFailureReason and
 //   PlaceFailurePath, FilePlace.h: a folder missing, another user's link
 //   in a folder that everyone may write to);
 // - at the file, a read-only file, a folder, and anything else that is not
-//   a regular file (the file named: path); a folder of the file that this
-//   user may not write into (「フォルダに書き込み権限がありません。」, the
-//   folder named as the user knows it: the folder part of path, or of the
-//   file its links lead to); another user's file in a folder that keeps each
-//   name to its owner, which the system would not let this user replace
-//   (unless the user owns the folder or is a superuser;
-//   ForeignFileInSharedFolderReason, the file named: path, or the file its
-//   links lead to);
+//   a regular file (a FIFO, a device, a socket: named as such), (the file
+//   named: path); a folder of the file that this user may not write into
+//   (「フォルダに書き込み権限がありません。」, the folder named as the user
+//   knows it: the folder part of path, or of the file its links lead to);
+//   another user's file in a folder that keeps each name to its owner, which
+//   the system would not let this user replace (unless the user owns the
+//   folder or is a superuser; ForeignFileInSharedFolderReason, the file
+//   named: path, or the file its links lead to);
 // - at backupPath, a folder and anything else that is neither a regular
 //   file nor a link (a FIFO, a device, a socket), a folder that this user
 //   may not write into (the folder of backupPath named), another user's
@@ -151,6 +184,20 @@ struct FileStamp {
   long long ModifiedSeconds = 0;
   long long ModifiedNanoseconds = 0;
   bool operator==(const FileStamp&) const = default;
+};
+
+// What a save did, for the messages that tell it: the stamp of the file it
+// put in place, whether it wrote the file in place, and how it kept the
+// version it replaced as the backup (the file itself by its new name, or a
+// copy). For a save refused because the file was no longer the version it
+// was to replace (Changed), a caller that asked the user about that version
+// asks again.
+enum class BackupKept { None, SecondName, Copy };
+struct SaveReport {
+  FileStamp Written;
+  bool InPlace = false;
+  BackupKept Backup = BackupKept::None;
+  bool Changed = false;
 };
 
 // The stamp of the file whose status st is (stat, fstat, fstatat).
@@ -234,6 +281,11 @@ enum class SaveStep {
   InPlaceWrite,
   InPlaceSync,
   Restore,
+  // The flush to the disk of a copy kept as a backup.
+  BackupSync,
+  // Each look at the room for a save in place (bytesWritten 0 before its
+  // backup copy, 1 after it): a non-zero value tells that it is missing.
+  Room,
 };
 // When set, the hook is asked before each step of ReplaceFileSafely; a
 // non-zero errno value makes that step fail with it (a write fails with it
@@ -244,3 +296,7 @@ enum class SaveStep {
 // file goes without it. Null restores normal operation.
 using SaveFailureHook = int (*)(SaveStep step, std::size_t bytesWritten);
 void SetSaveFailureHookForTests(SaveFailureHook hook);
+// How long a save waits for another save of the same file to end before it
+// refuses, in milliseconds (SaveWaitMilliseconds by default).
+constexpr int SaveWaitMilliseconds = 5000;
+void SetSaveWaitForTests(int milliseconds);

@@ -1,5 +1,7 @@
 #include "platform/FileErrorReason.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -133,3 +135,11 @@ std::string ForeignFileInSharedFolderReason() {
 }
 
 std::string NotReadableReason() { return "読み取り権限がありません。"; }
+
+std::string SpecialFileReason(unsigned type) {
+  const char* what = type == S_IFIFO                      ? "（名前付きパイプ）"
+                     : type == S_IFCHR || type == S_IFBLK ? "（デバイス）"
+                     : type == S_IFSOCK                   ? "（ソケット）"
+                                                          : "";
+  return std::string("通常のファイルではなく、特殊なファイル") + what + "です。";
+}

@@ -31,3 +31,7 @@ std::string ForeignFileInSharedFolderReason();
 // a file this user may not read, where it must be read (to open it, or to
 // keep its version before it is written in place): 「読み取り権限がありません。」
 std::string NotReadableReason();
+
+// Something at a file's name that is no file, of file type type (S_IFIFO,
+// S_IFCHR, S_IFBLK, S_IFSOCK): 「通常のファイルではなく、特殊なファイル（名前付きパイプ）です。」
+std::string SpecialFileReason(unsigned type);

@@ -78,38 +78,10 @@ std::optional<std::map<std::string, std::vector<char>>> AttributesOf(int fd) {
   return attributes;
 }
 
-void CarryOwner(int to, const struct stat& replaced, int (*ask)()) {
-  struct stat now;
-  if (::fstat(to, &now) != 0 || (now.st_uid == replaced.st_uid && now.st_gid == replaced.st_gid)) return;
-  if (!ask || ask() == 0)
-    if (::fchown(to, replaced.st_uid, replaced.st_gid) == 0) return;
-  // The owner is not this user's to give; the group is, to a member of it.
-  if (now.st_gid != replaced.st_gid)
-    Attempt(ask, [&] { return ::fchown(to, static_cast<uid_t>(-1), replaced.st_gid); });
-}
-
-void CarryAttributes(int to, int from, int (*ask)()) {
-  std::vector<char> names;
-  if (from < 0 ||
-      !ReadGrowing([&](char* list, std::size_t size) { return ListAttributes(from, list, size); }, names))
-    return;
-  const auto each = [&](const auto& visit) {
-    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1)
-      visit(names.data() + at);
-  };
-  // An access list the new file got from its folder's default, which the
-  // file has not, goes first: it would take room that the file's own
-  // attributes need.
-  bool accessList = false;
-  each([&](const char* name) { accessList = accessList || std::strcmp(name, kAccessList) == 0; });
-  if (!accessList) (void)::fremovexattr(to, kAccessList);
-  std::vector<char> value;
-  each([&](const char* name) {
-    // One this process may not read (a user attribute of a file it may not read) stays behind.
-    if (ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(from, name, v, size); }, value))
-      Attempt(ask, [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); });
-  });
-}
+// Removes an access list the file open at to has (one it got from its
+// folder's default). Made private (rw------- and the list's mask empty),
+// the file stays private without it.
+void RemoveAccessList(int to) { (void)::fremovexattr(to, kAccessList); }
 
 // An access list as the system keeps it in "system.posix_acl_access": a
 // version (2), then each entry's tag, permissions and user or group id,
@@ -213,9 +185,45 @@ bool IsMetadataRefusal(int err) {
   return err == ENOSYS || err == EPERM || err == EACCES || err == EOPNOTSUPP || err == EINVAL;
 }
 
-void CarryMetadata(int to, const struct stat& replaced, int from, int (*ask)()) {
-  CarryOwner(to, replaced, ask);
-  CarryAttributes(to, from, ask);
+bool CarryOwnerAndGroup(int to, const struct stat& replaced, int (*ask)()) {
+  struct stat now;
+  if (::fstat(to, &now) != 0) return false;
+  if (now.st_uid != replaced.st_uid || now.st_gid != replaced.st_gid) {
+    if (!ask || ask() == 0) (void)::fchown(to, replaced.st_uid, replaced.st_gid);
+    if (::fstat(to, &now) != 0) return false;
+    // The owner is not this user's to give; the group is, to a member of it.
+    if (now.st_gid != replaced.st_gid)
+      Attempt(ask, [&] { return ::fchown(to, static_cast<uid_t>(-1), replaced.st_gid); });
+    if (::fstat(to, &now) != 0) return false;
+  }
+  return now.st_uid == replaced.st_uid && now.st_gid == replaced.st_gid;
+}
+
+void CarryAttributes(int to, int from, bool accessList, int (*ask)()) {
+  std::vector<char> names;
+  if (from < 0 ||
+      !ReadGrowing([&](char* list, std::size_t size) { return ListAttributes(from, list, size); }, names))
+    names.clear();
+  const auto each = [&](const auto& visit) {
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1)
+      visit(names.data() + at);
+  };
+  // An access list the new file got from its folder's default, which the
+  // file has not (or which is not to be carried), goes first: it would take
+  // room that the file's own attributes need.
+  bool hasList = false;
+  each([&](const char* name) { hasList = hasList || std::strcmp(name, kAccessList) == 0; });
+  if (!hasList || !accessList) RemoveAccessList(to);
+  std::vector<char> value;
+  each([&](const char* name) {
+    if (!accessList && std::strcmp(name, kAccessList) == 0) return;
+    // One this process may not read (a user attribute of a file it may not read) stays behind.
+    if (ReadGrowing([&](char* v, std::size_t size) { return AttributeValue(from, name, v, size); }, value))
+      Attempt(ask, [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); });
+  });
+}
+
+void CarryPermissions(int to, const struct stat& replaced, int (*ask)()) {
   Attempt(ask, [&] { return ::fchmod(to, replaced.st_mode & 07777); });
 }
 
@@ -238,25 +246,9 @@ void NarrowToReplaced(int to, const struct stat& replaced, int from) {
                    *list))
     list.reset();
   const std::optional<Access> original = AccessOf(replaced, list);
-  // First only what may stand without an access list: the owner of the copy
-  // alone, or, where the file names nobody else, its permissions as far as
-  // they concern the copy's group.
-  (void)::fremovexattr(to, kAccessList);
-  const bool namesNobodyElse = original && original->Users.empty() && original->Groups.empty();
+  // Unknown access stays the copy's owner's alone.
+  if (!original) return;
   const bool sameOwner = copy.st_uid == replaced.st_uid, sameGroup = copy.st_gid == replaced.st_gid;
-  mode_t permissions = 0600;
-  if (namesNobodyElse) {
-    const unsigned group = sameGroup ? original->Group : 0;
-    // The file's owner, no longer the copy's, falls to its group or the
-    // others: neither gives more than the owner had.
-    if (sameOwner)
-      permissions = (original->Owner << 6) | (group << 3) | original->Others;
-    else
-      permissions |= ((group & original->Owner) << 3) | (original->Others & original->Owner);
-  }
-  (void)::fchmod(to, permissions);
-  if (!original || (namesNobodyElse && sameOwner && sameGroup)) return;
-  // Then the file's own access, where the file system takes a list.
   Access narrowed = *original;
   if (!sameOwner) {
     narrowed.Owner = 6;
@@ -264,9 +256,38 @@ void NarrowToReplaced(int to, const struct stat& replaced, int from) {
     narrowed.Users[replaced.st_uid] = original->Owner;
   }
   if (!sameGroup) {
+    // The members of the copy's group got from the file what its list gave
+    // that group, else what the others got, unless one of them is in the
+    // file's group or a group its list names: no more than any of those.
+    const auto named = original->Groups.find(copy.st_gid);
+    unsigned members = named != original->Groups.end() ? named->second : original->Others & original->Group;
+    if (named == original->Groups.end())
+      for (const auto& [id, permissions] : original->Groups) members &= permissions;
+    narrowed.Groups.erase(copy.st_gid);
     narrowed.Groups[replaced.st_gid] |= original->Group;
-    narrowed.Group = 0;
+    narrowed.Group = members;
+  }
+  // The copy is private until now: its access goes from there to what the
+  // file gave, in one step, never through anything wider.
+  if (sameOwner && sameGroup && original->Users.empty() && original->Groups.empty()) {
+    RemoveAccessList(to);
+    (void)::fchmod(to, (original->Owner << 6) | (original->Group << 3) | original->Others);
+    return;
   }
   const std::vector<char> narrowedList = ListOf(narrowed);
-  (void)::fsetxattr(to, kAccessList, narrowedList.data(), narrowedList.size(), 0);
+  if (::fsetxattr(to, kAccessList, narrowedList.data(), narrowedList.size(), 0) == 0) return;
+  // A file system that takes no access list: permissions alone, where the
+  // file names nobody else (else the copy stays private), which give the
+  // copy's group and the others no more than each of those the file gave
+  // (the file's own group, now among the others), and the file's owner, no
+  // longer the copy's, no more than it had.
+  if (!original->Users.empty() || !original->Groups.empty()) {
+    RemoveAccessList(to);
+    return;
+  }
+  unsigned group = narrowed.Group, others = original->Others;
+  if (!sameGroup) others &= original->Group;
+  if (!sameOwner) group &= original->Owner, others &= original->Owner;
+  RemoveAccessList(to);
+  (void)::fchmod(to, (narrowed.Owner << 6) | (group << 3) | others);
 }

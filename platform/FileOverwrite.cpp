@@ -22,24 +22,68 @@ namespace save_steps {
 
 namespace {
 
-// Whether the file system lacks the room for size bytes in place of the
-// file open at fd (of status st), as far as it tells: what is free to this
-// user, and the blocks the file holds now.
-bool LacksRoom(int fd, const struct stat& st, std::size_t size) {
+// The room this user has on the file system of fd, in its blocks, and the
+// size of a block; Known false where the file system tells no sizes (some
+// through FUSE), which is then not judged. Freed tells whether blocks freed
+// there come to this user: to a superuser always; to another user only
+// while some room is left, as blocks freed on a disk full up to the room it
+// keeps for the superuser fall into that.
+struct Room {
+  bool Known = false;
+  unsigned long long Blocks = 0;
+  unsigned long long Unit = 0;
+  bool Freed = false;
+};
+
+Room RoomOf(int fd) {
   struct statvfs vfs;
-  // A file system that tells no sizes (some through FUSE) is not judged.
-  if (::fstatvfs(fd, &vfs) != 0 || vfs.f_frsize == 0 || vfs.f_blocks == 0) return false;
-  const unsigned long long freeBlocks = ::geteuid() == 0 ? vfs.f_bfree : vfs.f_bavail;
-  const unsigned long long room =
-      freeBlocks * vfs.f_frsize + static_cast<unsigned long long>(st.st_blocks) * 512ULL;
-  return room < size;
+  if (fd < 0 || ::fstatvfs(fd, &vfs) != 0 || vfs.f_frsize == 0 || vfs.f_blocks == 0) return {};
+  const bool superuser = ::geteuid() == 0;
+  const unsigned long long blocks = superuser ? vfs.f_bfree : vfs.f_bavail;
+  return {true, blocks, vfs.f_frsize, superuser || blocks > 0};
+}
+
+// The blocks that bytes take, with a few more for what the file system
+// keeps of them besides (extents, indirect blocks).
+unsigned long long BlocksFor(unsigned long long bytes, unsigned long long unit) {
+  constexpr unsigned long long kKeptBesides = 8;
+  return (bytes + unit - 1) / unit + kKeptBesides;
+}
+
+// Whether the room is missing for a save in place of size bytes over the
+// file open at fd (of status st), its backup first a copy of copied bytes
+// in backupFolder (-1: none), as far as the file systems tell: the copy
+// takes its room first, then the file's blocks are freed as it is cut, then
+// the new version takes its room. look: which look it is (the failure hook's).
+bool LacksRoom(int fd, const struct stat& st, std::size_t size, int backupFolder, std::size_t copied,
+               std::size_t look) {
+  if (InjectedFailure(SaveStep::Room, look) != 0) return true;
+  const Room file = RoomOf(fd);
+  Room backup = backupFolder >= 0 ? RoomOf(backupFolder) : Room{};
+  struct stat folderStatus;
+  const bool sameDisk =
+      backupFolder >= 0 && ::fstat(backupFolder, &folderStatus) == 0 && folderStatus.st_dev == st.st_dev;
+  unsigned long long fileBlocks = file.Blocks;
+  if (backup.Known && backupFolder >= 0 && copied > 0) {
+    const unsigned long long copy = BlocksFor(copied, backup.Unit);
+    if (backup.Blocks < copy) return true;
+    if (sameDisk) fileBlocks = fileBlocks > copy ? fileBlocks - copy : 0;
+  }
+  if (!file.Known) return false;
+  const unsigned long long freed =
+      file.Freed ? static_cast<unsigned long long>(st.st_blocks) * 512ULL / file.Unit : 0;
+  return fileBlocks + freed < BlocksFor(size, file.Unit);
 }
 
 // Cuts the file open at fd to nothing, writes bytes into it and flushes it
 // to the disk; the failure hook is asked at each step when injectable.
-int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool injectable) {
+// *began tells whether the file was cut (its version before then gone).
+int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool injectable, bool* began) {
+  *began = false;
   if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceTruncate) : 0) return injected;
-  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  if (::ftruncate(fd, 0) != 0) return errno;
+  *began = true;
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
   if (const int err = WriteAll(fd, bytes, size, SaveStep::InPlaceWrite, injectable)) return err;
   if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceSync) : 0) return injected;
   return ::fsync(fd) == 0 ? 0 : errno;
@@ -48,7 +92,8 @@ int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool inject
 // Puts the version kept back into the file open at fd after a failed write.
 bool PutBackVersion(int fd, const std::vector<unsigned char>& version) {
   if (InjectedFailure(SaveStep::Restore) != 0) return false;
-  return WriteWhole(fd, version.data(), version.size(), false) == 0;
+  bool began = false;
+  return WriteWhole(fd, version.data(), version.size(), false, &began) == 0;
 }
 
 // Makes the backup a copy of the version kept (what the file carries
@@ -90,6 +135,9 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
   if (!S_ISREG(now.st_mode) || !SameInode(now, st)) return Refusal(Refused::ReplacedMeanwhile);
   std::vector<unsigned char> version;
   if (const Failure failure = ReadToKeep(fd.Get(), now, largest, backup == nullptr, version)) return failure;
+  // Without the room for the new version nothing is written, nor cut.
+  if (LacksRoom(fd.Get(), now, size, backup ? backup->Folder : -1, version.size(), 0))
+    return Refusal(Refused::NoRoom);
 
   FormerBackup former;
   if (backup) {
@@ -98,21 +146,34 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
       return failure;
     }
   }
-  int err = LacksRoom(fd.Get(), now, size) ? ENOSPC : 0;
-  if (err == 0) err = WriteWhole(fd.Get(), data, size, true);
+  const auto putBackBackup = [&] {
+    if (!backup) return;
+    PutBackFormerBackup(backup->Folder, backup->Name, former);
+    SyncFolder(backup->Folder);
+  };
+  // The copy took its room: there may be none left for the new version.
+  if (LacksRoom(fd.Get(), now, size, -1, 0, 1)) {
+    putBackBackup();
+    return Refusal(Refused::NoRoom);
+  }
+  bool began = false;
+  const int err = WriteWhole(fd.Get(), data, size, true, &began);
   if (err == 0) {
     if (!former.Second.empty()) ::unlinkat(backup->Folder, former.Second.c_str(), 0);
     if (written) *written = StampOfOpenFile(fd.Get());
     return {};
   }
+  // A file the system would not cut is as it was.
+  if (!began) {
+    putBackBackup();
+    *note = "\nファイルは変更していません。";
+    return Errno(err);
+  }
   // The version before goes back into the file, and the backup's name to
   // what it held; where the file cannot be put back, the backup keeps that
   // version, and the message says where it is.
   if (PutBackVersion(fd.Get(), version)) {
-    if (backup) {
-      PutBackFormerBackup(backup->Folder, backup->Name, former);
-      SyncFolder(backup->Folder);
-    }
+    putBackBackup();
   } else {
     if (!former.Second.empty()) ::unlinkat(backup->Folder, former.Second.c_str(), 0);
     *note = backup ? "\n書きかけのファイルを元に戻せませんでした。保存する前の内容はバックアップ " +

@@ -281,6 +281,13 @@ std::string PlaceFailurePath(const FilePlace& place) {
 
 ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, int error,
                           unsigned long long size, unsigned long long largest) {
+  // Something at the name that is no file: named as what it is.
+  struct stat st;
+  if (refusal != BoundedReadRefusal::None && refusal != BoundedReadRefusal::UnknownPrefix &&
+      place.FileFolder() >= 0 &&
+      ::fstatat(place.FileFolder(), place.FileName().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode)))
+    return {SpecialFileReason(st.st_mode & S_IFMT), place.Path()};
   switch (refusal) {
     case BoundedReadRefusal::None:
     case BoundedReadRefusal::NotRegularFile:
@@ -293,7 +300,7 @@ ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, in
       break;
   }
   if (!place.ForeignLink().empty()) return {PlaceFailureReason(place), PlaceFailurePath(place)};
-  // A name that is a folder's, or a socket's: no file, so none of the kind.
+  // A name that is a folder's: no file, so none of the kind.
   if (error == EISDIR || error == ENXIO || error == ENODEV) return {};
   if (error == EACCES || error == EPERM) return {NotReadableReason(), place.Path()};
   return {FileErrorReason(error), place.Path()};

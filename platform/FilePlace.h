@@ -95,11 +95,14 @@ bool ReadBoundedFileAt(
     std::size_t kindShownUpTo = 0);
 
 // ReplaceFileSafely (FileAccess.h) of the file a place leads to, every step
-// relative to the folders it holds; *written, when given, receives the
-// stamp of the file put in place.
+// relative to the folders it holds, of the version found there when the
+// place was found: a file that is no longer that one (another version,
+// another file, none where there was one, one where there was none), be it
+// before the save begins or once another save of it has ended, is not
+// written (report->Changed). *report, when given, tells what the save did.
 bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
                    std::size_t largestBackupCopy, std::string* reason, std::string* failedPath = nullptr,
-                   FileStamp* written = nullptr);
+                   SaveReport* report = nullptr);
 
 // Why a file was not read, as the message that refuses it tells it: the
 // reason in Japanese and the path it concerns (the file's, or that of the
@@ -109,14 +112,19 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
 struct ReadRefusal {
   std::string Reason;
   std::string Path;
+  // A regular file refused for its kind that is shorter than the first
+  // bytes that tell the kind (an empty one among them): what a save cut
+  // short may leave.
+  bool TooShort = false;
 };
 // The refusal of a ReadBoundedFileAt of place that gave refusal, error its
 // errno after the call, size the size of the file opened and largest the
 // bound it was read with: FileTooLargeReason for one too large; for one that
 // could not be opened or read, PlaceFailureReason and PlaceFailurePath where
-// the walk stopped at a link it would not follow, 「読み取り権限がありません。」
-// for missing rights, else FileErrorReason(error), with the place's path;
-// none for a folder's or a socket's name and for a file of another kind.
+// the walk stopped at a link it would not follow, SpecialFileReason for a
+// FIFO, a device or a socket at the name, 「読み取り権限がありません。」 for
+// missing rights, else FileErrorReason(error), with the place's path; none
+// for a folder's name and for a file of another kind.
 ReadRefusal RefusalOfRead(const FilePlace& place, BoundedReadRefusal refusal, int error,
                           unsigned long long size, unsigned long long largest);
 

@@ -5,11 +5,13 @@
 // written in place, FileOverwrite.cpp), and the backup made of the file
 // itself by a second name.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "platform/FileDescriptor.h"
@@ -29,6 +31,15 @@ std::string ReasonOf(const Failure& failure) {
       return NotReadableReason();
     case Refused::ReplacedMeanwhile:
       return "保存の途中で、ほかのプログラムがファイルを別のファイルに置き換えました。";
+    case Refused::NoRoom:
+      return "ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していませ"
+             "ん。";
+    case Refused::Busy:
+      return "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直し"
+             "てく"
+             "ださい。";
+    case Refused::Changed:
+      return "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。";
     case Refused::Nothing:
       break;
   }
@@ -137,7 +148,7 @@ Failure RefusalToReplace(const FilePlace& place, struct stat* st, bool* exists, 
   if (!*exists && errno != ENOENT) return Errno(errno);
   if (*exists) {
     if (S_ISDIR(st->st_mode)) return Errno(EISDIR);
-    if (!S_ISREG(st->st_mode)) return Errno(EINVAL);
+    if (!S_ISREG(st->st_mode)) return OddFile(*st);
     // Read-only for everyone (also for a superuser, whom access() would let
     // through), for this user, or on a read-only file system.
     if ((st->st_mode & 0222) == 0) return Errno(EACCES);
@@ -164,8 +175,7 @@ Failure RefusalOfBackup(int folder, const std::string& name, const std::string& 
   const bool there = ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!there && errno != ENOENT) return Errno(errno);
   if (there && S_ISDIR(st.st_mode)) return Errno(EISDIR);
-  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-    return {0, st.st_mode & S_IFMT, -1, 0, Refused::Nothing};
+  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return OddFile(st);
   if (::fstat(folder, &folderStatus) != 0) return Errno(errno);
   if (const Failure refusal = RefusalOfFolder(folder)) {
     *concerned = FolderOfPath(backupPath);
@@ -175,14 +185,50 @@ Failure RefusalOfBackup(int folder, const std::string& name, const std::string& 
   return {};
 }
 
-// A descriptor (O_PATH: nothing of it is read but its attributes) of the
-// file at name in folder, which a save replaces; -1 where it is no longer
-// the file of status st.
-int OpenReplaced(int folder, const std::string& name, const struct stat& st) {
-  FileDescriptor fd(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  struct stat now;
-  if (fd.Get() < 0 || ::fstat(fd.Get(), &now) != 0 || !SameInode(now, st)) return -1;
-  return fd.Release();
+int saveWaitMilliseconds = SaveWaitMilliseconds;
+
+// Whether the file of status st is the version a place found.
+bool IsVersionFound(const struct stat& st, const FileStamp& found) { return StampOfStatus(st) == found; }
+
+// Holds the file at name in folder, of status st, against every other save
+// of it, in this process or another, by any user: an exclusive lock (flock)
+// on the file itself, from before its backup until the new version is in
+// place, which ends with the process, also when it is killed. Another save
+// that holds it is waited for (at most saveWaitMilliseconds), then the
+// file is looked at again: it must still be at its name, the version found
+// (Changed otherwise). A file system without such locks is not held.
+// hold receives a descriptor of the file (for reading where this user may,
+// else for writing), which the save also reads attributes through.
+Failure HoldReplaced(int folder, const std::string& name, const FileStamp& found, FileDescriptor& hold) {
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  hold.Reset(::openat(folder, name.c_str(), O_RDONLY | kFlags));
+  if (hold.Get() < 0 && errno == EACCES) hold.Reset(::openat(folder, name.c_str(), O_WRONLY | kFlags));
+  if (hold.Get() < 0) return errno == ENOENT || errno == ELOOP ? Refusal(Refused::Changed) : Errno(errno);
+  struct stat held;
+  if (::fstat(hold.Get(), &held) != 0) return Errno(errno);
+  if (!S_ISREG(held.st_mode)) return S_ISDIR(held.st_mode) ? Errno(EISDIR) : OddFile(held);
+  for (int waited = 0; ::flock(hold.Get(), LOCK_EX | LOCK_NB) != 0; waited += 20) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) break;  // no such locks here
+    if (waited >= saveWaitMilliseconds) return Refusal(Refused::Busy);
+    ::usleep(20000);
+  }
+  struct stat named;
+  if (::fstat(hold.Get(), &held) != 0) return Errno(errno);
+  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameInode(named, held) ||
+      !IsVersionFound(held, found))
+    return Refusal(Refused::Changed);
+  return {};
+}
+
+// Puts the new file temporary in folder at name, where no file was when the
+// place was found: never over one that has come there since (Changed),
+// where the file system can tell.
+int RenameOntoNothing(int folder, const std::string& temporary, const std::string& name) {
+  if (const int injected = InjectedFailure(SaveStep::Rename)) return injected;
+  if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
 }
 
 bool SameFolder(int a, int b) {
@@ -209,15 +255,19 @@ using namespace save_steps;
 
 bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
                    std::size_t largestBackupCopy, std::string* reason, std::string* failedPath,
-                   FileStamp* written) {
+                   SaveReport* report) {
+  SaveReport done;
   const auto fail = [&](const Failure& failure, const std::string& concerned) {
     if (failedPath) *failedPath = concerned;
     if (reason) *reason = ReasonOf(failure);
+    done.Changed = failure.Own == Refused::Changed;
+    if (report) *report = done;
     return false;
   };
   if (place.Failure() != 0) {
     if (failedPath) *failedPath = PlaceFailurePath(place);
     if (reason) *reason = PlaceFailureReason(place);
+    if (report) *report = done;
     return false;
   }
   const std::string& path = place.Path();
@@ -226,6 +276,10 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
   std::string concerned;
   if (const Failure refusal = RefusalToReplace(place, &st, &exists, &concerned))
     return fail(refusal, concerned);
+  // Written only over the version found when the place was found.
+  const FileStamp& found = place.Resolved().Stamp;
+  if (exists != found.Exists || (exists && !IsVersionFound(st, found)))
+    return fail(Refusal(Refused::Changed), path);
   const int folder = place.FileFolder();
   const std::string& name = place.FileName();
   BackupName backup;
@@ -242,13 +296,17 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
   RemoveStaleTemporaries(folder, name);
   if (keepBackup) RemoveStaleTemporaries(backup.Folder, backup.Name);
 
+  // One save of a file at a time, from here until the new version is in place.
+  FileDescriptor held;
+  if (exists)
+    if (const Failure failure = HoldReplaced(folder, name, found, held)) return fail(failure, path);
+
   std::string temporary;
   FileDescriptor temporaryLock;
   const auto* bytes = static_cast<const unsigned char*>(data);
-  const FileDescriptor replaced(exists ? OpenReplaced(folder, name, st) : -1);
   bool carriesExactly = true;
   if (const int err = WriteTemporaryFile(folder, name, bytes, size,
-                                         {exists ? &st : nullptr, replaced.Get(), nullptr, true, false},
+                                         {exists ? &st : nullptr, held.Get(), nullptr, true, false},
                                          temporary, temporaryLock, &carriesExactly))
     return fail(Errno(err), path);
   // A new file that cannot carry all that the file carries (its owner, a
@@ -257,12 +315,17 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
   // take it from its owner: the file is written in place instead.
   if (!carriesExactly) {
     std::string note;
+    done.InPlace = true;
     const Failure failure = OverwriteInPlace(place, st, bytes, size, keepBackup ? &backup : nullptr,
-                                             backupPath, largestBackupCopy, &concerned, &note, written);
-    if (!failure) return true;
-    fail(failure, concerned);
-    if (reason) *reason += note;
-    return false;
+                                             backupPath, largestBackupCopy, &concerned, &note, &done.Written);
+    if (failure) {
+      fail(failure, concerned);
+      if (reason) *reason += note;
+      return false;
+    }
+    done.Backup = keepBackup ? BackupKept::Copy : BackupKept::None;
+    if (report) *report = done;
+    return true;
   }
 
   // The backup becomes the version about to be replaced before the new file
@@ -282,12 +345,19 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
     if (!failure)
       failure = SecondName(folder, name, backup.Folder, backup.Name, largestBackupCopy, true, mayLink,
                            previous, previousLock, &concernsFile);
+    struct stat kept;
+    if (!failure)
+      done.Backup =
+          ::fstatat(backup.Folder, previous.c_str(), &kept, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(kept, st)
+              ? BackupKept::SecondName
+              : BackupKept::Copy;
     if (!failure) failure = KeepFormerBackup(backup.Folder, backup.Name, largestBackupCopy, former);
     if (!failure) failure = Errno(RenameAt(SaveStep::BackupRename, backup.Folder, previous, backup.Name));
     if (failure) {
       ::unlinkat(folder, temporary.c_str(), 0);
       if (!previous.empty()) ::unlinkat(backup.Folder, previous.c_str(), 0);
       if (!former.Second.empty()) ::unlinkat(backup.Folder, former.Second.c_str(), 0);
+      done.Backup = BackupKept::None;
       return fail(failure, concernsFile ? path : backupPath);
     }
     // Two names of one file (a backup that was the version replaced already)
@@ -296,17 +366,22 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
       ::unlinkat(backup.Folder, previous.c_str(), 0);
     SyncFolder(backup.Folder);
   }
-  if (const int err = RenameAt(SaveStep::Rename, folder, temporary, name)) {
+  const int err = exists ? RenameAt(SaveStep::Rename, folder, temporary, name)
+                         : RenameOntoNothing(folder, temporary, name);
+  if (err != 0) {
     ::unlinkat(folder, temporary.c_str(), 0);
     if (keepBackup) {
       PutBackFormerBackup(backup.Folder, backup.Name, former);
       SyncFolder(backup.Folder);
     }
-    return fail(Errno(err), path);
+    done.Backup = BackupKept::None;
+    // A file that came to the name since the place was found stays.
+    return fail(err == EEXIST ? Refusal(Refused::Changed) : Errno(err), path);
   }
   if (!former.Second.empty()) ::unlinkat(backup.Folder, former.Second.c_str(), 0);
   SyncFolder(folder);
-  if (written) *written = StampOfOpenFile(temporaryLock.Get());
+  done.Written = StampOfOpenFile(temporaryLock.Get());
+  if (report) *report = done;
   return true;
 }
 
@@ -346,3 +421,5 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
 bool CanReplaceFile(const std::string& path, std::string* reason, std::string* failedPath) {
   return CanReplace(FilePlace(path), reason, failedPath);
 }
+
+void SetSaveWaitForTests(int milliseconds) { save_steps::saveWaitMilliseconds = milliseconds; }

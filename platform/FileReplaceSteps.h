@@ -22,8 +22,20 @@ int InjectedFailure(SaveStep step, std::size_t bytesWritten = 0);
 
 // What a save refuses of its own before it writes anything: a folder this
 // user may not write into, another user's name in a folder that keeps each
-// name to its owner, a file this user may not read where it must be read.
-enum class Refused { Nothing, FolderNotWritable, ForeignFile, NotReadable, ReplacedMeanwhile };
+// name to its owner, a file this user may not read where it must be read,
+// a file replaced by another during the save, no room for the new version
+// of a file written in place, a file that another save holds, a file that
+// is no longer the version the save was to replace.
+enum class Refused {
+  Nothing,
+  FolderNotWritable,
+  ForeignFile,
+  NotReadable,
+  ReplacedMeanwhile,
+  NoRoom,
+  Busy,
+  Changed
+};
 
 // Why a step failed: the system's errno, or what the program refuses of its
 // own (something at the backup's name that only a file or a link may hold,
@@ -43,6 +55,10 @@ struct Failure {
 // The failure of errno value err; 0 is none.
 inline Failure Errno(int err) { return {err, 0, -1, 0, Refused::Nothing, false}; }
 inline Failure Refusal(Refused why) { return {0, 0, -1, 0, why, false}; }
+// Something other than a regular file (a FIFO, a device, a socket) of status st.
+inline Failure OddFile(const struct stat& st) {
+  return {0, st.st_mode & S_IFMT, -1, 0, Refused::Nothing, false};
+}
 inline Failure TooLargeToKeep(long long size, std::size_t largest, bool noBackup) {
   return {0, 0, size, largest, Refused::Nothing, noBackup};
 }

@@ -182,31 +182,41 @@ int WriteTemporaryFile(int folder, const std::string& name, const unsigned char*
                        bool* carriesExactly) {
   // A new file is made as any program makes one there (rw-rw-rw- less the
   // umask, or the folder's default access list); one that is to carry
-  // another's access is made for this user alone until it does.
+  // another's access is made for this user alone, and opened to others only
+  // once it has that file's owner and group, or narrowed from private.
   FileDescriptor fd(MakeHeldTemporary(folder, name, temporary, mode.Replaced ? 0600 : 0666));
   if (fd.Get() < 0) {
     temporary.clear();
     return errno;
   }
+  const auto drop = [&](int err) {
+    ::unlinkat(folder, temporary.c_str(), 0);
+    temporary.clear();
+    lock.Reset(-1);
+    return err;
+  };
+  const bool ownedAlike = !mode.Replaced || CarryOwnerAndGroup(fd.Get(), *mode.Replaced, AskAtMetadata);
+  if (carriesExactly) *carriesExactly = ownedAlike;
+  // A new version that cannot be the file's owner's and of its group cannot
+  // take its place: not a byte of it is written.
+  if (!ownedAlike && !mode.Copy) return drop(0);
   int err = WriteAll(fd.Get(), data, size, SaveStep::Write, mode.Injectable);
   bool exact = true;
   if (err == 0 && mode.Replaced) {
-    CarryMetadata(fd.Get(), *mode.Replaced, mode.Source, AskAtMetadata);
-    exact = CarriesExactly(fd.Get(), *mode.Replaced, mode.Source);
+    CarryAttributes(fd.Get(), mode.Source, ownedAlike, AskAtMetadata);
+    if (ownedAlike) CarryPermissions(fd.Get(), *mode.Replaced, AskAtMetadata);
+    exact = ownedAlike && CarriesExactly(fd.Get(), *mode.Replaced, mode.Source);
     if (!exact && mode.Copy) NarrowToReplaced(fd.Get(), *mode.Replaced, mode.Source);
   }
   if (carriesExactly) *carriesExactly = exact;
-  if (err == 0 && !exact && !mode.Copy) {
-    ::unlinkat(folder, temporary.c_str(), 0);
-    temporary.clear();
-    return 0;
-  }
+  if (err == 0 && !exact && !mode.Copy) return drop(0);
   if (err == 0 && mode.Modified) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, *mode.Modified};
     // A file system that keeps no such time keeps the time of the copy.
     if (::futimens(fd.Get(), times) != 0 && !IsMetadataRefusal(errno)) err = errno;
   }
   if (err == 0 && mode.Injectable) err = InjectedFailure(SaveStep::Sync);
+  if (err == 0 && mode.Copy) err = InjectedFailure(SaveStep::BackupSync);
   if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
   struct stat written;
   if (err == 0 && ::fstat(fd.Get(), &written) != 0) err = errno;
@@ -215,12 +225,7 @@ int WriteTemporaryFile(int folder, const std::string& name, const unsigned char*
   if (err == 0) lock.Reset(::fcntl(fd.Get(), F_DUPFD_CLOEXEC, 0));
   if (err == 0 && lock.Get() < 0) err = errno;
   if (err == 0 && !fd.Close()) err = errno;
-  if (err != 0) {
-    ::unlinkat(folder, temporary.c_str(), 0);
-    temporary.clear();
-    lock.Reset(-1);
-  }
-  return err;
+  return err != 0 ? drop(err) : 0;
 }
 
 namespace {

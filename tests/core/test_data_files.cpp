@@ -22,6 +22,7 @@
 #include "files/JointHardwareFile.h"
 #include "model/ElementTables.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -346,9 +347,9 @@ class DataFileOpenTest : public testing::Test {
 
 // What cannot be a data file is refused before it is read: the window never
 // waits for a FIFO's writer nor reads /dev/zero or a huge file into memory.
-// A huge file is refused by its size, whatever it starts with; one of
-// another kind, or no file (a FIFO, a device, a folder), is not a data
-// file; a name where there is nothing cannot be read.
+// A huge file is refused by its size, whatever it starts with; a FIFO or a
+// device cannot be read, and is named as such; one of another kind, or a
+// folder, is not a data file; a name where there is nothing cannot be read.
 TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
   const std::filesystem::path fifo = folder_ / "pipe.yd1";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -362,8 +363,8 @@ TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
     std::filesystem::path path;
     DataFileRead yd1, yd2;
   } cases[] = {
-      {fifo, DataFileRead::WrongMagic, DataFileRead::WrongMagic},
-      {"/dev/zero", DataFileRead::WrongMagic, DataFileRead::WrongMagic},
+      {fifo, DataFileRead::CannotRead, DataFileRead::CannotRead},
+      {"/dev/zero", DataFileRead::CannotRead, DataFileRead::CannotRead},
       {folder_, DataFileRead::WrongMagic, DataFileRead::WrongMagic},
       {folder_ / "absent.yd1", DataFileRead::CannotRead, DataFileRead::CannotRead},
       {huge("huge.yd1", {"yd1\0", 4}), DataFileRead::TooLarge, DataFileRead::TooLarge},
@@ -374,7 +375,14 @@ TEST_F(DataFileOpenTest, WhatCannotBeADataFileIsRefusedAtOnce) {
     SCOPED_TRACE(c.path.string());
     const auto start = std::chrono::steady_clock::now();
     ElementTableSet set = LiveSet();
-    EXPECT_EQ(LoadElementDataFile(c.path.string(), set), c.yd1);
+    ReadRefusal refusal;
+    EXPECT_EQ(LoadElementDataFile(c.path.string(), set, &refusal), c.yd1);
+    if (c.path == fifo) {
+      EXPECT_EQ(refusal.Reason, "通常のファイルではなく、特殊なファイル（名前付きパイプ）です。");
+    }
+    if (c.path == "/dev/zero") {
+      EXPECT_EQ(refusal.Reason, "通常のファイルではなく、特殊なファイル（デバイス）です。");
+    }
     JointHardwareRow rows[JointHardwareTableRows];
     EXPECT_EQ(LoadJointHardwareFile(c.path.string(), rows), c.yd2);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));

@@ -31,6 +31,7 @@
 #include "files/ProjectFileOpen.h"
 #include "platform/FileAccess.h"
 #include "platform/FilePlace.h"
+#include "tests/support/SuperuserTests.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace {
@@ -120,7 +121,7 @@ class FilePlaceUsersTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    QUILMORA_NEED_SUPERUSER();
     std::string pattern = (fs::temp_directory_path() / "quilmora-users-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     base = pattern;

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,11 +25,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FolderContents.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
+#include "tests/support/SuperuserTests.h"
 
 namespace fs = std::filesystem;
 
@@ -189,7 +192,7 @@ bool SetAttribute(const fs::path& p, const char* name, const std::string& value)
 class SharedMachineTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0) GTEST_SKIP() << "only a superuser can save as two users";
+    QUILMORA_NEED_SUPERUSER();
     std::string pattern = (fs::temp_directory_path() / "quilmora-users-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     // As the system names it: a link on the way to it would be followed in
@@ -225,7 +228,8 @@ class SharedMachineTest : public testing::Test {
 
 // After a save, by anyone, the file is its owner's still, in its group, with
 // its permissions and access list, and nobody may read or write it who could
-// not, nor read or write its backup. Where the new version carries exactly
+// not, nor read or write its backup, and the backup lets each do what the
+// file let them. Where the new version carries exactly
 // that (a superuser's save, one's own file of one's own group), it takes
 // the file's place and the version replaced becomes the backup by a second
 // name, as it was; else (another user's file, a group the saver is not in)
@@ -239,6 +243,9 @@ TEST_F(SharedMachineTest, ASaveNeverWidensWhoMayReadTheFileNorTakesItFromItsOwne
   const fs::path sticky = Folder("sticky", 0, 0, 01777);
   const std::string only1001 =
       AccessList({{0x01, 6, kNoId}, {0x02, 6, 1001}, {0x04, 6, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
+  // rw-r--r-- and user 1001 rw- (the mask rw-: its permissions rw-rw-r--).
+  const std::string readable1001 =
+      AccessList({{0x01, 6, kNoId}, {0x02, 6, 1001}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 4, kNoId}});
   const struct {
     const char* what;
     User saver;
@@ -265,6 +272,8 @@ TEST_F(SharedMachineTest, ASaveNeverWidensWhoMayReadTheFileNorTakesItFromItsOwne
        &kUser3},
       {"a user saves a file of a group the user is not in", kUser1, team, 1001, 1002, 0664, "", true,
        &kUser2},
+      {"a user named in the list saves a file the others may read, in a set-group-id folder", kUser1, office,
+       1003, 1003, 0664, readable1001, true, &kUser3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -288,8 +297,9 @@ TEST_F(SharedMachineTest, ASaveNeverWidensWhoMayReadTheFileNorTakesItFromItsOwne
     EXPECT_EQ(now.st_ino == replaced.st_ino, c.inPlace);
     EXPECT_EQ(StatusOf(backup).st_ino == replaced.st_ino, !c.inPlace);
     EXPECT_EQ(Contents(backup), "previous version");
-    const std::vector<std::string> backupAccess = WhoMay(backup);
-    EXPECT_TRUE(Within(backupAccess, before)) << testing::PrintToString(backupAccess);
+    // Each user may do with the backup what the file let them do: a copy
+    // of another group gives its members what the file gave them.
+    EXPECT_EQ(WhoMay(backup), before);
     // The owner, and the users the list names, still read the version before.
     if (c.uid != 0) {
       EXPECT_EQ(AccessAs(User{c.uid, c.uid, {}}, backup)[0], 'r');
@@ -478,3 +488,132 @@ TEST_F(SharedMachineTest, InAFolderAsTmpTheBackupOfAnotherUsersFileIsACopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save that stops at each of its steps until it is told to go on: the
+// failure hook of the saver's process hands each step to the test over one
+// pipe and waits for a byte on the other. Nothing is refused.
+int stepsOut = -1, goOn = -1;
+int PauseAtEachStep(SaveStep step, std::size_t) {
+  const char which = static_cast<char>(step);
+  char answer = 0;
+  if (::write(stepsOut, &which, 1) != 1 || ::read(goOn, &answer, 1) != 1) ::_exit(9);
+  return 0;
+}
+
+// The names in folders that user may open, for reading or for writing
+// (never through a link, never waiting): "name r" or "name w".
+std::vector<std::string> OpenedBy(const User& user, const std::vector<fs::path>& folders) {
+  const Outcome opened = RunAs(user, [&] {
+    std::string names;
+    for (const fs::path& folder : folders)
+      for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& [flag, mark] : {std::pair{O_RDONLY, " r"}, std::pair{O_WRONLY, " w"}}) {
+          const int fd = ::open(entry.path().c_str(), flag | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+          if (fd < 0) continue;
+          ::close(fd);
+          names += entry.path().filename().string() + mark + "\n";
+        }
+    return Outcome{true, names, ""};
+  });
+  std::vector<std::string> names;
+  for (std::size_t at = 0, end; (end = opened.Reason.find('\n', at)) != std::string::npos; at = end + 1)
+    names.push_back(opened.Reason.substr(at, end - at));
+  return names;
+}
+
+}  // namespace
+
+// Nobody watches a save. A user of the folder's group who may not read the
+// project, looking at every step of a colleague's save (and after a kill
+// at each step), opens nothing the save makes: neither the new version nor
+// the backup copy, in a set-group-id folder of that group, in a folder
+// where the saver's own group is that group, nor a superuser's save.
+TEST_F(SharedMachineTest, AWatcherOpensNothingThatASaveMakes) {
+  const fs::path office = Folder("office", 0, kSharedGroup, 02775);
+  const fs::path team = Folder("team", 0, kSharedGroup, 0775);
+  const std::string only1001 =
+      AccessList({{0x01, 6, kNoId}, {0x02, 6, 1001}, {0x04, 6, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}});
+  // User 1 with the office's group as its own.
+  const User officeUser1{1001, kSharedGroup, {kSharedGroup}};
+  const struct {
+    const char* what;
+    User saver;
+    fs::path folder;
+  } cases[] = {
+      {"a set-group-id folder of the watcher's group", kUser1, office},
+      {"the saver's own group the watcher's", officeUser1, team},
+      {"a superuser's save", kRoot, office},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = c.folder / "p.tyc";
+    const fs::path backup = c.folder / "p.BAK";
+    const auto putProject = [&] {
+      Put(file, "version before", 1003, 1003, 0660);
+      Put(backup, "older backup", 1003, 1003, 0660);
+      return SetAttribute(file, "system.posix_acl_access", only1001);
+    };
+    if (!putProject()) GTEST_SKIP() << "the file system of " << dir_ << " keeps no access lists";
+    ASSERT_TRUE(OpenedBy(kUser2, {c.folder}).empty());
+    // killAt: the step at which the saver is killed; past the last, none.
+    std::size_t steps = 0;
+    for (std::size_t killAt = 0; killAt <= steps; ++killAt) {
+      SCOPED_TRACE("killed at step " + std::to_string(killAt));
+      if (killAt > 0) {
+        ASSERT_TRUE(putProject());
+      }
+      int stepPipe[2], goPipe[2];
+      ASSERT_EQ(::pipe(stepPipe), 0);
+      ASSERT_EQ(::pipe(goPipe), 0);
+      const pid_t saver = ::fork();
+      if (saver == 0) {
+        ::close(stepPipe[0]);
+        ::close(goPipe[1]);
+        stepsOut = stepPipe[1];
+        goOn = goPipe[0];
+        if (::setgroups(c.saver.Groups.size(), c.saver.Groups.data()) != 0 ||
+            ::setresgid(c.saver.Gid, c.saver.Gid, c.saver.Gid) != 0 ||
+            ::setresuid(c.saver.Uid, c.saver.Uid, c.saver.Uid) != 0)
+          ::_exit(8);
+        SetSaveFailureHookForTests(PauseAtEachStep);
+        std::string reason;
+        ::_exit(ReplaceFileSafely(file.string(), "new version", 11, backup.string(), &reason, nullptr,
+                                  std::size_t{1} << 20)
+                    ? 0
+                    : 1);
+      }
+      ::close(stepPipe[1]);
+      ::close(goPipe[0]);
+      std::size_t step = 0;
+      for (char which = 0; ::read(stepPipe[0], &which, 1) == 1; ++step) {
+        const std::vector<std::string> opened = OpenedBy(kUser2, {c.folder});
+        EXPECT_TRUE(opened.empty()) << "at step " << step << " (" << static_cast<int>(which)
+                                    << "): " << testing::PrintToString(opened);
+        if (step + 1 == killAt) {
+          ::kill(saver, SIGKILL);
+          break;
+        }
+        const char go = 1;
+        ASSERT_EQ(::write(goPipe[1], &go, 1), 1);
+      }
+      ::close(stepPipe[0]);
+      ::close(goPipe[1]);
+      int status = 0;
+      ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+      if (killAt == 0) {
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(Contents(file), "new version");
+        steps = step;
+      }
+      EXPECT_TRUE(OpenedBy(kUser2, {c.folder}).empty())
+          << testing::PrintToString(OpenedBy(kUser2, {c.folder}));
+      if (killAt == 0) {
+        EXPECT_EQ(Contents(backup), "version before");
+      }
+      for (const auto& entry : fs::directory_iterator(c.folder)) fs::remove(entry.path());
+    }
+    EXPECT_GT(steps, 3u);
+  }
+}

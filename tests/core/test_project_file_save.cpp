@@ -370,9 +370,18 @@ TEST_F(SaveTest, TheTemporariesOfAKilledSaveGoAtTheNextSaveButNotThoseOfASaveSti
   ASSERT_EQ(::flock(lockedHere, LOCK_EX | LOCK_NB), 0);
 
   // This save removes the stale temporaries of the file and its backup, and
-  // nothing else.
+  // nothing else; then it waits for the running save, which holds the file,
+  // and is refused when that does not end in time (one save of a file at a
+  // time).
+  SetSaveWaitForTests(200);
   std::string reason;
-  ASSERT_TRUE(SaveProjectFileWithBackup(file.string(), &reason)) << reason;
+  const bool saved = SaveProjectFileWithBackup(file.string(), &reason);
+  SetSaveWaitForTests(SaveWaitMilliseconds);
+  if (saved) ::kill(running, SIGKILL);
+  ASSERT_FALSE(saved) << "two saves of one file at once";
+  EXPECT_EQ(reason,
+            "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直して"
+            "ください。");
   EXPECT_FALSE(fs::exists(dir_ / left[0])) << "the killed save's temporary stayed";
   EXPECT_TRUE(fs::exists(dir_ / held[0])) << "the running save's temporary was taken";
   for (const auto& other : others)
@@ -387,7 +396,7 @@ TEST_F(SaveTest, TheTemporariesOfAKilledSaveGoAtTheNextSaveButNotThoseOfASaveSti
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the running save failed";
   const std::vector<unsigned char> bytes = WriteProjectFile();
   EXPECT_EQ(Contents(file), std::string(bytes.begin(), bytes.end()));
-  EXPECT_EQ(Contents(dir_ / "plan.BAK"), std::string(bytes.begin(), bytes.end()));  // this save's file
+  EXPECT_EQ(Contents(dir_ / "plan.BAK"), "previous version");
   EXPECT_FALSE(fs::exists(dir_ / held[0]));
   for (int fd : {toTest[0], toTest[1], toChild[0], toChild[1]}) ::close(fd);
 }

@@ -198,8 +198,9 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
     bool backupNamed;
   } cases[] = {
       {"copying the version to the backup", SaveStep::Backup, 0, EIO, true},
+      {"flushing the backup copy to the disk", SaveStep::BackupSync, 0, EIO, true},
       {"putting the copy in the backup's place", SaveStep::BackupRename, 0, EIO, true},
-      {"cutting the file", SaveStep::InPlaceTruncate, 0, EIO, false},
+      {"cutting the file, refused", SaveStep::InPlaceTruncate, 0, EPERM, false},
       {"disk full at once", SaveStep::InPlaceWrite, 0, ENOSPC, false},
       {"disk full after a block", SaveStep::InPlaceWrite, 1 << 16, ENOSPC, false},
       {"flushing the file", SaveStep::InPlaceSync, 0, EIO, false},
@@ -215,7 +216,9 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
     restoreFails = false;
     std::string reason, failed;
     EXPECT_FALSE(SaveWith(FailInPlace, newer, &reason, &failed));
-    EXPECT_EQ(reason, FileErrorReason(c.error));
+    // A cut refused leaves the file as it was, and says so.
+    EXPECT_EQ(reason, FileErrorReason(c.error) +
+                          (c.step == SaveStep::InPlaceTruncate ? "\nファイルは変更していません。" : ""));
     EXPECT_EQ(failed, (c.backupNamed ? backup_ : file_).string());
     EXPECT_TRUE(Contents(file_) == older);
     EXPECT_EQ(InodeOf(file_), inode);
@@ -238,6 +241,44 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   EXPECT_TRUE(Contents(backup_) == older);
   EXPECT_FALSE(ReadsAsProject(Contents(file_)));
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+}
+
+// Where the room for the new version is missing, nothing is written and
+// nothing is cut: the file keeps its bytes and its time of last
+// modification, the backup stays as it was, and the refusal names the file.
+// The room is looked at before the backup is copied, and again after it.
+std::size_t roomMissingAt = 0;
+int NoRoomInPlace(SaveStep step, std::size_t look) {
+  if (step == SaveStep::Room) return look == roomMissingAt ? ENOSPC : 0;
+  return RefuseMetadata(step, look);
+}
+
+TEST_F(SaveInPlaceTest, WithoutRoomForTheNewVersionNothingIsWrittenNorCut) {
+  std::string older, newer;
+  TwoProjects(older, newer);
+  for (const std::size_t look : {std::size_t{0}, std::size_t{1}}) {
+    SCOPED_TRACE(look == 0 ? "before the backup copy" : "after the backup copy");
+    Put(file_, older);
+    Put(backup_, "older backup");
+    // A time of last modification that a write now would change.
+    const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file_.c_str(), past, 0), 0);
+    const ino_t backupInode = InodeOf(backup_);
+    roomMissingAt = look;
+    std::string reason, failed;
+    EXPECT_FALSE(SaveWith(NoRoomInPlace, newer, &reason, &failed));
+    EXPECT_EQ(
+        reason,
+        "ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していません。");
+    EXPECT_EQ(failed, file_.string());
+    EXPECT_TRUE(Contents(file_) == older);
+    struct stat st {};
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(Contents(backup_), "older backup");
+    EXPECT_EQ(InodeOf(backup_), backupInode);
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+  }
 }
 
 // Without a backup (a PDF), the version before is kept in memory only: a
@@ -288,6 +329,7 @@ TEST_F(SaveInPlaceTest, AKilledSaveLeavesAWholeBackupAndNoFileReadAsAnotherProje
     const std::string* file;
   } cases[] = {
       {"copying the version to the backup", SaveStep::Backup, 0, false, &older},
+      {"flushing the backup copy to the disk", SaveStep::BackupSync, 0, false, &older},
       {"putting the copy in the backup's place", SaveStep::BackupRename, 0, false, &older},
       {"cutting the file", SaveStep::InPlaceTruncate, 0, true, &older},
       {"before the first block", SaveStep::InPlaceWrite, 0, true, nullptr},

@@ -155,16 +155,24 @@ TEST_F(FileCommandsTest, ACancelledOpenDialogKeepsTheModelAndStillRecentresAndCo
 }
 
 TEST_F(FileCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
+  const std::string fifo = PathOf("pipe.tyc");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const char* const kCutShort =
+      "次のファイルは空か途中で切れているため、読み込めません（保存が途中で中断された可能性があります）。\n"
+      "\n";
   const struct {
     const char* name;
-    std::optional<std::string_view> bytes;  // none: no such file
+    std::optional<std::string_view> bytes;  // none: no such file, or the FIFO
     const char* reason;                     // the reason told with the path, if any
+    bool cutShort;                          // too short to tell its kind: told as damaged
   } cases[] = {
-      {"notes.tyc", std::string_view("abcd and more", 13), nullptr},
-      {"old.ty3", std::string_view("yt8\0rest", 8), nullptr},  // "yt8" needs .ty0 or .ty2
-      {"short.tyc", std::string_view("yt", 2), nullptr},
-      {"missing.tyc", std::nullopt, "フォルダまたはファイルが見つかりません。"},
-      {"gone/missing.tyc", std::nullopt, "フォルダまたはファイルが見つかりません。"},
+      {"notes.tyc", std::string_view("abcd and more", 13), nullptr, false},
+      {"old.ty3", std::string_view("yt8\0rest", 8), nullptr, false},  // "yt8" needs .ty0 or .ty2
+      {"short.tyc", std::string_view("yt", 2), nullptr, true},
+      {"empty.tyc", std::string_view(), nullptr, true},
+      {"missing.tyc", std::nullopt, "フォルダまたはファイルが見つかりません。", false},
+      {"gone/missing.tyc", std::nullopt, "フォルダまたはファイルが見つかりません。", false},
+      {"pipe.tyc", std::nullopt, "通常のファイルではなく、特殊なファイル（名前付きパイプ）です。", false},
   };
   CurrentFilePath = "/p/plan.tyc";
   UpdateWindowTitle();
@@ -174,12 +182,13 @@ TEST_F(FileCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
     const std::string path = c.bytes ? Put(c.name, *c.bytes) : PathOf(c.name);
     const std::size_t shown = dialogs.Shown().size();
     files.Answer(path);
-    boxes.Expect("読み込みエラー", IDOK);
+    boxes.Expect(c.cutShort ? "読込ファイルエラー" : "読み込みエラー", IDOK);
     Trigger("FileOpenItem");
-    EXPECT_EQ(boxes.Calls().back().text,
-              c.reason ? kUnreadable + std::string("\n") + c.reason + "\n\n" + path : kUnreadable)
-        << c.name;
-    EXPECT_EQ(boxes.Calls().back().flags, 64);
+    const std::string told = c.cutShort ? kCutShort + path
+                             : c.reason ? kUnreadable + std::string("\n") + c.reason + "\n\n" + path
+                                        : kUnreadable;
+    EXPECT_EQ(boxes.Calls().back().text, told) << c.name;
+    EXPECT_EQ(boxes.Calls().back().flags, c.cutShort ? 48 : 64);
     EXPECT_EQ(CurrentFilePath, "/p/plan.tyc") << c.name;
     EXPECT_EQ(Title(), "Quilmora2025 [/p/plan.tyc]");
     EXPECT_EQ(ColumnCount[0][0], 1) << c.name;
@@ -509,8 +518,11 @@ TEST_F(FileCommandsTest, OverwriteWritesTycBesideTheOpenFileAndKeepsTheReplacedO
     boxes.Expect("上書き保存", IDOK);
     Trigger("FileSaveItem");
     ASSERT_EQ(boxes.Calls().size(), calls + (c.asks ? 2 : 1)) << c.what;
+    // Where a file was replaced, it became the backup by its new name.
     EXPECT_EQ(boxes.Calls().back().text,
-              "同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。");
+              c.path == PathOf("new.TYC")
+                  ? "同名のファイル名で保存しました。"
+                  : "同名のファイル名で保存しました。\n\n元のファイルはＢＡＫファイルにリネームしました。");
     EXPECT_EQ(boxes.Calls().back().flags, 64);
     EXPECT_EQ(CurrentFilePath, c.written) << c.what;
     EXPECT_EQ(Title(), "Quilmora2025 [" + c.written + "]");

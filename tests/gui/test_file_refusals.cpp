@@ -22,6 +22,7 @@
 #include "forms/Forms.h"
 #include "model/FileState.h"
 #include "platform/qt/ModalDialogs.h"
+#include "tests/support/SuperuserTests.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class FileRefusalsTest : public FileCommandsTest {
  protected:
   void SetUp() override {
     FileCommandsTest::SetUp();
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    QUILMORA_NEED_SUPERUSER();
     shared = PathOf("shared");
     ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
     ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);

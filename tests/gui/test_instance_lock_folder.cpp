@@ -16,6 +16,7 @@
 
 #include "platform/qt/InstanceLock.h"
 #include "tests/support/GuiTestOnlyFunctions.h"
+#include "tests/support/SuperuserTests.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(InstanceLockFolderTest, OnlyARuntimeFolderOfTheUsersOwnServes) {
 
 // The folder /tmp/runtime-USER that another user made: never the lock's.
 TEST_F(InstanceLockFolderTest, ARuntimeFolderOfAnotherUserIsNotUsed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder to another user";
+  QUILMORA_NEED_SUPERUSER();
   const Variable runtime("XDG_RUNTIME_DIR", Runtime("theirs", 0700, 1001));
   EXPECT_EQ(InstanceLockPath(), home.path() + QStringLiteral("/.cache/Quilmora2025/Quilmora2025.lock"));
 }

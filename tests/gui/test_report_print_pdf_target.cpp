@@ -28,6 +28,7 @@
 #include <string>
 
 #include "PrintJobFixture.h"
+#include "tests/support/SuperuserTests.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ TEST_F(PdfTargetTest, WithoutASetUpALinkAtTheNameIsNamedWithWhereItLeads) {
 // The refusal names the file, and the file is left as it was. Run as root,
 // which takes the rights of two other users for the file accesses.
 TEST_F(PdfTargetTest, APdfRefusedInASharedFolderNamesItsFile) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to play two users";
+  QUILMORA_NEED_SUPERUSER();
   QTemporaryDir base;
   ASSERT_TRUE(base.isValid());
   ASSERT_EQ(::chmod(base.path().toLocal8Bit().constData(), 0755), 0);
@@ -272,7 +273,7 @@ TEST_F(PdfTargetTest, APdfRefusedInASharedFolderNamesItsFile) {
 // puts a link there to the project. 印刷 never follows that link: the job
 // is refused naming it, asked nothing, and the project stays as it was.
 TEST_F(PdfTargetTest, AnotherUsersLinkPutAtTheNameAfterTheSetUpIsNeverFollowed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+  QUILMORA_NEED_SUPERUSER();
   Fresh();
   const QString shared = QDir(place->path()).canonicalPath() + QStringLiteral("/shared");
   ASSERT_EQ(::mkdir(shared.toLocal8Bit().constData(), 0700), 0);

@@ -278,7 +278,11 @@ TEST_F(TableEditorTest, AFifoOrAShiftedHardwareFileIsRefusedAtOnce) {
     dlg.OKBtn->click();
   });
   ASSERT_EQ(boxes.Calls().size(), 2u);
-  EXPECT_EQ(boxes.Calls()[0].text, "Brenvik2025の\n\n金物データファイルではありません。");
+  // A FIFO is named as what it is.
+  EXPECT_EQ(
+      boxes.Calls()[0].text,
+      "読み込み出来ないファイルです。\n通常のファイルではなく、特殊なファイル（名前付きパイプ）です。\n\n" +
+          fifo.string());
   // Two bytes longer than the layout: refused by its size.
   EXPECT_EQ(boxes.Calls()[1].text,
             "データが異常です。\nファイルが大きすぎます（3,036 バイト。3,034 バイトまで）。\n\n" +
