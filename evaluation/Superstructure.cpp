@@ -117,11 +117,20 @@ bool IsLowerScore(double candidate, double current) {
 
 // A storey without a score of its own: a score of 0 in either direction,
 // with or without snow. The snow scores tell only while the snow family is
-// computed (a snow load set); without one they stay 0 for every storey, and
-// a wooden storey with its walls would be left out of the building score.
+// computed (a snow load set); without one they stay 0 for every storey.
 bool HasNoScore(int v, int s, int c) {
   return Scores.ScoreX[v][s][c] <= 0.0 || Scores.ScoreY[v][s][c] <= 0.0 ||
          (SnowResultsComputed() && (SnowScores.ScoreX[v][s][c] <= 0.0 || SnowScores.ScoreY[v][s][c] <= 0.0));
+}
+
+// Under a mixed structure the first storey is the reinforced-concrete or
+// steel lower structure (the outline's 「ありの場合の１階構造」): without a
+// score of its own it does not count, in either building score. Every
+// wooden storey counts, whatever its scores: one without strength in a
+// direction is the weakest storey of the house, not one without scores.
+// The top storey always counts, so a one-storey house is never left out.
+bool IsLowerStructureWithoutScore(int v, int s, int c, int top) {
+  return s == 0 && s < top && ProjectSettings.MixedStructure != MixedStructureNone && HasNoScore(v, s, c);
 }
 
 void CalcBuildingScores(int v, int top) {
@@ -129,8 +138,7 @@ void CalcBuildingScores(int v, int top) {
     double plain = StartBuildingScore;
     double snow = StartBuildingScore;
     for (int s = top; s >= 0; --s) {
-      // A reinforced-concrete or steel lower structure without a score of its own does not count.
-      if (s < top && ProjectSettings.MixedStructure != MixedStructureNone && HasNoScore(v, s, c)) continue;
+      if (IsLowerStructureWithoutScore(v, s, c, top)) continue;
       plain = LowerScore(LowerScore(plain, Scores.ScoreX[v][s][c]), Scores.ScoreY[v][s][c]);
       snow = LowerScore(LowerScore(snow, SnowScores.ScoreX[v][s][c]), SnowScores.ScoreY[v][s][c]);
     }

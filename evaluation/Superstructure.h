@@ -7,7 +7,10 @@
 //    all three variants;
 //  - the held strength Pd and the score Pd / Qr of every storey, direction and
 //    load combination of the current variant, without and with snow;
-//  - the building score (smallest storey score) of every combination;
+//  - the building score (smallest storey score) of every combination, plain
+//    and under snow: every wooden storey counts, whatever its scores; under
+//    a mixed structure the first storey, the lower structure, is left out
+//    where it has no score of its own;
 //  - the shown scores, cut down to two decimals, with their governing
 //    combinations: combination 0, or with the brace directions told apart
 //    the lowest over every combination, as the building score takes it;

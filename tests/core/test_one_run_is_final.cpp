@@ -11,22 +11,26 @@
 //    given back through the change dialog;
 //  - after another variant was shown and painted.
 // The houses cover each required-strength method, both revisions, snow,
-// openings, a retrofit plan shown and three storeys. Compared is every
-// result of the current variant, whole (every storey and every row, those
-// beyond the element counts and above the top storey too), the results panel
-// and the column verdict; a guard checks that every variable a step of the
-// chain writes is among them, and another that every result array starts
-// from 0, the value the chain's clearing gives it.
+// openings, a retrofit plan shown, three storeys and an Rt below 1 (the
+// other houses painted before one end with another Rt below 1; the rest of
+// the houses by the weights have Rt 1). Compared is every result of the
+// current variant, whole (every storey and every row, those beyond the
+// element counts and above the top storey too), the results panel and the
+// column verdict; a guard checks that every variable a step of the chain
+// writes is among them, and another that every result array starts from 0,
+// the value the chain's clearing gives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "analysis/StoreyWeights.h"
 #include "chain/RecalculationChain.h"
 #include "chain/ResultArrays.h"
 #include "chain/VariantResults.h"
@@ -123,6 +127,13 @@ struct House {
 
 void PrintTo(const House& h, std::ostream* out) { *out << h.name; }
 
+// Storeys of the given height in every variant, on good ground (Tc 0.4 s).
+void SetTallStoreysOnGoodGround(double height) {
+  ProjectSettings.GroundClass = GroundGood;
+  for (auto& storeys : ProjectSettings.StoreyHeight)
+    for (double& h : storeys) h = height;
+}
+
 const House Houses[] = {
     {"LoadTakeOffPrecise1With2012AndSnow", RequiredByLoadTakeOff, Revision2012, DiagnosisPrecise1, 0.26,
      false, false, [] {}},
@@ -154,6 +165,9 @@ const House Houses[] = {
      0.26, false, true, [] { ProjectSettings.OtherElementsMethod = OtherElementsMethod2; }},
     {"SimpleTableGeneral2025ThreeStoreys", RequiredBySimpleTable, Revision2025, DiagnosisGeneral, 0.0, true,
      false, [] { ProjectSettings.DistinguishBraceDirection = SettingOn; }},
+    // Rt 0.7111, below 1 (worked out at TallStoreysHaveAnRtBelowOne).
+    {"LoadTakeOffGeneral2012SnowTallStoreysOnGoodGround", RequiredByLoadTakeOff, Revision2012,
+     DiagnosisGeneral, 0.26, false, false, [] { SetTallStoreysOnGoodGround(15.0); }},
 };
 
 // The typical house with the case's settings: the model and settings as
@@ -214,11 +228,16 @@ void PaintOtherHouses() {
     CurrentVariant = run.variant;
     Paint();
   }
+  // Last, a three-storey house with an Rt below 1 (storeys of 6 m on good
+  // ground: T = 0.03 x 18 = 0.54 s, Rt = 1 - 0.2 x (0.54 / 0.4 - 1)^2 =
+  // 0.9755), which a house of Rt 1 painted next must not keep.
   BuildTypicalHouse();
   AddThirdStoreyLikeTheSecond();
   ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
   ProjectSettings.SnowLoad = 0.26 * 2;
+  SetTallStoreysOnGoodGround(6.0);
   Paint();
+  EXPECT_NEAR(VibrationCharacteristicRt[CurrentState], 0.9755, 1e-12);
 }
 
 class OneRunTest : public ::testing::TestWithParam<House> {
@@ -359,6 +378,17 @@ TEST_P(OneRunTest, OneRunAfterAnotherVariantWasShownIsFinal) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, OneRunTest, ::testing::ValuesIn(Houses),
                          [](const ::testing::TestParamInfo<House>& info) { return info.param.name; });
+
+// The house of tall storeys on good ground has the Rt it is there for:
+// T = 0.03 x 30 = 0.9 s, at least 2 Tc = 0.8 s: Rt = 1.6 x 0.4 / 0.9 = 0.7111,
+// with snow too.
+TEST(OneRunHouseTest, TallStoreysHaveAnRtBelowOne) {
+  const House& tall = Houses[std::size(Houses) - 1];
+  BuildHouse(tall);
+  Paint();
+  EXPECT_NEAR(VibrationCharacteristicRt[CurrentState], 1.6 * 0.4 / 0.9, 1e-12) << tall.name;
+  EXPECT_NEAR(VibrationCharacteristicRtSnow[CurrentState], 1.6 * 0.4 / 0.9, 1e-12) << tall.name;
+}
 
 // Every result array starts from 0, the value the chain's first step gives
 // what a run does not write.

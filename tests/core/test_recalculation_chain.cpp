@@ -11,18 +11,22 @@
 //    its axis kinds and module, the deterioration factors, the settings, the
 //    variant and storey shown) and in its results, the step writes what it
 //    writes otherwise; and nothing is kept between runs: with the chain run
-//    on the other house just before, the step writes the same;
+//    on the other house just before, the step writes the same, and the
+//    house's Rt is its own (a value kept once and never written again would
+//    give the step the same output both times, the other house's);
 //  - the order: no step reads what a later step writes, but for the parts of
 //    WallResults that later steps add, which the steps before them are shown
 //    not to read, and which those later steps are shown to keep to.
 // All of it for the house as built and in cases that take the other paths
 // through the steps: snow shown, the weight-table and the building-law
-// methods, a retrofit plan current, the quarter-division method with the other
-// elements by method 2 and one-way braces told apart, triangles, openings and
-// a warned axis pair, column hardware from the joint-hardware table under
-// both revisions, three storeys under the verification method with a lower
-// storey of another structure. The house is checked for no number: only
-// for which variables change.
+// methods, the building-law method with an Rt below 1 (tall storeys on good
+// ground), a retrofit plan current, the quarter-division method with the
+// other elements by method 2 and one-way braces told apart, triangles,
+// openings and a warned axis pair, column hardware from the joint-hardware
+// table under both revisions, three storeys under the verification method
+// with a lower storey of another structure. The house is checked for one
+// number alone, its Rt worked by hand; otherwise only for which variables
+// change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +40,7 @@
 #include "ProjectFiller.h"
 #include "analysis/AnalysisResults.h"
 #include "analysis/GridAxisLabels.h"
+#include "analysis/StoreyWeights.h"
 #include "chain/RecalculationChain.h"
 #include "editing/SlotCopy.h"
 #include "evaluation/DeteriorationFactor.h"
@@ -53,6 +58,9 @@ namespace {
 
 struct ChainCase {
   const char* name;
+  // The house's Rt (the vibration characteristic factor) worked by hand:
+  // 0 under the methods by table, which compute none.
+  double rt;
   void (*change)();  // on top of the typical house
 };
 
@@ -73,26 +81,41 @@ void HardwareFromTheTable() {
       Columns[CurrentState][s][i].Hardware = 3 + i % (JointHardwareTableRows - 3);
 }
 
+// Rt of the houses by the weights (default ground, Tc 0.6 s; storeys of
+// 3.0 and 2.8 m): T = 0.03 x 5.8 = 0.174 s, three storeys 0.03 x 8.6 =
+// 0.258 s, on a concrete storey (0.02 + 0.01 x 5.6 / 8.6) x 8.6 = 0.228 s,
+// each below Tc: Rt 1.
+constexpr double RtOfTBelowTc = 1.0;
+
 const ChainCase Cases[] = {
-    {"AsBuilt", [] {}},
-    {"SnowShownWeightTable",
+    {"AsBuilt", 0.0, [] {}},
+    {"SnowShownWeightTable", RtOfTBelowTc,
      [] {
        ProjectSettings.SnowLoad = 0.26 * 1.5;
        ProjectSettings.SnowCase = SnowCaseWith;
        ProjectSettings.RequiredStrengthMethod = RequiredByWeightTable;
      }},
-    {"RetrofitPlanCurrent",
+    {"RetrofitPlanCurrent", 0.0,
      [] {
        CopyModelSlot(CurrentState, RetrofitPlan1, CopyModeCopy, 0b111);
        Walls[RetrofitPlan1][0][0].PanelLeft = 3;  // a new panel: the plan differs
        CurrentVariant = RetrofitPlan1;
      }},
-    {"BuildingLawMethodWithSnow",
+    {"BuildingLawMethodWithSnow", RtOfTBelowTc,
      [] {
        ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
        ProjectSettings.SnowLoad = 0.26;
      }},
-    {"QuarterDivisionWithSnowMethod2ColumnsBracesByDirection",
+    // Storeys of 8 m on good ground (Tc 0.4 s): T = 0.03 x 16 = 0.48 s, between
+    // Tc and 2 Tc: Rt = 1 - 0.2 x (0.48 / 0.4 - 1)^2 = 1 - 0.2 x 0.04 = 0.992.
+    {"BuildingLawMethodRtBelowOne", 0.992,
+     [] {
+       ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
+       ProjectSettings.GroundClass = GroundGood;
+       ProjectSettings.StoreyHeight[CurrentState][0] = 8.0;
+       ProjectSettings.StoreyHeight[CurrentState][1] = 8.0;
+     }},
+    {"QuarterDivisionWithSnowMethod2ColumnsBracesByDirection", 0.0,
      [] {
        ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
        ProjectSettings.OtherElementsMethod = OtherElementsMethod2;
@@ -100,7 +123,7 @@ const ChainCase Cases[] = {
        ProjectSettings.DiagnosisMethod = DiagnosisGeneral;
        ProjectSettings.SnowLoad = 0.26 * 2;
      }},
-    {"TrianglesOpeningsAndANarrowAxisPair",
+    {"TrianglesOpeningsAndANarrowAxisPair", 0.0,
      [] {
        RoofFloorTriangleRecord& roof =
            RoofFloorTriangles[CurrentState][0][RoofFloorTriangleCount[CurrentState][0]++];
@@ -115,18 +138,18 @@ const ChainCase Cases[] = {
      }},
     // Column hardware of the joint-hardware table's rows, judged by their
     // allowable tension, under both revisions.
-    {"ColumnHardwareFromTheTable", [] { HardwareFromTheTable(); }},
-    {"ColumnHardwareFromTheTableRevision2025",
+    {"ColumnHardwareFromTheTable", 0.0, [] { HardwareFromTheTable(); }},
+    {"ColumnHardwareFromTheTableRevision2025", 0.0,
      [] {
        HardwareFromTheTable();
        ProjectSettings.Revision = Revision2025;
      }},
-    {"VerificationThreeStoreysOnAConcreteStoreyWithSnow",
+    {"VerificationThreeStoreysOnAConcreteStoreyWithSnow", 0.0,
      [] {
        ThreeStoreysOnAConcreteStorey();
        ProjectSettings.SnowLoad = 0.26;
      }},
-    {"VerificationThreeStoreysOnAConcreteStoreyByTheLoadTakeOffBracesByDirection",
+    {"VerificationThreeStoreysOnAConcreteStoreyByTheLoadTakeOffBracesByDirection", RtOfTBelowTc,
      [] {
        ThreeStoreysOnAConcreteStorey();
        ProjectSettings.RequiredStrengthMethod = RequiredByLoadTakeOff;
@@ -281,6 +304,9 @@ TEST_P(RecalculationChainTest, EachStepWritesOnlyWhatItsListNames) {
     }
 }
 
+// The other house's Rt, which no case's house has.
+constexpr double OtherHouseRt = 0.95;
+
 // The other house: the maximal model (three storeys of every element at
 // its maximum, snow) with every row of the element tables and the joint
 // hardware, the grid with its axis kinds and a module of 0.455 m and every
@@ -296,12 +322,17 @@ void BuildOtherHouse() {
   ProjectSettings.DiagnosisMethod = DiagnosisPrecise1;
   ProjectSettings.BalanceMethod = BalanceByQuarterDivision;
   for (int32_t& top : ProjectSettings.TopStorey) top = 2;
+  // Storeys of 15 m over a steel storey on soft ground (Tc 0.8 s): T = (0.02 +
+  // 0.01 x 30 / 45) x 45 = 1.2 s, between Tc and 2 Tc: Rt = 1 - 0.2 x (1.2 /
+  // 0.8 - 1)^2 = 1 - 0.2 x 0.25 = 0.95.
+  for (double& height : ProjectSettings.StoreyHeight[RetrofitPlan2]) height = 15.0;
   DeteriorationFactor = 0.73;
   RetrofitDeteriorationFactor = 0.81;
   CurrentVariant = RetrofitPlan2;
   CurrentStorey = 2;
   UpdateUsedExtents();
   RunRecalculationChain();
+  EXPECT_NEAR(VibrationCharacteristicRt[RetrofitPlan2], OtherHouseRt, 1e-12);
 }
 
 // The inputs of the chain (the variables that some step reads and no step
@@ -326,6 +357,12 @@ TEST_P(RecalculationChainTest, EachStepReadsNothingItsListLeavesOut) {
 
   Build(GetParam());
   RunRecalculationChain();
+  // This house's Rt, worked by hand, after a run on the other house: an Rt
+  // kept between runs outside its result array (a function-local static, or
+  // one that a branch leaves unwritten) would be the other house's 0.95 here,
+  // and would give a step the same output after either house below.
+  EXPECT_NEAR(VibrationCharacteristicRt[CurrentVariant], GetParam().rt, 1e-12)
+      << "Rt of this house after a run on the other house";
   // The records of a list count as differing when its counts do: a house
   // without such elements keeps those of the last one behind its counts.
   const std::vector<ProgramVariable> differing = other.Changed();

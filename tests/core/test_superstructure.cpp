@@ -383,20 +383,51 @@ TEST_F(SuperstructureTest, BuildingScoreIsTheSmallestCountedStoreyScore) {
        {{0.5, 0.8, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}},
        0.5,
        0.6},
-      // Any one score of 0 skips the storey for both building scores.
+      // Any one score of 0 leaves the concrete first storey out of both building scores.
       {"only X missing", 1, 1, true, {{0.0, 0.8, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
       {"only Y missing", 1, 1, true, {{0.6, 0.0, 0.6, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
       {"only snow Y missing", 1, 1, true, {{0.6, 0.8, 0.6, 0.0}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
       {"only snow X missing", 1, 1, true, {{0.6, 0.8, 0.0, 0.7}, {1.2, 0.95, 1.1, 0.9}}, 0.95, 0.9},
       {"top storey never skipped", 1, 1, true, {{0.8, 0.9, 0.8, 0.9}, {0, 0, 0, 0}}, 0.0, 0.0},
-      // Middle storey skipped: min(0.9, 1.0, 1.1, 0.75) = 0.75; snow min(0.8, 1.0, 1.2, 0.85) = 0.8.
-      {"three storeys, middle without scores",
+      // Only the first storey is the lower structure: a wooden middle storey
+      // with a score of 0 counts. The house of a concrete first storey (no
+      // scores), a middle storey walled along X only and a top walled both
+      // ways: min(0.084, 0, 0.501, 0.501) = 0; snow min(0.157, 0, 0.733, 0.8) = 0.
+      {"three storeys, a middle storey without strength along Y",
        2,
        1,
        true,
-       {{0.9, 1.0, 0.8, 1.0}, {0, 0, 0, 0}, {1.1, 0.75, 1.2, 0.85}},
+       {{0, 0, 0, 0}, {0.084, 0, 0.157, 0}, {0.501, 0.501, 0.733, 0.8}},
+       0.0,
+       0.0},
+      // The same over a steel first storey with scores of its own: it counts,
+      // and the middle storey's 0 stays the building score.
+      {"three storeys, a middle storey without strength along Y over a steel storey with scores",
+       2,
+       2,
+       true,
+       {{0.9, 1.0, 0.8, 1.0}, {0.084, 0, 0.157, 0}, {0.501, 0.501, 0.733, 0.8}},
+       0.0,
+       0.0},
+      // A wooden middle storey weaker than the top governs; the concrete first
+      // storey without scores is left out (it would give 0):
+      // min(0.6, 0.8, 1.1, 0.75) = 0.6; snow min(0.7, 0.65, 1.2, 0.85) = 0.65.
+      {"three storeys, a weaker middle storey",
+       2,
+       1,
+       true,
+       {{0, 0, 0, 0}, {0.6, 0.8, 0.7, 0.65}, {1.1, 0.75, 1.2, 0.85}},
+       0.6,
+       0.65},
+      // A middle storey without a snow score in Y counts in both building
+      // scores: min(0.9, 1.0, 1.1, 0.75) = 0.75; snow min(0.8, 0, 1.2, 0.85) = 0.
+      {"three storeys, a middle storey without a snow score",
+       2,
+       1,
+       true,
+       {{0, 0, 0, 0}, {0.9, 1.0, 0.8, 0}, {1.1, 0.75, 1.2, 0.85}},
        0.75,
-       0.8},
+       0.0},
       // Without a snow load no storey has snow scores: they do not skip a
       // storey. The RC ground storey without scores is skipped, the wooden
       // middle storey counts: min(0.6, 0.8, 1.1, 0.75) = 0.6 (the top alone
