@@ -68,14 +68,28 @@ Address AddressNow() { return {cupsServer(), ippPort(), cupsEncryption(), cupsUs
 class Connection {
  public:
   Connection(Line& line, const Address& address) : line_(line) {
-    // A connection that takes longer than a step is tried again until the
-    // exchange is abandoned; one refused at once (no spooler) is not.
-    for (;;) {
-      const Clock::time_point start = Clock::now();
-      http_ = httpConnect2(address.server.c_str(), address.port, nullptr, AF_UNSPEC, address.encryption, 1,
-                           kWaitStepMs, nullptr);
-      if (http_ || line_.abandoned || Clock::now() - start < std::chrono::milliseconds(kWaitStepMs)) break;
+    // Every address of the spooler's name in turn, as libcups finds them
+    // for every connection of its own (localhost: ::1, then 127.0.0.1; a
+    // path: the local socket), each given a step: libcups, handed them all
+    // at once, gives up on the rest once the first refuses within the
+    // step, which would leave a spooler that listens on 127.0.0.1 alone
+    // unreached. An address that takes longer than a step is tried again,
+    // round after round, until the exchange is abandoned; a spooler that
+    // refuses at every address at once (none running) is not.
+    http_addrlist_t* const addresses =
+        httpAddrGetList(address.server.c_str(), AF_UNSPEC, std::to_string(address.port).c_str());
+    for (bool slow = true; !http_ && slow && !line_.abandoned;) {
+      slow = false;
+      for (const http_addrlist_t* at = addresses; at && !http_ && !line_.abandoned; at = at->next) {
+        http_addrlist_t one = *at;
+        one.next = nullptr;
+        const Clock::time_point start = Clock::now();
+        http_ = httpConnect2(address.server.c_str(), address.port, &one, AF_UNSPEC, address.encryption, 1,
+                             kWaitStepMs, nullptr);
+        if (!http_ && Clock::now() - start >= std::chrono::milliseconds(kWaitStepMs)) slow = true;
+      }
     }
+    httpAddrFreeList(addresses);
     if (!http_) return;
     {
       const std::lock_guard<std::mutex> lock(line_.mutex);

@@ -4,10 +4,13 @@
 // the paper sizes of the ページ tab from the printer's driver (its PPD), in
 // the driver's words: English for most drivers, whatever language the
 // program speaks. Those are put in Japanese by the option's and the
-// choice's keyword (which the driver does not translate), and a paper size
-// Qt knows takes Qt's Japanese name; a text with no English word (the
-// driver's own Japanese, a resolution as 600dpi) and an option or choice
-// the program does not know stay as the driver wrote them.
+// choice's keyword (which the driver does not translate; matched whatever
+// its letter case), and a paper size Qt knows takes Qt's Japanese name, with
+// フチなし where the driver marks it borderless (A4（フチなし）); a text with no
+// English word (the driver's own Japanese, a resolution as 600dpi) and an
+// option or choice the program does not know stay as the driver wrote them.
+// Two of the driver's names that would read alike in Japanese are kept
+// apart by the driver's words that tell them apart, or else their keywords.
 #include <QObject>
 #include <QString>
 
@@ -16,8 +19,9 @@ class QWidget;
 
 // The Japanese of the option keyword (InputSlot: 給紙装置), or of its choice
 // keyword (InputSlot Manual: 手差し; a choice keyword that reads alike
-// under any option, as Auto or Tray2); a null string for a keyword the
-// program does not know.
+// under any option, as Auto or Tray2), whatever the letter case of either
+// (inputslot manualfeed, OFF); a null string for a keyword the program does
+// not know.
 QString JapaneseForPrinterOption(const char* keyword);
 QString JapaneseForPrinterChoice(const char* option, const char* choice);
 
@@ -28,7 +32,9 @@ bool HoldsEnglishWord(const QString& text);
 // Puts the printer's own options of properties (Qt's QPrintPropertiesDialog,
 // as it shows) in Japanese where they hold an English word: the 詳細設定
 // tab's group boxes, the caption of each option and the items of its list,
-// and the paper sizes of the ページ tab.
+// and the paper sizes of the ページ tab. No text the program gives reads as
+// another caption of the tab, another item of its list or another paper
+// size (the driver's own texts stay, even where the driver repeats one).
 void PutPrinterOptionsInJapanese(QWidget& properties);
 
 // While it lives, every printer properties of Qt's that shows is put in

@@ -4,7 +4,8 @@
 // not long after, at every exchange of a job (not after libcups' minute); one
 // that takes a long document slowly is waited on while it takes it;
 // キャンセル ends the exchange at once; a spooler that is not there is told
-// as not running, at once.
+// as not running, at once; one named localhost that listens on 127.0.0.1
+// alone is reached there once ::1 has refused.
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,12 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +45,136 @@ int PortWithNothingOnIt() {
   ::close(s);
   return ntohs(address.sin_port);
 }
+
+// A spooler of the test's own that listens on 127.0.0.1 alone and answers
+// as CUPS does, one request after another on each connection: a printer
+// that takes jobs and is idle, a document queued as job 7, a job completed,
+// and any other request with success alone. It counts the requests it
+// answered.
+class AnsweringSpooler {
+ public:
+  AnsweringSpooler() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(listener_, 16) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+    server_ = std::thread([this] {
+      while (!stop_) {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (::poll(&waiting, 1, 20) <= 0) continue;
+        const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) continue;
+        while (!stop_ && Serve(connection)) {
+        }
+        ::close(connection);
+      }
+    });
+  }
+  AnsweringSpooler(const AnsweringSpooler&) = delete;
+  AnsweringSpooler& operator=(const AnsweringSpooler&) = delete;
+  ~AnsweringSpooler() {
+    stop_ = true;
+    if (server_.joinable()) server_.join();
+    if (listener_ >= 0) ::close(listener_);
+  }
+  int Port() const { return port_; }
+  int Answered() const { return answered_; }
+
+ private:
+  // Reads into bytes until it holds at least size of them; false where the
+  // client went or the spooler stops.
+  bool ReadUntil(int connection, std::string& bytes, std::size_t size) {
+    char buffer[65536];
+    while (bytes.size() < size && !stop_) {
+      pollfd waiting{connection, POLLIN, 0};
+      if (::poll(&waiting, 1, 20) <= 0) continue;
+      const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+      if (n <= 0) return false;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes.size() >= size;
+  }
+
+  static void Send(int connection, const std::string& bytes) {
+    ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+
+  // One request on connection and its answer; false once the client went.
+  bool Serve(int connection) {
+    std::string bytes;
+    std::size_t end = std::string::npos;
+    while ((end = bytes.find("\r\n\r\n")) == std::string::npos)
+      if (!ReadUntil(connection, bytes, bytes.size() + 1)) return false;
+    std::string head = bytes.substr(0, end);
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t length = head.find("content-length:");
+    if (length == std::string::npos) return false;
+    const std::size_t body = std::stoul(head.substr(length + 15));
+    if (head.find("100-continue") != std::string::npos) Send(connection, "HTTP/1.1 100 Continue\r\n\r\n");
+    if (!ReadUntil(connection, bytes, end + 4 + body)) return false;
+
+    Bytes request{bytes.substr(end + 4, body), 0};
+    ipp_t* asked = ippNew();
+    if (ippReadIO(&request, &Bytes::Read, 1, nullptr, asked) != IPP_STATE_DATA) {
+      ippDelete(asked);
+      return false;
+    }
+    ipp_t* answer = ippNewResponse(asked);
+    ippSetStatusCode(answer, IPP_STATUS_OK);
+    switch (ippGetOperation(asked)) {
+      case IPP_OP_GET_PRINTER_ATTRIBUTES:
+        ippAddBoolean(answer, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+        ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+        ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", nullptr, "none");
+        break;
+      case IPP_OP_PRINT_JOB:
+        ippAddInteger(answer, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
+        break;
+      case IPP_OP_GET_JOB_ATTRIBUTES:
+        ippAddInteger(answer, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_COMPLETED);
+        break;
+      default:
+        break;
+    }
+    Bytes written;
+    ippWriteIO(&written, &Bytes::Write, 1, nullptr, answer);
+    ippDelete(answer);
+    ippDelete(asked);
+    Send(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+                         std::to_string(written.bytes.size()) + "\r\n\r\n" + written.bytes);
+    ++answered_;
+    return true;
+  }
+
+  // An IPP message read from, or written into, memory.
+  struct Bytes {
+    std::string bytes;
+    std::size_t at = 0;
+    static ssize_t Read(void* self, ipp_uchar_t* buffer, size_t size) {
+      auto* from = static_cast<Bytes*>(self);
+      const std::size_t n = std::min(size, from->bytes.size() - from->at);
+      std::copy_n(from->bytes.begin() + static_cast<std::ptrdiff_t>(from->at), n, buffer);
+      from->at += n;
+      return static_cast<ssize_t>(n);
+    }
+    static ssize_t Write(void* self, ipp_uchar_t* buffer, size_t size) {
+      static_cast<Bytes*>(self)->bytes.append(reinterpret_cast<const char*>(buffer), size);
+      return static_cast<ssize_t>(size);
+    }
+  };
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> answered_ = 0;
+  std::thread server_;
+};
 
 class CupsSpoolerTest : public ::testing::Test {
  protected:
@@ -138,6 +274,65 @@ TEST_F(CupsSpoolerTest, ASpoolerThatIsNotThereIsToldAsNotRunningAtOnce) {
   EXPECT_EQ(job.jobId, 0);
   EXPECT_EQ(job.status, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// A spooler named localhost, as CUPS_SERVER=localhost:port names it, that
+// listens on 127.0.0.1 alone: libcups' list of the name's addresses, which
+// the set-up's own connection goes through, begins with ::1, where the port
+// refuses (a socket bound there that does not listen); the program goes on
+// to 127.0.0.1 and each exchange of a job is answered there, at once.
+TEST_F(CupsSpoolerTest, ASpoolerNamedLocalhostOnTheIPv4LoopbackAloneAnswersEveryExchange) {
+  AnsweringSpooler spooler;
+  ASSERT_GT(spooler.Port(), 0);
+  const std::string port = std::to_string(spooler.Port());
+  http_addrlist_t* addresses = httpAddrGetList("localhost", AF_UNSPEC, port.c_str());
+  const bool ipv6First = addresses && httpAddrFamily(&addresses->addr) == AF_INET6;
+  httpAddrFreeList(addresses);
+  const int refusing = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 loopback6{};
+  loopback6.sin6_family = AF_INET6;
+  loopback6.sin6_addr = in6addr_loopback;
+  loopback6.sin6_port = htons(static_cast<uint16_t>(spooler.Port()));
+  const bool refuses =
+      refusing >= 0 && ::bind(refusing, reinterpret_cast<sockaddr*>(&loopback6), sizeof loopback6) == 0;
+  if (!ipv6First || !refuses)
+    std::printf(
+        "Note: localhost does not stand for ::1 first on this machine; the test shows only that "
+        "127.0.0.1 is reached.\n");
+  cupsSetServer(("localhost:" + port).c_str());
+  PrintSpooler& cups = CupsSpooler();
+  const std::vector<unsigned char> pdf(64 << 10, 'x');
+  const struct {
+    const char* what;
+    std::function<bool(SpoolerWait&)> answered;
+  } cases[] = {
+      {"the printer asked about",
+       [&](SpoolerWait& wait) {
+         const SpoolerPrinterAttributes printer = cups.AskPrinter(QStringLiteral("事務所"), wait);
+         return printer.reached && printer.known && printer.acceptingJobs == "true" &&
+                printer.state == "idle";
+       }},
+      {"a document handed over",
+       [&](SpoolerWait& wait) {
+         return cups.Submit(QStringLiteral("事務所"), QStringLiteral("報告書"), pdf, {}, wait).jobId == 7;
+       }},
+      {"the job asked about",
+       [&](SpoolerWait& wait) {
+         const SpoolerJobAttributes job = cups.AskJob(QStringLiteral("事務所"), 7, wait);
+         return job.reached && job.state == "completed";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpoolerWait wait({}, 60000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(c.answered(wait));
+    EXPECT_FALSE(wait.Ended());
+    EXPECT_LT(clock.elapsed(), 1000);
+  }
+  EXPECT_EQ(spooler.Answered(), 3);
+  if (refusing >= 0) ::close(refusing);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // A printer's own options in Qt's printer properties, which Qt takes from
 // the printer's driver in the driver's words, are put in Japanese by their
-// keywords: the 詳細設定 tab's groups, captions and list items, and the
-// paper sizes of the ページ tab that Qt knows; the driver's own Japanese, a
+// keywords, whatever their letter case: the 詳細設定 tab's groups, captions
+// and list items, and the paper sizes of the ページ tab that Qt knows, a size
+// the driver marks borderless with フチなし; the driver's own Japanese, a
 // text without an English word and a keyword the program does not know
-// stay as the driver wrote them. The properties are built here as Qt
-// builds them for a printer of the spooler (tests that a spooler's printer
-// shows them: test_printer_set_up_words.cpp, with a spooler on the machine).
+// stay as the driver wrote them; no two names of the driver read alike where
+// the program named them. The properties are built here as Qt builds them
+// for a printer of the spooler (tests that a spooler's printer shows them:
+// test_printer_set_up_words.cpp, with a spooler on the machine).
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +20,9 @@
 #include <QPageSize>
 #include <QVBoxLayout>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "report/qt/PrinterOptionTexts.h"
@@ -98,6 +103,9 @@ class Properties {
   QComboBox* sizes = nullptr;
 };
 
+// A list's texts on one line, as a failure shows them.
+std::string Joined(const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); }
+
 TEST(PrinterOptionTexts, TheDriversEnglishOptionsOfThePropertiesTakeJapaneseByTheirKeywords) {
   const Option source("InputSlot", "Media Source",
                       {{"Default", "Printer Default"},
@@ -148,6 +156,133 @@ TEST(PrinterOptionTexts, TheDriversEnglishOptionsOfThePropertiesTakeJapaneseByTh
   }
 }
 
+// The lists of a driver whose keywords are written in any letter case, and
+// lists whose names would read alike in Japanese; each case is one driver's
+// 詳細設定 tab (one group), put in Japanese twice, as the properties show
+// once more.
+TEST(PrinterOptionTexts, EveryLetterCaseTakesJapaneseAndNoTwoNamesReadAlike) {
+  struct Choice {
+    const char* keyword;
+    const char* text;
+    const char* shown;
+  };
+  struct OptionCase {
+    const char* keyword;
+    const char* text;
+    const char* caption;  // as shown
+    std::vector<Choice> choices;
+  };
+  const struct {
+    const char* what;
+    std::vector<OptionCase> options;
+  } cases[] = {
+      {"keywords in lower case",
+       {{"inputslot",
+         "Media Source",
+         "給紙装置",
+         {{"auto", "Automatic", "自動"},
+          {"manualfeed", "Manual Feed of Paper", "手差し"},
+          {"tray2", "Tray 2", "トレイ 2"}}},
+        {"TonerSaveMode", "Toner Saving", "トナー節約", {{"off", "Off", "オフ"}, {"on", "On", "オン"}}},
+        {"mediatype",
+         "Media Type",
+         "用紙の種類",
+         {{"none", "None", "なし"}, {"PLAIN", "Plain Paper", "普通紙"}, {"glossy", "Glossy", "光沢紙"}}}}},
+      // RGB and CMYK are both カラー: each keeps the driver's word that tells
+      // it from the other; Grayscale reads as no other.
+      {"choices of one Japanese",
+       {{"ColorModel",
+         "Color Mode",
+         "カラーモード",
+         {{"RGB", "RGB Color", "カラー（RGB）"},
+          {"CMYK", "CMYK Color", "カラー（CMYK）"},
+          {"Gray", "Grayscale", "グレースケール"}}}}},
+      // Words that tell nothing: the keyword does.
+      {"choices of one text",
+       {{"OutputBin",
+         "Output Tray",
+         "排紙先",
+         {{"Auto", "Auto", "自動（Auto）"},
+          {"Automatic", "Auto", "自動（Automatic）"},
+          {"Upper", "Upper", "上段トレイ"}}}}},
+      // The driver's own Japanese stays; the program's keeps the driver's words.
+      {"a choice of the driver's Japanese",
+       {{"InputSlot",
+         "Paper Source",
+         "給紙装置",
+         {{"Manual", "手差し", "手差し"}, {"ManualFeed", "Manual Feed", "手差し（Manual Feed）"}}}}},
+      // Two options that are both トナー節約 over the tab.
+      {"captions of one Japanese",
+       {{"EconoMode",
+         "EconoMode",
+         "トナー節約（EconoMode）",
+         {{"True", "On", "オン"}, {"False", "Off", "オフ"}}},
+        {"tonersavemode",
+         "Toner Save",
+         "トナー節約（Toner Save）",
+         {{"on", "On", "オン"}, {"off", "Off", "オフ"}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::unique_ptr<Option>> options;
+    std::vector<QComboBox*> lists;
+    Properties properties;
+    QGroupBox* group = properties.AddGroup(QStringLiteral("Options"));
+    for (const OptionCase& o : c.options) {
+      std::vector<std::pair<const char*, const char*>> choices;
+      for (const Choice& choice : o.choices) choices.emplace_back(choice.keyword, choice.text);
+      options.push_back(std::make_unique<Option>(o.keyword, o.text, choices));
+      lists.push_back(properties.AddOption(group, *options.back()));
+    }
+    for (int shown = 0; shown < 2; ++shown) {
+      PutPrinterOptionsInJapanese(properties.dialog);
+      EXPECT_EQ(group->title(), QStringLiteral("オプション"));
+      for (std::size_t i = 0; i < c.options.size(); ++i) {
+        const OptionCase& o = c.options[i];
+        EXPECT_EQ(Properties::Caption(lists[i]).toStdString(), o.caption) << o.keyword;
+        QStringList items;
+        for (const Choice& choice : o.choices) items << QString::fromUtf8(choice.shown);
+        EXPECT_EQ(Joined(Properties::Items(lists[i])), Joined(items)) << o.keyword;
+      }
+    }
+  }
+}
+
+// The paper sizes of a driver that offers most sizes borderless too, as
+// CUPS's drivers name them: a size printed to the paper's edges says so
+// (フチなし), another size of the same paper keeps the driver's words that
+// tell it apart, and no two read alike; the driver's Japanese and a size Qt
+// does not know stay.
+TEST(PrinterOptionTexts, NoTwoPaperSizesReadAlikeAndABorderlessSizeSaysSo) {
+  const QSize a4(595, 842), a5(420, 595), letter(612, 792);
+  const struct {
+    const char* driver;
+    QSize points;
+    QString shown;
+  } sizes[] = {
+      {"A4", a4, QStringLiteral("A4")},
+      {"A4 (Borderless)", a4, QStringLiteral("A4（フチなし）")},
+      {"A4 (Auto Duplex)", a4, QStringLiteral("A4（Auto Duplex）")},
+      {"A4 フチなし", a4, QStringLiteral("A4 フチなし")},
+      {"A5", a5, QStringLiteral("A5")},
+      {"A5 Borderless", a5, QStringLiteral("A5（フチなし）")},
+      {"US Letter", letter, QPageSize::name(QPageSize::Letter)},
+      {"US Letter (Full Bleed)", letter, QPageSize::name(QPageSize::Letter) + QStringLiteral("（フチなし）")},
+      {"Banner Strip", QSize(300, 1700), QStringLiteral("Banner Strip")},
+  };
+  Properties properties;
+  QStringList shown;
+  for (const auto& size : sizes) {
+    const QString name = QString::fromUtf8(size.driver);
+    properties.sizes->addItem(name, QVariant::fromValue(QPageSize(size.points, name)));
+    shown << size.shown;
+  }
+  for (int times = 0; times < 2; ++times) {
+    PutPrinterOptionsInJapanese(properties.dialog);
+    EXPECT_EQ(Joined(Properties::Items(properties.sizes)), Joined(shown));
+  }
+}
+
 TEST(PrinterOptionTexts, KeywordsAndWords) {
   struct Choice {
     const char* option;
@@ -165,13 +300,38 @@ TEST(PrinterOptionTexts, KeywordsAndWords) {
       {"OutputOrder", "Reverse", "最終ページから"},
       {"ColorModel", "Gray", "グレースケール"},
       {"Foo", "Bar", nullptr},
+      // Whatever the letter case of the option and of the choice.
+      {"InputSlot", "manualfeed", "手差し"},
+      {"InputSlot", "MANUAL", "手差し"},
+      {"inputslot", "tray3", "トレイ 3"},
+      {"Foo", "off", "オフ"},
+      {"Foo", "on", "オン"},
+      {"Foo", "OFF", "オフ"},
+      {"MediaType", "none", "なし"},
+      {"duplex", "none", "オフ"},
+      {"Duplex", "duplexnotumble", "長辺とじ"},
+      {"outputorder", "reverse", "最終ページから"},
+      {"ColorModel", "monochrome", "モノクロ"},
+      {"ColorModel", "Monochrome", "モノクロ"},
+      {"cupsPrintQuality", "DRAFT", "下書き"},
+      {"Foo", "offset", nullptr},
   };
   for (const Choice& c : choices)
     EXPECT_EQ(JapaneseForPrinterChoice(c.option, c.choice),
               c.japanese ? QString::fromUtf8(c.japanese) : QString())
         << c.option << " " << c.choice;
-  EXPECT_EQ(JapaneseForPrinterOption("OutputBin"), QStringLiteral("排紙先"));
-  EXPECT_TRUE(JapaneseForPrinterOption("Foo").isNull());
+  const struct {
+    const char* option;
+    const char* japanese;  // null: not known
+  } options[] = {{"OutputBin", "排紙先"},
+                 {"outputbin", "排紙先"},
+                 {"INPUTSLOT", "給紙装置"},
+                 {"mediatype", "用紙の種類"},
+                 {"Print-Color-Mode", "カラーモード"},
+                 {"Foo", nullptr}};
+  for (const auto& o : options)
+    EXPECT_EQ(JapaneseForPrinterOption(o.option), o.japanese ? QString::fromUtf8(o.japanese) : QString())
+        << o.option;
 
   struct Text {
     const char* text;

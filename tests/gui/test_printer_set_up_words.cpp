@@ -94,9 +94,10 @@ QList<ShownText> TextsOf(QWidget& window) {
 
 // The words of Latin letters a Japanese print dialog writes as they are:
 // names (PDF, CUPS), the series of paper sizes (ANSI B, JIS B5, PRC 16K,
-// ARCH A, DL 封筒, US 封筒 #10), the units of length and OK.
-const std::set<std::string> kKeptWords = {"PDF", "CUPS", "OK", "ANSI", "JIS", "PRC", "ARCH", "DL",
-                                          "US",  "mm",   "in", "pt",   "pc",  "CC",  "DD"};
+// ARCH A, DL 封筒, US 封筒 #10), the units of length, OK, and the colour
+// models that tell two カラー of a driver apart (カラー（RGB）, カラー（CMYK）).
+const std::set<std::string> kKeptWords = {"PDF", "CUPS", "OK", "ANSI", "JIS", "PRC", "ARCH", "DL",  "US",
+                                          "mm",  "in",   "pt", "pc",   "CC",  "DD",  "RGB",  "CMYK"};
 
 // The English words of text: words of Latin letters (a mnemonic's "&"
 // taken out) that are not kept, have more than one letter and no digit (a
@@ -121,6 +122,23 @@ QStringList EnglishIn(QWidget& window, const QStringList& names) {
     if (!words.isEmpty())
       found
           << QStringLiteral("%1: \"%2\" (%3)").arg(shown.where, shown.text, words.join(QStringLiteral(", ")));
+  }
+  return found;
+}
+
+// Each item of a list of window that reads as an item before it, named with
+// where it stands (two paper sizes, or two choices of a driver's option, the
+// user could not tell apart).
+QStringList RepeatedIn(QWidget& window) {
+  QStringList found;
+  for (QComboBox* list : window.findChildren<QComboBox*>()) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+      const QString text = list->itemText(i);
+      if (text.trimmed().isEmpty()) continue;
+      if (items.contains(text)) found << QStringLiteral("%1: \"%2\"").arg(WhereIs(*list, "list item"), text);
+      items << text;
+    }
   }
   return found;
 }
@@ -222,11 +240,12 @@ class PrinterSetUpWordsTest : public PrintJobTest, public ::testing::WithParamIn
     EXPECT_TRUE(opened.value_or(false)) << "the printer properties did not open";
   }
 
-  // The English of window (its printer's names allowed), noted under
-  // name; with QUILMORA_SHOT, each tab of tabs is saved as
+  // The English of window (its printer's names allowed) and the items its
+  // lists repeat, noted under name; with QUILMORA_SHOT, each tab of tabs is saved as
   // <shot>-<name>-<tab>.png (a window without tabs as <shot>-<name>.png).
   void Look(QWidget& window, const QString& name, QTabWidget* tabs) {
     for (const QString& found : EnglishIn(window, names)) english << name + QStringLiteral(": ") + found;
+    for (const QString& found : RepeatedIn(window)) repeated << name + QStringLiteral(": ") + found;
     if (shot.isEmpty()) return;
     if (!tabs) {
       window.grab().save(QStringLiteral("%1-%2.png").arg(shot, name));
@@ -252,13 +271,14 @@ class PrinterSetUpWordsTest : public PrintJobTest, public ::testing::WithParamIn
 
   std::optional<SystemLocale> locale;
   QString shot;
-  QStringList names, english;
+  QStringList names, english, repeated;
 };
 
 // The set-up's options are shown (オプション >>), with the file item chosen
 // and then with a printer (with CUPS_SERVER, each of that spooler's): no
-// text of the set-up nor of its properties is English, and no tab stays
-// unseen.
+// text of the set-up nor of its properties is English, no list shows one
+// text twice (the paper sizes of a driver that offers them borderless too),
+// and no tab stays unseen.
 TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
   InTheSetUp([&](QDialog& dialog, QComboBox& printers) {
     NotePrinterNames(printers);
@@ -295,6 +315,7 @@ TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
     }
   });
   EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
+  EXPECT_TRUE(repeated.isEmpty()) << repeated.join(u'\n').toStdString();
 }
 
 // A page list that Qt cannot read is told in Japanese by Qt's own message
