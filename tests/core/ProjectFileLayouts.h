@@ -25,6 +25,7 @@
 // row, newest first.
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string>
@@ -118,8 +119,11 @@ struct CutLayout {
 
 inline constexpr CutLayout kYtbLayout{"ytb",       {"ytb\0", 4},          "plan2012.tyb", kJointHardwareBlock,
                                       ReadYtbFile, ProjectFileFormat::Ytb};
-// Every layout that is a cut of the current one, newest first.
-inline constexpr CutLayout kCutLayouts[] = {kYtbLayout};
+// Every layout that is a cut of the current one, newest first. A list rather
+// than an array, so that a table left without rows still compiles (an array
+// of none would not, naming nothing) and the test named at the head of this
+// file fails, naming the block whose layout has no row.
+inline constexpr std::initializer_list<CutLayout> kCutLayouts = {kYtbLayout};
 
 // The first four bytes of a file (its magic), or what it has of them.
 inline std::string_view MagicOf(const std::vector<unsigned char>& file) {

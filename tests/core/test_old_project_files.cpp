@@ -100,7 +100,7 @@ TEST_F(OldProjectFileTest, EveryCutLayoutIsTheCurrentFileLessTheBlocksItLacks) {
 // is the current file less that block and every block after it: those
 // layouts are the rows of kCutLayouts, one per end block, newest first. A
 // layout that became old and was left out of the table is missed here, by
-// the block it lacks.
+// the block it lacks, also where it was the table's only row.
 TEST_F(OldProjectFileTest, EveryEndBlockHasTheLayoutWrittenBeforeItAmongTheCutLayouts) {
   for (std::size_t b = 0; b < std::size(kEndBlocks); ++b) {
     const CutLayout before{"", {}, "", b, nullptr, ProjectFileFormat::Unreadable};
@@ -113,16 +113,18 @@ TEST_F(OldProjectFileTest, EveryEndBlockHasTheLayoutWrittenBeforeItAmongTheCutLa
                           "the block as the first it lacks, its reader and its ProjectFileFormat "
                           "(CONTRIBUTING.md, a new layout, step 7)";
   }
-  for (std::size_t row = 0; row < std::size(kCutLayouts); ++row) {
-    const CutLayout& layout = kCutLayouts[row];
+  std::size_t row = 0;
+  const CutLayout* newer = nullptr;
+  for (const CutLayout& layout : kCutLayouts) {
+    ++row;
     EXPECT_LT(layout.FirstLacked, std::size(kEndBlocks))
-        << "row " << row + 1 << " of kCutLayouts, \"" << layout.Name
-        << "\", lacks no block of the current file";
-    if (row > 0) {
-      EXPECT_LT(layout.FirstLacked, kCutLayouts[row - 1].FirstLacked)
+        << "row " << row << " of kCutLayouts, \"" << layout.Name << "\", lacks no block of the current file";
+    if (newer) {
+      EXPECT_LT(layout.FirstLacked, newer->FirstLacked)
           << "kCutLayouts is newest first: \"" << layout.Name << "\" (the current file less "
-          << layout.BlocksLacked() << ") stands after \"" << kCutLayouts[row - 1].Name << "\"";
+          << layout.BlocksLacked() << ") stands after \"" << newer->Name << "\"";
     }
+    newer = &layout;
   }
 }
 
