@@ -73,8 +73,9 @@ OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::strin
 ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const std::string& path,
                                    const ReadRefusal& refusal) {
   const ProjectFileFormat format = IdentifyProjectFile(file, path);
-  if (format == ProjectFileFormat::Unreadable && refusal.TooShort) {
-    // Empty, or too short to tell its kind: what a save cut short leaves.
+  if (format == ProjectFileFormat::Unreadable && refusal.Unwritten) {
+    // Empty, too short to tell its kind, or cleared to zeros: what a save
+    // killed half-way leaves.
     MessageBox(
         "次のファイルは空か途中で切れているため、読み込めません（保存が途中で中断された可能性があります"
         "）。\n\n" +

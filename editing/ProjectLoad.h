@@ -24,10 +24,11 @@ void FinishProjectLoad(bool complete);
 // An unreadable file is reported ("読み込み出来ないファイルです。", followed
 // by the reason and the path of refusal when ReadProjectFileBytes gave one:
 // too large, no rights to read it, a link not followed, a FIFO, ...; alone
-// for a file of another kind) and changes nothing; one too short to tell its
-// kind (empty: what a save killed at its cut leaves) is reported as
-// damaged, naming it and its backup where that is a whole project
-// (WholeBackupOf), and changes nothing either. Otherwise path becomes the current file path (and the window
+// for a file of another kind) and changes nothing; one whose first bytes
+// were never written (empty, too short to tell its kind, or beginning with
+// a zero byte: what a save killed half-way leaves) is reported as damaged,
+// naming it and its backup where that is a whole project (WholeBackupOf),
+// and changes nothing either. Otherwise path becomes the current file path (and the window
 // title), every setting, table and the grid module go back to the values the
 // program starts with (RestoreProjectStartValuesBeforeLoad), the model is
 // reset for a load, the file's reader runs, the load is finished

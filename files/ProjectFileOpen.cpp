@@ -43,7 +43,11 @@ std::vector<unsigned char> ReadProjectFileBytes(const std::string& path, ReadRef
 
 std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStamp* read,
                                                 ReadRefusal* refusal) {
-  auto known = [](std::span<const unsigned char> prefix, const std::string& name) {
+  // Whether the file begins with what no file of any kind does, but a save
+  // killed half-way leaves: nothing, or a zero byte.
+  bool unwritten = false;
+  auto known = [&unwritten](std::span<const unsigned char> prefix, const std::string& name) {
+    unwritten = prefix.size() < ProjectFileMagicBytes || prefix[0] == 0;
     return IdentifyProjectFile(prefix, name) != ProjectFileFormat::Unreadable;
   };
   std::vector<unsigned char> bytes;
@@ -55,8 +59,7 @@ std::vector<unsigned char> ReadProjectFileBytes(const FilePlace& place, FileStam
   if (refusal) {
     *refusal = RefusalOfRead(place, refused, error, static_cast<unsigned long long>(opened.Size),
                              MaxProjectFileBytes);
-    refusal->TooShort = refused == BoundedReadRefusal::UnknownPrefix && opened.Exists &&
-                        opened.Size < static_cast<long long>(ProjectFileMagicBytes);
+    refusal->Unwritten = refused == BoundedReadRefusal::UnknownPrefix && unwritten;
   }
   return bytes;
 }

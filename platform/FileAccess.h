@@ -83,22 +83,28 @@ enum class BoundedReadRefusal {
 // A save in place. The file's version is read (at most largestBackupCopy
 // bytes; a larger file is refused with its size before anything is
 // written). Where the file systems tell that the room is missing for the
-// backup copy and the new version (the file's own blocks freed once it is
-// cut, where they come to this user), nothing is written and nothing is
-// cut: 「ディスクの空きが足りないため、新しい内容を書き込めません（容量不
-// 足）。ファイルは変更していません。」, the file named. With a backupPath the
-// version then becomes the backup: a copy made private and opened from
-// there to what the file gave each user and group, never more
-// (NarrowToReplaced), flushed to the disk and renamed over the backup's
-// name, the folder flushed. Only then is the file cut to nothing, written
-// and flushed. A save in place killed at any moment leaves the backup whole
-// and the file old, new, or a beginning of the new version (never new
-// bytes followed by old ones), which no reader takes for a whole file. A
-// cut that the system refuses leaves the file as it was, and says so. A
-// write that fails after the cut puts the version before back into the
-// file, and the backup as it was; where that too fails, the reason says
-// that the backup holds it (without a backup, the version was kept in
-// memory only, up to largestBackupCopy bytes).
+// backup copy and the new version, nothing is written and nothing is cut:
+// 「ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。フ
+// ァイルは変更していません。」, the file named. With a backupPath the version
+// then becomes the backup: a copy made private and opened from there to
+// what the file gave each user and group, never more (NarrowToReplaced),
+// flushed to the disk and renamed over the backup's name, the folder
+// flushed. Then the room of the new version is reserved in the file
+// (fallocate; where the file system reserves nothing, judged by the room
+// it tells, the file's own blocks counted as freed where they come to this
+// user): where it is missing, the file is left as it was, the backup put
+// back, and the save refused as above. Only then are the file's bytes
+// cleared (to zeros, its room kept, so that nothing else filling the disk
+// takes it; where the file system cannot, the file is cut to nothing), the
+// new version written and the file flushed. A save in place killed at any
+// moment leaves the backup whole and the file old, new, or a beginning of
+// the new version, followed by zeros where its bytes were cleared (never
+// new bytes followed by old ones), which no reader takes for a whole file.
+// A clearing that the system refuses leaves the file as it was, and says
+// so. A write that fails after the clearing puts the version before back
+// into the file, and the backup as it was; where that too fails, the
+// reason says that the backup holds it (without a backup, the version was
+// kept in memory only, up to largestBackupCopy bytes).
 //
 // A save by a rename. With a backupPath (beside path; not path's own name,
 // nor the name of the file it leads to), the version at path becomes the
@@ -275,8 +281,9 @@ enum class SaveStep {
   Rename,
   BackupRename,
   Metadata,
-  // A save in place: the file cut to nothing, each block written into it,
-  // its flush, and the version before put back after a failure.
+  // A save in place: the file's bytes cleared (or the file cut to
+  // nothing), each block written into it, its flush, and the version before
+  // put back after a failure.
   InPlaceTruncate,
   InPlaceWrite,
   InPlaceSync,

@@ -1,11 +1,14 @@
 // The save that writes a file in place (FileReplaceSteps.h): for a file
 // whose owner, group, access list or attributes a new file could not
 // carry. Its version first becomes the backup, a copy flushed to the disk;
-// then the file is cut to nothing and written anew, so that a save killed
-// at any moment leaves a whole backup and, at the file, the old version,
-// the new one or a beginning of the new one, which no reader takes for a
-// whole file.
+// then the room of the new version is reserved, the file's old bytes
+// cleared (or the file cut to nothing) and the new version written, so
+// that a save killed at any moment leaves a whole backup and, at the file,
+// the old version, the new one, or a beginning of the new one (followed by
+// zeros where the bytes were cleared), which no reader takes for a whole
+// file.
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -54,10 +57,8 @@ unsigned long long BlocksFor(unsigned long long bytes, unsigned long long unit) 
 // file open at fd (of status st), its backup first a copy of copied bytes
 // in backupFolder (-1: none), as far as the file systems tell: the copy
 // takes its room first, then the file's blocks are freed as it is cut, then
-// the new version takes its room. look: which look it is (the failure hook's).
-bool LacksRoom(int fd, const struct stat& st, std::size_t size, int backupFolder, std::size_t copied,
-               std::size_t look) {
-  if (InjectedFailure(SaveStep::Room, look) != 0) return true;
+// the new version takes its room.
+bool LacksRoom(int fd, const struct stat& st, std::size_t size, int backupFolder, std::size_t copied) {
   const Room file = RoomOf(fd);
   Room backup = backupFolder >= 0 ? RoomOf(backupFolder) : Room{};
   struct stat folderStatus;
@@ -75,16 +76,34 @@ bool LacksRoom(int fd, const struct stat& st, std::size_t size, int backupFolder
   return fileBlocks + freed < BlocksFor(size, file.Unit);
 }
 
-// Cuts the file open at fd to nothing, writes bytes into it and flushes it
-// to the disk; the failure hook is asked at each step when injectable.
-// *began tells whether the file was cut (its version before then gone).
+// Reserves the room for size bytes in the file open at fd, its size and
+// bytes unchanged (blocks beyond its end), so that once its old bytes are
+// cleared the new version cannot run short of room, whatever else fills the
+// disk meanwhile: 0; ENOSPC or EDQUOT where the room is missing; -1 where
+// the file system reserves nothing (FAT through FUSE, some network disks).
+int ReserveRoom(int fd, std::size_t size) {
+  if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return 0;
+  return errno == ENOSPC || errno == EDQUOT ? errno : -1;
+}
+
+// Writes bytes into the file open at fd in place of all it held, and
+// flushes it to the disk; the failure hook is asked at each step when
+// injectable. Its old bytes go first, so that no moment leaves new bytes
+// followed by old ones: cleared to zeros where the file system keeps the
+// file's room meanwhile (so that nothing else takes it), else cut to
+// nothing; the new version is then written from the start and the file cut
+// to its length. *began tells whether the old bytes went.
 int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool injectable, bool* began) {
   *began = false;
   if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceTruncate) : 0) return injected;
-  if (::ftruncate(fd, 0) != 0) return errno;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  const bool cleared = st.st_size > 0 && ::fallocate(fd, FALLOC_FL_ZERO_RANGE, 0, st.st_size) == 0;
+  if (!cleared && ::ftruncate(fd, 0) != 0) return errno;
   *began = true;
   if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
   if (const int err = WriteAll(fd, bytes, size, SaveStep::InPlaceWrite, injectable)) return err;
+  if (cleared && ::ftruncate(fd, static_cast<off_t>(size)) != 0) return errno;
   if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceSync) : 0) return injected;
   return ::fsync(fd) == 0 ? 0 : errno;
 }
@@ -136,7 +155,8 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
   std::vector<unsigned char> version;
   if (const Failure failure = ReadToKeep(fd.Get(), now, largest, backup == nullptr, version)) return failure;
   // Without the room for the new version nothing is written, nor cut.
-  if (LacksRoom(fd.Get(), now, size, backup ? backup->Folder : -1, version.size(), 0))
+  if (InjectedFailure(SaveStep::Room, 0) != 0 ||
+      LacksRoom(fd.Get(), now, size, backup ? backup->Folder : -1, version.size()))
     return Refusal(Refused::NoRoom);
 
   FormerBackup former;
@@ -152,7 +172,10 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
     SyncFolder(backup->Folder);
   };
   // The copy took its room: there may be none left for the new version.
-  if (LacksRoom(fd.Get(), now, size, -1, 0, 1)) {
+  // Its room is reserved in the file where the file system can, else
+  // judged by what the file system tells.
+  const int reserved = InjectedFailure(SaveStep::Room, 1) != 0 ? ENOSPC : ReserveRoom(fd.Get(), size);
+  if (reserved > 0 || (reserved < 0 && LacksRoom(fd.Get(), now, size, -1, 0))) {
     putBackBackup();
     return Refusal(Refused::NoRoom);
   }
@@ -163,7 +186,7 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
     if (written) *written = StampOfOpenFile(fd.Get());
     return {};
   }
-  // A file the system would not cut is as it was.
+  // A file the system would neither clear nor cut is as it was.
   if (!began) {
     putBackBackup();
     *note = "\nファイルは変更していません。";

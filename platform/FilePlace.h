@@ -112,10 +112,10 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
 struct ReadRefusal {
   std::string Reason;
   std::string Path;
-  // A regular file refused for its kind that is shorter than the first
-  // bytes that tell the kind (an empty one among them): what a save cut
-  // short may leave.
-  bool TooShort = false;
+  // A regular file refused for its kind whose first bytes were never
+  // written: empty, shorter than the bytes that tell the kind, or beginning
+  // with a zero byte. What a save killed half-way may leave.
+  bool Unwritten = false;
 };
 // The refusal of a ReadBoundedFileAt of place that gave refusal, error its
 // errno after the call, size the size of the file opened and largest the

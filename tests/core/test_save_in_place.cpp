@@ -359,8 +359,12 @@ TEST_F(SaveInPlaceTest, AKilledSaveLeavesAWholeBackupAndNoFileReadAsAnotherProje
     if (c.file) {
       EXPECT_TRUE(left == *c.file);
     } else {
-      EXPECT_EQ(left.size(), std::min(c.after, newer.size()));
-      EXPECT_TRUE(newer.starts_with(left));
+      // The new version's beginning, then the old bytes cleared to zeros
+      // (where the file system keeps the file's room), or nothing.
+      const std::size_t written = std::min(c.after, newer.size());
+      EXPECT_TRUE(left.size() == written || left.size() == older.size()) << left.size();
+      EXPECT_TRUE(newer.starts_with(left.substr(0, written)));
+      EXPECT_EQ(left.find_first_not_of('\0', written), std::string::npos) << "old bytes after new ones";
       EXPECT_FALSE(ReadsAsProject(left));
     }
 
@@ -421,8 +425,10 @@ TEST_F(SaveInPlaceTest, ANewFileGetsWhatAnyNewFileOfItsFolderGets) {
 }
 
 // What a save in place killed half-way can leave is refused on opening: any
-// beginning of a project, however it ends; and, though the save never
-// leaves one, a project followed by what remained of a longer one.
+// beginning of a project, however it ends, alone or followed by zeros up to
+// the length of the version it replaced (a whole project so followed among
+// them); and, though the save never leaves one, a project followed by what
+// remained of a longer one.
 TEST_F(SaveInPlaceTest, NoBeginningOfAProjectNorAProjectFollowedByAnotherReadsAsAProject) {
   std::string older, newer;
   TwoProjects(older, newer);
@@ -430,7 +436,10 @@ TEST_F(SaveInPlaceTest, NoBeginningOfAProjectNorAProjectFollowedByAnotherReadsAs
   for (std::size_t cut = 0; cut < newer.size(); cut += cut + 600 < newer.size() ? 97 : 1) {
     SCOPED_TRACE(cut);
     ASSERT_FALSE(ReadsAsProject(newer.substr(0, cut)));
+    // The same beginning where the old bytes were cleared to zeros first.
+    ASSERT_FALSE(ReadsAsProject(newer.substr(0, cut) + std::string(older.size() - cut, '\0')));
   }
+  EXPECT_FALSE(ReadsAsProject(newer + std::string(older.size() - newer.size(), '\0')));
   EXPECT_FALSE(ReadsAsProject(newer + older.substr(newer.size())));
 }
 

@@ -146,9 +146,10 @@ class AnsweringSpooler {
     ippWriteIO(&written, &Bytes::Write, 1, nullptr, answer);
     ippDelete(answer);
     ippDelete(asked);
+    // Counted before it is sent: the client may look at the count as soon as it has its answer.
+    ++answered_;
     Send(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
                          std::to_string(written.bytes.size()) + "\r\n\r\n" + written.bytes);
-    ++answered_;
     return true;
   }
 
