@@ -242,7 +242,7 @@ bool IsCompletePdf(std::span<const unsigned char> pdf) {
 }
 
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress,
-                           const FilePlace* file) {
+                           const FilePlace* file, const QPageRanges& pageList) {
   PrintJobResult result;
   if (std::none_of(kinds.begin(), kinds.end(), PrintsPages)) return result;
   printer.setDocName(ReportDocumentTitle(kinds));
@@ -296,8 +296,9 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   // spooler only once it is whole.
   const MemoryFile document;
   if (document.Error() != 0) return fail(QString::fromStdString(FileErrorReason(document.Error())));
-  const QPageRanges pages =
-      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  const QPageRanges pages = !pageList.isEmpty()                           ? pageList
+                            : printer.printRange() == QPrinter::PageRange ? printer.pageRanges()
+                                                                          : QPageRanges();
   printer.setOutputFileName(document.Name());
   QPainter painter;
   PrinterPageSink sink(painter, printer, pages);
@@ -308,9 +309,14 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   result.sheets = sink.SheetsPrinted();
   if (sink.Failed() || !ended) return fail(QString());
   if (watch.Stopped()) return cancelled();
-  if (result.sheets == 0)
+  // A list is printed whole or not at all: every page of it in the job.
+  QPageRanges missing;
+  for (const QPageRanges::Range& range : pageList.toRangeList())
+    if (range.to > sink.JobPageNumber())
+      missing.addRange(std::max(range.from, sink.JobPageNumber() + 1), range.to);
+  if (result.sheets == 0 || !missing.isEmpty())
     return fail(QStringLiteral("ページ %1 は報告書にありません（この印刷は %2 ページです）。")
-                    .arg(pages.toString())
+                    .arg((result.sheets == 0 ? pages : missing).toString())
                     .arg(sink.JobPageNumber()));
   std::vector<unsigned char> pdf;
   if (!document.Read(pdf) || !IsCompletePdf(pdf)) return fail(QString::fromUtf8(kPdfUnfinished));

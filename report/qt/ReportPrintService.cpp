@@ -32,6 +32,7 @@
 #include "report/qt/PrintSpooler.h"
 #include "report/qt/PrinterOptionTexts.h"
 #include "report/qt/ReportDialogs.h"
+#include "report/qt/SetUpPageList.h"
 
 namespace {
 
@@ -236,6 +237,10 @@ struct SetUpOutput {
 };
 std::optional<SetUpOutput> setUpOutput;
 
+// The page list the last set-up accepted with ページ指定 chosen: its pages
+// are printed by the next job (the printer itself is set to every page).
+std::optional<SetUpPageList> setUpPageList;
+
 // The printer last chosen in the set-up that Qt could not take (it writes
 // into the file its field last showed instead): every print is refused
 // until a set-up is accepted with a printer Qt takes, or a file.
@@ -415,7 +420,10 @@ void AskBeforeQtTakesAPrinter(QPrintDialog& dialog, QComboBox* printers) {
     });
 }
 
-// The set-up's own check when its 印刷 is pressed, with two looks first.
+// The set-up's own check when its 印刷 is pressed, with three looks first.
+// The page list, where ページ指定 is chosen, is read by the program (a text
+// that is no list refused there), and Qt checks the rest with every page
+// chosen (SetUpPageList.h); the list goes to list.
 // Qt's check of the output file opens the file to write it: on a pipe it
 // waits for a reader, and the program hangs. The file is looked at first
 // without opening it (as the job looks at it, CanReplaceFileAt): what the
@@ -426,7 +434,8 @@ void AskBeforeQtTakesAPrinter(QPrintDialog& dialog, QComboBox* printers) {
 // silent spooler is refused there the same way, and the printer chosen
 // goes to chosen. Where Qt's dialog is not built as expected, its own
 // check stays.
-void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optional<SetUpOutput>& output) {
+void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optional<SetUpOutput>& output,
+                               std::optional<SetUpPageList>& list) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
@@ -434,9 +443,10 @@ void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optio
   AskBeforeQtTakesAPrinter(dialog, printers);
   if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
   QObject::connect(
-      buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &chosen, &output, filename, printers] {
+      buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &chosen, &output, &list, filename, printers] {
         chosen.clear();
         output.reset();
+        if (!ReadTheSetUpsPageList(dialog, !filename->isEnabled(), list)) return;
         if (filename->isEnabled()) {
           const QString path = OutputPathOfField(filename->text());
           const FilePlace place(path.toStdString());
@@ -459,7 +469,7 @@ void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optio
             return;
           chosen = printer;
         }
-        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+        LetQtTakeTheSetUp(dialog, list.has_value());
       });
 }
 
@@ -502,9 +512,12 @@ int32_t RunPrinterSetupDialog() {
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
   QString chosen;
   std::optional<SetUpOutput> output;
-  LookBeforeQtTakesTheSetUp(dialog, chosen, output);
+  std::optional<SetUpPageList> list;
+  OfferThePageList(dialog, setUpPageList);
+  LookBeforeQtTakesTheSetUp(dialog, chosen, output, list);
   if (RunModal(dialog) != QDialog::Accepted) return 0;
   lostPrinter.clear();
+  setUpPageList = list;
   // Where the file accepted led as it was accepted; found now where the
   // set-up's own check did not run.
   const QString file = printer.outputFileName();
@@ -559,14 +572,16 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
     }
   }
   PrintProgressDialog progress(parent);
-  const PrintJobResult job = PrintReport(printer, kinds, &progress, place ? &*place : nullptr);
+  const PrintJobResult job = PrintReport(printer, kinds, &progress, place ? &*place : nullptr,
+                                         setUpPageList ? setUpPageList->pages : QPageRanges());
   // The progress is gone before a failure is told.
   progress.Close();
   if (job.outcome == PrintOutcome::Failed) SayPrintingFailed(job.reason, job.file);
   if (job.outcome == PrintOutcome::Written || job.outcome == PrintOutcome::Sent) {
-    // The range chosen for this job; the next prints every page.
+    // The range or list chosen for this job; the next prints every page.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setPageRanges(QPageRanges());
+    setUpPageList.reset();
   }
   ShowStatus(StatusOfJob(job));
   return job.outcome == PrintOutcome::Failed ? 0 : job.sheets;

@@ -163,10 +163,12 @@ struct PrintJobResult {
 
 // One print job of the families of kinds, in that order, on printer: into
 // the PDF file it names, else to its printer through ReportSpooler(). Only
-// the sheets of the page range set on printer are printed, counted in the
-// job's order (the others are only paged through); a range without a sheet
-// of the job prints nothing and says so. The job's document carries
-// ReportDocumentTitle.
+// the sheets of pageList (the set-up's page list), else of the page range
+// set on printer, are printed, numbered as in the whole job, each once and
+// in the job's order (the others are only paged through); a range without a
+// sheet of the job prints nothing, and so does a list with a page past the
+// job's end, and says so, naming those pages and the job's page count. The
+// job's document carries ReportDocumentTitle.
 // What would refuse the job is asked before it begins, and refuses it with
 // the reason: a PDF file that cannot be written (a folder that is read-only
 // or missing, a read-only file), a printer object with no printer, a printer
@@ -193,7 +195,8 @@ struct PrintJobResult {
 // means to ask first. A walk that stops short of the file (a folder missing,
 // a link another user may have put in a shared folder) refuses the job.
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
-                           PrintJobWindow* progress = nullptr, const FilePlace* file = nullptr);
+                           PrintJobWindow* progress = nullptr, const FilePlace* file = nullptr,
+                           const QPageRanges& pageList = QPageRanges());
 
 // Tells the user that a job failed: 「印刷できませんでした。」 and, below it,
 // the reason where there is one, and the PDF's file where the job was one
@@ -236,7 +239,7 @@ extern int32_t PrintProgressDelay;
 // written, the job sent to the printer (with its pages; for a job that the
 // spooler holds or a printer keeps waiting, that it waits and why), the job
 // stopped, or that it failed and why (for a PDF, naming its file). A
-// failure is told once the progress dialog is gone. A page range chosen in
-// the printer set-up serves the one job that printed it; the next prints
-// every page again. Returns the sheets printed.
+// failure is told once the progress dialog is gone. A page range or page
+// list chosen in the printer set-up serves the one job that printed it; the
+// next prints every page again. Returns the sheets printed.
 int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent);

@@ -3,7 +3,7 @@
 // radios, group boxes, tabs, the items of every list, tool tips; hidden ones
 // too, which another printer or another tab shows) holds no English word,
 // with the file item chosen and with a printer of the spooler, and so does
-// the message Qt shows for a page list it cannot read. Qt's own Japanese
+// the message on a text beside ページ指定 that is no page list. Qt's own Japanese
 // leaves some of them English (ページ指定, 両面印刷 and its choices, the
 // 詳細設定 tab, paper names such as "A4 Extra"); the program answers those.
 // With QUILMORA_SHOT set, every tab of the set-up and of its properties is
@@ -37,6 +37,7 @@
 #include <string>
 
 #include "PrintJobFixture.h"
+#include "platform/qt/QtMessageBox.h"
 #include "platform/qt/Translations.h"
 #include "tests/core/LatinWords.h"
 
@@ -318,19 +319,22 @@ TEST_P(PrinterSetUpWordsTest, NoTextOfTheSetUpNorOfItsPropertiesIsEnglish) {
   EXPECT_TRUE(repeated.isEmpty()) << repeated.join(u'\n').toStdString();
 }
 
-// A page list that Qt cannot read is told in Japanese by Qt's own message
-// as the set-up's 印刷 is pressed (for a printer: the file takes no list),
-// and the set-up stays open.
-TEST_P(PrinterSetUpWordsTest, TheMessageOnAPageListQtCannotReadIsJapanese) {
+// A text beside ページ指定 that is no page list is told in Japanese, in the
+// program's message box as the user sees it, as the set-up's 印刷 is pressed
+// (with the file item chosen, which takes a list as a printer does), and
+// the set-up stays open.
+TEST_P(PrinterSetUpWordsTest, TheMessageOnAPageListThatIsNoListIsJapanese) {
   QStringList seen;
   InTheSetUp([&](QDialog& dialog, QComboBox& printers) {
-    printers.setCurrentIndex(0);
+    ASSERT_EQ(printers.currentIndex(), printers.count() - 1);
     auto* pages = dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
     auto* list = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
     ASSERT_TRUE(pages && list);
     ASSERT_TRUE(pages->isEnabled());
     pages->setChecked(true);
     list->setText(QStringLiteral("5-3"));
+    QtMessageBox shown(&dialog);
+    const ScopedMessageBoxPort real(&shown);
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -348,7 +352,9 @@ TEST_P(PrinterSetUpWordsTest, TheMessageOnAPageListQtCannotReadIsJapanese) {
     EXPECT_TRUE(dialog.isVisible());
   });
   ASSERT_EQ(seen.size(), 2) << "no message";
-  EXPECT_TRUE(seen[1].contains(QStringLiteral("5-3"))) << seen[1].toStdString();
+  EXPECT_EQ(seen[0], QStringLiteral("印刷"));
+  EXPECT_TRUE(seen[1].startsWith(QStringLiteral("ページ指定「5-3」は読み取れません。")))
+      << seen[1].toStdString();
   EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
 }
 
