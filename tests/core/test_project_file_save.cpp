@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,7 @@
 #include "files/ProjectFileOpen.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
+#include "platform/FilePlace.h"
 #include "platform/FileErrorReason.h"
 #include "tests/support/TestOnlyFunctions.h"
 
@@ -559,6 +562,39 @@ TEST_F(SaveTest, AcrossFileSystemsTheBackupIsACopyOfAtMostTheLargestProject) {
   fs::remove_all(other);
 }
 
+// Something at the project's own name that is no file is named as what it
+// is, and stays as it was: nothing is written.
+TEST_F(SaveTest, APipeOrASocketAtTheProjectsNameIsNamedAsSuch) {
+  MakeProject();
+  const fs::path fifo = dir_ / "pipe.tyc";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path socketPath = dir_ / "socket.tyc";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const struct {
+    fs::path path;
+    const char* reason;
+  } cases[] = {
+      {fifo, "同じ名前の特殊なファイル（名前付きパイプ）があります。"},
+      {socketPath, "同じ名前の特殊なファイル（ソケット）があります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::string reason, failed;
+    EXPECT_FALSE(SaveProjectFileWithBackup(c.path.string(), &reason, &failed));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(failed, c.path.string());
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_socket(socketPath));
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"pipe.tyc", "socket.tyc"}));
+  ::close(listener);
+}
+
 // ---------------------------------------------------------------------------
 // Opening
 
@@ -584,10 +620,15 @@ TEST_F(BoundedOpenTest, WhatCannotBeAProjectIsRefusedPromptly) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   }
 
-  // File > Open then reports the file as unreadable and changes nothing.
+  // File > Open then reports the file as unreadable, naming what it is, and
+  // changes nothing.
   boxes.Expect("読み込みエラー", IDOK);
-  EXPECT_EQ(OpenProjectFile(ReadProjectFileBytes(fifo.string()), fifo.string()), OpenResult::Unreadable);
-  EXPECT_EQ(boxes.Calls().back().text, "読み込み出来ないファイルです。");
+  ReadRefusal refusal;
+  const std::vector<unsigned char> bytes = ReadProjectFileBytes(fifo.string(), &refusal);
+  EXPECT_EQ(OpenProjectFile(bytes, fifo.string(), refusal), OpenResult::Unreadable);
+  EXPECT_EQ(boxes.Calls().back().text,
+            "読み込み出来ないファイルです。\n通常のファイルではなく、特殊なファイル（名前付きパイプ）です。\n\n" +
+                fifo.string());
   EXPECT_EQ(CurrentFilePath, UntitledFilePath);
 }
 

@@ -169,8 +169,10 @@ TEST_F(SaveAnswersTest, ASaveThatWaitedForAnotherAsksAboutWhatItLeft) {
   EXPECT_EQ(ModifiedFlag, 1);
 }
 
-// A save in place killed half-way leaves a beginning of the new version
-// (or, killed at the cut, an empty file), its backup the version before.
+// A save in place killed half-way leaves a beginning of the new version,
+// followed by zeros where the old bytes were cleared (or, killed at the
+// clearing, zeros alone; where the file system cannot clear, an empty
+// file), its backup the version before.
 // Opening it says it is damaged and names that backup; saving the project
 // over it keeps the backup whole (the damaged file is not kept), and 上書
 // says so.
@@ -185,8 +187,15 @@ TEST_F(SaveAnswersTest, AFileCutShortByAKilledSaveNamesItsBackupAndASaveOverItKe
   } cases[] = {
       {"a beginning", std::string(next.begin(), next.begin() + static_cast<long>(next.size() / 2)),
        "次のファイルはデータが異常なため、読み込みを途中で中止しました。\n\n"},
+      {"a beginning, then the old bytes cleared to zeros",
+       std::string(next.begin(), next.begin() + static_cast<long>(next.size() / 2)) +
+           std::string(before.size() - next.size() / 2, '\0'),
+       "次のファイルはデータが異常なため、読み込みを途中で中止しました。\n\n"},
+      {"cleared to zeros, nothing written yet", std::string(before.size(), '\0'),
+       "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があります"
+       "）。\n\n"},
       {"empty", std::string(),
-       "次のファイルは空か途中で切れているため、読み込めません（保存が途中で中断された可能性があります）。\n"
+       "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があります）。\n"
        "\n"},
   };
   for (const auto& c : cases) {
@@ -211,7 +220,7 @@ TEST_F(SaveAnswersTest, AFileCutShortByAKilledSaveNamesItsBackupAndASaveOverItKe
 
     // Opening the file cut short names the backup.
     Put("plan.tyc", std::string_view(c.left));
-    const bool broken = !c.left.empty();
+    const bool broken = !c.left.empty() && c.left[0] != '\0';
     ModifiedFlag = 0;
     files.Answer(path);
     boxes.Expect("読込ファイルエラー", IDOK);
