@@ -54,10 +54,13 @@ std::string OverwritePathOf(const std::string& path);
 // (ReplaceFileSafely: never older than the version replaced, the file
 // itself kept by a second name; where a copy must be made instead, one of
 // at most MaxProjectFileBytes). A failed save, false with *error set to the
-// reason (FileErrorReason, or what SavableProjectBytes refused), leaves both
-// the file and the backup as they were; *failedPath, when given, names the
-// file the failure concerns (path, or the backup). Saving onto the backup's own name
-// replaces it (there is then no backup of it).
+// reason (FileErrorReason, or what SavableProjectBytes refused), leaves the
+// file and the backup as they were, but where ReplaceFileSafely says
+// otherwise (an older backup of another user's that cannot be kept; a
+// write in place that could not be undone, whose reason names the backup);
+// *failedPath, when given, names the file the failure concerns (path, or
+// the backup). Saving onto the backup's own name replaces it (there is then
+// no backup of it).
 bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
                                std::string* failedPath = nullptr);
 // The same at a place found before (FilePlace.h): written where the path led

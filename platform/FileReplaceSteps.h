@@ -158,11 +158,14 @@ struct BackupName {
 // permissions, access list and attributes). With backup (not null), the
 // version there first becomes the backup, a copy flushed to the disk (at
 // most largest bytes; NarrowToReplaced where it cannot carry what the file
-// carries), and only then is the file cut to nothing and written anew: a
-// save killed at any moment leaves the backup whole and the file old, new,
-// or a beginning of the new one (never the new bytes followed by old ones).
-// A failure of the write puts the old bytes back, and the backup as it was.
-// *concerned: the path the failure concerns.
+// carries); then the new version's room is reserved, and only then are the
+// file's bytes cleared (or the file cut to nothing) and the new version
+// written: a save killed at any moment leaves the backup whole and the file
+// old, new, or a beginning of the new one, followed by zeros where the old
+// bytes were cleared (never the new bytes followed by old ones). Without
+// the room, nothing is written nor cut (Refused::NoRoom). A failure of the
+// write after the clearing puts the old bytes back, and the backup as it
+// was. *concerned: the path the failure concerns.
 Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const unsigned char* data,
                          std::size_t size, BackupName* backup, const std::string& backupPath,
                          std::size_t largest, std::string* concerned, std::string* note, FileStamp* written);

@@ -35,8 +35,8 @@
 #include "files/ProjectFileOpen.h"
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
-#include "platform/FilePlace.h"
 #include "platform/FileErrorReason.h"
+#include "platform/FilePlace.h"
 #include "tests/support/TestOnlyFunctions.h"
 
 namespace fs = std::filesystem;
@@ -626,9 +626,10 @@ TEST_F(BoundedOpenTest, WhatCannotBeAProjectIsRefusedPromptly) {
   ReadRefusal refusal;
   const std::vector<unsigned char> bytes = ReadProjectFileBytes(fifo.string(), &refusal);
   EXPECT_EQ(OpenProjectFile(bytes, fifo.string(), refusal), OpenResult::Unreadable);
-  EXPECT_EQ(boxes.Calls().back().text,
-            "読み込み出来ないファイルです。\n通常のファイルではなく、特殊なファイル（名前付きパイプ）です。\n\n" +
-                fifo.string());
+  EXPECT_EQ(
+      boxes.Calls().back().text,
+      "読み込み出来ないファイルです。\n通常のファイルではなく、特殊なファイル（名前付きパイプ）です。\n\n" +
+          fifo.string());
   EXPECT_EQ(CurrentFilePath, UntitledFilePath);
 }
 

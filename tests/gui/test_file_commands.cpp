@@ -158,7 +158,8 @@ TEST_F(FileCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   const std::string fifo = PathOf("pipe.tyc");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const char* const kCutShort =
-      "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があります）。\n"
+      "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があ"
+      "ります）。\n"
       "\n";
   const struct {
     const char* name;

@@ -192,10 +192,12 @@ TEST_F(SaveAnswersTest, AFileCutShortByAKilledSaveNamesItsBackupAndASaveOverItKe
            std::string(before.size() - next.size() / 2, '\0'),
        "次のファイルはデータが異常なため、読み込みを途中で中止しました。\n\n"},
       {"cleared to zeros, nothing written yet", std::string(before.size(), '\0'),
-       "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があります"
+       "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性が"
+       "あります"
        "）。\n\n"},
       {"empty", std::string(),
-       "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があります）。\n"
+       "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性が"
+       "あります）。\n"
        "\n"},
   };
   for (const auto& c : cases) {
