@@ -1,6 +1,8 @@
 #pragma once
-// What the tests of saves read and write in a folder of their own: a file's
-// bytes, a file put there, and the names a folder holds.
+// What the tests of saves read and write in a folder of their own: the
+// folder, a file's bytes, a file put there, and the names a folder holds.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A new folder of the test's own in the temporary folder, named after name
+// ("quilmora-<name>-" and six characters); empty where none could be made.
+inline std::filesystem::path NewScratchFolder(std::string_view name) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / ("quilmora-" + std::string(name) + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
 
 // The bytes of the file at p (empty where there is none).
 inline std::string Contents(const std::filesystem::path& p) {

@@ -68,9 +68,8 @@ Flushed Of(const fs::path& p) {
 class SaveFlushesTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quilmora-flushes-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = NewScratchFolder("flushes");
+    ASSERT_FALSE(dir_.empty());
     file_ = dir_ / "plan.tyc";
     backup_ = dir_ / "plan.BAK";
     Put(file_, "version before");

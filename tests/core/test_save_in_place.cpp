@@ -105,9 +105,8 @@ class SaveInPlaceTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "quilmora-in-place-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = NewScratchFolder("in-place");
+    ASSERT_FALSE(dir_.empty());
     file_ = dir_ / "plan.tyc";
     backup_ = dir_ / "plan.BAK";
   }

@@ -47,9 +47,8 @@ int WriteSlowly(SaveStep step, std::size_t) {
 class SaveOneAtATimeTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quilmora-one-save-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = NewScratchFolder("one-save");
+    ASSERT_FALSE(dir_.empty());
     file_ = dir_ / "plan.tyc";
     backup_ = dir_ / "plan.BAK";
   }
