@@ -139,8 +139,11 @@ PathToSeenFile CompareWithSeenFile(const FilePlace& place) {
       file.Entry == seenFile.Entry || (IsSameName(file, seenFile) && IsSameFolder(file, seenFile));
   if (place.FileFolder() < 0 || (sameName && !now.Stamp.Exists)) return PathToSeenFile::Gone;
   if (!sameName) return PathToSeenFile::Elsewhere;
-  return IsSameFile(now.Stamp, gSeenFile.Stamp) || SeenVersionIsABackup(place) ? PathToSeenFile::Changed
-                                                                               : PathToSeenFile::Replaced;
+  if (IsSameFile(now.Stamp, gSeenFile.Stamp)) return PathToSeenFile::Changed;
+  // Another file linked to the name has other names: it is named by them,
+  // even where a save by a new file made the version seen the backup.
+  if (!OtherNamesInFolder(place, 1).empty()) return PathToSeenFile::Replaced;
+  return SeenVersionIsABackup(place) ? PathToSeenFile::Changed : PathToSeenFile::Replaced;
 }
 
 // The question before a save over path that now leads to another file

@@ -144,6 +144,11 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
                          std::size_t size, BackupName* backup, const std::string& backupPath,
                          std::size_t largest, std::string* concerned, std::string* note, FileStamp* written) {
   *concerned = place.Path();
+  // Something else put at the name meanwhile (a FIFO, a device) is named as what it is.
+  struct stat named;
+  if (::fstatat(place.FileFolder(), place.FileName().c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+    return Errno(errno);
+  if (!S_ISREG(named.st_mode)) return S_ISDIR(named.st_mode) ? Errno(EISDIR) : OddFile(named);
   // Opened for reading too: its version is kept (in the backup, and in
   // memory to put back after a failed write).
   FileDescriptor fd(::openat(place.FileFolder(), place.FileName().c_str(),

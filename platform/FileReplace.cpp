@@ -271,15 +271,18 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
     return false;
   }
   const std::string& path = place.Path();
+  // Written only over the version found when the place was found: another
+  // file there now (or none, or one where there was none) is told before
+  // anything else of it, whatever would refuse it.
+  const FileStamp& found = place.Resolved().Stamp;
   struct stat st;
+  const bool there = ::fstatat(place.FileFolder(), place.FileName().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if ((there || errno == ENOENT) && (there != found.Exists || (there && !IsVersionFound(st, found))))
+    return fail(Refusal(Refused::Changed), path);
   bool exists = false;
   std::string concerned;
   if (const Failure refusal = RefusalToReplace(place, &st, &exists, &concerned))
     return fail(refusal, concerned);
-  // Written only over the version found when the place was found.
-  const FileStamp& found = place.Resolved().Stamp;
-  if (exists != found.Exists || (exists && !IsVersionFound(st, found)))
-    return fail(Refusal(Refused::Changed), path);
   const int folder = place.FileFolder();
   const std::string& name = place.FileName();
   BackupName backup;

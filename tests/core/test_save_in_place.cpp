@@ -280,6 +280,29 @@ TEST_F(SaveInPlaceTest, WithoutRoomForTheNewVersionNothingIsWrittenNorCut) {
   }
 }
 
+// A FIFO put at the file's name while the save runs (once the file was
+// held) is named as what it is, and nothing is written into it or beside it.
+const char* fifoAt = nullptr;
+int PutAFifoAtTheName(SaveStep step, std::size_t) {
+  if (step != SaveStep::Metadata) return 0;
+  if (fifoAt && ::unlink(fifoAt) == 0) (void)::mkfifo(fifoAt, 0644);
+  fifoAt = nullptr;
+  return EOPNOTSUPP;
+}
+
+TEST_F(SaveInPlaceTest, AFifoPutAtTheNameDuringASaveIsNamedAsSuch) {
+  Put(file_, "previous version");
+  Put(backup_, "older backup");
+  fifoAt = file_.c_str();
+  std::string reason, failed;
+  EXPECT_FALSE(SaveWith(PutAFifoAtTheName, "new version", &reason, &failed));
+  EXPECT_EQ(reason, "同じ名前の特殊なファイル（名前付きパイプ）があります。");
+  EXPECT_EQ(failed, file_.string());
+  EXPECT_TRUE(fs::is_fifo(file_));
+  EXPECT_EQ(Contents(backup_), "older backup");
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+}
+
 // Without a backup (a PDF), the version before is kept in memory only: a
 // failed write puts it back; a file too large to be kept is refused with its
 // size before anything is written.

@@ -202,6 +202,14 @@ TEST_F(SaveOneAtATimeTest, APlaceFoundBeforeItsFileChangedIsNotWritten) {
        },
        "another project"},
       {"another file renamed to the name", true, [&] { fs::rename(other, file_); }, "another project"},
+      // Told as another file, before what would refuse that file.
+      {"a read-only file linked to the name", true,
+       [&] {
+         fs::remove(file_);
+         fs::permissions(other, fs::perms::owner_read);
+         fs::create_hard_link(other, file_);
+       },
+       "another project"},
       {"the file removed", true, [&] { fs::remove(file_); }, nullptr},
       {"a file come where there was none", false, [&] { Put(file_, "come meanwhile"); }, "come meanwhile"},
   };
@@ -210,6 +218,7 @@ TEST_F(SaveOneAtATimeTest, APlaceFoundBeforeItsFileChangedIsNotWritten) {
       SCOPED_TRACE(std::string(c.what) + (inPlace ? ", in place" : ", by a rename"));
       fs::remove(file_);
       fs::remove(backup_);
+      fs::remove(other);
       Put(other, "another project");
       if (c.existed) Put(file_, "version asked about");
       const FilePlace place(file_.string());

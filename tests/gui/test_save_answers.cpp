@@ -80,14 +80,26 @@ TEST_F(SaveAnswersTest, OverwriteTellsWhetherTheVersionBeforeWasRenamedOrCopied)
 
 // While the changed-on-disk question is open, another project is linked at
 // the name: はい does not write into it (nor, by a save in place, through
-// it); the program asks again, naming it, and writes only where the user
-// says so once more.
+// it); the program asks again, naming it by its other name (also where the
+// first question was about another instance's save), and writes only where
+// the user says so once more.
 TEST_F(SaveAnswersTest, AnAnswerHoldsOnlyForTheFileItWasAbout) {
-  for (const int secondAnswer : {IDNO, IDYES}) {
-    SCOPED_TRACE(secondAnswer == IDYES ? "はい again" : "いいえ the second time");
+  const struct {
+    const char* what;
+    int secondAnswer;
+    bool byASave;  // the file was changed by a save of another instance, the version opened its backup
+  } cases[] = {
+      {"another file renamed there, いいえ the second time", IDNO, false},
+      {"another file renamed there, はい again", IDYES, false},
+      {"another instance's save, いいえ the second time", IDNO, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int secondAnswer = c.secondAnswer;
     const std::string path = OpenEdited(ProjectWithColumnAt(98, 100));
-    // The version opened keeps a name, so that no file made later takes its inode.
-    ASSERT_EQ(::link(path.c_str(), PathOf("opened.keep").c_str()), 0);
+    // The version opened keeps a name (where another instance's save puts
+    // it), so that no file made later takes its inode.
+    ASSERT_EQ(::link(path.c_str(), PathOf(c.byASave ? "plan.BAK" : "opened.keep").c_str()), 0);
     const std::vector<unsigned char> changed = ProjectWithColumnAt(97, 100);
     Put("plan.tyc.new", changed);
     ASSERT_EQ(::rename(PathOf("plan.tyc.new").c_str(), path.c_str()), 0);
@@ -95,7 +107,7 @@ TEST_F(SaveAnswersTest, AnAnswerHoldsOnlyForTheFileItWasAbout) {
     const std::vector<unsigned char> other = ProjectWithColumnAt(96, 100);
     const std::string otherPath = Put("other.tyc", other);
     const std::string otherBytes(other.begin(), other.end());
-    const std::string asked = ReplacedQuestion(path, TimeAndSizeOf(path));
+    const std::string asked = c.byASave ? path + kChangedOnDisk : ReplacedQuestion(path, TimeAndSizeOf(path));
     SetSaveFailureHookForTests(RefuseMetadata);
     const std::size_t calls = boxes.Calls().size();
     boxes.Expect("上書き保存", IDYES, [&] {
