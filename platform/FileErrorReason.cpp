@@ -136,10 +136,13 @@ std::string ForeignFileInSharedFolderReason() {
 
 std::string NotReadableReason() { return "読み取り権限がありません。"; }
 
+std::string SpecialFileKind(unsigned type) {
+  return type == S_IFIFO                      ? "（名前付きパイプ）"
+         : type == S_IFCHR || type == S_IFBLK ? "（デバイス）"
+         : type == S_IFSOCK                   ? "（ソケット）"
+                                              : "";
+}
+
 std::string SpecialFileReason(unsigned type) {
-  const char* what = type == S_IFIFO                      ? "（名前付きパイプ）"
-                     : type == S_IFCHR || type == S_IFBLK ? "（デバイス）"
-                     : type == S_IFSOCK                   ? "（ソケット）"
-                                                          : "";
-  return std::string("通常のファイルではなく、特殊なファイル") + what + "です。";
+  return "通常のファイルではなく、特殊なファイル" + SpecialFileKind(type) + "です。";
 }

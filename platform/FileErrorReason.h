@@ -35,3 +35,6 @@ std::string NotReadableReason();
 // Something at a file's name that is no file, of file type type (S_IFIFO,
 // S_IFCHR, S_IFBLK, S_IFSOCK): 「通常のファイルではなく、特殊なファイル（名前付きパイプ）です。」
 std::string SpecialFileReason(unsigned type);
+// What kind of special file that is, as those reasons name it:
+// 「（名前付きパイプ）」, 「（デバイス）」, 「（ソケット）」, or nothing.
+std::string SpecialFileKind(unsigned type);

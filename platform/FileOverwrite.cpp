@@ -148,7 +148,7 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
   struct stat named;
   if (::fstatat(place.FileFolder(), place.FileName().c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
     return Errno(errno);
-  if (!S_ISREG(named.st_mode)) return S_ISDIR(named.st_mode) ? Errno(EISDIR) : OddFile(named);
+  if (const Failure refusal = RefusalOfKind(named)) return refusal;
   // Opened for reading too: its version is kept (in the backup, and in
   // memory to put back after a failed write).
   FileDescriptor fd(::openat(place.FileFolder(), place.FileName().c_str(),

@@ -51,19 +51,8 @@ std::string ReasonOf(const Failure& failure) {
     return "ファイルが大きすぎるため、書き込みに失敗したときに元に戻せるよう控えておくことができません" +
            size + "。";
   if (failure.TooLarge >= 0) return "ファイルが大きすぎるため、バックアップを作れません" + size + "。";
-  switch (failure.OddType) {
-    case 0:
-      return FileErrorReason(failure.Error);
-    case S_IFIFO:
-      return "同じ名前の特殊なファイル（名前付きパイプ）があります。";
-    case S_IFCHR:
-    case S_IFBLK:
-      return "同じ名前の特殊なファイル（デバイス）があります。";
-    case S_IFSOCK:
-      return "同じ名前の特殊なファイル（ソケット）があります。";
-    default:
-      return "同じ名前の特殊なファイルがあります。";
-  }
+  if (failure.OddType == 0) return FileErrorReason(failure.Error);
+  return "同じ名前の特殊なファイル" + SpecialFileKind(failure.OddType) + "があります。";
 }
 
 namespace {
@@ -147,8 +136,7 @@ Failure RefusalToReplace(const FilePlace& place, struct stat* st, bool* exists, 
   *exists = ::fstatat(folder, name, st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!*exists && errno != ENOENT) return Errno(errno);
   if (*exists) {
-    if (S_ISDIR(st->st_mode)) return Errno(EISDIR);
-    if (!S_ISREG(st->st_mode)) return OddFile(*st);
+    if (const Failure refusal = RefusalOfKind(*st)) return refusal;
     // Read-only for everyone (also for a superuser, whom access() would let
     // through), for this user, or on a read-only file system.
     if ((st->st_mode & 0222) == 0) return Errno(EACCES);
@@ -206,7 +194,7 @@ Failure HoldReplaced(int folder, const std::string& name, const FileStamp& found
   if (hold.Get() < 0) return errno == ENOENT || errno == ELOOP ? Refusal(Refused::Changed) : Errno(errno);
   struct stat held;
   if (::fstat(hold.Get(), &held) != 0) return Errno(errno);
-  if (!S_ISREG(held.st_mode)) return S_ISDIR(held.st_mode) ? Errno(EISDIR) : OddFile(held);
+  if (const Failure refusal = RefusalOfKind(held)) return refusal;
   for (int waited = 0; ::flock(hold.Get(), LOCK_EX | LOCK_NB) != 0; waited += 20) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) break;  // no such locks here

@@ -59,6 +59,12 @@ inline Failure Refusal(Refused why) { return {0, 0, -1, 0, why, false}; }
 inline Failure OddFile(const struct stat& st) {
   return {0, st.st_mode & S_IFMT, -1, 0, Refused::Nothing, false};
 }
+// What keeps a save from writing the file of status st at a file's name:
+// nothing for a regular file, a folder (EISDIR), anything else (OddFile).
+inline Failure RefusalOfKind(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return {};
+  return S_ISDIR(st.st_mode) ? Errno(EISDIR) : OddFile(st);
+}
 inline Failure TooLargeToKeep(long long size, std::size_t largest, bool noBackup) {
   return {0, 0, size, largest, Refused::Nothing, noBackup};
 }
