@@ -24,8 +24,7 @@ const char* const AreaOverlapCaption = "屋根床等入力エラー";
 const char* const TopStoreyFloorMessage = "最上階には入力出来ません。\n\n屋根に切り替えて下さい。\n";
 const char* const FloorInputCaption = "床入力問い合わせ";
 const char* const AtticIgnoredQuestion =
-    "一般診断（簡易耐力表）では、小屋裏入力は無視されます。\n\nそれでも入力しますか？\n\n入力する --- "
-    "はい\n\n入力しない --- いいえ\n\n";
+    "一般診断（簡易耐力表）では、小屋裏入力は無視されます。\n\nそれでも入力しますか？\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";
 const char* const AtticIgnoredCaption = "小屋裏入力問い合わせ";
 const char* const AtticBelowQuestion =
     "下の階にも小屋裏を入力する必要があります。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";

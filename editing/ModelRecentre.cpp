@@ -94,8 +94,7 @@ bool ShiftModel(RecentreShift shift) {
 RecentreResult RecentreModel() {
   if (ModelIsCentred()) return RecentreResult::Centred;
   if (MessageBox(
-          "データ位置が偏っています。中央付近に移動しますか？\n\n移動する --- はい\n\nそのまま続ける --- "
-          "いいえ\n\n注）'はい'で表示位置がずれる場合は、\n\n   読み直して'いいえ'を押して下さい。",
+          "データ位置が偏っています。中央付近に移動しますか？\n\n移動する --- はい\n\nそのまま続ける --- いいえ\n\n注）'はい'で表示位置がずれる場合は、\n\n   読み直して'いいえ'を押して下さい。",
           "データ位置の問い合わせ", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return RecentreResult::Declined;
   const RecentreShift shift = RecentreShiftOfModel();

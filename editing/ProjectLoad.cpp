@@ -77,9 +77,7 @@ ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const st
     // Empty, too short to tell its kind, or cleared to zeros: what a save
     // killed half-way leaves.
     MessageBox(
-        "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性が"
-        "あります"
-        "）。\n\n" +
+        "次のファイルは空か、書き込みが途中で止まっているため、読み込めません（保存が途中で中断された可能性があります）。\n\n" +
             path + BackupNote(path),
         "読込ファイルエラー", MB_ICONEXCLAMATION);
     return {OpenResult::Unreadable, false};

@@ -142,7 +142,6 @@ inline constexpr const char* WallOnColumnMessage =
 inline constexpr const char* WallBraceQuestion =
     "有開口壁に筋かいを入れますか。\n\n入力する --- はい\n\n入力しない --- いいえ\n\n";
 inline constexpr const char* WallDiagnosisOnlyQuestion =
-    "診断専用壁要素は改修時の補強に使えません。\n\nそれでも入力する --- はい\n\n　　　入力しない --- "
-    "いいえ\n\n";
+    "診断専用壁要素は改修時の補強に使えません。\n\nそれでも入力する --- はい\n\n　　　入力しない --- いいえ\n\n";
 inline constexpr const char* WallDiagnosisOnlyCaption = "診断専用壁要素";
 inline constexpr const char* WallNoStrengthMessage = "耐力無壁には耐力要素は入れられません。\n\n";

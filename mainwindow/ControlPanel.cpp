@@ -76,9 +76,8 @@ void TQuilmoraForm::BuildControlPanel() {
   QFont small = Panel1->font();
   small.setPointSize(8);
   Panel1->setFont(small);
-  Panel1->setStyleSheet(
-      QStringLiteral("QGroupBox { margin-top: 1.2em; } QPushButton { padding: 1px 2px; } "
-                     "QRadioButton, QCheckBox { spacing: 3px; }"));
+  Panel1->setStyleSheet(QStringLiteral(
+      "QGroupBox { margin-top: 1.2em; } QPushButton { padding: 1px 2px; } QRadioButton, QCheckBox { spacing: 3px; }"));
   QVBoxLayout* column = NewColumnLayout(Panel1, 1, 1, 1, 1, 2);
 
   auto* saveRow = new QHBoxLayout;

@@ -40,14 +40,11 @@ namespace {
 ReportPreviewOpener gReportOpener;
 
 const char* const kCloseQuestion =
-    "保存してから終了しますか？\n\n保存して終了　　　はい\n\n保存しないで終了　いいえ\n\n終了しない　　　　キ"
-    "ャンセル";
+    "保存してから終了しますか？\n\n保存して終了　　　はい\n\n保存しないで終了　いいえ\n\n終了しない　　　　キャンセル";
 const char* const kNewQuestion =
-    "現在の編集データは破棄されます。\n\n破棄して新規作成する。　　　　　　　はい\n\n保存するので新規作成を中"
-    "止する　　　いいえ";
+    "現在の編集データは破棄されます。\n\n破棄して新規作成する。　　　　　　　はい\n\n保存するので新規作成を中止する　　　いいえ";
 const char* const kOpenQuestion =
-    "別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄して読み込む　　　　　　　　　　はい\n\n保"
-    "存するので読み込みを中止する　　　いいえ";
+    "別のデータを読み込むと現在の編集データは破棄されます。\n\n破棄して読み込む　　　　　　　　　　はい\n\n保存するので読み込みを中止する　　　いいえ";
 // Before a save over a path of the project's own file that no longer leads
 // to the version the project saw: its file changed, gone, or another file
 // (each text follows the path).
@@ -68,11 +65,9 @@ const char* const kOverwriteNameTooLong =
     "\n\n拡張子を .tyc に替えるとファイル名が長すぎるため、上書き保存できません。\n\n"
     "名前を短くして「名前を付けて保存」で保存しますか？";
 const char* const kOpenFilter =
-    "改修ファイル (*.tyc)|*.tyc|2012年診断ファイル (*.tyb)|*.tyb|2004診断ファイル (*.ty0)|*.ty0|"
-    "2012年版改修ファイル(*.ty3)|*.ty3|2004年版改修ファイル(*.ty2)|*.ty2|すべてのファイル (*.*)|*.*";
+    "改修ファイル (*.tyc)|*.tyc|2012年診断ファイル (*.tyb)|*.tyb|2004診断ファイル (*.ty0)|*.ty0|2012年版改修ファイル(*.ty3)|*.ty3|2004年版改修ファイル(*.ty2)|*.ty2|すべてのファイル (*.*)|*.*";
 const char* const kSaveFilter =
-    "耐震ファイル (*.tyc)|*.tyc|耐震ファイル (*.ty3)|*.ty3|耐震ファイル (*.ty2)|*.ty2|すべてのファイル "
-    "(*.*)|*.*";
+    "耐震ファイル (*.tyc)|*.tyc|耐震ファイル (*.ty3)|*.ty3|耐震ファイル (*.ty2)|*.ty2|すべてのファイル (*.*)|*.*";
 
 // The project's own file as it was when it was read or last written: the
 // path as the project names it, where that path led then (every name on its

@@ -22,12 +22,10 @@ void TgaiyouDlg::BuildDisplayPage() {
 QGroupBox* TgaiyouDlg::BuildWallQuantityBox() {
   Gkaberyou = Coloured(NewGroupBox(TabSheet8, "Gkaberyou", "壁量計算"), 0xF0CAA6);
   auto* kaberyou = new QVBoxLayout(Gkaberyou);
-  for (const char* note : {"注!） "
-                           "壁量計算には、必要耐力算定に於いて「必要耐力表を用いる方法」または「簡易耐力表を"
-                           "用いる方法」が必要になります。",
-                           " 　　 "
-                           "精密診断法の「建築基準法に準拠」または「簡易重量表を用いる方法」を選択中は壁量計"
-                           "算が行われないので注意して下さい。"}) {
+  static const char* const kNotes[] = {
+      "注!） 壁量計算には、必要耐力算定に於いて「必要耐力表を用いる方法」または「簡易耐力表を用いる方法」が必要になります。",
+      " 　　 精密診断法の「建築基準法に準拠」または「簡易重量表を用いる方法」を選択中は壁量計算が行われないので注意して下さい。"};
+  for (const char* note : kNotes) {
     QLabel* label = Label(Gkaberyou, note);
     TextColoured(label, kMaroonText);
     label->setWordWrap(true);

@@ -32,12 +32,9 @@ std::string ReasonOf(const Failure& failure) {
     case Refused::ReplacedMeanwhile:
       return "保存の途中で、ほかのプログラムがファイルを別のファイルに置き換えました。";
     case Refused::NoRoom:
-      return "ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していませ"
-             "ん。";
+      return "ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していません。";
     case Refused::Busy:
-      return "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直し"
-             "てく"
-             "ださい。";
+      return "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直してください。";
     case Refused::Changed:
       return "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。";
     case Refused::Nothing:

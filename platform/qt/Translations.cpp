@@ -22,10 +22,8 @@ constexpr QtText kQtTexts[] = {
     // The set-up's 印刷部数 tab: the page list beside ページ指定 and its tip.
     {"QPrintSettingsOutput", "Pages", "ページ指定"},
     {"QPrintSettingsOutput",
-     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
-     "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
-     "印刷するページか範囲をコンマで区切って指定します。範囲は二つのページ番号をハイフンでつないで指定"
-     "します。例: 3,5-7,9 で 3、5、6、7、9 ページを印刷します。"},
+     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "印刷するページか範囲をコンマで区切って指定します。範囲は二つのページ番号をハイフンでつないで指定します。例: 3,5-7,9 で 3、5、6、7、9 ページを印刷します。"},
     // Its オプション tab.
     {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
     {"QPrintSettingsOutput", "Off", "オフ"},
@@ -34,10 +32,8 @@ constexpr QtText kQtTexts[] = {
     // The set-up's messages at 印刷.
     {"QPrintDialog", "Invalid Pages Definition", "ページ指定の誤り"},
     {"QPrintDialog",
-     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define "
-     "ranges and make sure ranges do not intersect with each other.",
-     "ページ指定「%1」が正しくありません。ページと範囲は「,」で区切り、範囲は最初と最後のページ番号を「-」で"
-     "つないで、範囲どうしが重ならないように指定してください。"},
+     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.",
+     "ページ指定「%1」が正しくありません。ページと範囲は「,」で区切り、範囲は最初と最後のページ番号を「-」でつないで、範囲どうしが重ならないように指定してください。"},
     {"QPrintDialog", "Duplex Settings Conflicts", "両面印刷の設定の矛盾"},
     {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
      "両面印刷の設定に、両立しない組み合わせがあります。直しますか？"},

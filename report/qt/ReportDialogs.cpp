@@ -119,9 +119,9 @@ constexpr ReportPageKind CheckBoxWithoutAPrintPosition() {
 // "FamilyWithACheckBoxButNoPrintPosition<PageCentreOfGravity>".
 template <ReportPageKind Family>
 struct FamilyWithACheckBoxButNoPrintPosition {
-  static_assert(Family == ReportPageKindCount,
-                "the family in <> names a print check box in PreviewTabs but has no print position: give it "
-                "its place in print order in PrintPositionKinds (report/ReportFamilies.h)");
+  static_assert(
+      Family == ReportPageKindCount,
+      "the family in <> names a print check box in PreviewTabs but has no print position: give it its place in print order in PrintPositionKinds (report/ReportFamilies.h)");
   static constexpr bool None = true;
 };
 static_assert(FamilyWithACheckBoxButNoPrintPosition<CheckBoxWithoutAPrintPosition()>::None);

@@ -72,8 +72,7 @@ bool ReadTheSetUpsPageList(QPrintDialog& dialog, bool toPrinter, std::optional<S
   if (!reading.IsList()) {
     const QString told =
         QStringLiteral(
-            "ページ指定「%1」は読み取れません。\n%2\nページ番号と範囲を「,」で区切り、範囲は最初と最後の"
-            "ページ番号を「-」でつないで指定してください（例: 1,3-5,8）。")
+            "ページ指定「%1」は読み取れません。\n%2\nページ番号と範囲を「,」で区切り、範囲は最初と最後のページ番号を「-」でつないで指定してください（例: 1,3-5,8）。")
             .arg(text, QString::fromStdString(reading.fault));
     MessageBox(told.toStdString(), "印刷", MB_ICONEXCLAMATION);
     return false;
