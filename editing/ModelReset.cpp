@@ -75,16 +75,3 @@ void ResetModel(int32_t mode) {
   ModifiedFlag = 0;
   RefreshMainWindow();
 }
-
-void RestoreProjectStartValues() {
-  RestoreProjectSettingsStartValues();
-  RestoreElementTableStartValues();
-  GridModule = DefaultGridModule;
-}
-
-void RestoreProjectStartValuesBeforeLoad() {
-  int32_t mudWallFlags[MudWallTableRows];
-  for (int r = 0; r < MudWallTableRows; ++r) mudWallFlags[r] = MudWallTable[r].DiagnosisOnly;
-  RestoreProjectStartValues();
-  for (int r = 0; r < MudWallTableRows; ++r) MudWallTable[r].DiagnosisOnly = mudWallFlags[r];
-}

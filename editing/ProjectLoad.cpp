@@ -1,13 +1,10 @@
 #include "editing/ProjectLoad.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
 
 #include "editing/ModelReset.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFileWhole.h"
 #include "model/FileState.h"
 #include "model/FoundationClass.h"
 #include "model/ModelExtents.h"
@@ -34,33 +31,6 @@ void FinishProjectLoad(bool complete) {
   // The variant panel tells the loaded variant and its weight class.
   SetVariantPanel();
   if (!complete) ForgetPathOfPartialLoad();
-}
-
-std::optional<bool> ReadsAsWholeProject(std::span<const unsigned char> file, const std::string& path) {
-  const ProjectFileFormat format = IdentifyProjectFile(file, path);
-  if (format == ProjectFileFormat::Unreadable) return false;
-  // The reader fills the model: it runs in a child process, over its own
-  // copy of the model, and tells only whether it read the file to its end.
-  // The child does nothing else (no window, no output) and ends at once.
-  const pid_t child = ::fork();
-  if (child == 0) {
-    RestoreProjectStartValuesBeforeLoad();
-    ::_exit(RunProjectFileReader(format, file.subspan(ProjectFileMagicBytes)) ? 0 : 1);
-  }
-  if (child < 0) return std::nullopt;
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return std::nullopt;
-  if (!WIFEXITED(status)) return std::nullopt;
-  return WEXITSTATUS(status) == 0;
-}
-
-std::string WholeBackupOf(const std::string& path) {
-  const std::string backup = BackupPathOf(path);
-  const FilePlace place(backup);
-  ReadRefusal refusal;
-  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, nullptr, &refusal);
-  return !bytes.empty() && ReadsAsWholeProject(bytes, backup) == true ? backup : std::string();
 }
 
 OpenResult OpenProjectFile(std::span<const unsigned char> file, const std::string& path,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/ProjectFileOpen.h"
+#include "files/ProjectFileWhole.h"  // ReadsAsWholeProject, WholeBackupOf
 #include "platform/FilePlace.h"
 
 enum class OpenResult {
@@ -63,13 +64,3 @@ ProjectLoadOutcome LoadProjectFile(std::span<const unsigned char> file, const st
 // project (a save killed half-way leaves the version before there), it
 // names the backup too.
 void ShowRefusedLoadMessage(const std::string& path, bool somethingKept);
-
-// Whether the bytes of the file at path read as a whole project, as File >
-// Open reads them, without touching the model: the reader runs in a child
-// process, over that process's copy of the model. Nothing where it cannot
-// be told (no process could be made).
-std::optional<bool> ReadsAsWholeProject(std::span<const unsigned char> file, const std::string& path);
-
-// The backup beside the project file at path (BackupPathOf) where it reads
-// as a whole project; empty where there is none, or none whole.
-std::string WholeBackupOf(const std::string& path);

@@ -21,6 +21,7 @@
 #include <vector>
 
 class FilePlace;
+struct FileStamp;
 struct SaveReport;
 
 // The whole project in the current layout, magic included. A number beyond
@@ -50,8 +51,8 @@ std::string OverwritePathOf(const std::string& path);
 
 // Writes the project to path in the current layout (SavableProjectBytes)
 // through a temporary file that replaces path only once it is complete on
-// the disk; the file that was at path becomes its backup
-// (ReplaceFileSafely: never older than the version replaced, the file
+// the disk; the file that was at path becomes its backup, where the rule
+// below keeps it (ReplaceFileSafely: never older than the version replaced, the file
 // itself kept by a second name; where a copy must be made instead, one of
 // at most MaxProjectFileBytes). A failed save, false with *error set to the
 // reason (FileErrorReason, or what SavableProjectBytes refused), leaves the
@@ -65,10 +66,20 @@ bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
                                std::string* failedPath = nullptr);
 // The same at a place found before (FilePlace.h): written where the path led
 // then, whatever changed on the way since, over the version found then
-// (ReplaceFileAt); *report, when given, tells what the save did. Without
-// keepBackup the backup is left as it is (the file replaced is not kept).
+// (ReplaceFileAt); *report, when given, tells what the save did.
+// knownWhole, where given, is a version of a file that the caller knows to
+// be a whole project (the one the project was read from or written to
+// last): see below.
+//
+// Every save of a project, whoever calls it, keeps the file it replaces as
+// the backup only by KeepsAsBackup (ProjectFileWhole.h): a file at the name
+// that is no project the reader takes (damaged, empty, cut short, larger
+// than any project, of another kind) never replaces a backup that is a
+// whole project; the backup is then left as it is (report->Backup is
+// BackupKept::None). The file is judged as the save holds it, once no
+// other save of it runs; a version equal to knownWhole is not read again.
 bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath = nullptr,
-                               SaveReport* report = nullptr, bool keepBackup = true);
+                               SaveReport* report = nullptr, const FileStamp* knownWhole = nullptr);
 
 bool ReadProjectFile(std::span<const unsigned char> afterMagic);
 bool ReadYtbFile(std::span<const unsigned char> afterMagic);

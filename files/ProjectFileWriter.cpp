@@ -4,6 +4,7 @@
 #include "files/ProjectFile.h"
 #include "files/ProjectFileLayout.h"
 #include "files/ProjectFileOpen.h"
+#include "files/ProjectFileWhole.h"
 #include "model/ModelValidation.h"
 #include "platform/FileAccess.h"
 #include "platform/FilePlace.h"
@@ -53,11 +54,15 @@ bool SaveProjectFileWithBackup(const std::string& path, std::string* error, std:
 }
 
 bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath,
-                               SaveReport* report, bool keepBackup) {
+                               SaveReport* report, const FileStamp* knownWhole) {
   if (failedPath) *failedPath = place.Path();
   std::vector<unsigned char> bytes;
   if (!SavableProjectBytes(bytes, error)) return false;
-  return ReplaceFileAt(place, bytes.data(), bytes.size(),
-                       keepBackup ? BackupPathOf(place.Path()) : std::string(), MaxProjectFileBytes, error,
-                       failedPath, report);
+  const std::string backupPath = BackupPathOf(place.Path());
+  const auto keeps = [&](int file, const FileStamp& version, int backupFolder,
+                         const std::string& backupName) {
+    return KeepsAsBackup({file, &version, &place.Path(), backupFolder, &backupName, &backupPath}, knownWhole);
+  };
+  return ReplaceFileAt(place, bytes.data(), bytes.size(), backupPath, MaxProjectFileBytes, error, failedPath,
+                       report, keeps);
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/MainMenuCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 #include "files/ProjectFile.h"
 #include "files/ProjectFileOpen.h"
 #include "forms/Forms.h"
+#include "forms/MainFormPort.h"
 #include "mainwindow/DesktopServices.h"
 #include "mainwindow/QuilmoraForm.h"
 #include "model/FileState.h"
@@ -235,24 +237,11 @@ std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target,
   return place;
 }
 
-// Whether a save over the file at place keeps it as the backup: not where
-// the reader refuses it (a save cut short, a damaged file, a file of
-// another kind) while the backup is a whole project, which would be lost.
-// The version the project read or wrote last is whole.
-bool KeepsFileAsBackup(const FilePlace& place) {
-  const FileStamp& stamp = place.Resolved().Stamp;
-  if (!stamp.Exists || (gSeenFile.Stamp.Exists && stamp == gSeenFile.Stamp)) return true;
-  ReadRefusal refusal;
-  FileStamp read;
-  const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, &read, &refusal);
-  // A file that cannot be read (its rights, its size) is not judged.
-  if (!refusal.Reason.empty()) return true;
-  if (!bytes.empty() && ReadsAsWholeProject(bytes, place.Path()) != false) return true;
-  return WholeBackupOf(place.Path()).empty();
-}
-
 // Writes the project at place, keeping the file it replaces as the backup
-// (KeepsFileAsBackup), and notes it as the project's own file. A file that
+// where the project save's rule keeps it (a file that no longer reads as a
+// whole project never replaces a whole backup; the version the project
+// read or wrote last is whole and is not read again), and notes it as the
+// project's own file. A file that
 // is no longer the version asked about when the save would write it
 // (changed while the question was open, or by another save that this one
 // waited for) is looked at and asked about again (PlaceToSave), and saved
@@ -265,7 +254,8 @@ bool SaveOrReport(std::optional<FilePlace> place, SaveTarget target, const char*
                   SaveReport* report) {
   while (place) {
     std::string reason, failedPath;
-    if (SaveProjectFileWithBackup(*place, &reason, &failedPath, report, KeepsFileAsBackup(*place))) {
+    const FileStamp* knownWhole = gSeenFile.Stamp.Exists ? &gSeenFile.Stamp : nullptr;
+    if (SaveProjectFileWithBackup(*place, &reason, &failedPath, report, knownWhole)) {
       ResolvedPath saved = place->Resolved();
       saved.Stamp = report->Written;
       RememberProjectFile(place->Path(), saved, report->Written);
@@ -480,4 +470,24 @@ class ClickFilter : public QObject {
 
 void OnClick(QWidget* widget, std::function<void()> onClick) {
   widget->installEventFilter(new ClickFilter(widget, std::move(onClick)));
+}
+
+void ShowSaveWait(const SaveWait& wait) {
+  MainFormPort* const port = GetMainFormPort();
+  if (wait.Phase == SaveWaitPhase::Ends) {
+    QApplication::restoreOverrideCursor();
+    if (port) port->ClearStatusText();
+    return;
+  }
+  if (wait.Phase == SaveWaitPhase::Begins) QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int seconds = std::max(0, wait.LongestMilliseconds - wait.WaitedMilliseconds + 999) / 1000;
+  const QString file = QString::fromStdString(wait.Path);
+  const QString text =
+      wait.BySave
+          ? QStringLiteral(
+                "%1 を、ほかのユーザーまたはプログラムが保存しています。終わるのを待っています（あと %2 秒まで）…")
+          : QStringLiteral(
+                "%1 を、ほかのプログラムがロックしています。ロックが解かれるのを待っています（あと %2 秒まで）…");
+  if (port) port->ShowStatusText(text.arg(file).arg(seconds));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -10,6 +10,7 @@
 #include "model/ReportPaging.h"
 
 struct FileStamp;
+struct SaveWait;
 struct ResolvedPath;
 class QMainWindow;
 class QWidget;
@@ -124,3 +125,10 @@ void ApplyFeatureMenuItems(QMainWindow* window);
 // Runs onClick when the left button is released over widget or over a child
 // that leaves the click to it (labels do).
 void OnClick(QWidget* widget, std::function<void()> onClick);
+
+// While a save waits for the file it replaces, which another save or
+// another program's lock holds (SetSaveWaitObserver, platform/FileAccess.h),
+// the window shows it: the busy cursor and, on the status bar, the file,
+// whom it waits for and how long at most; the window keeps painting
+// meanwhile (the user's input waits).
+void ShowSaveWait(const SaveWait& wait);

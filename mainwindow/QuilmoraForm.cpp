@@ -134,6 +134,7 @@ TQuilmoraForm::TQuilmoraForm(const QStringList& arguments, QWidget* parent) : QM
   SetMainWindowPort(this);
   SetMainFormPort(this);
   SetFileDialogParent(this);
+  SetSaveWaitObserver(ShowSaveWait);
   // The palettes stay above every window: while a modal window is open they
   // are hidden, and the palette of the mode comes back after it.
   SetModalDialogHooks(
@@ -156,6 +157,7 @@ TQuilmoraForm::~TQuilmoraForm() {
   if (GetMainFormPort() == this) SetMainFormPort(nullptr);
   SetModalDialogHooks(nullptr, nullptr);
   SetFileDialogParent(nullptr);
+  SetSaveWaitObserver(nullptr);
   if (QuilmoraForm == this) QuilmoraForm = nullptr;
 }
 

@@ -46,12 +46,17 @@ enum class BoundedReadRefusal {
 // exclusive lock, flock, on the file itself) from before its backup until
 // the new version is in place, against every other save of it, in this
 // process or another, by any user; the lock ends with the process, also
-// when it is killed. A save that finds the file held waits for it (at most
-// SaveWaitMilliseconds; then it is refused: 「ほかのユーザーまたはプログラム
-// がこのファイルを保存しているところです。…」), and looks at it again: a file
-// that is no longer the version found when the path was walked (another
-// version, another file at the name, none where there was one, one where
-// there was none) is not written (「書き込む前に、ほかのユーザーまたはプログ
+// when it is killed. A save marks the file it holds as held by a save (a
+// lock of its own far past the file's end), so that a lock that no save of
+// this program took (any program may lock a file it may read) is told as a
+// lock. A save that finds the file held waits for it (at most
+// SaveWaitMilliseconds, telling SetSaveWaitObserver's observer; then it is
+// refused: held by a save, 「ほかのユーザーまたはプログラムがこのファイルを保存しているところです。…」;
+// held by another program's lock, 「ほかのプログラム（less、プロセス番号
+// 4242）がこのファイルをロックしているため、保存できません（保存中ではありません）。…」, the program and its
+// process number given where the system tells them), and looks at it again: a file that is no longer the
+// version found when the path was walked (another version, another file at the name, none where there was
+// one, one where there was none) is not written (「書き込む前に、ほかのユーザーまたはプログ
 // ラムがこのファイルを変更しました。上書きしていません。」; ReplaceFileAt tells
 // it apart, SaveReport::Changed). A new file is never put over a file that
 // came to its name meanwhile.
@@ -307,3 +312,21 @@ void SetSaveFailureHookForTests(SaveFailureHook hook);
 // refuses, in milliseconds (SaveWaitMilliseconds by default).
 constexpr int SaveWaitMilliseconds = 5000;
 void SetSaveWaitForTests(int milliseconds);
+
+// What a save tells while it waits for the file it replaces, which another
+// holds: Begins when it finds the file held, Goes every 20 ms or so while it
+// waits (a window may show it and keep itself alive), Ends when it stops
+// waiting, holding the file or refused. BySave: a save of this program
+// holds the file (else another program's lock); Path: the file, as the
+// save names it; the milliseconds waited, and the longest wait.
+enum class SaveWaitPhase { Begins, Goes, Ends };
+struct SaveWait {
+  SaveWaitPhase Phase;
+  bool BySave;
+  const std::string& Path;
+  int WaitedMilliseconds;
+  int LongestMilliseconds;
+};
+using SaveWaitObserver = void (*)(const SaveWait& wait);
+// The observer told of every save's wait (one for the program; null: none).
+void SetSaveWaitObserver(SaveWaitObserver observer);

@@ -100,9 +100,18 @@ bool ReadBoundedFileAt(
 // another file, none where there was one, one where there was none), be it
 // before the save begins or once another save of it has ended, is not
 // written (report->Changed). *report, when given, tells what the save did.
+//
+// judge, where given, is asked once the save holds the file it replaces and
+// would keep it as the backup: with that file open for reading (-1 where
+// this user may not read it), its version (the one found), and the folder
+// and name of the backup (what is at that name is never followed). False
+// leaves the backup as it is, and the file replaced is not kept
+// (report->Backup is BackupKept::None).
+using BackupJudge =
+    std::function<bool(int file, const FileStamp& version, int backupFolder, const std::string& backupName)>;
 bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
                    std::size_t largestBackupCopy, std::string* reason, std::string* failedPath = nullptr,
-                   SaveReport* report = nullptr);
+                   SaveReport* report = nullptr, const BackupJudge& judge = {});
 
 // Why a file was not read, as the message that refuses it tells it: the
 // reason in Japanese and the path it concerns (the file's, or that of the

@@ -21,6 +21,11 @@
 
 namespace save_steps {
 
+std::string LockedReason(const std::string& holder) {
+  return "ほかのプログラム" + holder +
+         "がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。";
+}
+
 std::string ReasonOf(const Failure& failure) {
   switch (failure.Own) {
     case Refused::FolderNotWritable:
@@ -35,6 +40,8 @@ std::string ReasonOf(const Failure& failure) {
       return "ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していません。";
     case Refused::Busy:
       return "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直してください。";
+    case Refused::Locked:
+      return LockedReason(std::string());
     case Refused::Changed:
       return "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。";
     case Refused::Nothing:
@@ -170,42 +177,6 @@ Failure RefusalOfBackup(int folder, const std::string& name, const std::string& 
   return {};
 }
 
-int saveWaitMilliseconds = SaveWaitMilliseconds;
-
-// Whether the file of status st is the version a place found.
-bool IsVersionFound(const struct stat& st, const FileStamp& found) { return StampOfStatus(st) == found; }
-
-// Holds the file at name in folder, of status st, against every other save
-// of it, in this process or another, by any user: an exclusive lock (flock)
-// on the file itself, from before its backup until the new version is in
-// place, which ends with the process, also when it is killed. Another save
-// that holds it is waited for (at most saveWaitMilliseconds), then the
-// file is looked at again: it must still be at its name, the version found
-// (Changed otherwise). A file system without such locks is not held.
-// hold receives a descriptor of the file (for reading where this user may,
-// else for writing), which the save also reads attributes through.
-Failure HoldReplaced(int folder, const std::string& name, const FileStamp& found, FileDescriptor& hold) {
-  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  hold.Reset(::openat(folder, name.c_str(), O_RDONLY | kFlags));
-  if (hold.Get() < 0 && errno == EACCES) hold.Reset(::openat(folder, name.c_str(), O_WRONLY | kFlags));
-  if (hold.Get() < 0) return errno == ENOENT || errno == ELOOP ? Refusal(Refused::Changed) : Errno(errno);
-  struct stat held;
-  if (::fstat(hold.Get(), &held) != 0) return Errno(errno);
-  if (const Failure refusal = RefusalOfKind(held)) return refusal;
-  for (int waited = 0; ::flock(hold.Get(), LOCK_EX | LOCK_NB) != 0; waited += 20) {
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) break;  // no such locks here
-    if (waited >= saveWaitMilliseconds) return Refusal(Refused::Busy);
-    ::usleep(20000);
-  }
-  struct stat named;
-  if (::fstat(hold.Get(), &held) != 0) return Errno(errno);
-  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameInode(named, held) ||
-      !IsVersionFound(held, found))
-    return Refusal(Refused::Changed);
-  return {};
-}
-
 // Puts the new file temporary in folder at name, where no file was when the
 // place was found: never over one that has come there since (Changed),
 // where the file system can tell.
@@ -240,7 +211,7 @@ using namespace save_steps;
 
 bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, const std::string& backupPath,
                    std::size_t largestBackupCopy, std::string* reason, std::string* failedPath,
-                   SaveReport* report) {
+                   SaveReport* report, const BackupJudge& judge) {
   SaveReport done;
   const auto fail = [&](const Failure& failure, const std::string& concerned) {
     if (failedPath) *failedPath = concerned;
@@ -262,7 +233,7 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
   const FileStamp& found = place.Resolved().Stamp;
   struct stat st;
   const bool there = ::fstatat(place.FileFolder(), place.FileName().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-  if ((there || errno == ENOENT) && (there != found.Exists || (there && !IsVersionFound(st, found))))
+  if ((there || errno == ENOENT) && (there != found.Exists || (there && StampOfStatus(st) != found)))
     return fail(Refusal(Refused::Changed), path);
   bool exists = false;
   std::string concerned;
@@ -286,8 +257,17 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
 
   // One save of a file at a time, from here until the new version is in place.
   FileDescriptor held;
+  std::string holder;
   if (exists)
-    if (const Failure failure = HoldReplaced(folder, name, found, held)) return fail(failure, path);
+    if (const Failure failure = HoldReplaced(folder, name, found, path, held, &holder)) {
+      fail(failure, path);
+      if (reason && failure.Own == Refused::Locked) *reason = LockedReason(holder);
+      return false;
+    }
+  // The version held is kept as the backup only where the caller's rule says so.
+  if (keepBackup && judge)
+    keepBackup = judge((::fcntl(held.Get(), F_GETFL) & O_ACCMODE) == O_WRONLY ? -1 : held.Get(), found,
+                       backup.Folder, backup.Name);
 
   std::string temporary;
   FileDescriptor temporaryLock;
@@ -409,5 +389,3 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
 bool CanReplaceFile(const std::string& path, std::string* reason, std::string* failedPath) {
   return CanReplace(FilePlace(path), reason, failedPath);
 }
-
-void SetSaveWaitForTests(int milliseconds) { save_steps::saveWaitMilliseconds = milliseconds; }

@@ -25,7 +25,8 @@ int InjectedFailure(SaveStep step, std::size_t bytesWritten = 0);
 // name to its owner, a file this user may not read where it must be read,
 // a file replaced by another during the save, no room for the new version
 // of a file written in place, a file that another save holds, a file that
-// is no longer the version the save was to replace.
+// another program holds a lock on, a file that is no longer the version the
+// save was to replace.
 enum class Refused {
   Nothing,
   FolderNotWritable,
@@ -34,6 +35,7 @@ enum class Refused {
   ReplacedMeanwhile,
   NoRoom,
   Busy,
+  Locked,
   Changed
 };
 
@@ -70,11 +72,30 @@ inline Failure TooLargeToKeep(long long size, std::size_t largest, bool noBackup
 }
 // The reason of a failure in Japanese.
 std::string ReasonOf(const Failure& failure);
+// The reason of a file that another program holds a lock on, that program
+// named where it is known (holder: 「（less、プロセス番号 4242）」, or empty).
+std::string LockedReason(const std::string& holder);
 
 inline bool SameInode(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 FileStamp StampOfOpenFile(int fd);
+
+// Holds the file at name in folder (path, as the save names it) against
+// every other save of it, in this process or another, by any user: an
+// exclusive lock (flock) on the file itself, from before its backup until
+// the new version is in place, which ends with the process, also when it is
+// killed; and a mark of its own beside it, so that a save that finds the
+// file held tells another save (Busy) from another program's lock (Locked,
+// *holder naming that program where the system tells it). The file held is
+// waited for (at most SaveWaitMilliseconds; SetSaveWaitObserver is told of
+// the wait), then looked at again: it must still be at its name, the
+// version found (Changed otherwise). A file system without such locks is
+// not held. hold receives a descriptor of the file (for reading where this
+// user may, else for writing), which the save also reads attributes
+// through.
+Failure HoldReplaced(int folder, const std::string& name, const FileStamp& found, const std::string& path,
+                     FileDescriptor& hold, std::string* holder);
 
 // Removes the temporary files of saves of name in folder that no save holds
 // any longer (see ReplaceFileSafely).

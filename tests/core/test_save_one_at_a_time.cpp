@@ -9,7 +9,9 @@
 // where there was none) is not written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -55,6 +58,7 @@ class SaveOneAtATimeTest : public testing::Test {
   void TearDown() override {
     SetSaveFailureHookForTests(nullptr);
     SetSaveWaitForTests(SaveWaitMilliseconds);
+    SetSaveWaitObserver(nullptr);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -82,6 +86,34 @@ class SaveOneAtATimeTest : public testing::Test {
   }
   fs::path dir_, file_, backup_;
 };
+
+// The name the system gives this process (its command, at most 15 bytes).
+std::string OwnName() {
+  std::ifstream comm("/proc/self/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
+
+// What the observer of a save's wait was told, in order.
+struct ToldWait {
+  SaveWaitPhase phase;
+  bool bySave;
+  std::string path;
+};
+std::vector<ToldWait> toldWaits;
+void RecordWait(const SaveWait& wait) { toldWaits.push_back({wait.Phase, wait.BySave, wait.Path}); }
+
+// The write end of a pipe on which a save held in a child tells that it
+// holds its file; the hook then keeps that save from ending for a while.
+int holdingPipe = -1;
+int HoldTheFileAWhile(SaveStep step, std::size_t written) {
+  if (step != SaveStep::Write || written != 0 || holdingPipe < 0) return 0;
+  (void)!::write(holdingPipe, "h", 1);
+  holdingPipe = -1;
+  ::usleep(1500 * 1000);
+  return 0;
+}
 
 // A version of n blocks of 64 KiB, each byte its mark: a file mixed of two
 // versions holds two marks.
@@ -136,13 +168,102 @@ TEST_F(SaveOneAtATimeTest, ASaveWaitsForAnotherAndWritesOnlyOverTheVersionItFoun
     EXPECT_EQ(Contents(backup_), "older backup");
     EXPECT_EQ(failed, file_.string());
     EXPECT_EQ(report.Changed, c.changed);
-    EXPECT_EQ(reason, c.changed ? "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。"
-                                  "上書きしていません。"
-                                : "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。"
-                                  "しばらくしてからやり直してください。");
+    // A holder that is no save of this program is told as a lock.
+    EXPECT_EQ(
+        reason,
+        c.changed
+            ? "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。"
+            : "ほかのプログラム（" + OwnName() + "、プロセス番号 " + std::to_string(::getpid()) +
+                  "）がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。");
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
     ::flock(holder.Get(), LOCK_UN);
   }
+}
+
+// Anyone who may read a file may lock it. A lock that no save of this
+// program took, held longer than a save waits, is told as a lock, naming
+// the program that holds it; a file that a save of this program holds is
+// told as being saved. Either way nothing is written, and the observer of
+// the wait hears it begin, go on and end, and by whom the file is held.
+TEST_F(SaveOneAtATimeTest, AReadersLockIsToldAsALockAndASaveAsASave) {
+  SetSaveWaitForTests(300);
+  SetSaveWaitObserver(RecordWait);
+  const auto expectWaitTold = [&](bool bySave) {
+    ASSERT_GE(toldWaits.size(), std::size_t{3});
+    EXPECT_EQ(toldWaits.front().phase, SaveWaitPhase::Begins);
+    EXPECT_EQ(toldWaits[1].phase, SaveWaitPhase::Goes);
+    EXPECT_EQ(toldWaits.back().phase, SaveWaitPhase::Ends);
+    for (const ToldWait& told : toldWaits) {
+      EXPECT_EQ(told.bySave, bySave);
+      EXPECT_EQ(told.path, file_.string());
+    }
+  };
+  // A reader in another process: the file opened for reading only, and locked.
+  for (const SaveFailureHook hook : {SaveFailureHook{nullptr}, SaveFailureHook{RefuseMetadata}}) {
+    SCOPED_TRACE(hook ? "in place" : "by a rename");
+    Put(file_, "version asked about");
+    Put(backup_, "older backup");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+      ::prctl(PR_SET_NAME, "reader");
+      const int fd = ::open(file_.c_str(), O_RDONLY);
+      if (fd < 0 || ::flock(fd, LOCK_SH) != 0) ::_exit(1);
+      (void)!::write(ready[1], "r", 1);
+      ::pause();
+      ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    toldWaits.clear();
+    SetSaveFailureHookForTests(hook);
+    SaveReport report;
+    std::string reason, failed;
+    const bool saved = Save(FilePlace(file_.string()), "new version", report, reason, failed);
+    SetSaveFailureHookForTests(nullptr);
+    ::kill(reader, SIGKILL);
+    ::waitpid(reader, nullptr, 0);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(
+        reason,
+        "ほかのプログラム（reader、プロセス番号 " + std::to_string(reader) +
+            "）がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。");
+    EXPECT_EQ(failed, file_.string());
+    EXPECT_FALSE(report.Changed);
+    EXPECT_EQ(Contents(file_), "version asked about");
+    EXPECT_EQ(Contents(backup_), "older backup");
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+    expectWaitTold(false);
+  }
+
+  // A save of this program in another process, holding the file for a while.
+  Put(file_, "version asked about");
+  Put(backup_, "older backup");
+  int holding[2];
+  ASSERT_EQ(::pipe(holding), 0);
+  holdingPipe = holding[1];
+  const pid_t saver = SaveInChild("their version", HoldTheFileAWhile);
+  holdingPipe = -1;
+  ::close(holding[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(holding[0], &byte, 1), 1);
+  ::close(holding[0]);
+  toldWaits.clear();
+  SaveReport report;
+  std::string reason, failed;
+  EXPECT_FALSE(Save(FilePlace(file_.string()), "new version", report, reason, failed));
+  EXPECT_EQ(
+      reason,
+      "ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直してください。");
+  EXPECT_EQ(failed, file_.string());
+  expectWaitTold(true);
+  EXPECT_TRUE(Saved(saver));
+  EXPECT_EQ(Contents(file_), "their version");
+  EXPECT_EQ(Contents(backup_), "version asked about");
+  SetSaveWaitObserver(nullptr);
 }
 
 // Two saves of one file started together, in two processes, each written

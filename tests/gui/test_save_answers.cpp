@@ -9,8 +9,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QStatusBar>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -32,9 +37,7 @@ const char* const kRenamed =
 const char* const kCopied =
     "同名のファイル名で保存しました。\n\n元のファイルの内容はＢＡＫファイルにコピーしました。";
 const char* const kBackupLeft =
-    "同名のファイル名で保存しました。\n\n元のファイルは読み込めない（壊れている）ため、ＢＡＫファイルは前の内"
-    "容のまま残"
-    "しました。";
+    "同名のファイル名で保存しました。\n\n元のファイルは読み込めない（壊れている）ため、ＢＡＫファイルは前の内容のまま残しました。";
 
 class SaveAnswersTest : public FileCommandsTest {
  protected:
@@ -142,10 +145,10 @@ TEST_F(SaveAnswersTest, AnAnswerHoldsOnlyForTheFileItWasAbout) {
   }
 }
 
-// A save that finds the file held by another save waits for it; where the
+// A save that finds the file held by another waits for it; where the
 // other one changed the file, the program asks again about the version now
 // there, and いいえ writes nothing. A file held longer than the save waits
-// is refused, naming it.
+// is refused, naming it and what holds it; the window shows the wait.
 TEST_F(SaveAnswersTest, ASaveThatWaitedForAnotherAsksAboutWhatItLeft) {
   const std::string path = OpenEdited(ProjectWithColumnAt(98, 100));
   const std::vector<unsigned char> theirs = ProjectWithColumnAt(97, 100);
@@ -166,16 +169,34 @@ TEST_F(SaveAnswersTest, ASaveThatWaitedForAnotherAsksAboutWhatItLeft) {
   EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
   EXPECT_EQ(ModifiedFlag, 1);
 
-  // Held and not given up.
+  // Held by a lock that no save took (this program's own holder here), and
+  // not given up: the window shows the wait (the busy cursor, the status
+  // line), then the refusal tells a lock, naming who holds it.
   ASSERT_EQ(::flock(holder.Get(), LOCK_EX), 0);
-  SetSaveWaitForTests(200);
+  SetSaveWaitForTests(600);
   boxes.Expect("上書き保存", IDYES);  // the changed file, as above
   boxes.Expect("保存エラー", IDOK);
+  Qt::CursorShape cursorWhileWaiting = Qt::ArrowCursor;
+  QString statusWhileWaiting;
+  QTimer::singleShot(150, [&] {
+    if (const QCursor* cursor = QApplication::overrideCursor()) cursorWhileWaiting = cursor->shape();
+    statusWhileWaiting = QuilmoraForm->StatusBar->currentMessage();
+  });
   Trigger("FileSaveItem");
+  EXPECT_EQ(cursorWhileWaiting, Qt::WaitCursor);
+  EXPECT_TRUE(statusWhileWaiting.startsWith(
+      QString::fromStdString(path) +
+      " を、ほかのプログラムがロックしています。ロックが解かれるのを待っています（あと "))
+      << statusWhileWaiting.toStdString();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(QuilmoraForm->StatusBar->currentMessage().isEmpty());
+  std::ifstream comm("/proc/self/comm");
+  std::string self;
+  std::getline(comm, self);
   EXPECT_EQ(
       boxes.Calls().back().text,
-      "保存できませんでした。\nほかのユーザーまたはプログラムがこのファイルを保存しているところです。しば"
-      "らくしてからやり直してください。\n\n" +
+      "保存できませんでした。\nほかのプログラム（" + self + "、プロセス番号 " + std::to_string(::getpid()) +
+          "）がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。\n\n" +
           path);
   EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
   EXPECT_EQ(ModifiedFlag, 1);
