@@ -50,16 +50,20 @@ enum class BoundedReadRefusal {
 // lock of its own far past the file's end), so that a lock that no save of
 // this program took (any program may lock a file it may read) is told as a
 // lock. A save that finds the file held waits for it (at most
-// SaveWaitMilliseconds, telling SetSaveWaitObserver's observer; then it is
-// refused: held by a save, 「ほかのユーザーまたはプログラムがこのファイルを保存しているところです。…」;
-// held by another program's lock, 「ほかのプログラム（less、プロセス番号
-// 4242）がこのファイルをロックしているため、保存できません（保存中ではありません）。…」, the program and its
-// process number given where the system tells them), and looks at it again: a file that is no longer the
-// version found when the path was walked (another version, another file at the name, none where there was
-// one, one where there was none) is not written (「書き込む前に、ほかのユーザーまたはプログ
-// ラムがこのファイルを変更しました。上書きしていません。」; ReplaceFileAt tells
-// it apart, SaveReport::Changed). A new file is never put over a file that
-// came to its name meanwhile.
+// SaveWaitMilliseconds, telling SetSaveWaitObserver's observer), then it
+// is refused:
+//   held by a save,
+//   「ほかのユーザーまたはプログラムがこのファイルを保存しているところです。しばらくしてからやり直してください。」;
+//   held by another program's lock (the program and its process number
+//   given where the system tells them),
+//   「ほかのプログラム（less、プロセス番号 4242）がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。」.
+// Once it holds the file it looks at it again: a file that is no longer
+// the version found when the path was walked (another version, another
+// file at the name, none where there was one, one where there was none) is
+// not written
+//   「書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。」
+// (ReplaceFileAt tells it apart, SaveReport::Changed). A new file is never
+// put over a file that came to its name meanwhile.
 //
 // Nobody watches a save. Every file a save makes beside the file (the new
 // version, a backup copy, a second name) lets nobody read or write it who

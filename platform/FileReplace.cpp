@@ -23,7 +23,7 @@ namespace save_steps {
 
 std::string LockedReason(const std::string& holder) {
   return "ほかのプログラム" + holder +
-         "がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。";
+         "がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。";
 }
 
 std::string ReasonOf(const Failure& failure) {

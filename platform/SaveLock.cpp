@@ -53,9 +53,10 @@ bool MarkedAsSaving(int fd) {
   return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
-// The program that holds a flock on the file of status st, as the system
-// lists it (/proc/locks, /proc/<pid>/comm): 「（less、プロセス番号 4242）」,
-// or nothing where it cannot be told.
+// The program that took the flock held on the file of status st, as the
+// system lists it (/proc/locks, /proc/<pid>/comm): 「（less、プロセス番号
+// 4242）」, or nothing where it cannot be told (a process gone, one this
+// user may not see).
 std::string LockHolder(const struct stat& st) {
   std::ifstream locks("/proc/locks");
   char device[64];
@@ -69,11 +70,12 @@ std::string LockHolder(const struct stat& st) {
     // Waiters ("->") hold nothing.
     if (!(fields >> number >> kind) || kind != "FLOCK") continue;
     if (!(fields >> advisory >> access >> pid >> file) || file != device || pid <= 0) continue;
+    // The lock outlives its taker in a process that inherited it: the
+    // number of a process gone names nothing.
     std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
     std::string name;
     std::getline(comm, name);
-    return name.empty() ? "（プロセス番号 " + std::to_string(pid) + "）"
-                        : "（" + name + "、プロセス番号 " + std::to_string(pid) + "）";
+    return name.empty() ? std::string() : "（" + name + "、プロセス番号 " + std::to_string(pid) + "）";
   }
   return std::string();
 }

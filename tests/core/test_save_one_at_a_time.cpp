@@ -174,7 +174,7 @@ TEST_F(SaveOneAtATimeTest, ASaveWaitsForAnotherAndWritesOnlyOverTheVersionItFoun
         c.changed
             ? "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。"
             : "ほかのプログラム（" + OwnName() + "、プロセス番号 " + std::to_string(::getpid()) +
-                  "）がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。");
+                  "）がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。");
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
     ::flock(holder.Get(), LOCK_UN);
   }
@@ -230,7 +230,7 @@ TEST_F(SaveOneAtATimeTest, AReadersLockIsToldAsALockAndASaveAsASave) {
     EXPECT_EQ(
         reason,
         "ほかのプログラム（reader、プロセス番号 " + std::to_string(reader) +
-            "）がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。");
+            "）がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。");
     EXPECT_EQ(failed, file_.string());
     EXPECT_FALSE(report.Changed);
     EXPECT_EQ(Contents(file_), "version asked about");

@@ -196,7 +196,7 @@ TEST_F(SaveAnswersTest, ASaveThatWaitedForAnotherAsksAboutWhatItLeft) {
   EXPECT_EQ(
       boxes.Calls().back().text,
       "保存できませんでした。\nほかのプログラム（" + self + "、プロセス番号 " + std::to_string(::getpid()) +
-          "）がこのファイルをロックしているため、保存できません（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。\n\n" +
+          "）がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。\n\n" +
           path);
   EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
   EXPECT_EQ(ModifiedFlag, 1);
