@@ -420,11 +420,10 @@ QString ChooseAgainText() {
       .arg(QPrintDialog::tr("Print to File (PDF)"));
 }
 
-// Why the printer taken last cannot be used, where the set-up's list lacks
-// it: the spooler is asked about it as a job asks it (a window with
-// キャンセル after PrintProgressDelay, a silent spooler given up). Empty
-// where the spooler knows it after all, or the user stopped the question.
-QString WhyThePrinterIsGone(QWidget* parent, const QString& printer) {
+// The spooler asked about printer as a job asks it (a window with キャンセル
+// after PrintProgressDelay, a silent spooler given up); nullopt where the
+// user stopped the question.
+std::optional<PrinterCheck> AskAboutPrinter(QWidget* parent, const QString& printer) {
   PrintProgressDialog progress(parent);
   QElapsedTimer clock;
   clock.start();
@@ -434,11 +433,18 @@ QString WhyThePrinterIsGone(QWidget* parent, const QString& printer) {
   });
   const SpoolerPrinterAttributes attributes = ReportSpooler().AskPrinter(printer, wait);
   progress.Close();
-  if (wait.Stopped()) return {};
-  const PrinterCheck check = wait.Silent() ? NotAnsweringCheck() : CheckOfPrinterAttributes(attributes);
+  if (wait.Stopped()) return std::nullopt;
+  return wait.Silent() ? NotAnsweringCheck() : CheckOfPrinterAttributes(attributes);
+}
+
+// Why the printer taken last cannot be used, where the set-up's list lacks
+// it (AskAboutPrinter). Empty where the spooler knows it after all, or the
+// user stopped the question.
+QString WhyThePrinterIsGone(QWidget* parent, const QString& printer) {
+  const std::optional<PrinterCheck> check = AskAboutPrinter(parent, printer);
   using Verdict = PrinterCheck::Verdict;
-  if (check.verdict == Verdict::Accepts || check.verdict == Verdict::NotAccepting) return {};
-  return PrinterGoneText(printer, check);
+  if (!check || check->verdict == Verdict::Accepts || check->verdict == Verdict::NotAccepting) return {};
+  return PrinterGoneText(printer, *check);
 }
 
 // Opens the set-up on what it took last, once Qt has shown its own choice:
@@ -682,6 +688,21 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
   QString refusal;
   if (!lostPrinter.isEmpty()) {
     refusal = PrinterRefusalText(lostPrinter, {PrinterCheck::Verdict::Unknown, {}});
+  } else if (reportPrinter && lastTaken && !lastTaken->file && reportPrinter->outputFileName().isEmpty() &&
+             ReportSpooler().PrinterOf(*reportPrinter).isEmpty()) {
+    // A set-up opened while the spooler was stopped left the printer object
+    // on no printer (Qt's own opening): the printer taken last is asked
+    // about, and taken again where the spooler knows it.
+    const std::optional<PrinterCheck> check = AskAboutPrinter(parent, lastTaken->name);
+    if (!check) {
+      ShowStatus(QStringLiteral("印刷を中止しました。"));
+      return 0;
+    }
+    if (check->verdict != PrinterCheck::Verdict::Accepts &&
+        check->verdict != PrinterCheck::Verdict::NotAccepting)
+      refusal = PrinterRefusalText(lastTaken->name, *check);
+    else
+      reportPrinter->setPrinterName(lastTaken->name);
   } else if (!reportPrinter) {
     const SpoolerReply reply = AskTheSpoolerFirst(parent);
     if (reply == SpoolerReply::Stopped) {

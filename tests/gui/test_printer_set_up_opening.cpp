@@ -216,4 +216,24 @@ TEST_F(SetUpOpeningTest, APrinterGoneIsToldAsTheSetUpOpensAndNoFileIsWrittenUnch
   }
 }
 
+// A set-up opened while the spooler was stopped leaves the printer object
+// on no printer (Qt's own opening, played here by the test's spooler that
+// finds no printer on it): a job then names the printer taken last and why
+// it cannot be used, in the job's words, rather than offering a file.
+TEST_F(SetUpOpeningTest, AJobLeftOnNoPrinterNamesThePrinterTakenLastAndWhy) {
+  PrintToTheOffice();
+  spooler.answer.reached = false;
+  spooler.answer.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  spooler.noPrinter = true;
+  boxes.Expect("印刷", IDOK);
+  PrinterSetupDone = 1;
+  Print(ClickAllAndPrint);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(
+      boxes.Calls()[0].text,
+      "印刷できませんでした。\n印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（CUPS が起動していないか、応答しません。）");
+  EXPECT_EQ(spooler.jobs.size(), 1u);
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
+}
+
 }  // namespace
