@@ -240,10 +240,12 @@ class PrinterObject {
       return;
     if (format_ == QPrinter::PdfFormat) {
       printer.setOutputFormat(QPrinter::PdfFormat);
+      // An empty name would turn the object to the default printer.
+      if (!file_.isEmpty()) printer.setOutputFileName(file_);
     } else {
       printer.setPrinterName(name_);
+      printer.setOutputFileName(QString());
     }
-    printer.setOutputFileName(file_);
   }
 
  private:
