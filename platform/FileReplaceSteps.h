@@ -147,7 +147,7 @@ int WriteTemporaryFile(int folder, const std::string& name, const unsigned char*
 // A second name in to for what name in from names, as a temporary of
 // besideName there: the same file (a hard link), or, where the folders
 // cannot share a file or mayLink is false, a copy of a regular file of at
-// most largest bytes (see FileReplace.cpp).
+// most largest bytes (see SaveTemporaries.cpp).
 Failure SecondName(int from, const std::string& name, int to, const std::string& besideName,
                    std::size_t largest, bool regularOnly, bool mayLink, std::string& second,
                    FileDescriptor& lock, bool* concernsSource);

@@ -44,13 +44,16 @@ int32_t NumberAt(const std::vector<Symbol>& symbols, std::size_t& at) {
 }
 
 // Reads the item text[from, to) (blanks trimmed), whose symbols are those
-// of the same places, into reading: a page or a range, else the fault.
+// of the same places, into reading: a page or a range, else the fault. An
+// item with nothing in it names the separator that ends it as typed (「,」,
+// 「，」 or 「、」), or, at the end of the text, the one before it.
 void ReadItem(std::u16string_view text, const std::vector<Symbol>& symbols, std::size_t from, std::size_t to,
               PageListReading& reading) {
+  const std::size_t separator = to < text.size() || from == 0 ? to : from - 1;
   while (from < to && symbols[from].mark == Mark::Blank) ++from;
   while (to > from && symbols[to - 1].mark == Mark::Blank) --to;
   if (from == to) {
-    reading.fault = "ページ番号のない「,」があります。";
+    reading.fault = "ページ番号のない「" + Utf16ToUtf8(text.substr(separator, 1)) + "」があります。";
     return;
   }
   const std::string item = Utf16ToUtf8(text.substr(from, to - from));

@@ -245,6 +245,19 @@ QString PrinterRefusalText(const QString& printer, const PrinterCheck& check) {
   return QString();
 }
 
+QString PrinterGoneText(const QString& printer, const PrinterCheck& check) {
+  using Verdict = PrinterCheck::Verdict;
+  QString text;
+  if (check.verdict == Verdict::Unreachable)
+    text = QStringLiteral("印刷の受付（CUPS）に接続できないため、プリンタ %1 を使えません。").arg(printer);
+  else if (check.verdict == Verdict::NotAnswering)
+    text = QStringLiteral("印刷の受付（CUPS）が応答しないため、プリンタ %1 を使えません。").arg(printer);
+  else
+    return QStringLiteral("プリンタ %1 が見つかりません。").arg(printer);
+  if (!check.detail.isEmpty()) text += QStringLiteral("\n（%1）").arg(check.detail);
+  return text;
+}
+
 QString PrinterWaitingReason(const SpoolerPrinterAttributes& attributes) {
   if (!attributes.reached || !attributes.known) return QString();
   QString text = TextOfStateReasons(attributes.stateReasons, true);

@@ -109,6 +109,11 @@ PrinterCheck CheckOfPrinterAttributes(const SpoolerPrinterAttributes& attributes
 // The reason a job for printer is refused, for the user: empty for Accepts.
 QString PrinterRefusalText(const QString& printer, const PrinterCheck& check);
 
+// Why printer, taken before, cannot be used now (the printer set-up's list
+// lacks it), for the user, in the words of the refusals above: the spooler
+// not reached or silent, with the detail, else the printer not found.
+QString PrinterGoneText(const QString& printer, const PrinterCheck& check);
+
 // The reason of a spooler that kept silent past the limit.
 PrinterCheck NotAnsweringCheck();
 

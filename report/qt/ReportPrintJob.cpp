@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "model/FileState.h"
 #include "platform/FileAccess.h"
@@ -241,6 +242,120 @@ bool IsCompletePdf(std::span<const unsigned char> pdf) {
   }
 }
 
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// Skips blanks and line ends of text from at.
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n')) ++at;
+  return at;
+}
+
+// Reads the reference "number generation R" at text[at] (after blanks):
+// its object number, with at left past it; nullopt for anything else.
+std::optional<std::size_t> ReferenceAt(std::string_view text, std::size_t& at) {
+  std::size_t number = 0, generation = 0;
+  std::size_t from = SkipBlanks(text, at);
+  const auto read = [&](std::size_t& value) {
+    const auto [next, error] = std::from_chars(text.data() + from, text.data() + text.size(), value);
+    if (error != std::errc() || next == text.data() + from) return false;
+    from = SkipBlanks(text, static_cast<std::size_t>(next - text.data()));
+    return true;
+  };
+  if (!read(number) || !read(generation) || from >= text.size() || text[from] != 'R') return std::nullopt;
+  at = from + 1;
+  return number;
+}
+
+// Reads the number at text[at] into value, with at left past it and the
+// blanks after it; false where none begins there.
+bool NumberAt(std::string_view text, std::size_t& at, std::size_t& value) {
+  const auto [next, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+  if (error != std::errc() || next == text.data() + at) return false;
+  at = SkipBlanks(text, static_cast<std::size_t>(next - text.data()));
+  return true;
+}
+
+// Where object number begins in a whole document (IsCompletePdf), by its
+// cross-reference table; npos where the table lists it nowhere in use.
+std::size_t ObjectPlace(std::string_view text, std::size_t number) {
+  const std::size_t start = text.rfind("startxref");
+  std::size_t at = SkipBlanks(text, start + 9), table = 0;
+  if (start == npos || !NumberAt(text, at, table)) return npos;
+  for (at = SkipBlanks(text, table + 4); at < start && text.substr(at, 7) != "trailer";) {
+    std::size_t first = 0, count = 0, offset = 0;
+    if (!NumberAt(text, at, first) || !NumberAt(text, at, count)) return npos;
+    if (number >= first && number - first < count) {
+      std::size_t entry = at + (number - first) * 20;
+      if (entry + 20 > start || text[entry + 17] != 'n' || !NumberAt(text, entry, offset)) return npos;
+      return offset;
+    }
+    at = SkipBlanks(text, at + count * 20);
+  }
+  return npos;
+}
+
+// The place in text of the value of key (as "/Pages") in the dictionary of
+// the object that begins at object, up to its "endobj"; npos where it has
+// none.
+std::size_t ValueOf(std::string_view text, std::size_t object, std::string_view key) {
+  const std::size_t end = text.find("endobj", object);
+  for (std::size_t at = text.find(key, object); at < end; at = text.find(key, at + 1)) {
+    const std::size_t after = at + key.size();
+    // The key itself, not a longer name that begins with it.
+    if (after < text.size() && (text[after] == ' ' || text[after] == '\n' || text[after] == '\r' ||
+                                text[after] == '[' || text[after] == '/'))
+      return after;
+  }
+  return npos;
+}
+
+}  // namespace
+
+bool ReversePdfPageOrder(std::vector<unsigned char>& pdf, int32_t pages) {
+  const std::string_view text(reinterpret_cast<const char*>(pdf.data()), pdf.size());
+  if (!IsCompletePdf(pdf)) return false;
+  // The catalog, named by the trailer's /Root, names the root of the page
+  // tree, whose /Kids are the pages in their order.
+  const std::size_t trailer = text.rfind("trailer");
+  std::size_t at = trailer == npos ? npos : ValueOf(text, trailer, "/Root");
+  if (at == npos) return false;
+  const std::optional<std::size_t> catalog = ReferenceAt(text, at);
+  const std::size_t catalogAt = catalog ? ObjectPlace(text, *catalog) : npos;
+  at = catalogAt == npos ? npos : ValueOf(text, catalogAt, "/Pages");
+  if (at == npos) return false;
+  const std::optional<std::size_t> root = ReferenceAt(text, at);
+  const std::size_t rootAt = root ? ObjectPlace(text, *root) : npos;
+  at = rootAt == npos ? npos : ValueOf(text, rootAt, "/Kids");
+  if (at == npos) return false;
+  at = SkipBlanks(text, at);
+  if (at >= text.size() || text[at] != '[') return false;
+  // Each kid's reference, from its first digit to its "R"; the blanks
+  // between them stay where they are, so the document keeps its length and
+  // every object its place in the table.
+  std::vector<std::pair<std::size_t, std::size_t>> kids;
+  for (++at;;) {
+    const std::size_t begin = SkipBlanks(text, at);
+    if (begin < text.size() && text[begin] == ']') break;
+    if (!ReferenceAt(text, at)) return false;
+    kids.emplace_back(begin, at);
+  }
+  // A tree of pages under pages (a kid that is itself a tree) is not the
+  // writer's: the job's pages are the kids, one each.
+  if (static_cast<int32_t>(kids.size()) != pages) return false;
+  std::string reversed;
+  const std::size_t first = kids.front().first, last = kids.back().second;
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    const auto& [from, to] = kids[kids.size() - 1 - i];
+    reversed.append(text.substr(from, to - from));
+    if (i + 1 < kids.size()) reversed.append(text.substr(kids[i].second, kids[i + 1].first - kids[i].second));
+  }
+  if (reversed.size() != last - first) return false;
+  std::memcpy(pdf.data() + first, reversed.data(), reversed.size());
+  return true;
+}
+
 PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds, PrintJobWindow* progress,
                            const FilePlace* file, const QPageRanges& pageList) {
   PrintJobResult result;
@@ -321,6 +436,9 @@ PrintJobResult PrintReport(QPrinter& printer, const std::vector<int32_t>& kinds,
   std::vector<unsigned char> pdf;
   if (!document.Read(pdf) || !IsCompletePdf(pdf)) return fail(QString::fromUtf8(kPdfUnfinished));
   RestoreReportCharactersInPdf(pdf);
+  // 逆順 of the set-up: the same pages, the last first.
+  if (printer.pageOrder() == QPrinter::LastPageFirst && !ReversePdfPageOrder(pdf, result.sheets))
+    return fail(QStringLiteral("ページを逆順に並べられませんでした。"));
 
   if (place) {
     // Written beside the file and renamed over it once it is whole on the

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -152,6 +153,8 @@ QPrinter& ReportPrinter() {
 
 int32_t PrintProgressDelay = 500;
 
+void (*PrinterSetUpBuilt)(QPrintDialog& dialog) = nullptr;
+
 namespace {
 
 // The progress dialog of a print job: none until the job has run for
@@ -225,6 +228,31 @@ void ShowStatus(const QString& text) {
   if (MainFormPort* main = GetMainFormPort()) main->ShowStatusText(text);
 }
 
+// Where a printer object prints: into a PDF file, or on a printer.
+class PrinterObject {
+ public:
+  explicit PrinterObject(const QPrinter& printer)
+      : format_(printer.outputFormat()), file_(printer.outputFileName()), name_(printer.printerName()) {}
+  // Sets printer to print there again, where it prints elsewhere now.
+  void PutBack(QPrinter& printer) const {
+    if (printer.outputFormat() == format_ && printer.outputFileName() == file_ &&
+        printer.printerName() == name_)
+      return;
+    if (format_ == QPrinter::PdfFormat) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      // An empty name would turn the object to the default printer.
+      if (!file_.isEmpty()) printer.setOutputFileName(file_);
+    } else {
+      printer.setPrinterName(name_);
+      printer.setOutputFileName(QString());
+    }
+  }
+
+ private:
+  QPrinter::OutputFormat format_;
+  QString file_, name_;
+};
+
 // What the printer set-up accepted as its PDF file: the path, and where it
 // led then (nothing there, or the file found by device and inode, through
 // which names in which folders). Noted when a set-up is accepted with a
@@ -245,6 +273,22 @@ std::optional<SetUpPageList> setUpPageList;
 // into the file its field last showed instead): every print is refused
 // until a set-up is accepted with a printer Qt takes, or a file.
 QString lostPrinter;
+
+// What the printer set-up last took, or the last job went to: a PDF file
+// (its path) or a printer (its name). The set-up opens on it again: Qt's
+// own opens on the spooler's default printer (having set the printer object
+// to it), or on the file item where its list has no printer.
+struct TakenOutput {
+  bool file = false;
+  QString name;
+};
+std::optional<TakenOutput> lastTaken;
+
+// The printer taken last that the set-up's list lacks as it opens (the
+// spooler stopped, the printer removed): why it cannot be used, told as the
+// set-up opens and again at its 印刷 until the user picks an item of the
+// list or a file; empty while there is none.
+QString gonePrinter;
 
 // The path Qt's set-up gives the printer for what its file field holds:
 // a relative one from the home folder.
@@ -371,6 +415,79 @@ QString StillText(const QComboBox& printers, int index) {
              : QStringLiteral("プリンタ %1 のままです。").arg(printers.itemText(index));
 }
 
+// The user is to choose again in the set-up's list, whose file item reads
+// as Qt names it.
+QString ChooseAgainText() {
+  return QStringLiteral("\nプリンタの一覧から、印刷するプリンタか「%1」を選び直してください。")
+      .arg(QPrintDialog::tr("Print to File (PDF)"));
+}
+
+// The spooler asked about printer as a job asks it (a window with キャンセル
+// after PrintProgressDelay, a silent spooler given up); nullopt where the
+// user stopped the question.
+std::optional<PrinterCheck> AskAboutPrinter(QWidget* parent, const QString& printer) {
+  PrintProgressDialog progress(parent);
+  QElapsedTimer clock;
+  clock.start();
+  SpoolerWait wait([&] {
+    return clock.elapsed() < PrintProgressDelay ||
+           progress.WaitsForSpooler(QStringLiteral("プリンタ %1 に問い合わせています。").arg(printer));
+  });
+  const SpoolerPrinterAttributes attributes = ReportSpooler().AskPrinter(printer, wait);
+  progress.Close();
+  if (wait.Stopped()) return std::nullopt;
+  return wait.Silent() ? NotAnsweringCheck() : CheckOfPrinterAttributes(attributes);
+}
+
+// Why the printer taken last cannot be used, where the set-up's list lacks
+// it (AskAboutPrinter). Empty where the spooler knows it after all, or the
+// user stopped the question.
+QString WhyThePrinterIsGone(QWidget* parent, const QString& printer) {
+  const std::optional<PrinterCheck> check = AskAboutPrinter(parent, printer);
+  using Verdict = PrinterCheck::Verdict;
+  if (!check || check->verdict == Verdict::Accepts || check->verdict == Verdict::NotAccepting) return {};
+  return PrinterGoneText(printer, *check);
+}
+
+// Opens the set-up on what it took last, once Qt has shown its own choice:
+// the file item with the file's name, or the printer where the list has
+// it. The user's own pick of an item (or of a file: the field typed into,
+// 参照) answers a printer that is gone.
+class OpensOnWhatItTook final : public QObject {
+ public:
+  OpensOnWhatItTook(QPrintDialog& dialog, QComboBox& printers, QLineEdit& filename,
+                    std::optional<TakenOutput> taken)
+      : QObject(&dialog),
+        dialog_(dialog),
+        printers_(printers),
+        filename_(filename),
+        taken_(std::move(taken)) {
+    dialog_.installEventFilter(this);
+    const auto picked = [] { gonePrinter.clear(); };
+    connect(&printers_, &QComboBox::activated, this, picked);
+    connect(&filename_, &QLineEdit::textEdited, this, picked);
+    if (auto* browse = dialog_.findChild<QAbstractButton*>(QStringLiteral("fileBrowser")))
+      connect(browse, &QAbstractButton::clicked, this, picked);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &dialog_ || event->type() != QEvent::Show || !taken_) return false;
+    const TakenOutput taken = *std::exchange(taken_, std::nullopt);
+    const int file = printers_.count() - 1;
+    const int index = taken.file ? file : printers_.findText(taken.name);
+    if (index >= 0 && IsTheFileItem(printers_, index) == taken.file) printers_.setCurrentIndex(index);
+    if (taken.file && printers_.currentIndex() == file) filename_.setText(taken.name);
+    return false;
+  }
+
+ private:
+  QPrintDialog& dialog_;
+  QComboBox& printers_;
+  QLineEdit& filename_;
+  std::optional<TakenOutput> taken_;
+};
+
 // Qt takes a printer chosen in its list, and opens its プロパティ, by asking
 // the spooler on the window's thread (the printer's description and
 // options), a minute for each answer: a spooler that stops answering while
@@ -432,20 +549,26 @@ void AskBeforeQtTakesAPrinter(QPrintDialog& dialog, QComboBox* printers) {
 // refused there, in Japanese, the dialog staying open; where it leads is
 // noted in output. A printer chosen is taken by Qt through the spooler: a
 // silent spooler is refused there the same way, and the printer chosen
-// goes to chosen. Where Qt's dialog is not built as expected, its own
-// check stays.
-void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optional<SetUpOutput>& output,
+// goes to chosen. While the printer taken last is gone (gonePrinter) and
+// the user has picked nothing since, 印刷 is refused with the reason. Where
+// Qt's dialog is not built as expected, its own check stays: false.
+bool LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optional<SetUpOutput>& output,
                                std::optional<SetUpPageList>& list) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-  if (!buttons || !filename || !printers) return;
+  if (!buttons || !filename || !printers) return false;
   AskBeforeQtTakesAPrinter(dialog, printers);
-  if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+  if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return false;
   QObject::connect(
       buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &chosen, &output, &list, filename, printers] {
         chosen.clear();
         output.reset();
+        if (!gonePrinter.isEmpty()) {
+          // Whatever item Qt opened on instead, the user has not chosen it.
+          MessageBox((gonePrinter + ChooseAgainText()).toStdString(), "印刷", MB_ICONEXCLAMATION);
+          return;
+        }
         if (!ReadTheSetUpsPageList(dialog, !filename->isEnabled(), list)) return;
         if (filename->isEnabled()) {
           const QString path = OutputPathOfField(filename->text());
@@ -471,6 +594,7 @@ void LookBeforeQtTakesTheSetUp(QPrintDialog& dialog, QString& chosen, std::optio
         }
         LetQtTakeTheSetUp(dialog, list.has_value());
       });
+  return true;
 }
 
 // The status line of a job's end.
@@ -508,14 +632,35 @@ int32_t RunPrinterSetupDialog() {
   // Qt lists the spooler's printers as it opens the set-up.
   if (!SpoolerAnswersFirst(OhoukokushoDlg, QStringLiteral("プリンタの設定を開けませんでした。"))) return 0;
   QPrinter& printer = ReportPrinter();
+  // Qt's set-up sets the printer object to the printer it opens on: a
+  // set-up cancelled leaves the object as it was before.
+  const PrinterObject before(printer);
   QPrintDialog dialog(&printer, OhoukokushoDlg);
   dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+  if (PrinterSetUpBuilt) PrinterSetUpBuilt(dialog);
   QString chosen;
   std::optional<SetUpOutput> output;
   std::optional<SetUpPageList> list;
-  OfferThePageList(dialog, setUpPageList);
-  LookBeforeQtTakesTheSetUp(dialog, chosen, output, list);
-  if (RunModal(dialog) != QDialog::Accepted) return 0;
+  gonePrinter.clear();
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  auto* filename = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (printers && filename) {
+    const std::optional<TakenOutput> taken =
+        lostPrinter.isEmpty() ? lastTaken : TakenOutput{false, lostPrinter};
+    if (taken && !taken->file && printers->findText(taken->name) < 0) {
+      gonePrinter = WhyThePrinterIsGone(OhoukokushoDlg, taken->name);
+      if (!gonePrinter.isEmpty())
+        MessageBox((gonePrinter + ChooseAgainText()).toStdString(), "印刷", MB_ICONEXCLAMATION);
+    }
+    new OpensOnWhatItTook(dialog, *printers, *filename, taken);  // owned by the dialog
+  }
+  OfferThePageList(dialog, setUpPageList, LookBeforeQtTakesTheSetUp(dialog, chosen, output, list));
+  const int result = RunModal(dialog);
+  gonePrinter.clear();
+  if (result != QDialog::Accepted) {
+    before.PutBack(printer);
+    return 0;
+  }
   lostPrinter.clear();
   setUpPageList = list;
   // Where the file accepted led as it was accepted; found now where the
@@ -529,10 +674,13 @@ int32_t RunPrinterSetupDialog() {
     // Qt could not take the printer chosen and turned to writing a file.
     setUpOutput.reset();
     lostPrinter = chosen;
+    lastTaken = TakenOutput{false, chosen};
     MessageBox(PrinterRefusalText(chosen, {PrinterCheck::Verdict::Unknown, {}}).toStdString(), "印刷",
                MB_ICONEXCLAMATION);
     return 0;
   }
+  lastTaken = printer.outputFormat() == QPrinter::NativeFormat ? TakenOutput{false, printer.printerName()}
+                                                               : TakenOutput{true, file};
   return 1;
 }
 
@@ -542,6 +690,21 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
   QString refusal;
   if (!lostPrinter.isEmpty()) {
     refusal = PrinterRefusalText(lostPrinter, {PrinterCheck::Verdict::Unknown, {}});
+  } else if (reportPrinter && lastTaken && !lastTaken->file && reportPrinter->outputFileName().isEmpty() &&
+             ReportSpooler().PrinterOf(*reportPrinter).isEmpty()) {
+    // A set-up opened while the spooler was stopped left the printer object
+    // on no printer (Qt's own opening): the printer taken last is asked
+    // about, and taken again where the spooler knows it.
+    const std::optional<PrinterCheck> check = AskAboutPrinter(parent, lastTaken->name);
+    if (!check) {
+      ShowStatus(QStringLiteral("印刷を中止しました。"));
+      return 0;
+    }
+    if (check->verdict != PrinterCheck::Verdict::Accepts &&
+        check->verdict != PrinterCheck::Verdict::NotAccepting)
+      refusal = PrinterRefusalText(lastTaken->name, *check);
+    else
+      reportPrinter->setPrinterName(lastTaken->name);
   } else if (!reportPrinter) {
     const SpoolerReply reply = AskTheSpoolerFirst(parent);
     if (reply == SpoolerReply::Stopped) {
@@ -578,6 +741,7 @@ int32_t RunPrintCommand(const std::vector<int32_t>& kinds, QWidget* parent) {
   progress.Close();
   if (job.outcome == PrintOutcome::Failed) SayPrintingFailed(job.reason, job.file);
   if (job.outcome == PrintOutcome::Written || job.outcome == PrintOutcome::Sent) {
+    lastTaken = TakenOutput{!job.toPrinter, job.toPrinter ? job.place : target};
     // The range or list chosen for this job; the next prints every page.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setPageRanges(QPageRanges());

@@ -17,6 +17,7 @@
 #include "report/SkippedPageCanvas.h"
 
 class FilePlace;
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 class TPageImage;
@@ -118,8 +119,20 @@ QPrinter& ReportPrinter();
 // open, keeps the item its list had, opens no properties, or stays open. A
 // printer chosen that Qt could not take (it would write a PDF file instead)
 // is refused with a message, and so is every print until a set-up is
-// accepted again.
+// accepted again. The dialog opens on what the set-up took last, or where
+// the last job went: the file item with its file's name, or the printer
+// (Qt's own opens on the spooler's default printer, having set the printer
+// object to it: a dialog cancelled leaves the object as it was). A printer
+// taken last that the dialog's list lacks (the spooler stopped, the printer
+// removed) is told as it opens, in the words of the job's refusals
+// (PrinterGoneText), and its 印刷 is refused the same way until the user
+// picks an item of the list or a file.
 int32_t RunPrinterSetupDialog();
+
+// For the tests: called with the printer set-up as soon as Qt has built
+// it, before the program looks for its parts (a test takes their names
+// away, as another Qt may name them otherwise); null in the program.
+extern void (*PrinterSetUpBuilt)(QPrintDialog& dialog);
 
 // How a print job ended.
 enum class PrintOutcome {
@@ -168,7 +181,10 @@ struct PrintJobResult {
 // in the job's order (the others are only paged through); a range without a
 // sheet of the job prints nothing, and so does a list with a page past the
 // job's end, and says so, naming those pages and the job's page count. The
-// job's document carries ReportDocumentTitle.
+// job's document carries ReportDocumentTitle. Where printer's page order is
+// the last page first (the set-up's 逆順), the document holds the same
+// sheets the other way round (ReversePdfPageOrder), for a file and a
+// printer alike; the spooler is given no order of its own.
 // What would refuse the job is asked before it begins, and refuses it with
 // the reason: a PDF file that cannot be written (a folder that is read-only
 // or missing, a read-only file), a printer object with no printer, a printer
@@ -207,6 +223,13 @@ void SayPrintingFailed(const QString& reason, const QString& file = QString());
 // the cross-reference table that "startxref" names at its end before
 // "%%EOF", and each object that the table lists in use where it says.
 bool IsCompletePdf(std::span<const unsigned char> pdf);
+
+// Puts the pages of pdf, a whole document (IsCompletePdf) of pages pages
+// as the PDF writer makes one, in the reverse order: the same pages, each
+// with what it holds, the last first. Only the order of the page tree's
+// kids changes, byte for byte in place, so every object keeps its place.
+// False, pdf left as it was, where the document is no such one.
+bool ReversePdfPageOrder(std::vector<unsigned char>& pdf, int32_t pages);
 
 // The document title of a job: the project's name (its file's name without
 // the extension, 無題 while it has none) and the captions of the families,

@@ -8,15 +8,20 @@
 // as the user left it; for a printer, a list with only the odd or even
 // pages chosen beside it is refused too (the spooler would count them in
 // the pages sent).
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <functional>
@@ -60,22 +65,40 @@ class PageListTest : public PrintJobTest {
     return pages;
   }
 
-  // Shows the set-up's options (オプション >>), chooses ページ指定 with a
-  // click and types text into its field, as a user does; the file item
-  // stays chosen, writing pdf.
+  // Shows the set-up's options (オプション >>) where they are hidden.
+  static void ShowOptions(QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    ASSERT_TRUE(buttons && tabs);
+    if (tabs->isVisible()) return;
+    for (QAbstractButton* button : buttons->buttons())
+      if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+        QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the dialog takes the room of its options
+    ASSERT_TRUE(tabs->isVisible());
+  }
+
+  // Ticks (or unticks) 逆順 among the shown options with a click, as a user
+  // does.
+  static void SetReverse(QDialog& dialog, bool ticked) {
+    ShowOptions(dialog);
+    auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"));
+    ASSERT_TRUE(reverse);
+    ASSERT_TRUE(reverse->isVisible() && reverse->isEnabled()) << "逆順 is not offered";
+    EXPECT_EQ(reverse->text(), QStringLiteral("逆順"));
+    if (reverse->isChecked() != ticked) QTest::mouseClick(reverse, Qt::LeftButton);
+    ASSERT_EQ(reverse->isChecked(), ticked);
+  }
+
+  // Shows the set-up's options, chooses ページ指定 with a click and types
+  // text into its field, as a user does; the file item stays chosen,
+  // writing pdf.
   void TypeList(QDialog& dialog, const QString& text) {
     dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_TRUE(buttons);
     auto* chosen = dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
     auto* list = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
     ASSERT_TRUE(chosen && list);
-    if (!chosen->isVisible()) {
-      for (QAbstractButton* button : buttons->buttons())
-        if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
-          QTest::mouseClick(button, Qt::LeftButton);
-      QCoreApplication::processEvents();  // the dialog takes the room of its options
-    }
+    ShowOptions(dialog);
     ASSERT_TRUE(chosen->isVisible() && chosen->isEnabled()) << "ページ指定 is not offered for the file";
     QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, chosen->height() / 2));
     ASSERT_TRUE(chosen->isChecked());
@@ -117,6 +140,18 @@ class PageListTest : public PrintJobTest {
       QTest::mouseClick(print.Bprinter, Qt::LeftButton);
       print.reject();
     });
+  }
+
+  // The pages of the whole report by their numbers, the last first.
+  QStringList WholePagesReversed(std::vector<int> numbers) const {
+    std::reverse(numbers.begin(), numbers.end());
+    return WholePages(numbers);
+  }
+  // The numbers 1 to n.
+  std::vector<int> EveryPage() const {
+    std::vector<int> pages;
+    for (int page = 1; page <= n; ++page) pages.push_back(page);
+    return pages;
   }
 
   QStringList whole;
@@ -206,7 +241,7 @@ TEST_F(PageListTest, AListPastTheReportsEndIsRefusedWithItsPageCount) {
 // the text as they were; the list then typed is taken.
 TEST_F(PageListTest, ATextThatIsNoListIsRefusedInTheSetUpWhichStaysOpen) {
   PrintWhole();
-  const char* const refused[] = {"5-3", "a", "", "1,,2", "0"};
+  const char* const refused[] = {"5-3", "a", "", "1,,2", "0", "1、、3"};
   for (std::size_t i = 0; i < std::size(refused); ++i) boxes.Expect("印刷", IDOK);
   SetUpAndPrintAll([&](QDialog& dialog) {
     auto* chosen = dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
@@ -231,6 +266,9 @@ TEST_F(PageListTest, ATextThatIsNoListIsRefusedInTheSetUpWhichStaysOpen) {
       "範囲「5-3」は、最初のページ番号が最後のページ番号より大きくなっています。\n"
       "ページ番号と範囲を「,」で区切り、範囲は最初と最後のページ番号を「-」でつないで指定してください（例: "
       "1,3-5,8）。");
+  // The separator at fault as typed by an input method.
+  EXPECT_EQ(boxes.Calls()[5].text.substr(0, boxes.Calls()[5].text.find("ページ番号と")),
+            "ページ指定「1、、3」は読み取れません。\nページ番号のない「、」があります。\n");
   for (std::size_t i = 0; i < std::size(refused); ++i) {
     EXPECT_EQ(boxes.Calls()[i].caption, "印刷");
     EXPECT_EQ(
@@ -311,6 +349,165 @@ TEST_F(PageListTest, AListWithOnlyTheOddPagesOfAPrinterIsRefused) {
       QString::fromStdString(boxes.Calls()[0].text),
       QStringLiteral("ページ指定と「%1」は一緒に使えません。印刷するページは、ページ指定に書いてください。")
           .arg(QStringLiteral("奇数ページ")));
+}
+
+}  // namespace
+
+namespace {
+
+// 逆順 ticked in the set-up's options puts the last page first: the whole
+// report and a list's pages, each page the same as in the report (its own
+// number and header), into the PDF; the box stays ticked when the set-up
+// opens again and goes on reversing until it is unticked. The PDF of
+// 「2,4-5」 reversed stays in tests/artifacts/page_list_reversed.pdf; with
+// QUILMORA_SHOT set, the set-up with 逆順 ticked is saved as
+// <shot>-reverse.png.
+TEST_F(PageListTest, ReverseTickedPutsTheLastPageFirstIntoThePdf) {
+  PrintWhole();
+  const QString shot = QString::fromLocal8Bit(qgetenv("QUILMORA_SHOT"));
+  SetUpAndPrintAll([&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    SetReverse(dialog, true);
+    if (!shot.isEmpty()) dialog.grab().save(shot + QStringLiteral("-reverse.png"));
+    PressPrint(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  });
+  EXPECT_EQ(PageTexts(pdf), WholePagesReversed(EveryPage()));
+  EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(pdf).arg(n));
+  QFile::remove(pdf);
+
+  SetUpAndPrintAll([&](QDialog& dialog) {
+    ShowOptions(dialog);
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("reverse"))->isChecked());
+    TypeList(dialog, QStringLiteral("2,4-5"));
+    PressPrint(dialog);
+  });
+  EXPECT_EQ(PageTexts(pdf), WholePages({5, 4, 2}));
+  QFile::copy(pdf, ReportArtifactPath(QStringLiteral("page_list_reversed.pdf")));
+  QFile::remove(pdf);
+
+  // The next job, with no set-up, is reversed still; unticked, the report
+  // comes in its order again.
+  Print(ClickAllAndPrint);
+  EXPECT_EQ(PageTexts(pdf), WholePagesReversed(EveryPage()));
+  QFile::remove(pdf);
+  SetUpAndPrintAll([&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    SetReverse(dialog, false);
+    PressPrint(dialog);
+  });
+  EXPECT_EQ(PageTexts(pdf), whole);
+}
+
+// A printer's job is the document reversed, the list's pages too, and the
+// spooler is given no output order of its own (it would turn the pages
+// back). (The list and 逆順 are set up with the file, and the printer then
+// chosen on the printer object, as the set-up leaves it for a printer.)
+TEST_F(PageListTest, ReverseTickedPutsTheLastPageFirstIntoAPrintersJob) {
+  PrintWhole();
+  SetUpOnly([&](QDialog& dialog) {
+    SetReverse(dialog, true);
+    TypeList(dialog, QStringLiteral("2-3,5"));
+    PressPrint(dialog);
+  });
+  ReportPrinter().setOutputFileName(QString());
+  Print(ClickAllAndPrint);
+  Print(ClickAllAndPrint);
+  ASSERT_EQ(spooler.jobs.size(), 2u);
+  const QString sent = folder.filePath(QStringLiteral("sent.pdf"));
+  Write(sent, spooler.jobs[0].pdf);
+  EXPECT_EQ(PageTexts(sent), WholePages({5, 3, 2}));
+  Write(sent, spooler.jobs[1].pdf);
+  EXPECT_EQ(PageTexts(sent), WholePagesReversed(EveryPage()));
+  for (const auto& job : spooler.jobs)
+    for (const auto& [name, value] : job.options)
+      EXPECT_NE(name.toLower(), "outputorder") << value.toStdString();
+  EXPECT_EQ(Status(), QStringLiteral("報告書をプリンタ 事務所 に送りました（%1 ページ）。").arg(n));
+}
+
+}  // namespace
+
+namespace {
+
+// The names of Qt's form that the set-up built for the next test loses as
+// Qt has built it, as another Qt may name its widgets otherwise.
+std::vector<QString> namesTaken;
+
+void TakeNames(QPrintDialog& dialog) {
+  for (const QString& name : namesTaken)
+    if (auto* widget = dialog.findChild<QWidget*>(name)) widget->setObjectName(QString());
+}
+
+// The radio button of the set-up captioned ページ指定.
+QRadioButton* PageListRadio(QDialog& dialog) {
+  for (QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+    if (radio->text() == QStringLiteral("ページ指定")) return radio;
+  return nullptr;
+}
+
+// Where the program cannot find the page list's widgets by their names in
+// Qt's form (the names taken away as Qt has built the set-up), ページ指定 is
+// not offered: hidden, disabled and not chosen, for the file and a printer
+// alike; chosen all the same, it is refused at 印刷 in the program's message
+// box, the set-up staying open and nothing written, rather than printing
+// every page. The set-up then left as it opens prints the whole report.
+TEST_F(PageListTest, APageListThatCannotBeFoundIsNotOfferedNorPrintedWhole) {
+  PrintWhole();
+  // Qt's own message boxes, which no test may wait on, are noted and closed.
+  QStringList qtBoxes;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      qtBoxes << box->text();
+      box->close();
+    }
+  });
+  closer.start(50);
+  PrinterSetUpBuilt = TakeNames;
+  const std::vector<QString> cases[] = {
+      {QStringLiteral("pagesRadioButton"), QStringLiteral("pagesLineEdit")},
+      {QStringLiteral("pagesLineEdit")},
+      {QStringLiteral("printAll")},
+  };
+  for (const std::vector<QString>& names : cases) {
+    SCOPED_TRACE(names.front().toStdString());
+    namesTaken = names;
+    boxes = ScriptedMessageBox();
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+    boxes.Expect("印刷", IDOK);
+    SetUpAndPrintAll([&](QDialog& dialog) {
+      ShowOptions(dialog);
+      QRadioButton* pages = PageListRadio(dialog);
+      ASSERT_TRUE(pages);
+      auto& printers = *dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+      printers.insertItem(0, QStringLiteral("事務所"));
+      for (const int item : {0, printers.count() - 1}) {
+        printers.setCurrentIndex(item);
+        EXPECT_FALSE(pages->isVisible()) << "ページ指定 is offered";
+        EXPECT_FALSE(pages->isEnabled()) << "ページ指定 is offered";
+        EXPECT_FALSE(pages->isChecked());
+      }
+      dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+      pages->setChecked(true);
+      PressPrint(dialog);
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_NE(dialog.result(), QDialog::Accepted);
+      dialog.reject();
+    });
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(
+        boxes.Calls()[0].text,
+        "ページ指定の欄が見つからないため、ページ指定では印刷できません。印刷する報告書は、印刷の画面で選んでください。");
+    EXPECT_FALSE(QFile::exists(pdf));
+    SetUpAndPrintAll([&](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+      PressPrint(dialog);
+    });
+    EXPECT_EQ(PageTexts(pdf), whole);
+    QFile::remove(pdf);
+  }
+  PrinterSetUpBuilt = nullptr;
+  EXPECT_TRUE(qtBoxes.isEmpty()) << qtBoxes.join(u'\n').toStdString();
 }
 
 }  // namespace

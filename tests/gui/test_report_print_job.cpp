@@ -488,6 +488,53 @@ TEST_F(PrintJobTest, OnlyAWholeDocumentCountsAsWritten) {
   }
 }
 
+// A whole document reversed holds the same pages the other way round, each
+// page's text as it was, at the same length (every object where the table
+// says); reversed again it is the document it was. What is no whole
+// document of that many pages is left as it was.
+TEST_F(PrintJobTest, ReversingADocumentTurnsOnlyTheOrderOfItsPages) {
+  QPrinter printer(QPrinter::HighResolution);
+  UseA4PdfFile(printer, pdf);
+  const int n = PrintReportJob(printer, {PageCover, PageFoundation, PageScore});
+  ASSERT_GE(n, 3);
+  const QStringList pages = PageTexts(pdf);
+  ASSERT_EQ(pages.size(), n);
+  const QByteArray original = Contents(pdf);
+  std::vector<unsigned char> bytes(original.begin(), original.end());
+  ASSERT_TRUE(ReversePdfPageOrder(bytes, n));
+  EXPECT_EQ(bytes.size(), static_cast<std::size_t>(original.size()));
+  EXPECT_TRUE(IsCompletePdf(bytes));
+  const QString reversedPath = folder.filePath(QStringLiteral("reversed.pdf"));
+  Write(reversedPath,
+        QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  QStringList expected = pages;
+  std::reverse(expected.begin(), expected.end());
+  EXPECT_EQ(PageTexts(reversedPath), expected);
+  ASSERT_TRUE(ReversePdfPageOrder(bytes, n));
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+            original);
+
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    int pages;
+  } refused[] = {
+      {"a page more than it has", original, n + 1},
+      {"a page less than it has", original, n - 1},
+      {"cut short", original.left(original.size() - 6), n},
+      {"without a catalog",
+       QByteArray(original).replace("/Type /Catalog", "/Type /Katalog").replace("/Root", "/Rooo"), n},
+      {"empty", QByteArray(), 0},
+  };
+  for (const auto& c : refused) {
+    std::vector<unsigned char> kept(c.bytes.begin(), c.bytes.end());
+    EXPECT_FALSE(ReversePdfPageOrder(kept, c.pages)) << c.what;
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(kept.data()), static_cast<qsizetype>(kept.size())),
+              c.bytes)
+        << c.what;
+  }
+}
+
 TEST_F(PrintJobTest, TitlesWithTheHalfWidthDotAreFoundInThePdfText) {
   // The rigidity pages' and the score page's titles.
   QPrinter printer(QPrinter::HighResolution);

@@ -1,0 +1,239 @@
+// What the printer set-up opens on: what it took last (the file item with
+// its file's name after a job into a file, the printer after a job to a
+// printer), whatever item Qt's own opening chose; and a printer taken last
+// that the set-up's list lacks (the spooler stopped, the printer removed) is
+// told as the set-up opens, in the words of the job's refusals, and its 印刷
+// is refused until the user picks an item, so that no job goes into a file
+// the user did not choose.
+#include <cups/cups.h>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTranslator>
+
+#include "PrintJobFixture.h"
+#include "platform/qt/Translations.h"
+
+namespace {
+
+const QString kOffice = QStringLiteral("事務所");
+
+// Qt's own opening where the spooler lists printers, played on the set-up
+// as it shows, before the program's own choice: the spooler's printer
+// 事務所 first in the list and, where chooses, chosen, as Qt opens on the
+// spooler's default printer (setting the printer object to it) whatever the
+// set-up took last.
+class QtOpensOnAPrinter final : public QObject {
+ public:
+  explicit QtOpensOnAPrinter(bool chooses) : chooses_(chooses) { qApp->installEventFilter(this); }
+  ~QtOpensOnAPrinter() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("PrinterSetupDialog1")) {
+      auto* printers = watched->findChild<QComboBox*>(QStringLiteral("printers"));
+      if (printers && printers->findText(kOffice) < 0) {
+        printers->insertItem(0, kOffice);
+        if (chooses_) printers->setCurrentIndex(0);
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool chooses_;
+};
+
+class SetUpOpeningTest : public PrintJobTest {
+ protected:
+  void SetUp() override {
+    // Qt's texts in Japanese, as the program's start puts them.
+    InstallJapaneseQtTranslations(*QCoreApplication::instance());
+    PrintJobTest::SetUp();
+  }
+  void TearDown() override {
+    PrintJobTest::TearDown();
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+
+  // The set-up from the print dialog's プリンタの設定, user playing it; the
+  // print dialog is then closed.
+  void SetUpOnly(const std::function<void(QDialog&)>& user) {
+    Print([&](TDprintDlg& print) {
+      dialogs.Expect("PrinterSetupDialog1", user);
+      QTest::mouseClick(print.Bprinter, Qt::LeftButton);
+      print.reject();
+    });
+  }
+  // The print dialog's 全て選択 and 印刷, the set-up running first (user
+  // plays it).
+  void SetUpAndPrintAll(const std::function<void(QDialog&)>& user) {
+    PrinterSetupDone = 0;
+    Print([&](TDprintDlg& print) {
+      dialogs.Expect("PrinterSetupDialog1", user);
+      ClickAllAndPrint(print);
+    });
+  }
+  // A job of the whole report to the test's printer 事務所.
+  void PrintToTheOffice() {
+    ReportPrinter().setOutputFileName(QString());
+    const std::size_t before = spooler.jobs.size();
+    Print(ClickAllAndPrint);
+    ASSERT_EQ(spooler.jobs.size(), before + 1);
+  }
+
+  static QComboBox& Printers(QDialog& dialog) {
+    return *dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  }
+  static QLineEdit& FileName(QDialog& dialog) {
+    return *dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  }
+  static int FileItem(QDialog& dialog) { return Printers(dialog).count() - 1; }
+  static void PressPrint(QDialog& dialog) {
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  }
+};
+
+// After a job into the file the set-up took, the set-up opens on the file
+// item with that file's name, where Qt opened on the spooler's printer; a
+// page list changed alone then prints into that file, and nothing goes to
+// the printer.
+TEST_F(SetUpOpeningTest, AfterAJobIntoAFileTheSetUpOpensOnThatFile) {
+  const QString file = folder.filePath(QStringLiteral("taken.pdf"));
+  SetUpOnly([&](QDialog& dialog) {
+    FileName(dialog).setText(file);
+    PressPrint(dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  });
+  Print(ClickAllAndPrint);
+  ASSERT_TRUE(QFile::exists(file));
+  QFile::remove(file);
+
+  const QtOpensOnAPrinter qt(true);
+  SetUpAndPrintAll([&](QDialog& dialog) {
+    EXPECT_EQ(Printers(dialog).currentIndex(), FileItem(dialog))
+        << Printers(dialog).currentText().toStdString();
+    EXPECT_TRUE(FileName(dialog).isEnabled());
+    EXPECT_EQ(FileName(dialog).text(), file);
+    auto* pages = dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    ASSERT_TRUE(pages);
+    pages->setChecked(true);
+    dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))->setText(QStringLiteral("2"));
+    PressPrint(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  });
+  EXPECT_TRUE(spooler.jobs.empty());
+  EXPECT_EQ(PdfPageCount(file), 1);
+  EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（1 ページ）。").arg(file));
+}
+
+// After a job to a printer, the set-up opens on that printer, where Qt
+// opened on the file item.
+TEST_F(SetUpOpeningTest, AfterAJobToAPrinterTheSetUpOpensOnThatPrinter) {
+  PrintToTheOffice();
+  const QtOpensOnAPrinter qt(false);
+  SetUpOnly([&](QDialog& dialog) {
+    EXPECT_EQ(Printers(dialog).currentText(), kOffice);
+    EXPECT_FALSE(FileName(dialog).isEnabled());
+    dialog.reject();
+  });
+  EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// The printer of the last job gone from the set-up's list, the spooler
+// stopped or the printer removed: the set-up says so as it opens (from
+// プリンタの設定 and from 印刷), in the words of the job's refusal; its
+// 印刷 with the item Qt opened on instead (the file item) is refused the
+// same way, the set-up staying open and nothing written, until the user
+// picks the file item, which then takes the file.
+TEST_F(SetUpOpeningTest, APrinterGoneIsToldAsTheSetUpOpensAndNoFileIsWrittenUnchosen) {
+  SpoolerPrinterAttributes stopped;
+  stopped.reached = false;
+  stopped.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  SpoolerPrinterAttributes removed;
+  removed.known = false;
+  const struct {
+    const char* what;
+    SpoolerPrinterAttributes answer;
+    QString reason;
+  } cases[] = {
+      {"the spooler stopped", stopped,
+       QStringLiteral(
+           "印刷の受付（CUPS）に接続できないため、プリンタ 事務所 を使えません。\n（CUPS が起動していないか、応答しません。）")},
+      {"the printer removed", removed, QStringLiteral("プリンタ 事務所 が見つかりません。")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes = ScriptedMessageBox();
+    boxes.OnUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
+    spooler.answer = SpoolerPrinterAttributes();
+    PrintToTheOffice();
+    spooler.answer = c.answer;
+    const QString file = folder.filePath(QStringLiteral("chosen.pdf"));
+    QString told;
+    // From 印刷: told as the set-up opens; 印刷 refused; cancelled.
+    boxes.Expect("印刷", IDOK).Expect("印刷", IDOK);
+    SetUpAndPrintAll([&](QDialog& dialog) {
+      EXPECT_EQ(Printers(dialog).currentIndex(), FileItem(dialog));
+      told = QStringLiteral("%1\nプリンタの一覧から、印刷するプリンタか「%2」を選び直してください。")
+                 .arg(c.reason, Printers(dialog).itemText(FileItem(dialog)));
+      FileName(dialog).setText(file);
+      PressPrint(dialog);
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_NE(dialog.result(), QDialog::Accepted);
+      dialog.reject();
+    });
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(QString::fromStdString(boxes.Calls()[0].text), told);
+    EXPECT_EQ(QString::fromStdString(boxes.Calls()[1].text), told);
+    EXPECT_FALSE(QFile::exists(file));
+
+    // From プリンタの設定: told again; the file item picked by the user
+    // is taken, and the job writes the file.
+    boxes.Expect("印刷", IDOK);
+    SetUpOnly([&](QDialog& dialog) {
+      QComboBox& printers = Printers(dialog);
+      printers.setCurrentIndex(FileItem(dialog));
+      emit printers.activated(FileItem(dialog));
+      FileName(dialog).setText(file);
+      PressPrint(dialog);
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    ASSERT_EQ(boxes.Calls().size(), 3u);
+    EXPECT_EQ(QString::fromStdString(boxes.Calls()[2].text), told);
+    const std::size_t sent = spooler.jobs.size();
+    Print(ClickAllAndPrint);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(spooler.jobs.size(), sent);
+    QFile::remove(file);
+  }
+}
+
+// A set-up opened while the spooler was stopped leaves the printer object
+// on no printer (Qt's own opening, played here by the test's spooler that
+// finds no printer on it): a job then names the printer taken last and why
+// it cannot be used, in the job's words, rather than offering a file.
+TEST_F(SetUpOpeningTest, AJobLeftOnNoPrinterNamesThePrinterTakenLastAndWhy) {
+  PrintToTheOffice();
+  spooler.answer.reached = false;
+  spooler.answer.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+  spooler.noPrinter = true;
+  boxes.Expect("印刷", IDOK);
+  PrinterSetupDone = 1;
+  Print(ClickAllAndPrint);
+  ASSERT_EQ(boxes.Calls().size(), 1u);
+  EXPECT_EQ(
+      boxes.Calls()[0].text,
+      "印刷できませんでした。\n印刷の受付（CUPS）に接続できないため、プリンタ 事務所 に送れませんでした。\n（CUPS が起動していないか、応答しません。）");
+  EXPECT_EQ(spooler.jobs.size(), 1u);
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(u' ').toStdString();
+}
+
+}  // namespace
