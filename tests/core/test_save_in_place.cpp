@@ -245,7 +245,10 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
 // Where the room for the new version is missing, nothing is written and
 // nothing is cut: the file keeps its bytes and its time of last
 // modification, the backup stays as it was, and the refusal names the file.
-// The room is looked at before the backup is copied, and again after it.
+// The room is looked at before anything is written: the room the disk
+// tells, the new version's room reserved in the file (made, then refused:
+// what it took is given back and the file's time set back), and the room
+// for the backup copy once the reservation took its own.
 std::size_t roomMissingAt = 0;
 int NoRoomInPlace(SaveStep step, std::size_t look) {
   if (step == SaveStep::Room) return look == roomMissingAt ? ENOSPC : 0;
@@ -255,8 +258,9 @@ int NoRoomInPlace(SaveStep step, std::size_t look) {
 TEST_F(SaveInPlaceTest, WithoutRoomForTheNewVersionNothingIsWrittenNorCut) {
   std::string older, newer;
   TwoProjects(older, newer);
-  for (const std::size_t look : {std::size_t{0}, std::size_t{1}}) {
-    SCOPED_TRACE(look == 0 ? "before the backup copy" : "after the backup copy");
+  const char* const looks[] = {"the room the disk tells", "the reservation", "the room for the copy"};
+  for (const std::size_t look : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+    SCOPED_TRACE(looks[look]);
     Put(file_, older);
     Put(backup_, "older backup");
     // A time of last modification that a write now would change.
