@@ -275,6 +275,38 @@ TEST_F(SaveInPlaceRoomTest, AReservationTheDiskRefusesLeavesTheBackupAndTheFileA
   }
 }
 
+// On a disk that is full (for this user: ext4 keeps its last 5 % for the
+// superuser), a user saving another user's file (written in place: no new
+// file could be given its owner) a new version that takes no more blocks
+// than the file has is saved all the same: the file keeps its blocks
+// (cleared, never cut), so it needs no more room, and the room is judged
+// so. Without a backup: the version before is kept in memory (a PDF saved
+// over an old one).
+TEST_F(SaveInPlaceRoomTest, AFullDiskTakesANewVersionThatFitsInTheFilesOwnBlocks) {
+  const std::string older = Version(512 << 10, 'a');
+  const std::string newer = Version(256 << 10, 'A');
+  for (const SmallDisk::Kind kind : kDisks) {
+    SCOPED_TRACE(NameOf(kind));
+    fs::path folder;
+    if (!MountDisk(kind, &folder)) return;
+    ASSERT_EQ(::chown(folder.c_str(), 0, kSharedGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    const fs::path file = folder / "plan.pdf";
+    Put(file, older);
+    ASSERT_EQ(::chown(file.c_str(), kUser2, kSharedGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+    ASSERT_GT(FillDisk(folder.string()), 0u);
+    ASSERT_LT(FreeBytes(folder.string(), false), 64u << 10);
+    const ino_t inode = StatusOf(file).st_ino;
+    const Outcome saved = SaveAs(kUser1, nullptr, file, newer, fs::path());
+    EXPECT_TRUE(saved.Done) << saved.Reason;
+    EXPECT_TRUE(Contents(file) == newer);
+    EXPECT_EQ(StatusOf(file).st_ino, inode);
+    EXPECT_EQ(StatusOf(file).st_uid, kUser2);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"filler", "plan.pdf"}));
+  }
+}
+
 // A save in place killed while it writes zeros over the old bytes (a
 // tmpfs cannot clear them at once) leaves zeros from the start, then what
 // remains of the old bytes: a file that begins with a zero byte, which the
