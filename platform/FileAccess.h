@@ -89,31 +89,49 @@ enum class BoundedReadRefusal {
 //   in place instead, keeping itself (inode, owner, group, permissions,
 //   access list, attributes).
 //
-// A save in place. The file's version is read (at most largestBackupCopy
-// bytes; a larger file is refused with its size before anything is
-// written). Where the file systems tell that the room is missing for the
-// backup copy and the new version, nothing is written and nothing is cut:
+// A save in place. What came to the file's name during the save is told
+// before any right is looked at (a symbolic link: 「保存の途中で、ほかのプロ
+// グラムがファイルをシンボリックリンクに置き換えました。」; another file: 「…別
+// のファイルに置き換えました。」); the file itself that this user may no
+// longer write, or read, is refused as that. The file's version is read (at
+// most largestBackupCopy bytes; a larger file is refused with its size
+// before anything is written). Then, before anything is written (the backup neither), the
+// room: where the file systems tell that it is missing for the backup copy
+// and the new version (the new version needs only the blocks it takes
+// beyond the file's own, which it keeps), the save is refused:
 // 「ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。フ
-// ァイルは変更していません。」, the file named. With a backupPath the version
-// then becomes the backup: a copy made private and opened from there to
-// what the file gave each user and group, never more (NarrowToReplaced),
-// flushed to the disk and renamed over the backup's name, the folder
-// flushed. Then the room of the new version is reserved in the file
-// (fallocate; where the file system reserves nothing, judged by the room
-// it tells, the file's own blocks counted as freed where they come to this
-// user): where it is missing, the file is left as it was, the backup put
-// back, and the save refused as above. Only then are the file's bytes
-// cleared (to zeros, its room kept, so that nothing else filling the disk
-// takes it; where the file system cannot, the file is cut to nothing), the
-// new version written and the file flushed. A save in place killed at any
-// moment leaves the backup whole and the file old, new, or a beginning of
-// the new version, followed by zeros where its bytes were cleared (never
-// new bytes followed by old ones), which no reader takes for a whole file.
-// A clearing that the system refuses leaves the file as it was, and says
-// so. A write that fails after the clearing puts the version before back
-// into the file, and the backup as it was; where that too fails, the
-// reason says that the backup holds it (without a backup, the version was
-// kept in memory only, up to largestBackupCopy bytes).
+// ァイルは変更していません。」, the file named. Else the new version's room is
+// reserved in the file (fallocate, its size kept), and the room for the
+// copy judged again: a reservation the disk refuses (another program
+// filled it meanwhile) is refused so too, what it took given back and the
+// file's times set back where this user may (its owner, a superuser): the
+// file keeps its bytes and its time of last modification, the backup is
+// untouched. (The time of the file's last change of status stays changed,
+// and so does the time of last modification of another user's file.) With
+// a backupPath the version then becomes the backup: a copy made private and
+// opened from there to what the file gave each user and group, never more
+// (NarrowToReplaced), flushed to the disk and renamed over the backup's
+// name, the folder flushed. Only then are the file's bytes cleared to
+// zeros, never cut: at once where the file system can, else by writing
+// zeros over them from the start forwards, so that the file keeps its
+// blocks and the room reserved, which nothing else filling the disk can
+// take; the new version is written and the file cut to its length only
+// once it is whole, then flushed. The room holds where the file system
+// writes a file over its own blocks (ext4, XFS, tmpfs); one that reserves
+// nothing (FAT through FUSE: judged by the room it tells) or writes every
+// block anew (copy-on-write: btrfs) reserves no room a rewrite can count
+// on, and there the disk may still fill after the clearing: the version
+// before then goes back (below). A save in place killed at any moment
+// leaves the backup whole and the file old, new, a beginning of the new
+// version followed by zeros, or zeros followed by old bytes (never new
+// bytes followed by old ones), which no reader takes for a whole file (a
+// file that begins with a zero byte is one no save finished). A clearing
+// that the system refuses at its first byte (an immutable file) leaves the
+// file as it was, and says so. A write that fails after the clearing puts
+// the version before back into the file, and the backup as it was; where
+// that too fails, the reason says that the backup holds it (without a
+// backup, the version was kept in memory only, up to largestBackupCopy
+// bytes).
 //
 // A save by a rename. With a backupPath (beside path; not path's own name,
 // nor the name of the file it leads to), the version at path becomes the
@@ -290,17 +308,21 @@ enum class SaveStep {
   Rename,
   BackupRename,
   Metadata,
-  // A save in place: the file's bytes cleared (or the file cut to
-  // nothing), each block written into it, its flush, and the version before
-  // put back after a failure.
+  // A save in place: the file's bytes cleared (asked before the clearing,
+  // and, where zeros are written over them, before each further block with
+  // the bytes cleared so far), each block written into it, its flush, and
+  // the version before put back after a failure.
   InPlaceTruncate,
   InPlaceWrite,
   InPlaceSync,
   Restore,
   // The flush to the disk of a copy kept as a backup.
   BackupSync,
-  // Each look at the room for a save in place (bytesWritten 0 before its
-  // backup copy, 1 after it): a non-zero value tells that it is missing.
+  // Each look at the room for a save in place, all before its backup copy
+  // (bytesWritten 0: the room the file systems tell, once they told
+  // enough; 1: the reservation in the file, made, then taken as refused; 2:
+  // the room for the copy once the reservation is made): a non-zero value
+  // tells that it is missing.
   Room,
 };
 // When set, the hook is asked before each step of ReplaceFileSafely; a

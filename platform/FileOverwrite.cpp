@@ -1,18 +1,27 @@
 // The save that writes a file in place (FileReplaceSteps.h): for a file
 // whose owner, group, access list or attributes a new file could not
-// carry. Its version first becomes the backup, a copy flushed to the disk;
-// then the room of the new version is reserved, the file's old bytes
-// cleared (or the file cut to nothing) and the new version written, so
-// that a save killed at any moment leaves a whole backup and, at the file,
-// the old version, the new one, or a beginning of the new one (followed by
-// zeros where the bytes were cleared), which no reader takes for a whole
-// file.
+// carry. The room of the new version is reserved in the file first, before
+// anything is written; then its version becomes the backup, a copy flushed
+// to the disk; then the file's old bytes are cleared to zeros (its blocks
+// and the room reserved kept) and the new version written, the file cut to
+// its length only once it is whole. A save killed at any moment leaves a
+// whole backup and, at the file, the old version, the new one, a beginning
+// of the new one followed by zeros, or zeros followed by old bytes, none of
+// which a reader takes for a whole file.
+//
+// The room reserved holds only where the file system writes a file's bytes
+// over its own blocks (ext4, XFS, tmpfs). A file system that reserves
+// nothing (FAT through FUSE) is judged by the room it tells; a
+// copy-on-write one (btrfs) writes every block anew, so that neither its
+// reservation nor the file's own blocks hold a rewrite: there the disk can
+// still fill after the clearing, and the version before then goes back.
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -27,53 +36,52 @@ namespace {
 
 // The room this user has on the file system of fd, in its blocks, and the
 // size of a block; Known false where the file system tells no sizes (some
-// through FUSE), which is then not judged. Freed tells whether blocks freed
-// there come to this user: to a superuser always; to another user only
-// while some room is left, as blocks freed on a disk full up to the room it
-// keeps for the superuser fall into that.
+// through FUSE), which is then not judged. A superuser has every free
+// block; another user those beyond what the disk keeps for the superuser.
 struct Room {
   bool Known = false;
   unsigned long long Blocks = 0;
   unsigned long long Unit = 0;
-  bool Freed = false;
 };
 
 Room RoomOf(int fd) {
   struct statvfs vfs;
   if (fd < 0 || ::fstatvfs(fd, &vfs) != 0 || vfs.f_frsize == 0 || vfs.f_blocks == 0) return {};
-  const bool superuser = ::geteuid() == 0;
-  const unsigned long long blocks = superuser ? vfs.f_bfree : vfs.f_bavail;
-  return {true, blocks, vfs.f_frsize, superuser || blocks > 0};
+  return {true, ::geteuid() == 0 ? vfs.f_bfree : vfs.f_bavail, vfs.f_frsize};
 }
 
-// The blocks that bytes take, with a few more for what the file system
-// keeps of them besides (extents, indirect blocks).
+// What the file system keeps of a file's blocks besides them (extents,
+// indirect blocks), in blocks.
+constexpr unsigned long long kKeptBesides = 8;
+
+// The blocks that bytes take, with what is kept of them besides.
 unsigned long long BlocksFor(unsigned long long bytes, unsigned long long unit) {
-  constexpr unsigned long long kKeptBesides = 8;
   return (bytes + unit - 1) / unit + kKeptBesides;
 }
 
 // Whether the room is missing for a save in place of size bytes over the
 // file open at fd (of status st), its backup first a copy of copied bytes
 // in backupFolder (-1: none), as far as the file systems tell: the copy
-// takes its room first, then the file's blocks are freed as it is cut, then
-// the new version takes its room.
-bool LacksRoom(int fd, const struct stat& st, std::size_t size, int backupFolder, std::size_t copied) {
+// takes its room, and the new version the blocks it takes beyond those the
+// file has (the file keeps its own: it is cleared, never cut), unless its
+// room is reserved already.
+bool LacksRoom(int fd, const struct stat& st, std::size_t size, bool reserved, int backupFolder,
+               std::size_t copied) {
   const Room file = RoomOf(fd);
-  Room backup = backupFolder >= 0 ? RoomOf(backupFolder) : Room{};
+  const Room backup = backupFolder >= 0 ? RoomOf(backupFolder) : Room{};
   struct stat folderStatus;
   const bool sameDisk =
       backupFolder >= 0 && ::fstat(backupFolder, &folderStatus) == 0 && folderStatus.st_dev == st.st_dev;
   unsigned long long fileBlocks = file.Blocks;
-  if (backup.Known && backupFolder >= 0 && copied > 0) {
+  if (backup.Known && copied > 0) {
     const unsigned long long copy = BlocksFor(copied, backup.Unit);
     if (backup.Blocks < copy) return true;
     if (sameDisk) fileBlocks = fileBlocks > copy ? fileBlocks - copy : 0;
   }
-  if (!file.Known) return false;
-  const unsigned long long freed =
-      file.Freed ? static_cast<unsigned long long>(st.st_blocks) * 512ULL / file.Unit : 0;
-  return fileBlocks + freed < BlocksFor(size, file.Unit);
+  if (!file.Known || reserved) return false;
+  const unsigned long long present = static_cast<unsigned long long>(st.st_blocks) * 512ULL / file.Unit;
+  const unsigned long long taken = (size + file.Unit - 1) / file.Unit;
+  return taken > present && fileBlocks < taken - present + kKeptBesides;
 }
 
 // Reserves the room for size bytes in the file open at fd, its size and
@@ -86,24 +94,87 @@ int ReserveRoom(int fd, std::size_t size) {
   return errno == ENOSPC || errno == EDQUOT ? errno : -1;
 }
 
+// Gives back the room that a reservation of size bytes took beyond the end
+// of the file open at fd (also one that failed part-way: ext4 keeps what
+// it found), and sets the file's times back to those of its status before
+// the save, which the reservation and its undoing may have changed. A hole
+// frees the blocks beyond a file's end where the file system frees them so
+// (tmpfs, XFS), a cut to the file's own length where it frees them only so
+// (ext4); a file that holds no more blocks than before is left alone. The times go
+// back where this user may set them (the file's owner, a superuser); the
+// time of the file's last change of status stays changed.
+void GiveBackRoom(int fd, const struct stat& before, std::size_t size) {
+  struct stat now;
+  const auto grew = [&] { return ::fstat(fd, &now) == 0 && now.st_blocks > before.st_blocks; };
+  if (grew()) {
+    const off_t unit = now.st_blksize > 0 ? now.st_blksize : 4096;
+    const off_t end = (now.st_size + unit - 1) / unit * unit;
+    const off_t reservedEnd = (static_cast<off_t>(size) + unit - 1) / unit * unit;
+    if (reservedEnd > end)
+      (void)::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, end, reservedEnd - end);
+    if (grew()) (void)::ftruncate(fd, now.st_size);
+  }
+  if (::fstat(fd, &now) != 0 ||
+      (now.st_mtim.tv_sec == before.st_mtim.tv_sec && now.st_mtim.tv_nsec == before.st_mtim.tv_nsec))
+    return;
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  (void)::futimens(fd, times);
+}
+
+// Clears the first length bytes of the file open at fd to zeros, its blocks
+// (and the room reserved) kept, so that nothing else filling the disk can
+// take them: at once where the file system can (FALLOC_FL_ZERO_RANGE), else
+// by writing zeros over them from the start forwards (the failure hook
+// asked before each block after the first, with the bytes cleared so far,
+// when injectable), so that a file cleared part-way begins with a zero byte,
+// which no reader takes for a file. *began tells whether a byte may have
+// gone; a file that refuses every change (an immutable or append-only flag)
+// refuses the first and stays as it was.
+int ClearToZeros(int fd, off_t length, bool injectable, bool* began) {
+  if (length <= 0) return 0;
+  if (::fallocate(fd, FALLOC_FL_ZERO_RANGE, 0, length) == 0) {
+    *began = true;
+    return 0;
+  }
+  const int refused = errno;
+  if (refused == EPERM || refused == EACCES || refused == EROFS || refused == ETXTBSY) return refused;
+  // Refused for what it is (tmpfs, FAT through FUSE): nothing cleared; a
+  // failure half-way (ENOSPC, EIO) may have cleared some.
+  if (refused != EOPNOTSUPP && refused != ENOSYS && refused != EINVAL) *began = true;
+  static const unsigned char kZeros[1 << 16] = {};
+  for (off_t done = 0; done < length;) {
+    if (const int injected = injectable && done > 0
+                                 ? InjectedFailure(SaveStep::InPlaceTruncate, static_cast<std::size_t>(done))
+                                 : 0)
+      return injected;
+    const ssize_t w =
+        ::pwrite(fd, kZeros, static_cast<std::size_t>(std::min<off_t>(sizeof kZeros, length - done)), done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) return errno;
+    if (w == 0) return ENOSPC;
+    *began = true;
+    done += w;
+  }
+  return 0;
+}
+
 // Writes bytes into the file open at fd in place of all it held, and
 // flushes it to the disk; the failure hook is asked at each step when
-// injectable. Its old bytes go first, so that no moment leaves new bytes
-// followed by old ones: cleared to zeros where the file system keeps the
-// file's room meanwhile (so that nothing else takes it), else cut to
-// nothing; the new version is then written from the start and the file cut
-// to its length. *began tells whether the old bytes went.
+// injectable. Its old bytes are cleared to zeros first, so that no moment
+// leaves new bytes followed by old ones, nor a file cut short that another
+// program filling the disk could take the room of; the new version is then
+// written from the start and the file cut to its length. *began tells
+// whether the file may have changed.
 int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool injectable, bool* began) {
   *began = false;
   if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceTruncate) : 0) return injected;
   struct stat st;
   if (::fstat(fd, &st) != 0) return errno;
-  const bool cleared = st.st_size > 0 && ::fallocate(fd, FALLOC_FL_ZERO_RANGE, 0, st.st_size) == 0;
-  if (!cleared && ::ftruncate(fd, 0) != 0) return errno;
+  if (const int err = ClearToZeros(fd, st.st_size, injectable, began)) return err;
   *began = true;
   if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
   if (const int err = WriteAll(fd, bytes, size, SaveStep::InPlaceWrite, injectable)) return err;
-  if (cleared && ::ftruncate(fd, static_cast<off_t>(size)) != 0) return errno;
+  if (::ftruncate(fd, static_cast<off_t>(size)) != 0) return errno;
   if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceSync) : 0) return injected;
   return ::fsync(fd) == 0 ? 0 : errno;
 }
@@ -138,35 +209,72 @@ Failure CopyToBackup(int fd, const struct stat& st, const std::vector<unsigned c
   return {};
 }
 
+// What stands at the file's name, of a place found as the file of status
+// st: that file, opened for reading and writing into fd (its status now in
+// *now), or the refusal that tells what came there during the save, before
+// any right is looked at (a link, another file, something that is no file),
+// or what this user may no longer do with the file itself (write it, or read
+// it: its version is kept).
+Failure OpenTheFileItself(const FilePlace& place, const struct stat& st, FileDescriptor& fd,
+                          struct stat* now) {
+  const int folder = place.FileFolder();
+  const char* name = place.FileName().c_str();
+  const auto atTheName = [&]() -> Failure {
+    struct stat named;
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0) return Errno(errno);
+    if (S_ISLNK(named.st_mode)) return Refusal(Refused::ReplacedByLink);
+    if (const Failure refusal = RefusalOfKind(named)) return refusal;
+    return SameInode(named, st) ? Failure{} : Refusal(Refused::ReplacedMeanwhile);
+  };
+  if (const Failure refusal = atTheName()) return refusal;
+  fd.Reset(::openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    const int err = errno;
+    if (const Failure refusal = atTheName()) return refusal;
+    if (err != EACCES) return Errno(err);
+    if (::faccessat(folder, name, W_OK, AT_EACCESS) != 0) return Errno(errno);
+    return Refusal(Refused::NotReadable);
+  }
+  if (::fstat(fd.Get(), now) != 0) return Errno(errno);
+  return SameInode(*now, st) ? Failure{} : Refusal(Refused::ReplacedMeanwhile);
+}
+
 }  // namespace
 
 Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const unsigned char* data,
                          std::size_t size, BackupName* backup, const std::string& backupPath,
                          std::size_t largest, std::string* concerned, std::string* note, FileStamp* written) {
   *concerned = place.Path();
-  // Something else put at the name meanwhile (a FIFO, a device) is named as what it is.
-  struct stat named;
-  if (::fstatat(place.FileFolder(), place.FileName().c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-    return Errno(errno);
-  if (const Failure refusal = RefusalOfKind(named)) return refusal;
   // Opened for reading too: its version is kept (in the backup, and in
   // memory to put back after a failed write).
-  FileDescriptor fd(::openat(place.FileFolder(), place.FileName().c_str(),
-                             O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.Get() < 0) return errno == EACCES ? Refusal(Refused::NotReadable) : Errno(errno);
+  FileDescriptor fd;
   struct stat now;
-  if (::fstat(fd.Get(), &now) != 0) return Errno(errno);
-  if (!S_ISREG(now.st_mode) || !SameInode(now, st)) return Refusal(Refused::ReplacedMeanwhile);
+  if (const Failure refusal = OpenTheFileItself(place, st, fd, &now)) return refusal;
   std::vector<unsigned char> version;
   if (const Failure failure = ReadToKeep(fd.Get(), now, largest, backup == nullptr, version)) return failure;
-  // Without the room for the new version nothing is written, nor cut.
-  if (InjectedFailure(SaveStep::Room, 0) != 0 ||
-      LacksRoom(fd.Get(), now, size, backup ? backup->Folder : -1, version.size()))
+
+  // Room first, while nothing (the backup neither) is touched: the room the
+  // file systems tell, for the backup copy and the new version; then the
+  // new version's room reserved in the file where the file system can (also
+  // when it tells no room); then, the reservation taken from the disk, the
+  // room for the copy. A refusal gives back what was reserved, and the file
+  // its times.
+  const int backupFolder = backup ? backup->Folder : -1;
+  if (LacksRoom(fd.Get(), now, size, false, backupFolder, version.size()) ||
+      InjectedFailure(SaveStep::Room, 0) != 0)
     return Refusal(Refused::NoRoom);
+  int reserved = ReserveRoom(fd.Get(), size);
+  if (InjectedFailure(SaveStep::Room, 1) != 0) reserved = ENOSPC;
+  if (reserved > 0 || InjectedFailure(SaveStep::Room, 2) != 0 ||
+      LacksRoom(fd.Get(), now, size, reserved == 0, backupFolder, version.size())) {
+    GiveBackRoom(fd.Get(), now, size);
+    return Refusal(Refused::NoRoom);
+  }
 
   FormerBackup former;
   if (backup) {
     if (const Failure failure = CopyToBackup(fd.Get(), now, version, *backup, largest, former)) {
+      GiveBackRoom(fd.Get(), now, size);
       *concerned = backupPath;
       return failure;
     }
@@ -176,14 +284,6 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
     PutBackFormerBackup(backup->Folder, backup->Name, former);
     SyncFolder(backup->Folder);
   };
-  // The copy took its room: there may be none left for the new version.
-  // Its room is reserved in the file where the file system can, else
-  // judged by what the file system tells.
-  const int reserved = InjectedFailure(SaveStep::Room, 1) != 0 ? ENOSPC : ReserveRoom(fd.Get(), size);
-  if (reserved > 0 || (reserved < 0 && LacksRoom(fd.Get(), now, size, -1, 0))) {
-    putBackBackup();
-    return Refusal(Refused::NoRoom);
-  }
   bool began = false;
   const int err = WriteWhole(fd.Get(), data, size, true, &began);
   if (err == 0) {
@@ -191,9 +291,10 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
     if (written) *written = StampOfOpenFile(fd.Get());
     return {};
   }
-  // A file the system would neither clear nor cut is as it was.
+  // A file the system would not clear is as it was.
   if (!began) {
     putBackBackup();
+    GiveBackRoom(fd.Get(), now, size);
     *note = "\nファイルは変更していません。";
     return Errno(err);
   }
@@ -202,6 +303,7 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
   // version, and the message says where it is.
   if (PutBackVersion(fd.Get(), version)) {
     putBackBackup();
+    GiveBackRoom(fd.Get(), now, size);
   } else {
     if (!former.Second.empty()) ::unlinkat(backup->Folder, former.Second.c_str(), 0);
     *note = backup ? "\n書きかけのファイルを元に戻せませんでした。保存する前の内容はバックアップ " +

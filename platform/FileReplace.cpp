@@ -36,6 +36,8 @@ std::string ReasonOf(const Failure& failure) {
       return NotReadableReason();
     case Refused::ReplacedMeanwhile:
       return "保存の途中で、ほかのプログラムがファイルを別のファイルに置き換えました。";
+    case Refused::ReplacedByLink:
+      return "保存の途中で、ほかのプログラムがファイルをシンボリックリンクに置き換えました。";
     case Refused::NoRoom:
       return "ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していません。";
     case Refused::Busy:

@@ -33,6 +33,7 @@ enum class Refused {
   ForeignFile,
   NotReadable,
   ReplacedMeanwhile,
+  ReplacedByLink,
   NoRoom,
   Busy,
   Locked,
@@ -182,17 +183,23 @@ struct BackupName {
 
 // Writes data over the regular file of status st that place leads to, in
 // place: the file keeps itself (its inode, and so its owner, group,
-// permissions, access list and attributes). With backup (not null), the
-// version there first becomes the backup, a copy flushed to the disk (at
+// permissions, access list and attributes). A link or another file put at
+// its name during the save, or something that is no file, is refused as
+// such before any right is looked at; the file itself that this user may
+// no longer write, or read, is refused as that. The new version's room is
+// reserved in the file first: without it, nothing is written, the backup
+// included (Refused::NoRoom), what was reserved is given back and the
+// file's times set back where this user may. With backup (not null), the
+// version there then becomes the backup, a copy flushed to the disk (at
 // most largest bytes; NarrowToReplaced where it cannot carry what the file
-// carries); then the new version's room is reserved, and only then are the
-// file's bytes cleared (or the file cut to nothing) and the new version
-// written: a save killed at any moment leaves the backup whole and the file
-// old, new, or a beginning of the new one, followed by zeros where the old
-// bytes were cleared (never the new bytes followed by old ones). Without
-// the room, nothing is written nor cut (Refused::NoRoom). A failure of the
-// write after the clearing puts the old bytes back, and the backup as it
-// was. *concerned: the path the failure concerns.
+// carries); only then are the file's bytes cleared to zeros (never cut:
+// its blocks and the room reserved stay with it) and the new version
+// written, the file cut to its length once it is whole: a save killed at
+// any moment leaves the backup whole and the file old, new, a beginning of
+// the new one followed by zeros, or zeros followed by old bytes (never new
+// bytes followed by old ones). A failure of the write after the clearing
+// puts the old bytes back, and the backup as it was. *concerned: the path
+// the failure concerns.
 Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const unsigned char* data,
                          std::size_t size, BackupName* backup, const std::string& backupPath,
                          std::size_t largest, std::string* concerned, std::string* note, FileStamp* written);

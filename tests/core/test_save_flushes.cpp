@@ -1,10 +1,10 @@
 // What a save flushes to the disk, and in which order. A save in place
-// cuts the file only once its backup copy is on the disk (the copy flushed,
-// then its folder, after the copy took the backup's name), and flushes the
-// file after writing it; a save by a rename flushes the new file before it
-// takes the file's name, and the folder after. Every flush the program
-// makes in this test program is seen here: fsync is defined below, and
-// passes each call on to the system.
+// clears the file's bytes only once its backup copy is on the disk (the
+// copy flushed, then its folder, after the copy took the backup's name),
+// and flushes the file after writing it; a save by a rename flushes the
+// new file before it takes the file's name, and the folder after. Every
+// flush the program makes in this test program is seen here: fsync is
+// defined below, and passes each call on to the system.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file flushed: its device and inode; or a mark where the file was cut
-// (inode 0) or the new file renamed over it (inode 1).
+// A file flushed: its device and inode; or a mark where the file's bytes
+// were cleared (inode 0) or the new file renamed over it (inode 1).
 struct Flushed {
   dev_t Device = 0;
   ino_t Inode = 0;
@@ -53,7 +53,7 @@ int MarkTheCut(SaveStep step, std::size_t) {
   return 0;
 }
 // Every change of a new file's metadata refused (the save is made in place),
-// and the cut marked.
+// and the clearing marked.
 int InPlaceMarkingTheCut(SaveStep step, std::size_t written) {
   if (step == SaveStep::Metadata) return EOPNOTSUPP;
   return MarkTheCut(step, written);
@@ -100,15 +100,16 @@ class SaveFlushesTest : public testing::Test {
   fs::path dir_, file_, backup_;
 };
 
-TEST_F(SaveFlushesTest, ASaveInPlaceCutsTheFileOnlyOnceItsBackupCopyIsOnTheDisk) {
+TEST_F(SaveFlushesTest, ASaveInPlaceClearsTheFileOnlyOnceItsBackupCopyIsOnTheDisk) {
   const Flushed file = Of(file_);
   Save(InPlaceMarkingTheCut);
   ASSERT_EQ(Of(file_), file) << "not saved in place";
   const std::size_t cut = FirstFlush(kCut);
-  ASSERT_LT(cut, flushed.size()) << "the file was never cut";
+  ASSERT_LT(cut, flushed.size()) << "the file was never cleared";
   const std::size_t copy = FirstFlush(Of(backup_));
-  EXPECT_LT(copy, cut) << "the backup copy was not flushed before the file was cut";
-  EXPECT_LT(FirstFlush(Of(dir_), copy), cut) << "the backup's folder was not flushed before the file was cut";
+  EXPECT_LT(copy, cut) << "the backup copy was not flushed before the file was cleared";
+  EXPECT_LT(FirstFlush(Of(dir_), copy), cut)
+      << "the backup's folder was not flushed before the file was cleared";
   EXPECT_LT(FirstFlush(file, cut), flushed.size()) << "the file was not flushed after it was written";
   EXPECT_EQ(Contents(backup_), "version before");
 }

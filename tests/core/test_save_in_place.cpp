@@ -199,7 +199,7 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
       {"copying the version to the backup", SaveStep::Backup, 0, EIO, true},
       {"flushing the backup copy to the disk", SaveStep::BackupSync, 0, EIO, true},
       {"putting the copy in the backup's place", SaveStep::BackupRename, 0, EIO, true},
-      {"cutting the file, refused", SaveStep::InPlaceTruncate, 0, EPERM, false},
+      {"clearing the file, refused", SaveStep::InPlaceTruncate, 0, EPERM, false},
       {"disk full at once", SaveStep::InPlaceWrite, 0, ENOSPC, false},
       {"disk full after a block", SaveStep::InPlaceWrite, 1 << 16, ENOSPC, false},
       {"flushing the file", SaveStep::InPlaceSync, 0, EIO, false},
@@ -215,7 +215,7 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
     restoreFails = false;
     std::string reason, failed;
     EXPECT_FALSE(SaveWith(FailInPlace, newer, &reason, &failed));
-    // A cut refused leaves the file as it was, and says so.
+    // A clearing refused leaves the file as it was, and says so.
     EXPECT_EQ(reason, FileErrorReason(c.error) +
                           (c.step == SaveStep::InPlaceTruncate ? "\nファイルは変更していません。" : ""));
     EXPECT_EQ(failed, (c.backupNamed ? backup_ : file_).string());
@@ -245,7 +245,10 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
 // Where the room for the new version is missing, nothing is written and
 // nothing is cut: the file keeps its bytes and its time of last
 // modification, the backup stays as it was, and the refusal names the file.
-// The room is looked at before the backup is copied, and again after it.
+// The room is looked at before anything is written: the room the disk
+// tells, the new version's room reserved in the file (made, then refused:
+// what it took is given back and the file's time set back), and the room
+// for the backup copy once the reservation took its own.
 std::size_t roomMissingAt = 0;
 int NoRoomInPlace(SaveStep step, std::size_t look) {
   if (step == SaveStep::Room) return look == roomMissingAt ? ENOSPC : 0;
@@ -255,8 +258,9 @@ int NoRoomInPlace(SaveStep step, std::size_t look) {
 TEST_F(SaveInPlaceTest, WithoutRoomForTheNewVersionNothingIsWrittenNorCut) {
   std::string older, newer;
   TwoProjects(older, newer);
-  for (const std::size_t look : {std::size_t{0}, std::size_t{1}}) {
-    SCOPED_TRACE(look == 0 ? "before the backup copy" : "after the backup copy");
+  const char* const looks[] = {"the room the disk tells", "the reservation", "the room for the copy"};
+  for (const std::size_t look : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+    SCOPED_TRACE(looks[look]);
     Put(file_, older);
     Put(backup_, "older backup");
     // A time of last modification that a write now would change.
@@ -353,7 +357,7 @@ TEST_F(SaveInPlaceTest, AKilledSaveLeavesAWholeBackupAndNoFileReadAsAnotherProje
       {"copying the version to the backup", SaveStep::Backup, 0, false, &older},
       {"flushing the backup copy to the disk", SaveStep::BackupSync, 0, false, &older},
       {"putting the copy in the backup's place", SaveStep::BackupRename, 0, false, &older},
-      {"cutting the file", SaveStep::InPlaceTruncate, 0, true, &older},
+      {"clearing the file", SaveStep::InPlaceTruncate, 0, true, &older},
       {"before the first block", SaveStep::InPlaceWrite, 0, true, nullptr},
       {"after a block", SaveStep::InPlaceWrite, 1 << 16, true, nullptr},
       {"flushing the file", SaveStep::InPlaceSync, 0, true, &newer},
@@ -381,10 +385,10 @@ TEST_F(SaveInPlaceTest, AKilledSaveLeavesAWholeBackupAndNoFileReadAsAnotherProje
     if (c.file) {
       EXPECT_TRUE(left == *c.file);
     } else {
-      // The new version's beginning, then the old bytes cleared to zeros
-      // (where the file system keeps the file's room), or nothing.
+      // The new version's beginning, then zeros over the old bytes: the
+      // file is never cut before the new version is whole.
       const std::size_t written = std::min(c.after, newer.size());
-      EXPECT_TRUE(left.size() == written || left.size() == older.size()) << left.size();
+      EXPECT_EQ(left.size(), older.size());
       EXPECT_TRUE(newer.starts_with(left.substr(0, written)));
       EXPECT_EQ(left.find_first_not_of('\0', written), std::string::npos) << "old bytes after new ones";
       EXPECT_FALSE(ReadsAsProject(left));
