@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -32,6 +33,7 @@
 
 #include "GuiFixture.h"
 #include "ReportPdf.h"
+#include "platform/qt/Translations.h"
 #include "report/ReportPrinting.h"
 #include "report/qt/PrintSpooler.h"
 #include "report/qt/ReportDialogs.h"
@@ -314,4 +316,21 @@ class PrintJobTest : public GuiTest {
   FakeSpooler spooler;
   ProgressAtBoxes watch{boxes};
   ScopedMessageBoxPort watchPort{&watch};
+};
+
+// A print job test with Qt's own texts in Japanese, as the program's start
+// puts them (the printer set-up's words and messages).
+class JapanesePrintJobTest : public PrintJobTest {
+ protected:
+  void SetUp() override {
+    InstallJapaneseQtTranslations(*QCoreApplication::instance());
+    PrintJobTest::SetUp();
+  }
+  void TearDown() override {
+    PrintJobTest::TearDown();
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
 };

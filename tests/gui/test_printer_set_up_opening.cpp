@@ -48,21 +48,8 @@ class QtOpensOnAPrinter final : public QObject {
   bool chooses_;
 };
 
-class SetUpOpeningTest : public PrintJobTest {
+class SetUpOpeningTest : public JapanesePrintJobTest {
  protected:
-  void SetUp() override {
-    // Qt's texts in Japanese, as the program's start puts them.
-    InstallJapaneseQtTranslations(*QCoreApplication::instance());
-    PrintJobTest::SetUp();
-  }
-  void TearDown() override {
-    PrintJobTest::TearDown();
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
-
   // The set-up from the print dialog's プリンタの設定, user playing it; the
   // print dialog is then closed.
   void SetUpOnly(const std::function<void(QDialog&)>& user) {

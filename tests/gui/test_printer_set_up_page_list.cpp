@@ -32,21 +32,8 @@
 
 namespace {
 
-class PageListTest : public PrintJobTest {
+class PageListTest : public JapanesePrintJobTest {
  protected:
-  void SetUp() override {
-    // Qt's texts in Japanese, as the program's start puts them.
-    InstallJapaneseQtTranslations(*QCoreApplication::instance());
-    PrintJobTest::SetUp();
-  }
-  void TearDown() override {
-    PrintJobTest::TearDown();
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
-    }
-  }
-
   // The whole report, every family, page by page; at least five pages.
   void PrintWhole() {
     QFile::remove(pdf);
