@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,14 +151,31 @@ int InjectedFailure(SaveStep step, std::size_t bytesWritten) {
   return saveFailureHook ? saveFailureHook(step, bytesWritten) : 0;
 }
 
+namespace {
+
+// Whether the file system of fd has less room left for this user than
+// bytes: some (FAT through FUSE) refuse a write on a full disk as if the
+// rights were missing, which a file open for writing has not lost.
+bool LacksRoomFor(int fd, std::size_t bytes) {
+  struct statvfs vfs;
+  if (::fstatvfs(fd, &vfs) != 0 || vfs.f_frsize == 0) return false;
+  const unsigned long long blocks = ::geteuid() == 0 ? vfs.f_bfree : vfs.f_bavail;
+  return blocks * vfs.f_frsize < bytes;
+}
+
+}  // namespace
+
 int WriteAll(int fd, const unsigned char* data, std::size_t size, SaveStep step, bool injectable) {
   constexpr std::size_t kBlock = 1 << 16;
   std::size_t done = 0;
+  const auto refusal = [&](int err) {
+    return (err == EPERM || err == EACCES) && LacksRoomFor(fd, size - done) ? ENOSPC : err;
+  };
   while (done < size) {
-    if (const int injected = injectable ? InjectedFailure(step, done) : 0) return injected;
+    if (const int injected = injectable ? InjectedFailure(step, done) : 0) return refusal(injected);
     const ssize_t w = ::write(fd, data + done, std::min(kBlock, size - done));
     if (w < 0 && errno == EINTR) continue;
-    if (w < 0) return errno;
+    if (w < 0) return refusal(errno);
     if (w == 0) return ENOSPC;
     done += static_cast<std::size_t>(w);
   }

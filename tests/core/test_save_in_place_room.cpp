@@ -500,4 +500,46 @@ TEST_F(SaveInPlaceRoomTest, WhatComesToTheNameDuringASaveInPlaceIsToldAsWhatItIs
   }
 }
 
+// Some file systems (FAT through FUSE) refuse a write on a full disk as if
+// the rights were missing. A write refused so while the disk has less room
+// left than the bytes still to write is told as no room; with room left the
+// refusal keeps its words. Either way nothing is changed.
+int RefuseTheWriteAsUnpermitted(SaveStep step, std::size_t written) {
+  if (step != SaveStep::Write || written == 0) return 0;
+  if (!filled) filled = FillDisk(diskFolder) > 0;
+  return EPERM;
+}
+int RefuseTheWriteWithRoomLeft(SaveStep step, std::size_t written) {
+  return step == SaveStep::Write && written > 0 ? EPERM : 0;
+}
+
+TEST_F(SaveInPlaceRoomTest, AWriteRefusedForRightsOnAFullDiskIsToldAsNoRoom) {
+  fs::path folder;
+  if (!MountDisk(SmallDisk::Kind::Tmpfs, &folder)) return;
+  const fs::path file = folder / "plan.tyc", backup = folder / "plan.BAK";
+  diskFolder = folder.string();
+  const struct {
+    SaveFailureHook hook;
+    const char* reason;
+  } cases[] = {
+      {RefuseTheWriteAsUnpermitted, "容量不足です（ディスクに空きがありません）。"},
+      {RefuseTheWriteWithRoomLeft, "書き込み権限がありません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    Put(file, "version before");
+    Put(backup, "older backup");
+    filled = false;
+    SetSaveFailureHookForTests(c.hook);
+    const std::string newer = Version(1 << 20, 'A');
+    std::string reason;
+    EXPECT_FALSE(ReplaceFileSafely(file.string(), newer.data(), newer.size(), backup.string(), &reason));
+    SetSaveFailureHookForTests(nullptr);
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(Contents(file), "version before");
+    EXPECT_EQ(Contents(backup), "older backup");
+  }
+}
+
 }  // namespace
