@@ -112,8 +112,9 @@ std::vector<std::string> ElementDataNotKept(const ElementTableSet& loaded, bool 
                                             const ElementTableSet& working);
 // The values that TakeLoadedElementData would change in working and that no
 // project file holds, which the program keeps through a project load until
-// it ends: the 診断 flag of each mud-wall row taken (「土塗り壁 No.3 診断
-// 0」), one line each. Empty when there are none.
+// it ends: the 診断 flag of each mud-wall row taken, one line each, as
+// 「土塗り壁 No.3 診断 0」
+// Empty when there are none.
 std::vector<std::string> ElementDataHeldByTheProgram(const ElementTableSet& loaded, bool mudWallsUnlocked,
                                                      const ElementTableSet& working);
 // 読込 of the element-table editor: the file read (LoadElementDataFile) and
@@ -129,14 +130,15 @@ DataFileRead LoadElementDataInto(const std::string& path, bool panelsUnlocked, b
 
 // The texts of set that the element data file would not give back as they
 // are, one line each, naming the row, the text and its first such
-// character: one that code page 932 lacks, which would be written as "?"
-// (「面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません」), or one it
-// gives back as another (「…：「〜」(U+301C) は「～」になります」). Only the
-// characters that the field's bytes keep count (a name keeps 32 bytes, a
-// symbol 4; the layout cuts what lies beyond). Also each number that its
-// field refuses (MilliOfValue: 「面材 No.35 耐力 3e+09：ファイルの欄に収まり
-// ません」). Empty when the file would give back every text and number it
-// holds.
+// character: one that code page 932 lacks, which would be written as "?",
+// 「面材 No.35 名称「柱😀壁」：「😀」(U+1F600) は保存できません」
+// or one it gives back as another,
+// 「…：「〜」(U+301C) は「～」になります」
+// Only the characters that the field's bytes keep count (a name keeps 32
+// bytes, a symbol 4; the layout cuts what lies beyond). Also each number
+// that its field refuses (MilliOfValue):
+// 「面材 No.35 耐力 3e+09：ファイルの欄に収まりません」
+// Empty when the file would give back every text and number it holds.
 std::vector<std::string> ElementDataNotWritable(const ElementTableSet& set);
 // The message of an export refused for such texts: the lines (the first
 // twelve, and how many more), then 「保存を中止します。」.
@@ -144,8 +146,10 @@ std::string NotWritableMessage(const std::vector<std::string>& notWritable);
 
 // Shared by both data files' checks. A line naming a number that field does
 // not take (outside its range, or with more decimals than the project file
-// keeps): 「<what> <value>：<min> ～ <max> <unit> の範囲外」 or 「…：小数点
-// 以下 <n> 桁まで」; empty when field takes it.
+// keeps), one of
+// 「<what> <value>：<min> ～ <max> <unit> の範囲外」
+// 「…：小数点以下 <n> 桁まで」
+// Empty when field takes it.
 std::string NumberNotKept(const std::string& what, const NumberField& field, double value);
 // A line naming a text that the project gives back as stored instead:
 // 「<what>「<text>」：<n> 文字まで」, or 「…：末尾の空白は保存されません」;

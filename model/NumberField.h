@@ -158,15 +158,16 @@ std::u16string StoredTableSymbol(std::u16string_view symbol);
 // 「<caption> は <min> ～ <max> <unit> の範囲で入力してください。」, the field's
 // own name when caption is empty.
 std::string NumberFieldMessage(const NumberField& field, std::string_view caption = {});
-// 「<caption> は数値で入力してください（<min> ～ <max> <unit>、数字と小数点
-// のみ）。」: for a text that is not a plain number (letters, an exponent as
-// in "2.5e0", nothing at all).
+// 「<caption> は数値で入力してください（<min> ～ <max> <unit>、数字と小数点のみ）。」
+// For a text that is not a plain number (letters, an exponent as in
+// "2.5e0", nothing at all).
 std::string NumberFormatMessage(const NumberField& field, std::string_view caption = {});
 // Why a typed text is refused: the format message above for a text that is
 // not a plain number, the range message for a number outside the range, or,
 // for a number inside the range that has more decimals than the field keeps,
-// 「<caption> は小数点以下 <n> 桁までで入力してください。」(「… は整数で
-// 入力してください。」 for none).
+// 「<caption> は小数点以下 <n> 桁までで入力してください。」
+// or, where it keeps none,
+// 「… は整数で入力してください。」
 std::string NumberRefusalMessage(const NumberField& field, std::string_view caption, std::string_view text);
 // 「<caption> は <n> 文字以内で入力してください。」
 std::string TextFieldMessage(const TextField& field, std::string_view caption = {});
