@@ -313,7 +313,7 @@ TEST_F(SaveInPlaceRoomTest, AFullDiskTakesANewVersionThatFitsInTheFilesOwnBlocks
 // reader refuses as one no save finished (and 開く names the backup). The
 // next save keeps it as the backup and leaves nothing beside it.
 int KillHalfWayThroughTheClearing(SaveStep step, std::size_t cleared) {
-  if (step == SaveStep::InPlaceTruncate && cleared >= (std::size_t{1} << 16)) ::raise(SIGKILL);
+  if (step == SaveStep::InPlaceClear && cleared >= (std::size_t{1} << 16)) ::raise(SIGKILL);
   return RefuseMetadata(step, cleared);
 }
 
@@ -364,7 +364,7 @@ TEST_F(SaveInPlaceRoomTest, AClearingKilledHalfWayLeavesZerosFirstWhichNoReaderT
 // byte: the file stays as it was, the backup is put back, and the message
 // says that the file is unchanged.
 int MakeImmutableBeforeTheClearing(SaveStep step, std::size_t cleared) {
-  if (step == SaveStep::InPlaceTruncate && cleared == 0) {
+  if (step == SaveStep::InPlaceClear && cleared == 0) {
     const int fd = ::open(savedFile.c_str(), O_RDONLY | O_CLOEXEC);
     int flags = 0;
     if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
