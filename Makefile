@@ -21,7 +21,7 @@ SANITIZE_BUILD_DIR ?= build-sanitize
 SANITIZE_GUI_BUILD_DIR ?= build-sanitize-gui
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
-PACKAGES := cmake g++ ninja-build ccache clang-format clang-tidy qt6-base-dev libcups2-dev libgl-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils locales qt6-translations-l10n
+PACKAGES := cmake g++ ninja-build ccache clang-format clang-tidy qt6-base-dev libcups2-dev libgl-dev libgtest-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils locales qt6-translations-l10n btrfs-progs
 FUZZ_PACKAGES := clang libclang-rt-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

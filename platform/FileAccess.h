@@ -90,28 +90,31 @@ enum class BoundedReadRefusal {
 //   access list, attributes).
 //
 // A save in place. What came to the file's name during the save is told
-// before any right is looked at (a symbolic link: 「保存の途中で、ほかのプロ
-// グラムがファイルをシンボリックリンクに置き換えました。」; another file: 「…別
-// のファイルに置き換えました。」); the file itself that this user may no
-// longer write, or read, is refused as that. The file's version is read (at
-// most largestBackupCopy bytes; a larger file is refused with its size
-// before anything is written). Then, before anything is written (the backup neither), the
-// room: where the file systems tell that it is missing for the backup copy
-// and the new version (the new version needs only the blocks it takes
-// beyond the file's own, which it keeps), the save is refused:
-// 「ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。フ
-// ァイルは変更していません。」, the file named. Else the new version's room is
-// reserved in the file (fallocate, its size kept), and the room for the
-// copy judged again: a reservation the disk refuses (another program
-// filled it meanwhile) is refused so too, what it took given back and the
-// file's times set back where this user may (its owner, a superuser): the
-// file keeps its bytes and its time of last modification, the backup is
-// untouched. (The time of the file's last change of status stays changed,
-// and so does the time of last modification of another user's file.) With
-// a backupPath the version then becomes the backup: a copy made private and
-// opened from there to what the file gave each user and group, never more
-// (NarrowToReplaced), flushed to the disk and renamed over the backup's
-// name, the folder flushed. Only then are the file's bytes cleared to
+// before any right is looked at, a symbolic link
+//   「保存の途中で、ほかのプログラムがファイルをシンボリックリンクに置き換えました。」
+// and another file
+//   「保存の途中で、ほかのプログラムがファイルを別のファイルに置き換えました。」;
+// the file itself that this user may no longer write, or read, is refused
+// as that. The file's version is read (at most largestBackupCopy bytes; a
+// larger file is refused with its size before anything is written). Then,
+// before anything is written (the backup neither), the room: where the
+// file systems tell that it is missing for the backup copy and the new
+// version (the new version needs only the blocks it takes beyond the
+// file's own, which it keeps), the save is refused, the file named:
+//   「ディスクの空きが足りないため、新しい内容を書き込めません（容量不足）。ファイルは変更していません。」
+// Else the new version's room is reserved in the file (fallocate, its size
+// kept), and the room for the copy judged again: a reservation the disk
+// refuses (another program filled it meanwhile) is refused so too, what it
+// took given back and the file's times set back where this user may (its
+// owner, a superuser): the file keeps its bytes and its time of last
+// modification, the backup is untouched. (The time of the file's last
+// change of status stays changed, and so does the time of last
+// modification of another user's file.) With a backupPath the version then
+// becomes the backup: a copy made private and opened from there to what
+// the file gave each user and group, never more (NarrowToReplaced),
+// flushed to the disk and renamed over the backup's name, the folder
+// flushed. Only then, the name looked at once more (another file or a link
+// there now: nothing is written, below), are the file's bytes cleared to
 // zeros, never cut: at once where the file system can, else by writing
 // zeros over them from the start forwards, so that the file keeps its
 // blocks and the room reserved, which nothing else filling the disk can
@@ -120,18 +123,22 @@ enum class BoundedReadRefusal {
 // writes a file over its own blocks (ext4, XFS, tmpfs); one that reserves
 // nothing (FAT through FUSE: judged by the room it tells) or writes every
 // block anew (copy-on-write: btrfs) reserves no room a rewrite can count
-// on, and there the disk may still fill after the clearing: the version
-// before then goes back (below). A save in place killed at any moment
-// leaves the backup whole and the file old, new, a beginning of the new
-// version followed by zeros, or zeros followed by old bytes (never new
-// bytes followed by old ones), which no reader takes for a whole file (a
-// file that begins with a zero byte is one no save finished). A clearing
-// that the system refuses at its first byte (an immutable file) leaves the
-// file as it was, and says so. A write that fails after the clearing puts
-// the version before back into the file, and the backup as it was; where
-// that too fails, the reason says that the backup holds it (without a
-// backup, the version was kept in memory only, up to largestBackupCopy
-// bytes).
+// on, and there the disk may still fill after the backup copy (btrfs then
+// refuses the clearing before its first byte: below). A save in place
+// killed at any moment leaves the backup whole and the file old, new, a
+// beginning of the new version followed by zeros, or zeros followed by old
+// bytes (never new bytes followed by old ones), which no reader takes for a
+// whole file (a file that begins with a zero byte is one no save
+// finished). A clearing or a write that fails has the file's bytes
+// compared with the version kept: where none changed (a clearing the
+// system refuses at its first byte: an immutable file, a full disk), the
+// file is as it was, the backup is put back as it was, and the reason says
+// so, ending in 「ファイルは変更していません。」. Else the version before
+// goes back into the file, and the backup as it was; where that too fails,
+// the reason says that the backup holds it (without a backup, the version
+// was kept in memory only, up to largestBackupCopy bytes). Either way the
+// room reserved is given back, and the file's times set back where its
+// bytes are those before.
 //
 // A save by a rename. With a backupPath (beside path; not path's own name,
 // nor the name of the file it leads to), the version at path becomes the
@@ -148,12 +155,37 @@ enum class BoundedReadRefusal {
 // of at most largestBackupCopy bytes: a larger one is refused with its size
 // before any byte is read. The backup it replaced keeps a second name
 // until the new file is in place (a link there is kept as the link it
-// was). The temporary file is then renamed over the file's name and the
-// folder flushed.
+// was). The temporary file then takes the file's name: it is exchanged
+// with what the name holds (renameat2, RENAME_EXCHANGE), which must come
+// back under the temporary name as the file the save held and is then
+// removed; anything else that another program put at the name meanwhile
+// (another file, a link, a folder) is exchanged back at once and the new
+// file removed (below). A file system that cannot exchange two names has
+// the name looked at right before the new file is renamed over it. A name
+// found empty (another program removed the file) takes the new file only
+// where nothing came there since (RENAME_NOREPLACE, where the file system
+// can tell). The folder is then flushed.
+//
+// What another program put at the file's name during a save (renamed
+// there, as file-sync clients, scripts and mv put a file, or a symbolic
+// link) is never replaced unasked nor hides the new version: once the new
+// version is at the name (written in place and flushed, or renamed there)
+// the save looks that the name still leads to the file it wrote, and where
+// it does not, the save is refused, the file named, whatever is at the
+// name left as it is and the backup holding the version before (an older
+// backup is not put back), a file written in place given its version
+// before back:
+//   「保存の途中で、ほかのプログラムがこのファイル名に別のファイルを置きました。編集中のデータはこのファイル名には保存されていません。」
+//   「保存の途中で、ほかのプログラムがこのファイル名にシンボリックリンクを置きました。編集中のデータはこのファイル名には保存されていません。」
+//   「保存の途中で、ほかのプログラムがこのファイル名のファイルを削除しました。編集中のデータはこのファイル名には保存されていません。」
+// The same holds where the name is looked at before the new version is
+// there (right before a save in place clears the file, before a rename
+// over it), then with nothing written into the file.
 //
 // On any failure the temporary files are removed and the file at path is as
 // it was (or, where a write in place could not be undone, the reason says
-// where its version is). The backup is as it was too, but for an older
+// where its version is). The backup is as it was too, but where another
+// program put something at the name (above), and for an older
 // backup of another user that this user may neither read nor give a second
 // name: it cannot be kept to be put back, and a failed save may leave the
 // backup holding the version the save was to replace. A save never makes a
@@ -305,14 +337,17 @@ enum class SaveStep {
   Write,
   Sync,
   Backup,
+  // The new file put at the file's name (asked before it is exchanged with
+  // the file there, or renamed there).
   Rename,
   BackupRename,
   Metadata,
-  // A save in place: the file's bytes cleared (asked before the clearing,
-  // and, where zeros are written over them, before each further block with
-  // the bytes cleared so far), each block written into it, its flush, and
-  // the version before put back after a failure.
-  InPlaceTruncate,
+  // A save in place: the file's bytes cleared (asked first in place of the
+  // system's clearing at once, its value taken as the system's refusal of
+  // it, and, where zeros are written over them, before each block with the
+  // bytes cleared so far), each block written into it, its flush, and the
+  // version before put back after a failure.
+  InPlaceClear,
   InPlaceWrite,
   InPlaceSync,
   Restore,
@@ -324,14 +359,17 @@ enum class SaveStep {
   // the room for the copy once the reservation is made): a non-zero value
   // tells that it is missing.
   Room,
+  // The new file and the file at its name exchanged (a save by a new file):
+  // EINVAL, ENOSYS or EOPNOTSUPP tells a file system that cannot exchange
+  // two names, and the save looks at the name, then renames the new file
+  // there.
+  Exchange,
+  // The new version at the file's name (renamed there, or written in place
+  // and flushed), asked right before the save looks that the name still
+  // leads to it: a hook may act there as another program would; its value
+  // is not taken.
+  Placed,
 };
-// When set, the hook is asked before each step of ReplaceFileSafely; a
-// non-zero errno value makes that step fail with it (a write fails with it
-// once bytesWritten bytes of the step's file have been written, like a disk
-// that fills up). Metadata is asked before each change of an owner, an
-// attribute or permissions of a new file or a backup's copy: a non-zero
-// value refuses that change, as a file system or the system may, and the
-// file goes without it. Null restores normal operation.
 using SaveFailureHook = int (*)(SaveStep step, std::size_t bytesWritten);
 void SetSaveFailureHookForTests(SaveFailureHook hook);
 // How long a save waits for another save of the same file to end before it

@@ -2,19 +2,23 @@
 // whose owner, group, access list or attributes a new file could not
 // carry. The room of the new version is reserved in the file first, before
 // anything is written; then its version becomes the backup, a copy flushed
-// to the disk; then the file's old bytes are cleared to zeros (its blocks
-// and the room reserved kept) and the new version written, the file cut to
-// its length only once it is whole. A save killed at any moment leaves a
-// whole backup and, at the file, the old version, the new one, a beginning
-// of the new one followed by zeros, or zeros followed by old bytes, none of
-// which a reader takes for a whole file.
+// to the disk; then, where the file's name still leads to it, the file's
+// old bytes are cleared to zeros (its blocks and the room reserved kept)
+// and the new version written, the file cut to its length only once it is
+// whole, flushed, and its name looked at again: another program that put a
+// file or a link at the name meanwhile refuses the save. A save killed at
+// any moment leaves a whole backup and, at the file, the old version, the
+// new one, a beginning of the new one followed by zeros, or zeros followed
+// by old bytes, none of which a reader takes for a whole file.
 //
 // The room reserved holds only where the file system writes a file's bytes
 // over its own blocks (ext4, XFS, tmpfs). A file system that reserves
 // nothing (FAT through FUSE) is judged by the room it tells; a
 // copy-on-write one (btrfs) writes every block anew, so that neither its
 // reservation nor the file's own blocks hold a rewrite: there the disk can
-// still fill after the clearing, and the version before then goes back.
+// still fill after the backup copy. btrfs then refuses the clearing before
+// its first byte, which leaves the file as it was (and says so); a write
+// that fails once bytes changed has the version before go back.
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <sys/stat.h>
@@ -96,14 +100,15 @@ int ReserveRoom(int fd, std::size_t size) {
 
 // Gives back the room that a reservation of size bytes took beyond the end
 // of the file open at fd (also one that failed part-way: ext4 keeps what
-// it found), and sets the file's times back to those of its status before
-// the save, which the reservation and its undoing may have changed. A hole
-// frees the blocks beyond a file's end where the file system frees them so
-// (tmpfs, XFS), a cut to the file's own length where it frees them only so
-// (ext4); a file that holds no more blocks than before is left alone. The times go
-// back where this user may set them (the file's owner, a superuser); the
-// time of the file's last change of status stays changed.
-void GiveBackRoom(int fd, const struct stat& before, std::size_t size) {
+// it found), and, with setTimes, sets the file's times back to those of its
+// status before the save, which the reservation and its undoing may have
+// changed (only for a file whose bytes are those before). A hole frees the
+// blocks beyond a file's end where the file system frees them so (tmpfs,
+// XFS, btrfs), a cut to the file's own length where it frees them only so
+// (ext4); a file that holds no more blocks than before is left alone. The
+// times go back where this user may set them (the file's owner, a
+// superuser); the time of the file's last change of status stays changed.
+void GiveBackRoom(int fd, const struct stat& before, std::size_t size, bool setTimes) {
   struct stat now;
   const auto grew = [&] { return ::fstat(fd, &now) == 0 && now.st_blocks > before.st_blocks; };
   if (grew()) {
@@ -114,7 +119,7 @@ void GiveBackRoom(int fd, const struct stat& before, std::size_t size) {
       (void)::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, end, reservedEnd - end);
     if (grew()) (void)::ftruncate(fd, now.st_size);
   }
-  if (::fstat(fd, &now) != 0 ||
+  if (!setTimes || ::fstat(fd, &now) != 0 ||
       (now.st_mtim.tv_sec == before.st_mtim.tv_sec && now.st_mtim.tv_nsec == before.st_mtim.tv_nsec))
     return;
   const struct timespec times[2] = {before.st_atim, before.st_mtim};
@@ -124,35 +129,33 @@ void GiveBackRoom(int fd, const struct stat& before, std::size_t size) {
 // Clears the first length bytes of the file open at fd to zeros, its blocks
 // (and the room reserved) kept, so that nothing else filling the disk can
 // take them: at once where the file system can (FALLOC_FL_ZERO_RANGE), else
-// by writing zeros over them from the start forwards (the failure hook
-// asked before each block after the first, with the bytes cleared so far,
-// when injectable), so that a file cleared part-way begins with a zero byte,
-// which no reader takes for a file. *began tells whether a byte may have
-// gone; a file that refuses every change (an immutable or append-only flag)
-// refuses the first and stays as it was.
-int ClearToZeros(int fd, off_t length, bool injectable, bool* began) {
+// by writing zeros over them from the start forwards, so that a file
+// cleared part-way begins with a zero byte, which no reader takes for a
+// file. When injectable, the failure hook is asked in place of the clearing
+// at once (its value taken as the system's), then before each block of
+// zeros with the bytes cleared so far. A file that refuses every change
+// (an immutable or append-only flag) refuses the first and stays as it
+// was; so may a full disk that writes every block anew (btrfs).
+int ClearToZeros(int fd, off_t length, bool injectable) {
   if (length <= 0) return 0;
-  if (::fallocate(fd, FALLOC_FL_ZERO_RANGE, 0, length) == 0) {
-    *began = true;
-    return 0;
+  int refused = injectable ? InjectedFailure(SaveStep::InPlaceClear, 0) : 0;
+  if (refused == 0) {
+    if (::fallocate(fd, FALLOC_FL_ZERO_RANGE, 0, length) == 0) return 0;
+    refused = errno;
   }
-  const int refused = errno;
   if (refused == EPERM || refused == EACCES || refused == EROFS || refused == ETXTBSY) return refused;
-  // Refused for what it is (tmpfs, FAT through FUSE): nothing cleared; a
-  // failure half-way (ENOSPC, EIO) may have cleared some.
-  if (refused != EOPNOTSUPP && refused != ENOSYS && refused != EINVAL) *began = true;
+  // Refused for what it is (tmpfs, FAT through FUSE), or for room (btrfs):
+  // zeros written instead, which a full disk refuses in turn.
   static const unsigned char kZeros[1 << 16] = {};
   for (off_t done = 0; done < length;) {
-    if (const int injected = injectable && done > 0
-                                 ? InjectedFailure(SaveStep::InPlaceTruncate, static_cast<std::size_t>(done))
-                                 : 0)
+    if (const int injected =
+            injectable ? InjectedFailure(SaveStep::InPlaceClear, static_cast<std::size_t>(done)) : 0)
       return injected;
     const ssize_t w =
         ::pwrite(fd, kZeros, static_cast<std::size_t>(std::min<off_t>(sizeof kZeros, length - done)), done);
     if (w < 0 && errno == EINTR) continue;
     if (w < 0) return errno;
     if (w == 0) return ENOSPC;
-    *began = true;
     done += w;
   }
   return 0;
@@ -163,15 +166,11 @@ int ClearToZeros(int fd, off_t length, bool injectable, bool* began) {
 // injectable. Its old bytes are cleared to zeros first, so that no moment
 // leaves new bytes followed by old ones, nor a file cut short that another
 // program filling the disk could take the room of; the new version is then
-// written from the start and the file cut to its length. *began tells
-// whether the file may have changed.
-int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool injectable, bool* began) {
-  *began = false;
-  if (const int injected = injectable ? InjectedFailure(SaveStep::InPlaceTruncate) : 0) return injected;
+// written from the start and the file cut to its length.
+int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool injectable) {
   struct stat st;
   if (::fstat(fd, &st) != 0) return errno;
-  if (const int err = ClearToZeros(fd, st.st_size, injectable, began)) return err;
-  *began = true;
+  if (const int err = ClearToZeros(fd, st.st_size, injectable)) return err;
   if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
   if (const int err = WriteAll(fd, bytes, size, SaveStep::InPlaceWrite, injectable)) return err;
   if (::ftruncate(fd, static_cast<off_t>(size)) != 0) return errno;
@@ -179,11 +178,19 @@ int WriteWhole(int fd, const unsigned char* bytes, std::size_t size, bool inject
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+// Whether the file open at fd holds exactly the bytes of version.
+bool HoldsVersion(int fd, const std::vector<unsigned char>& version) {
+  // One byte more than the version shows a file that grew.
+  std::vector<unsigned char> bytes(version.size() + 1);
+  const ssize_t n = ::lseek(fd, 0, SEEK_SET) == 0 ? ReadFully(fd, bytes.data(), bytes.size()) : -1;
+  return n == static_cast<ssize_t>(version.size()) &&
+         std::equal(version.begin(), version.end(), bytes.begin());
+}
+
 // Puts the version kept back into the file open at fd after a failed write.
 bool PutBackVersion(int fd, const std::vector<unsigned char>& version) {
   if (InjectedFailure(SaveStep::Restore) != 0) return false;
-  bool began = false;
-  return WriteWhole(fd, version.data(), version.size(), false, &began) == 0;
+  return WriteWhole(fd, version.data(), version.size(), false) == 0;
 }
 
 // Makes the backup a copy of the version kept (what the file carries
@@ -267,50 +274,70 @@ Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const un
   if (InjectedFailure(SaveStep::Room, 1) != 0) reserved = ENOSPC;
   if (reserved > 0 || InjectedFailure(SaveStep::Room, 2) != 0 ||
       LacksRoom(fd.Get(), now, size, reserved == 0, backupFolder, version.size())) {
-    GiveBackRoom(fd.Get(), now, size);
+    GiveBackRoom(fd.Get(), now, size, true);
     return Refusal(Refused::NoRoom);
   }
 
   FormerBackup former;
   if (backup) {
     if (const Failure failure = CopyToBackup(fd.Get(), now, version, *backup, largest, former)) {
-      GiveBackRoom(fd.Get(), now, size);
+      GiveBackRoom(fd.Get(), now, size, true);
       *concerned = backupPath;
       return failure;
     }
   }
-  const auto putBackBackup = [&] {
+  // The backup's name put back to what it held before the save, or left
+  // holding the version before (what it held then goes).
+  const auto settleBackup = [&](bool putBack) {
     if (!backup) return;
-    PutBackFormerBackup(backup->Folder, backup->Name, former);
-    SyncFolder(backup->Folder);
+    if (putBack) {
+      PutBackFormerBackup(backup->Folder, backup->Name, former);
+      SyncFolder(backup->Folder);
+    } else if (!former.Second.empty()) {
+      ::unlinkat(backup->Folder, former.Second.c_str(), 0);
+    }
   };
-  bool began = false;
-  const int err = WriteWhole(fd.Get(), data, size, true, &began);
-  if (err == 0) {
-    if (!former.Second.empty()) ::unlinkat(backup->Folder, former.Second.c_str(), 0);
+  // Nothing is written into a file that its name no longer leads to: what
+  // another program put there stays, and the backup holds the version.
+  const int folder = place.FileFolder();
+  if (const Failure moved = AtTheName(folder, place.FileName(), now)) {
+    settleBackup(false);
+    GiveBackRoom(fd.Get(), now, size, true);
+    return moved;
+  }
+  const int err = WriteWhole(fd.Get(), data, size, true);
+  // Written and flushed, the new version must be what the name leads to.
+  const bool flushed = err == 0;
+  const Failure failure = flushed ? StillAtTheName(folder, place.FileName(), fd.Get()) : Errno(err);
+  if (!failure) {
+    settleBackup(false);
     if (written) *written = StampOfOpenFile(fd.Get());
     return {};
   }
-  // A file the system would not clear is as it was.
-  if (!began) {
-    putBackBackup();
-    GiveBackRoom(fd.Get(), now, size);
+  // A clearing or a write that failed before any byte changed (refused at
+  // its first: an immutable file, a full disk that writes every block anew)
+  // leaves the file as it was, and the backup too.
+  if (!flushed && HoldsVersion(fd.Get(), version)) {
+    settleBackup(true);
+    GiveBackRoom(fd.Get(), now, size, true);
     *note = "\nファイルは変更していません。";
-    return Errno(err);
+    return failure;
   }
-  // The version before goes back into the file, and the backup's name to
-  // what it held; where the file cannot be put back, the backup keeps that
-  // version, and the message says where it is.
-  if (PutBackVersion(fd.Get(), version)) {
-    putBackBackup();
-    GiveBackRoom(fd.Get(), now, size);
-  } else {
-    if (!former.Second.empty()) ::unlinkat(backup->Folder, former.Second.c_str(), 0);
+  // The version before goes back into the file, the room reserved given
+  // back first (a disk that writes every block anew may need it for that),
+  // and the backup's name to what it held, but where another program put
+  // something at the name: the backup then keeps the version. Where the
+  // file cannot be put back, the backup keeps that version too, and the
+  // message says where it is.
+  GiveBackRoom(fd.Get(), now, size, false);
+  const bool putBack = PutBackVersion(fd.Get(), version);
+  settleBackup(putBack && !flushed);
+  if (putBack) GiveBackRoom(fd.Get(), now, size, true);
+  if (!putBack && !flushed)
     *note = backup ? "\n書きかけのファイルを元に戻せませんでした。保存する前の内容はバックアップ " +
                          backupPath + " にあります。"
                    : "\n書きかけのファイルを元に戻せませんでした。";
-  }
-  return Errno(err);
+  return failure;
 }
 
 }  // namespace save_steps

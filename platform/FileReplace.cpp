@@ -3,7 +3,9 @@
 // anything is written, the new file that takes the place of the file
 // replaced where it can carry all that the file carries (else the file is
 // written in place, FileOverwrite.cpp), and the backup made of the file
-// itself by a second name.
+// itself by a second name. The new file takes the name by an exchange with
+// the file there, so that nothing another program put at the name during
+// the save is replaced, and the name is looked at once it is there.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
@@ -46,6 +48,12 @@ std::string ReasonOf(const Failure& failure) {
       return LockedReason(std::string());
     case Refused::Changed:
       return "書き込む前に、ほかのユーザーまたはプログラムがこのファイルを変更しました。上書きしていません。";
+    case Refused::NameTaken:
+      return "保存の途中で、ほかのプログラムがこのファイル名に別のファイルを置きました。編集中のデータはこのファイル名には保存されていません。";
+    case Refused::NameTakenByLink:
+      return "保存の途中で、ほかのプログラムがこのファイル名にシンボリックリンクを置きました。編集中のデータはこのファイル名には保存されていません。";
+    case Refused::NameEmptied:
+      return "保存の途中で、ほかのプログラムがこのファイル名のファイルを削除しました。編集中のデータはこのファイル名には保存されていません。";
     case Refused::Nothing:
       break;
   }
@@ -59,6 +67,21 @@ std::string ReasonOf(const Failure& failure) {
   if (failure.TooLarge >= 0) return "ファイルが大きすぎるため、バックアップを作れません" + size + "。";
   if (failure.OddType == 0) return FileErrorReason(failure.Error);
   return "同じ名前の特殊なファイル" + SpecialFileKind(failure.OddType) + "があります。";
+}
+
+Failure AtTheName(int folder, const std::string& name, const struct stat& written) {
+  struct stat named;
+  if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? Refusal(Refused::NameEmptied) : Errno(errno);
+  if (SameInode(named, written)) return {};
+  return Refusal(S_ISLNK(named.st_mode) ? Refused::NameTakenByLink : Refused::NameTaken);
+}
+
+Failure StillAtTheName(int folder, const std::string& name, int fd) {
+  (void)InjectedFailure(SaveStep::Placed);
+  struct stat written;
+  if (::fstat(fd, &written) != 0) return Errno(errno);
+  return AtTheName(folder, name, written);
 }
 
 namespace {
@@ -179,14 +202,70 @@ Failure RefusalOfBackup(int folder, const std::string& name, const std::string& 
   return {};
 }
 
-// Puts the new file temporary in folder at name, where no file was when the
-// place was found: never over one that has come there since (Changed),
-// where the file system can tell.
+// Puts the new file temporary in folder at name, where no file is: never
+// over one that has come there since (EEXIST), where the file system can
+// tell.
 int RenameOntoNothing(int folder, const std::string& temporary, const std::string& name) {
-  if (const int injected = InjectedFailure(SaveStep::Rename)) return injected;
   if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
+}
+
+// Puts the new file temporary in folder at name in place of the file held
+// there (of status held; none where no file was when the place was found),
+// never over anything else: exchanged with what the name holds, which must
+// come back under the temporary name as the file held (then removed), or
+// is exchanged back at once; renamed over the name once it is looked at,
+// where the file system cannot exchange two names; renamed onto a name
+// found empty only while it stays so. What another program put at the name
+// is refused as such (AtTheName), the new file removed.
+Failure PutAtTheName(int folder, const std::string& temporary, const std::string& name,
+                     const struct stat* held) {
+  const auto refuse = [&](const Failure& failure) {
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return failure;
+  };
+  if (const int injected = InjectedFailure(SaveStep::Rename)) return refuse(Errno(injected));
+  const auto ontoNothing = [&] {
+    const int err = RenameOntoNothing(folder, temporary, name);
+    if (err == 0) return Failure{};
+    if (err != EEXIST) return refuse(Errno(err));
+    // Something came to the name since it was found empty: where no file
+    // was when the place was found, another version to ask about.
+    if (!held) return refuse(Refusal(Refused::Changed));
+    struct stat there;
+    const bool link =
+        ::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode);
+    return refuse(Refusal(link ? Refused::NameTakenByLink : Refused::NameTaken));
+  };
+  if (!held) return ontoNothing();
+  int err = InjectedFailure(SaveStep::Exchange);
+  if (err == 0 && ::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0)
+    err = errno;
+  if (err == 0) {
+    const Failure back = AtTheName(folder, temporary, *held);
+    if (!back) {
+      ::unlinkat(folder, temporary.c_str(), 0);
+      return {};
+    }
+    // Another program's file (or link, or folder) goes back to its name.
+    if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE) != 0)
+      return Errno(errno);
+    return refuse(back.Own == Refused::NameEmptied ? Errno(ENOENT) : back);
+  }
+  if (err == ENOENT) return ontoNothing();
+  if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) return refuse(Errno(err));
+  // No exchange here: the name looked at right before the rename.
+  if (const Failure there = AtTheName(folder, name, *held))
+    return there.Own == Refused::NameEmptied ? ontoNothing() : refuse(there);
+  return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? Failure{} : refuse(Errno(errno));
+}
+
+// Whether a failure is a name that no longer leads to the file a save
+// wrote, or was to write: what another program put there stays.
+bool NameNotOurs(const Failure& failure) {
+  return failure.Own == Refused::NameTaken || failure.Own == Refused::NameTakenByLink ||
+         failure.Own == Refused::NameEmptied;
 }
 
 bool SameFolder(int a, int b) {
@@ -336,19 +415,22 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
       ::unlinkat(backup.Folder, previous.c_str(), 0);
     SyncFolder(backup.Folder);
   }
-  const int err = exists ? RenameAt(SaveStep::Rename, folder, temporary, name)
-                         : RenameOntoNothing(folder, temporary, name);
-  if (err != 0) {
-    ::unlinkat(folder, temporary.c_str(), 0);
+  // The new file at the name, where it must still be once it is there.
+  // Any failure before the rename leaves the backup as it was, but for
+  // what another program put at the name: that stays, and so does the
+  // backup, which holds the version before.
+  Failure failure = PutAtTheName(folder, temporary, name, exists ? &st : nullptr);
+  if (failure && !NameNotOurs(failure)) {
     if (keepBackup) {
       PutBackFormerBackup(backup.Folder, backup.Name, former);
       SyncFolder(backup.Folder);
     }
     done.Backup = BackupKept::None;
-    // A file that came to the name since the place was found stays.
-    return fail(err == EEXIST ? Refusal(Refused::Changed) : Errno(err), path);
+    return fail(failure, path);
   }
+  if (!failure) failure = StillAtTheName(folder, name, temporaryLock.Get());
   if (!former.Second.empty()) ::unlinkat(backup.Folder, former.Second.c_str(), 0);
+  if (failure) return fail(failure, path);
   SyncFolder(folder);
   done.Written = StampOfOpenFile(temporaryLock.Get());
   if (report) *report = done;

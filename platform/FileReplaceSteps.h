@@ -26,7 +26,9 @@ int InjectedFailure(SaveStep step, std::size_t bytesWritten = 0);
 // a file replaced by another during the save, no room for the new version
 // of a file written in place, a file that another save holds, a file that
 // another program holds a lock on, a file that is no longer the version the
-// save was to replace.
+// save was to replace; and, before or once the new version is written, a
+// name that no longer leads to the file the save wrote (or was to write):
+// another file put there by another program, a symbolic link, or nothing.
 enum class Refused {
   Nothing,
   FolderNotWritable,
@@ -37,7 +39,10 @@ enum class Refused {
   NoRoom,
   Busy,
   Locked,
-  Changed
+  Changed,
+  NameTaken,
+  NameTakenByLink,
+  NameEmptied
 };
 
 // Why a step failed: the system's errno, or what the program refuses of its
@@ -156,6 +161,16 @@ Failure SecondName(int from, const std::string& name, int to, const std::string&
 void SyncFolder(int folder);
 int RenameAt(SaveStep step, int folder, const std::string& from, const std::string& to);
 
+// Whether the name in folder leads to the file of status written (the
+// version a save wrote, or is to write): nothing where it does, else what
+// another program put there (NameTaken, NameTakenByLink; NameEmptied where
+// nothing is there), or the errno of the look.
+Failure AtTheName(int folder, const std::string& name, const struct stat& written);
+// Once the new version is at the name in folder (renamed there, or
+// written in place into the file open at fd and flushed), whether the name
+// still leads to it (AtTheName), the failure hook asked first (Placed).
+Failure StillAtTheName(int folder, const std::string& name, int fd);
+
 // What the backup's name held before the save, kept so that a failure puts
 // it back: a second name of it, or the text of the link it was. A file this
 // user may neither give a second name nor read (another user's, whose rights
@@ -192,14 +207,23 @@ struct BackupName {
 // file's times set back where this user may. With backup (not null), the
 // version there then becomes the backup, a copy flushed to the disk (at
 // most largest bytes; NarrowToReplaced where it cannot carry what the file
-// carries); only then are the file's bytes cleared to zeros (never cut:
-// its blocks and the room reserved stay with it) and the new version
-// written, the file cut to its length once it is whole: a save killed at
-// any moment leaves the backup whole and the file old, new, a beginning of
-// the new one followed by zeros, or zeros followed by old bytes (never new
-// bytes followed by old ones). A failure of the write after the clearing
-// puts the old bytes back, and the backup as it was. *concerned: the path
-// the failure concerns.
+// carries); then, where the name still leads to the file, the file's bytes
+// are cleared to zeros (never cut: its blocks and the room reserved stay
+// with it) and the new version written, the file cut to its length once
+// it is whole, and flushed: a save killed at any moment leaves the backup
+// whole and the file old, new, a beginning of the new one followed by
+// zeros, or zeros followed by old bytes (never new bytes followed by old
+// ones). Once flushed, the name must still lead to the file (AtTheName).
+// A name that leads elsewhere, before the clearing or after the flush, is
+// refused so, the backup keeping the version before (the older backup is
+// not put back) and the file written given that version back. A failure of
+// the clearing or the write has the file's bytes compared with the version
+// kept: where none changed, the backup is put back as it was and *note
+// says that the file is unchanged; else the version goes back into the
+// file, and the backup as it was (where the file cannot be put back, *note
+// says that the backup holds the version). Every failure gives back the
+// room reserved, and sets the file's times back where its bytes are those
+// before. *concerned: the path the failure concerns.
 Failure OverwriteInPlace(const FilePlace& place, const struct stat& st, const unsigned char* data,
                          std::size_t size, BackupName* backup, const std::string& backupPath,
                          std::size_t largest, std::string* concerned, std::string* note, FileStamp* written);

@@ -1,7 +1,8 @@
 #pragma once
 // A small disk of the test's own, that fills up as a user's disk does: a
-// tmpfs, or an ext4 file system made on an image file (keeping its 5 % for
-// the superuser, as ext4 does), mounted over a folder. The test process
+// tmpfs, an ext4 file system made on an image file (keeping its 5 % for
+// the superuser, as ext4 does), or a btrfs one (copy-on-write: every block
+// written anew), mounted over a folder. The test process
 // enters a mount namespace of its own for the disk's life, so that nothing
 // changes for the rest of the machine, and goes back to its own when the
 // disk goes (the image's loop device is given up with the mount); the
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,13 @@ extern char** environ;
 
 class SmallDisk {
  public:
-  enum class Kind { Tmpfs, Ext4 };
+  enum class Kind { Tmpfs, Ext4, Btrfs };
 
-  // A disk of bytes over folder (which exists and is empty); an ext4 one is
-  // made on image, a file outside folder that this makes.
+  // A disk of bytes over folder (which exists and is empty); an ext4 or a
+  // btrfs one is made on image, a file outside folder that this makes.
+  // mkfs.btrfs makes none below about 110 MB (data and metadata apart, as
+  // on a user's disk), and metadata takes much of that: some 40 MB of 120
+  // MB hold data.
   SmallDisk(Kind kind, const std::string& folder, std::size_t bytes, const std::string& image = {})
       : folder_(folder) {
     Mount(kind, bytes, image);
@@ -54,7 +59,7 @@ class SmallDisk {
  private:
   void Mount(Kind kind, std::size_t bytes, const std::string& image) {
     const char* folder = folder_.c_str();
-    if (kind == Kind::Ext4 && !MakeExt4(image, bytes)) return;
+    if (kind != Kind::Tmpfs && !MakeImage(kind, image, bytes)) return;
     home_ = ::open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
     cwd_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (home_ < 0 || cwd_ < 0) return Fail("the mount namespace of the test");
@@ -69,11 +74,12 @@ class SmallDisk {
       int loop = -1;
       const std::string device = AttachLoop(image, &loop);
       if (device.empty()) return;
-      const bool mounted = ::mount(device.c_str(), folder, "ext4", 0, nullptr) == 0;
+      const char* type = kind == Kind::Ext4 ? "ext4" : "btrfs";
+      const bool mounted = ::mount(device.c_str(), folder, type, 0, nullptr) == 0;
       const int err = errno;
       ::close(loop);
       errno = err;
-      if (!mounted) return Fail("mount ext4");
+      if (!mounted) return Fail(kind == Kind::Ext4 ? "mount ext4" : "mount btrfs");
     }
     mounted_ = true;
   }
@@ -82,7 +88,8 @@ class SmallDisk {
     if (error_.empty()) error_ = std::string(step) + ": " + std::strerror(errno);
   }
 
-  bool MakeExt4(const std::string& image, std::size_t bytes) {
+  // An image file of bytes at image, a file system of kind made on it.
+  bool MakeImage(Kind kind, const std::string& image, std::size_t bytes) {
     const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
       Fail("the image file");
@@ -90,23 +97,41 @@ class SmallDisk {
       return false;
     }
     ::close(fd);
-    for (const char* mkfs : {"/usr/sbin/mkfs.ext4", "/sbin/mkfs.ext4"}) {
+    const bool ext4 = kind == Kind::Ext4;
+    for (const char* mkfs : ext4 ? std::vector<const char*>{"/usr/sbin/mkfs.ext4", "/sbin/mkfs.ext4"}
+                                 : std::vector<const char*>{"/usr/sbin/mkfs.btrfs", "/sbin/mkfs.btrfs",
+                                                            "/usr/bin/mkfs.btrfs", "/bin/mkfs.btrfs"}) {
       if (::access(mkfs, X_OK) != 0) continue;
-      std::vector<std::string> words{
-          mkfs, "-q", "-F", "-m", "5", "-E", "lazy_itable_init=0,lazy_journal_init=0", image};
+      std::vector<std::string> words =
+          ext4 ? std::vector<std::string>{mkfs,
+                                          "-q",
+                                          "-F",
+                                          "-m",
+                                          "5",
+                                          "-E",
+                                          "lazy_itable_init=0,lazy_journal_init=0",
+                                          image}
+               : std::vector<std::string>{mkfs, "-q", "-f", image};
       std::vector<char*> argv;
       for (std::string& word : words) argv.push_back(word.data());
       argv.push_back(nullptr);
+      // Its notes (mkfs.btrfs tells its defaults whatever -q says) go nowhere.
+      posix_spawn_file_actions_t quiet;
+      ::posix_spawn_file_actions_init(&quiet);
+      ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+      ::posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
       pid_t child = 0;
       int status = 0;
-      if (::posix_spawn(&child, mkfs, nullptr, nullptr, argv.data(), environ) != 0 ||
-          ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error_ = "mkfs.ext4 failed";
+      const int spawned = ::posix_spawn(&child, mkfs, &quiet, nullptr, argv.data(), environ);
+      ::posix_spawn_file_actions_destroy(&quiet);
+      if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+          WEXITSTATUS(status) != 0) {
+        error_ = ext4 ? "mkfs.ext4 failed" : "mkfs.btrfs failed";
         return false;
       }
       return true;
     }
-    error_ = "mkfs.ext4 is missing (e2fsprogs)";
+    error_ = ext4 ? "mkfs.ext4 is missing (e2fsprogs)" : "mkfs.btrfs is missing (btrfs-progs)";
     return false;
   }
 
@@ -151,12 +176,12 @@ class SmallDisk {
 // Fills the disk of folder with a file of its own there ("filler", owned by
 // whoever calls this), written until the disk has no room left for it, then
 // cut so that about leave bytes are free again, flushed. Returns the bytes
-// it holds; nothing is written on a disk of 64 MB or more, which is no
+// it holds; nothing is written on a disk of 128 MB or more, which is no
 // small disk.
 inline std::size_t FillDisk(const std::string& folder, std::size_t leave = 0) {
   struct statvfs vfs {};
   if (::statvfs(folder.c_str(), &vfs) != 0 ||
-      static_cast<unsigned long long>(vfs.f_blocks) * vfs.f_frsize >= (64ULL << 20))
+      static_cast<unsigned long long>(vfs.f_blocks) * vfs.f_frsize >= (128ULL << 20))
     return 0;
   const std::string path = folder + "/filler";
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -179,4 +204,12 @@ inline unsigned long long FreeBytes(const std::string& path, bool superuser = tr
   struct statvfs vfs {};
   if (::statvfs(path.c_str(), &vfs) != 0) return 0;
   return static_cast<unsigned long long>(superuser ? vfs.f_bfree : vfs.f_bavail) * vfs.f_frsize;
+}
+
+// Whether the kernel knows the file system type (/proc/filesystems lists it).
+inline bool KernelHasFileSystem(const std::string& type) {
+  std::ifstream list("/proc/filesystems");
+  for (std::string line; std::getline(list, line);)
+    if (line.size() > type.size() && line.ends_with("\t" + type)) return true;
+  return false;
 }

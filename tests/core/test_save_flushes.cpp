@@ -24,11 +24,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A file flushed: its device and inode; or a mark where the file's bytes
-// were cleared (inode 0) or the new file renamed over it (inode 1).
+// were cleared (inode 0) or the new file put at its name (inode 1).
 struct Flushed {
   dev_t Device = 0;
   ino_t Inode = 0;
-  bool Cut = false;
+  bool Mark = false;
   bool operator==(const Flushed&) const = default;
 };
 bool recording = false;
@@ -44,19 +44,19 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
-constexpr Flushed kCut{0, 0, true};
+constexpr Flushed kCleared{0, 0, true};
 constexpr Flushed kRename{0, 1, true};
 
-int MarkTheCut(SaveStep step, std::size_t) {
-  if (step == SaveStep::InPlaceTruncate) flushed.push_back(kCut);
+int MarkTheClearingAndTheRename(SaveStep step, std::size_t) {
+  if (step == SaveStep::InPlaceClear) flushed.push_back(kCleared);
   if (step == SaveStep::Rename) flushed.push_back(kRename);
   return 0;
 }
 // Every change of a new file's metadata refused (the save is made in place),
 // and the clearing marked.
-int InPlaceMarkingTheCut(SaveStep step, std::size_t written) {
+int InPlaceMarkingTheClearing(SaveStep step, std::size_t written) {
   if (step == SaveStep::Metadata) return EOPNOTSUPP;
-  return MarkTheCut(step, written);
+  return MarkTheClearingAndTheRename(step, written);
 }
 
 Flushed Of(const fs::path& p) {
@@ -102,24 +102,24 @@ class SaveFlushesTest : public testing::Test {
 
 TEST_F(SaveFlushesTest, ASaveInPlaceClearsTheFileOnlyOnceItsBackupCopyIsOnTheDisk) {
   const Flushed file = Of(file_);
-  Save(InPlaceMarkingTheCut);
+  Save(InPlaceMarkingTheClearing);
   ASSERT_EQ(Of(file_), file) << "not saved in place";
-  const std::size_t cut = FirstFlush(kCut);
-  ASSERT_LT(cut, flushed.size()) << "the file was never cleared";
+  const std::size_t cleared = FirstFlush(kCleared);
+  ASSERT_LT(cleared, flushed.size()) << "the file was never cleared";
   const std::size_t copy = FirstFlush(Of(backup_));
-  EXPECT_LT(copy, cut) << "the backup copy was not flushed before the file was cleared";
-  EXPECT_LT(FirstFlush(Of(dir_), copy), cut)
+  EXPECT_LT(copy, cleared) << "the backup copy was not flushed before the file was cleared";
+  EXPECT_LT(FirstFlush(Of(dir_), copy), cleared)
       << "the backup's folder was not flushed before the file was cleared";
-  EXPECT_LT(FirstFlush(file, cut), flushed.size()) << "the file was not flushed after it was written";
+  EXPECT_LT(FirstFlush(file, cleared), flushed.size()) << "the file was not flushed after it was written";
   EXPECT_EQ(Contents(backup_), "version before");
 }
 
 TEST_F(SaveFlushesTest, ASaveByARenameFlushesTheNewFileBeforeItTakesTheName) {
   const Flushed before = Of(file_);
-  Save(MarkTheCut);
+  Save(MarkTheClearingAndTheRename);
   const Flushed now = Of(file_);
   ASSERT_NE(now, before) << "not saved by a rename";
-  EXPECT_EQ(FirstFlush(kCut), flushed.size()) << "a save by a rename cut a file";
+  EXPECT_EQ(FirstFlush(kCleared), flushed.size()) << "a save by a rename cleared a file";
   const std::size_t renamed = FirstFlush(kRename);
   ASSERT_LT(renamed, flushed.size());
   EXPECT_LT(FirstFlush(now), renamed) << "the new file was not flushed before it took the file's name";

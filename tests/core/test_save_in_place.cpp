@@ -199,7 +199,7 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
       {"copying the version to the backup", SaveStep::Backup, 0, EIO, true},
       {"flushing the backup copy to the disk", SaveStep::BackupSync, 0, EIO, true},
       {"putting the copy in the backup's place", SaveStep::BackupRename, 0, EIO, true},
-      {"clearing the file, refused", SaveStep::InPlaceTruncate, 0, EPERM, false},
+      {"clearing the file, refused", SaveStep::InPlaceClear, 0, EPERM, false},
       {"disk full at once", SaveStep::InPlaceWrite, 0, ENOSPC, false},
       {"disk full after a block", SaveStep::InPlaceWrite, 1 << 16, ENOSPC, false},
       {"flushing the file", SaveStep::InPlaceSync, 0, EIO, false},
@@ -217,7 +217,7 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
     EXPECT_FALSE(SaveWith(FailInPlace, newer, &reason, &failed));
     // A clearing refused leaves the file as it was, and says so.
     EXPECT_EQ(reason, FileErrorReason(c.error) +
-                          (c.step == SaveStep::InPlaceTruncate ? "\nファイルは変更していません。" : ""));
+                          (c.step == SaveStep::InPlaceClear ? "\nファイルは変更していません。" : ""));
     EXPECT_EQ(failed, (c.backupNamed ? backup_ : file_).string());
     EXPECT_TRUE(Contents(file_) == older);
     EXPECT_EQ(InodeOf(file_), inode);
@@ -240,6 +240,76 @@ TEST_F(SaveInPlaceTest, AFailureAtAnyStepLeavesTheFileAndItsBackupAsTheyWere) {
   EXPECT_TRUE(Contents(backup_) == older);
   EXPECT_FALSE(ReadsAsProject(Contents(file_)));
   EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+}
+
+// A clearing that the disk refuses for room (btrfs, filled after the backup
+// copy, refuses the clearing at once and every block of zeros). Refused
+// before its first byte, the file is as it was, its time of last
+// modification too, the room reserved for the new version is given back,
+// the backup is as it was, and the reason says that the file is
+// unchanged. Refused once zeros were written, the version before goes back
+// into the file, its room given back; where it cannot go back, the reason
+// says that the backup holds it, the room is given back all the same, and
+// the file's time (of the bytes it holds now) is not set back.
+std::size_t clearingFailsAfter = 0;
+int clearingAsks = 0;
+int NoRoomToClear(SaveStep step, std::size_t cleared) {
+  if (step == SaveStep::Restore && restoreFails) return EIO;
+  if (step != SaveStep::InPlaceClear) return RefuseMetadata(step, cleared);
+  // The first ask stands for the clearing at once.
+  if (clearingAsks++ == 0) return ENOSPC;
+  return cleared >= clearingFailsAfter ? ENOSPC : 0;
+}
+
+TEST_F(SaveInPlaceTest, AClearingRefusedForRoomTellsWhetherTheFileChangedAndGivesTheRoomBack) {
+  const std::string older(128 << 10, 'o');
+  const std::string newer(2 << 20, 'n');
+  const struct {
+    const char* what;
+    std::size_t after;
+    bool restoreFails;
+    std::string note;
+  } cases[] = {
+      {"before its first byte", 0, false, "\nファイルは変更していません。"},
+      {"after a block of zeros", 1 << 16, false, ""},
+      {"after a block of zeros, the version not put back", 1 << 16, true,
+       "\n書きかけのファイルを元に戻せませんでした。保存する前の内容はバックアップ " + backup_.string() +
+           " にあります。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(file_, older);
+    Put(backup_, "older backup");
+    const struct timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file_.c_str(), past, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+    const ino_t backupInode = InodeOf(backup_);
+    clearingFailsAfter = c.after;
+    clearingAsks = 0;
+    restoreFails = c.restoreFails;
+    std::string reason, failed;
+    EXPECT_FALSE(SaveWith(NoRoomToClear, newer, &reason, &failed));
+    restoreFails = false;
+    EXPECT_EQ(reason, FileErrorReason(ENOSPC) + c.note);
+    EXPECT_EQ(failed, file_.string());
+    struct stat after {};
+    ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // A block or two that the file system keeps of its extents aside.
+    EXPECT_LE(after.st_blocks, before.st_blocks + 16) << "the room reserved was not given back";
+    if (!c.restoreFails) {
+      EXPECT_TRUE(Contents(file_) == older);
+      EXPECT_EQ(after.st_mtim.tv_sec, past[1].tv_sec);
+      EXPECT_EQ(Contents(backup_), "older backup");
+      EXPECT_EQ(InodeOf(backup_), backupInode);
+    } else {
+      EXPECT_EQ(Contents(file_).find_first_not_of('\0'), std::size_t{1} << 16);
+      EXPECT_NE(after.st_mtim.tv_sec, past[1].tv_sec) << "the time of the bytes before on other bytes";
+      EXPECT_TRUE(Contents(backup_) == older);
+    }
+    EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+  }
 }
 
 // Where the room for the new version is missing, nothing is written and
@@ -357,7 +427,7 @@ TEST_F(SaveInPlaceTest, AKilledSaveLeavesAWholeBackupAndNoFileReadAsAnotherProje
       {"copying the version to the backup", SaveStep::Backup, 0, false, &older},
       {"flushing the backup copy to the disk", SaveStep::BackupSync, 0, false, &older},
       {"putting the copy in the backup's place", SaveStep::BackupRename, 0, false, &older},
-      {"clearing the file", SaveStep::InPlaceTruncate, 0, true, &older},
+      {"clearing the file", SaveStep::InPlaceClear, 0, true, &older},
       {"before the first block", SaveStep::InPlaceWrite, 0, true, nullptr},
       {"after a block", SaveStep::InPlaceWrite, 1 << 16, true, nullptr},
       {"flushing the file", SaveStep::InPlaceSync, 0, true, &newer},

@@ -1,14 +1,16 @@
 // The room of a save in place, on real disks that fill up: a small tmpfs
 // (which reserves room but cannot clear a range to zeros at once: the save
-// writes zeros over the old bytes) and a small ext4 image (which clears a
-// range at once, and keeps 5 % for the superuser). The new version's room
-// is reserved in the file before anything is written, the backup included;
-// the old bytes are cleared to zeros, never cut, so that the file keeps its
-// blocks and the room reserved: another program filling the disk during
-// the save can neither leave the project empty or cut nor make the save
-// fail. A reservation the disk refuses leaves the file, its time and the
-// backup as they were. And what comes to the file's name during a save in
-// place is told as what it is.
+// writes zeros over the old bytes), a small ext4 image (which clears a
+// range at once, and keeps 5 % for the superuser) and a small btrfs one
+// (copy-on-write: no room reserved holds a rewrite). The new version's
+// room is reserved in the file before anything is written, the backup
+// included; the old bytes are cleared to zeros, never cut, so that the
+// file keeps its blocks and the room reserved: another program filling the
+// disk during the save can neither leave the project empty or cut nor make
+// the save fail (but on btrfs, where it makes the clearing fail before any
+// byte changed: the file is told unchanged). A reservation the disk
+// refuses leaves the file, its time and the backup as they were. And what
+// comes to the file's name during a save in place is told as what it is.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -151,16 +153,19 @@ class SaveInPlaceRoomTest : public testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_, ec);
   }
   // A small disk of kind, mounted at a folder of the test's own: 12 MB of
-  // tmpfs, or a 16 MB ext4 image; false where it cannot be made, the test
-  // failed in CI (QUILMORA_REQUIRE_USER_TESTS), else skipped.
+  // tmpfs, a 16 MB ext4 image, or a 120 MB btrfs one (the smallest that
+  // keeps data and metadata apart, some 40 MB of it for data); false where
+  // it cannot be made, the test failed in CI (QUILMORA_REQUIRE_USER_TESTS),
+  // else skipped.
   bool MountDisk(SmallDisk::Kind kind, fs::path* folder) {
-    const bool tmpfs = kind == SmallDisk::Kind::Tmpfs;
+    const std::size_t megabytes = kind == SmallDisk::Kind::Tmpfs  ? 12
+                                  : kind == SmallDisk::Kind::Ext4 ? 16
+                                                                  : 120;
     disk_.reset();
-    *folder = dir_ / (tmpfs ? "tmpfs" : "ext4");
+    *folder = dir_ / NameOf(kind);
     fs::create_directory(*folder);
-    disk_ =
-        std::make_unique<SmallDisk>(kind, folder->string(), (tmpfs ? std::size_t{12} : std::size_t{16}) << 20,
-                                    (dir_ / "ext4.img").string());
+    disk_ = std::make_unique<SmallDisk>(kind, folder->string(), megabytes << 20,
+                                        (dir_ / (std::string(NameOf(kind)) + ".img")).string());
     // Nothing on it but what the test puts there.
     if (disk_->Error().empty()) return fs::remove(*folder / "lost+found") || true;
     if (std::getenv("QUILMORA_REQUIRE_USER_TESTS")) {
@@ -171,7 +176,7 @@ class SaveInPlaceRoomTest : public testing::Test {
     return false;
   }
   static const char* NameOf(SmallDisk::Kind kind) {
-    return kind == SmallDisk::Kind::Tmpfs ? "tmpfs" : "ext4";
+    return kind == SmallDisk::Kind::Tmpfs ? "tmpfs" : kind == SmallDisk::Kind::Ext4 ? "ext4" : "btrfs";
   }
 
   fs::path dir_;
@@ -313,7 +318,7 @@ TEST_F(SaveInPlaceRoomTest, AFullDiskTakesANewVersionThatFitsInTheFilesOwnBlocks
 // reader refuses as one no save finished (and 開く names the backup). The
 // next save keeps it as the backup and leaves nothing beside it.
 int KillHalfWayThroughTheClearing(SaveStep step, std::size_t cleared) {
-  if (step == SaveStep::InPlaceTruncate && cleared >= (std::size_t{1} << 16)) ::raise(SIGKILL);
+  if (step == SaveStep::InPlaceClear && cleared >= (std::size_t{1} << 16)) ::raise(SIGKILL);
   return RefuseMetadata(step, cleared);
 }
 
@@ -364,7 +369,7 @@ TEST_F(SaveInPlaceRoomTest, AClearingKilledHalfWayLeavesZerosFirstWhichNoReaderT
 // byte: the file stays as it was, the backup is put back, and the message
 // says that the file is unchanged.
 int MakeImmutableBeforeTheClearing(SaveStep step, std::size_t cleared) {
-  if (step == SaveStep::InPlaceTruncate && cleared == 0) {
+  if (step == SaveStep::InPlaceClear && cleared == 0) {
     const int fd = ::open(savedFile.c_str(), O_RDONLY | O_CLOEXEC);
     int flags = 0;
     if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
@@ -498,6 +503,51 @@ TEST_F(SaveInPlaceRoomTest, WhatComesToTheNameDuringASaveInPlaceIsToldAsWhatItIs
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
     fs::remove(file);
   }
+}
+
+// On btrfs, which writes every block anew, a disk that another program
+// fills once the backup copy is made leaves no room for the clearing: the
+// system refuses it at once and refuses every block of zeros, before any
+// byte changed. The save says that the file is unchanged (it is, byte for
+// byte, with its time of last modification), gives back the room it
+// reserved beyond the file's end, and puts the backup back as it was.
+int FillBeforeTheClearing(SaveStep step, std::size_t cleared) {
+  if (step == SaveStep::InPlaceClear && cleared == 0 && !filled) filled = FillDisk(diskFolder) > 0;
+  return RefuseMetadata(step, cleared);
+}
+
+TEST_F(SaveInPlaceRoomTest, OnBtrfsADiskFilledAfterTheBackupLeavesTheFileAsItWasAndSaysSo) {
+  if (!KernelHasFileSystem("btrfs")) GTEST_SKIP() << "this kernel has no btrfs (/proc/filesystems)";
+  fs::path folder;
+  if (!MountDisk(SmallDisk::Kind::Btrfs, &folder)) return;
+  const fs::path file = folder / "plan.tyc", backup = folder / "plan.BAK";
+  const std::string older = Version(1 << 20, 'a');
+  const std::string newer = Version(2 << 20, 'A');
+  Put(file, older);
+  Put(backup, "older backup");
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), kPast, 0), 0);
+  ::sync();
+  const struct stat fileBefore = StatusOf(file), backupBefore = StatusOf(backup);
+  diskFolder = folder.string();
+  filled = false;
+  SetSaveFailureHookForTests(FillBeforeTheClearing);
+  std::string reason, failed;
+  const bool saved = ReplaceFileSafely(file.string(), newer.data(), newer.size(), backup.string(), &reason,
+                                       &failed, std::size_t{4} << 20);
+  SetSaveFailureHookForTests(nullptr);
+  ASSERT_TRUE(filled) << "the disk was not filled";
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(reason, FileErrorReason(ENOSPC) + "\nファイルは変更していません。");
+  EXPECT_EQ(failed, file.string());
+  const struct stat fileAfter = StatusOf(file);
+  EXPECT_TRUE(Contents(file) == older);
+  EXPECT_EQ(fileAfter.st_ino, fileBefore.st_ino);
+  EXPECT_EQ(fileAfter.st_mtim.tv_sec, kPast[1].tv_sec);
+  EXPECT_EQ(fileAfter.st_mtim.tv_nsec, kPast[1].tv_nsec);
+  EXPECT_LE(fileAfter.st_blocks, fileBefore.st_blocks + 16) << "the room reserved was not given back";
+  EXPECT_TRUE(Contents(backup) == "older backup");
+  EXPECT_EQ(StatusOf(backup).st_ino, backupBefore.st_ino);
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"filler", "plan.BAK", "plan.tyc"}));
 }
 
 // Some file systems (FAT through FUSE) refuse a write on a full disk as if
