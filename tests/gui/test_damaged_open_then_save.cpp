@@ -7,6 +7,8 @@
 // closing keep that backup byte for byte. 上書 cannot reach the name: the
 // project has none after a part-way open. What 上書 tells where the backup
 // was left as it was: why.
+#include <QCoreApplication>
+#include <QPushButton>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,16 @@ std::string Written() {
   return {bytes.begin(), bytes.end()};
 }
 
+// The plan painted anew, and what follows the paint (the buttons that
+// follow the unsaved edits) done.
+void Repaint() {
+  TPlanScrollBox* gamen = QuilmoraForm->Gamen;
+  const int paints = gamen->FullPaintCount();
+  gamen->Invalidate();
+  ASSERT_TRUE(ProcessUntil([&] { return gamen->FullPaintCount() > paints; }));
+  QCoreApplication::processEvents();
+}
+
 class DamagedOpenThenSaveTest : public FileCommandsTest {
  protected:
   // The whole version as plan.BAK and the damaged one as plan.tyc, opened
@@ -71,8 +83,11 @@ TEST_F(DamagedOpenThenSaveTest, ASaveAsOntoTheDamagedFileKeepsTheWholeBackup) {
   for (const DamagedVersion& version : DamagedVersions()) {
     SCOPED_TRACE(version.what);
     const std::string path = OpenDamaged(version);
+    const std::size_t asked = files.Requests().size();
     files.Answer(path);
-    Trigger("FileSaveAsItem");
+    QuilmoraForm->Bhozon->click();
+    ASSERT_EQ(files.Requests().size(), asked + 1) << "no save dialog";
+    EXPECT_TRUE(files.Requests().back().Save);
     EXPECT_EQ(CurrentFilePath, path);
     const std::string saved = Written();
     EXPECT_TRUE(Text(path) == saved);
@@ -103,8 +118,10 @@ TEST_F(DamagedOpenThenSaveTest, TheSaveAtClosingOntoTheDamagedFileKeepsTheWholeB
 TEST_F(DamagedOpenThenSaveTest, OverwriteAfterAPartWayOpenWritesNothing) {
   const DamagedVersion version = DamagedVersions().front();
   const std::string path = OpenDamaged(version);
+  Repaint();
+  ASSERT_TRUE(QuilmoraForm->Buwagaki->isEnabled());
   boxes.Expect("ファイル名がありません", IDOK);
-  Trigger("FileSaveItem");
+  QuilmoraForm->Buwagaki->click();
   EXPECT_EQ(boxes.Calls().back().text, "「名前を付けて保存」でファイル名を付けて下さい。");
   EXPECT_TRUE(Text(path) == version.damaged);
   EXPECT_TRUE(Text(PathOf("plan.BAK")) == version.whole);
