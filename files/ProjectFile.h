@@ -68,15 +68,18 @@ bool SaveProjectFileWithBackup(const std::string& path, std::string* error,
 // then, whatever changed on the way since, over the version found then
 // (ReplaceFileAt); *report, when given, tells what the save did.
 // knownWhole, where given, is a version of a file that the caller knows to
-// be a whole project (the one the project was read from or written to
-// last): see below.
+// be a whole project (one the program read to its end as a project, or
+// wrote itself; never one whose read stopped at damage): see below.
 //
 // Every save of a project, whoever calls it, keeps the file it replaces as
 // the backup only by KeepsAsBackup (ProjectFileWhole.h): a file at the name
 // that is no project the reader takes (damaged, empty, cut short, larger
-// than any project, of another kind) never replaces a backup that is a
-// whole project; the backup is then left as it is (report->Backup is
-// BackupKept::None). The file is judged as the save holds it, once no
+// than any project, of another kind), or that cannot be judged (the judge
+// could not run), never replaces a backup that is a whole project, that
+// this user may not read, or that cannot be judged; the backup is then left
+// as it is (report->Backup is BackupKept::None) and report->BackupLeft
+// tells why (BackupLeftBecause::NotWhole, or CannotTell where the file
+// could not be judged). The file is judged as the save holds it, once no
 // other save of it runs; a version equal to knownWhole is not read again.
 bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::string* failedPath = nullptr,
                                SaveReport* report = nullptr, const FileStamp* knownWhole = nullptr);

@@ -59,10 +59,14 @@ bool SaveProjectFileWithBackup(const FilePlace& place, std::string* error, std::
   std::vector<unsigned char> bytes;
   if (!SavableProjectBytes(bytes, error)) return false;
   const std::string backupPath = BackupPathOf(place.Path());
+  BackupLeftBecause left = BackupLeftBecause::Nothing;
   const auto keeps = [&](int file, const FileStamp& version, int backupFolder,
                          const std::string& backupName) {
-    return KeepsAsBackup({file, &version, &place.Path(), backupFolder, &backupName, &backupPath}, knownWhole);
+    return KeepsAsBackup({file, &version, &place.Path(), backupFolder, &backupName, &backupPath}, knownWhole,
+                         &left);
   };
-  return ReplaceFileAt(place, bytes.data(), bytes.size(), backupPath, MaxProjectFileBytes, error, failedPath,
-                       report, keeps);
+  const bool saved = ReplaceFileAt(place, bytes.data(), bytes.size(), backupPath, MaxProjectFileBytes, error,
+                                   failedPath, report, keeps);
+  if (report) report->BackupLeft = left;
+  return saved;
 }

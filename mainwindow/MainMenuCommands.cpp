@@ -73,12 +73,14 @@ const char* const kSaveFilter =
 
 // The project's own file as it was when it was read or last written: the
 // path as the project names it, where that path led then (every name on its
-// way, through each link, to the file, each known by its folder), and the
-// file's stamp.
+// way, through each link, to the file, each known by its folder), the
+// file's stamp, and whether that version is known whole (read to its end as
+// a project, or written by the program).
 struct SeenFile {
   std::string Path;
   ResolvedPath Place;
   FileStamp Stamp;
+  bool Whole = false;
 };
 SeenFile gSeenFile;
 
@@ -239,9 +241,11 @@ std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target,
 
 // Writes the project at place, keeping the file it replaces as the backup
 // where the project save's rule keeps it (a file that no longer reads as a
-// whole project never replaces a whole backup; the version the project
-// read or wrote last is whole and is not read again), and notes it as the
-// project's own file. A file that
+// whole project, or cannot be judged, never replaces a whole backup, or
+// one that cannot be judged; the version the program last read to its end
+// as a project, or wrote, is whole and is not read again, and a version
+// whose read stopped at damage is judged as any other), and notes it as
+// the project's own file. A file that
 // is no longer the version asked about when the save would write it
 // (changed while the question was open, or by another save that this one
 // waited for) is looked at and asked about again (PlaceToSave), and saved
@@ -254,11 +258,11 @@ bool SaveOrReport(std::optional<FilePlace> place, SaveTarget target, const char*
                   SaveReport* report) {
   while (place) {
     std::string reason, failedPath;
-    const FileStamp* knownWhole = gSeenFile.Stamp.Exists ? &gSeenFile.Stamp : nullptr;
+    const FileStamp* knownWhole = gSeenFile.Whole && gSeenFile.Stamp.Exists ? &gSeenFile.Stamp : nullptr;
     if (SaveProjectFileWithBackup(*place, &reason, &failedPath, report, knownWhole)) {
       ResolvedPath saved = place->Resolved();
       saved.Stamp = report->Written;
-      RememberProjectFile(place->Path(), saved, report->Written);
+      RememberProjectFile(place->Path(), saved, report->Written, true);
       return true;
     }
     if (!report->Changed) {
@@ -309,20 +313,21 @@ void SaveProjectAs(TQuilmoraForm& form, const std::string& name) {
     SaveProject(form, std::move(place), SaveTarget::Chosen, kSaveAsCaption, &report);
 }
 
-// What 上書 tells after its save: where the version it replaced (a file
-// there, existed) went.
+}  // namespace
+
 std::string OverwriteDoneText(const SaveReport& report, bool existed) {
   std::string text = "同名のファイル名で保存しました。";
   if (report.Backup == BackupKept::SecondName)
     text += "\n\n元のファイルはＢＡＫファイルにリネームしました。";
   else if (report.Backup == BackupKept::Copy)
     text += "\n\n元のファイルの内容はＢＡＫファイルにコピーしました。";
+  else if (existed && report.BackupLeft == BackupLeftBecause::CannotTell)
+    text +=
+        "\n\n元のファイルが完全なデータかどうか確かめられないため、ＢＡＫファイルは前の内容のまま残しました。";
   else if (existed)
     text += "\n\n元のファイルは読み込めない（壊れている）ため、ＢＡＫファイルは前の内容のまま残しました。";
   return text;
 }
-
-}  // namespace
 
 void NewProjectCommand(TQuilmoraForm& form) {
   if (ModifiedFlag == 1 && MessageBox(kNewQuestion, "終了", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
@@ -393,8 +398,9 @@ bool MayCloseProject() {
   return true;
 }
 
-void RememberProjectFile(const std::string& path, const ResolvedPath& place, const FileStamp& seen) {
-  gSeenFile = {path, place, seen};
+void RememberProjectFile(const std::string& path, const ResolvedPath& place, const FileStamp& seen,
+                         bool whole) {
+  gSeenFile = {path, place, seen, whole};
 }
 
 void SetReportPreviewOpener(ReportPreviewOpener opener) { gReportOpener = std::move(opener); }

@@ -10,6 +10,7 @@
 #include "model/ReportPaging.h"
 
 struct FileStamp;
+struct SaveReport;
 struct SaveWait;
 struct ResolvedPath;
 class QMainWindow;
@@ -55,18 +56,29 @@ void OpenProjectCommand(TQuilmoraForm& form);
 // meanwhile. The title keeps the path as the user gave it.
 //
 // 上書 and File > 上書き保存: saves under the current path as ".tyc", the
-// file replaced kept as the backup; an untitled project is told to use
-// 名前を付けて保存. When the ".tyc" file is another file that exists
+// file replaced kept as the backup where the project save's rule keeps it
+// (SaveProjectFileWithBackup), and tells where it went (OverwriteDoneText);
+// an untitled project is told to use 名前を付けて保存. When the ".tyc" file is another file that exists
 // (plan.tyc beside the plan.tyb that was opened), asks whether to replace
 // it. A name that ".tyc" makes too long for its folder is told so, and
 // 名前を付けて保存 offered with the name cut to fit.
 void OverwriteProjectCommand(TQuilmoraForm& form);
+// What 上書 tells after its save (report: what the save did): where the
+// version it replaced (a file there, existed) went, renamed or copied to
+// the backup; where the backup was left as it was, why: that version could
+// not be read as a whole project (it is broken), or whether it is one could
+// not be told.
+std::string OverwriteDoneText(const SaveReport& report, bool existed);
 // Notes the project's own file: its path, where the path led when the file
 // commands read or wrote the file (place: the names on its way, each with
 // its folder, and the file; FilePlace.h) and the stamp of the file they
 // read (taken before the read) or wrote; every save compares the path it
-// writes with it.
-void RememberProjectFile(const std::string& path, const ResolvedPath& place, const FileStamp& seen);
+// writes with it. whole: the commands read that version to its end as a
+// project, or wrote it; only such a version is passed to the next save as
+// known whole (kept as the backup unread). A version whose read stopped at
+// damage is not: a save over it judges it as any other file.
+void RememberProjectFile(const std::string& path, const ResolvedPath& place, const FileStamp& seen,
+                         bool whole);
 // 保存 and File > 名前を付けて保存: saves under the path the user chooses.
 void SaveProjectAsCommand(TQuilmoraForm& form);
 // When the window closes with unsaved edits: asks whether to save first,

@@ -534,7 +534,9 @@ bool TQuilmoraForm::OpenProject(const std::string& path) {
   const std::vector<unsigned char> bytes = ReadProjectFileBytes(place, &seen, &refusal);
   const ProjectLoadOutcome loaded = LoadProjectFile(bytes, path, refusal);
   if (loaded.Result == OpenResult::Unreadable) return false;
-  RememberProjectFile(path, place.Resolved(), seen);
+  // Only a file read to its end is known whole: a save over one whose read
+  // stopped at damage judges it, so that it never replaces a whole backup.
+  RememberProjectFile(path, place.Resolved(), seen, loaded.Result == OpenResult::Loaded);
   ApplyZoom();
   RefreshMainWindow();
   if (loaded.Result == OpenResult::Broken) {

@@ -256,13 +256,19 @@ struct FileStamp {
 // version it replaced as the backup (the file itself by its new name, or a
 // copy). For a save refused because the file was no longer the version it
 // was to replace (Changed), a caller that asked the user about that version
-// asks again.
+// asks again. Where the caller's rule (BackupJudge, FilePlace.h) left the
+// backup as it was, BackupLeft tells why, as the caller's layer sets it.
 enum class BackupKept { None, SecondName, Copy };
+// Why a save left the backup as it was, rather than keep the version it
+// replaced there: that version was found to be no whole file of its kind,
+// or whether it is one could not be told (the check could not run).
+enum class BackupLeftBecause { Nothing, NotWhole, CannotTell };
 struct SaveReport {
   FileStamp Written;
   bool InPlace = false;
   BackupKept Backup = BackupKept::None;
   bool Changed = false;
+  BackupLeftBecause BackupLeft = BackupLeftBecause::Nothing;
 };
 
 // The stamp of the file whose status st is (stat, fstat, fstatat).

@@ -1,14 +1,24 @@
 // Every save of a project, whoever calls it, keeps the file it replaces as
 // the backup only where that cannot cost a whole backup: a file at the
 // project's name that is no project the reader takes (damaged, empty, cut
-// short, cleared to zeros, larger than any project, of another kind) never
-// replaces a backup that is a whole project, by a rename or in place. Where
-// the backup is no whole project, or the file is one, the file becomes the
-// backup as ever. A version the caller knows to be whole is kept unread.
+// short, cleared to zeros, larger than any project, of another kind), or
+// one that cannot be judged (no process could be made for the judge),
+// never replaces a backup that is a whole project, that the saver may not
+// read, or that cannot be judged either, by a rename or in place; the
+// report tells why the backup was left. Where the backup is no whole
+// project, or the file is one, the file becomes the backup as ever; so
+// does a file the saver may not read. A version the caller knows to be
+// whole is kept unread. The judge tells the same whatever the program's
+// signal dispositions (SIGCHLD ignored).
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +31,7 @@
 #include "files/ProjectFileOpen.h"
 #include "platform/FileAccess.h"
 #include "platform/FilePlace.h"
+#include "tests/support/SuperuserTests.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +39,77 @@ namespace {
 
 // Every change of a new file's metadata refused: the file is written in place.
 int RefuseMetadata(SaveStep step, std::size_t) { return step == SaveStep::Metadata ? EOPNOTSUPP : 0; }
+
+// The saver of the tests that act as several users, and the other user
+// whose files the saver may not read.
+constexpr uid_t kSaver = 1001;
+constexpr uid_t kOther = 1002;
+
+// What a save gave, as its report tells it.
+struct Saved {
+  bool Done = false;
+  std::string Reason;
+  BackupKept Backup = BackupKept::None;
+  BackupLeftBecause Left = BackupLeftBecause::Nothing;
+};
+
+// The project in the model saved over file by the project save, in a child
+// process as the saver: in place where inPlace; where noProcesses, the
+// saver may have no process but that child (RLIMIT_NPROC), so that no
+// process can be made for the judge.
+Saved SaveAsTheSaver(const fs::path& file, bool inPlace, bool noProcesses = false) {
+  int ends[2];
+  if (::pipe(ends) != 0) return {false, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    Saved saved{false, "could not become the saver"};
+    const gid_t groups[] = {kSaver};
+    const struct rlimit one = {1, 1};
+    if (::setgroups(1, groups) == 0 && ::setresgid(kSaver, kSaver, kSaver) == 0 &&
+        ::setresuid(kSaver, kSaver, kSaver) == 0 && (!noProcesses || ::setrlimit(RLIMIT_NPROC, &one) == 0)) {
+      SetSaveFailureHookForTests(inPlace ? RefuseMetadata : nullptr);
+      SaveReport report;
+      saved.Done = SaveProjectFileWithBackup(FilePlace(file.string()), &saved.Reason, nullptr, &report);
+      saved.Backup = report.Backup;
+      saved.Left = report.BackupLeft;
+    }
+    std::string message{static_cast<char>('0' + static_cast<int>(saved.Done)),
+                        static_cast<char>('0' + static_cast<int>(saved.Backup)),
+                        static_cast<char>('0' + static_cast<int>(saved.Left))};
+    message += saved.Reason;
+    ::_exit(::write(ends[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(n));
+  ::close(ends[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || message.size() < 3)
+    return {false, "the child failed"};
+  return {message[0] == '1', message.substr(3), static_cast<BackupKept>(message[1] - '0'),
+          static_cast<BackupLeftBecause>(message[2] - '0')};
+}
+
+// SIGCHLD ignored while it lives, as a program started with it ignored has
+// it (the disposition passes through exec): the system reaps every child
+// itself, and a wait for one finds none.
+class ChildSignalIgnored {
+ public:
+  ChildSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGCHLD, &ignore, &before_);
+  }
+  ChildSignalIgnored(const ChildSignalIgnored&) = delete;
+  ChildSignalIgnored& operator=(const ChildSignalIgnored&) = delete;
+  ~ChildSignalIgnored() { ::sigaction(SIGCHLD, &before_, nullptr); }
+
+ private:
+  struct sigaction before_ {};
+};
 
 class SaveKeepsWholeBackupTest : public ModelTest {
  protected:
@@ -55,6 +137,14 @@ class SaveKeepsWholeBackupTest : public ModelTest {
   static ino_t InodeOf(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+  // p put in the folder, which is open to every user (the saver and the
+  // other user may replace each other's files there), as owner's with mode.
+  void PutAs(const fs::path& p, std::string_view content, uid_t owner, mode_t mode) const {
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    Put(p, content);
+    ASSERT_EQ(::chown(p.c_str(), owner, owner), 0);
+    ASSERT_EQ(::chmod(p.c_str(), mode), 0);
   }
   fs::path dir_, file_, backup_;
 };
@@ -178,6 +268,172 @@ TEST_F(SaveKeepsWholeBackupTest, AVersionKnownWholeIsKeptUnread) {
   ASSERT_TRUE(SaveProjectFileWithBackup(FilePlace(file_.string()), &reason, nullptr, nullptr, &told))
       << reason;
   EXPECT_TRUE(Contents(backup_) == whole);
+}
+
+// A whole backup of another user's that the saver may not read cannot be
+// judged: it may be the only whole version left. A file at the name that is
+// no project the reader takes never replaces it, by a rename or in place;
+// the backup keeps its bytes and its inode, and the report says that the
+// file was no whole project.
+TEST_F(SaveKeepsWholeBackupTest, ABackupTheSaverMayNotReadStaysBesideAFileThatIsNoProject) {
+  QUILMORA_NEED_SUPERUSER();
+  const std::string whole = Project(2);
+  const struct {
+    const char* what;
+    std::string start;
+    unsigned long long size;  // 0: the start alone; else holes up to it
+  } cases[] = {
+      {"an empty file", std::string(), 0},
+      {"a project cleared to zeros", std::string(whole.size(), '\0'), 0},
+      {"a project cut short", whole.substr(0, whole.size() / 2), 0},
+      {"a file of another kind", "%PDF-1.4\n%%EOF\n", 0},
+      {"a file larger than any project (3 GiB)", "ytc", 3ULL << 30},
+  };
+  for (const auto& c : cases) {
+    for (const bool inPlace : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (inPlace ? ", in place" : ", by a rename"));
+      PutAs(backup_, whole, kOther, 0600);
+      const ino_t backupInode = InodeOf(backup_);
+      PutAs(file_, c.start, kSaver, 0644);
+      if (c.size > 0) {
+        ASSERT_TRUE(MakeSparseFile(file_.string(), c.start, c.size));
+      }
+      const std::string saved = Project(4);
+      const Saved outcome = SaveAsTheSaver(file_, inPlace);
+      // A file larger than any project cannot be kept to be put back after
+      // a failed write in place: that save is refused before it writes.
+      if (inPlace && c.size > 0) {
+        EXPECT_FALSE(outcome.Done);
+      } else {
+        ASSERT_TRUE(outcome.Done) << outcome.Reason;
+        EXPECT_TRUE(Contents(file_) == saved);
+        EXPECT_EQ(outcome.Backup, BackupKept::None);
+        EXPECT_EQ(outcome.Left, BackupLeftBecause::NotWhole);
+      }
+      EXPECT_TRUE(Contents(backup_) == whole) << "the backup the saver may not read was replaced";
+      EXPECT_EQ(InodeOf(backup_), backupInode);
+      EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plan.BAK", "plan.tyc"}));
+    }
+  }
+}
+
+// A file the saver may not read (the saver's own, write-only) cannot be
+// judged either: it becomes the backup, as the version the saver had,
+// where the backup is a whole project the saver may read, or where there is
+// none.
+TEST_F(SaveKeepsWholeBackupTest, AFileTheSaverMayNotReadBecomesTheBackup) {
+  QUILMORA_NEED_SUPERUSER();
+  const std::string whole = Project(2);
+  const std::string cut = Project(3).substr(0, whole.size() / 2);
+  for (const bool backupThere : {true, false}) {
+    SCOPED_TRACE(backupThere ? "a whole backup" : "no backup");
+    fs::remove(backup_);
+    if (backupThere) PutAs(backup_, whole, 0, 0644);
+    PutAs(file_, cut, kSaver, 0200);
+    const ino_t fileInode = InodeOf(file_);
+    const std::string saved = Project(4);
+    const Saved outcome = SaveAsTheSaver(file_, false);
+    ASSERT_TRUE(outcome.Done) << outcome.Reason;
+    EXPECT_TRUE(Contents(file_) == saved);
+    EXPECT_TRUE(Contents(backup_) == cut);
+    EXPECT_EQ(InodeOf(backup_), fileInode);
+    EXPECT_EQ(outcome.Backup, BackupKept::SecondName);
+    EXPECT_EQ(outcome.Left, BackupLeftBecause::Nothing);
+  }
+}
+
+// Where no process can be made for the judge (the saver at its limit of
+// processes), a file that needs the reader cannot be judged, nor can the
+// backup: neither replaces the other's place, and the report says that the
+// file could not be judged. A file that is plainly no project (zeros) is
+// told without the reader. Over no backup, the file that cannot be judged
+// becomes the backup as ever.
+TEST_F(SaveKeepsWholeBackupTest, WhereTheJudgeCannotRunTheBackupStays) {
+  QUILMORA_NEED_SUPERUSER();
+  const std::string whole = Project(2);
+  const std::string cut = Project(3).substr(0, whole.size() / 2);
+  const struct {
+    const char* what;
+    std::string atTheName;
+    bool backupThere;
+    BackupLeftBecause left;  // Nothing: the file becomes the backup
+  } cases[] = {
+      {"a project cut short over a whole backup", cut, true, BackupLeftBecause::CannotTell},
+      {"a project cleared to zeros over a whole backup", std::string(whole.size(), '\0'), true,
+       BackupLeftBecause::NotWhole},
+      {"a project cut short over no backup", cut, false, BackupLeftBecause::Nothing},
+  };
+  for (const auto& c : cases) {
+    for (const bool inPlace : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (inPlace ? ", in place" : ", by a rename"));
+      fs::remove(backup_);
+      if (c.backupThere) PutAs(backup_, whole, 0, 0644);
+      const ino_t backupInode = InodeOf(backup_);
+      PutAs(file_, c.atTheName, kSaver, 0644);
+      const std::string saved = Project(4);
+      const Saved outcome = SaveAsTheSaver(file_, inPlace, true);
+      ASSERT_TRUE(outcome.Done) << outcome.Reason;
+      EXPECT_TRUE(Contents(file_) == saved);
+      EXPECT_EQ(outcome.Left, c.left);
+      if (c.left == BackupLeftBecause::Nothing) {
+        EXPECT_TRUE(Contents(backup_) == c.atTheName);
+        EXPECT_NE(outcome.Backup, BackupKept::None);
+      } else {
+        EXPECT_TRUE(Contents(backup_) == whole) << "the whole backup was replaced";
+        EXPECT_EQ(InodeOf(backup_), backupInode);
+        EXPECT_EQ(outcome.Backup, BackupKept::None);
+      }
+    }
+  }
+}
+
+// A program started with SIGCHLD ignored: the system reaps the judge's
+// child itself, and the judge still tells what the reader found. A file of
+// zeros or a project cut short leaves the whole backup as it was (the file
+// found no whole project, not left untold); a whole project becomes the
+// backup.
+TEST_F(SaveKeepsWholeBackupTest, TheJudgeTellsTheSameWithChildSignalsIgnored) {
+  const std::string whole = Project(2);
+  const std::string other = Project(3);
+  const struct {
+    const char* what;
+    std::string atTheName;
+    bool kept;  // the file becomes the backup
+  } cases[] = {
+      {"a project cleared to zeros", std::string(whole.size(), '\0'), false},
+      {"a project cut short", other.substr(0, other.size() / 2), false},
+      {"a whole project", other, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put(backup_, whole);
+    const ino_t backupInode = InodeOf(backup_);
+    Put(file_, c.atTheName);
+    const std::string saved = Project(4);
+    SaveReport report;
+    std::string reason;
+    bool done = false;
+    {
+      const ChildSignalIgnored ignored;
+      done = SaveProjectFileWithBackup(FilePlace(file_.string()), &reason, nullptr, &report);
+    }
+    ASSERT_TRUE(done) << reason;
+    EXPECT_TRUE(Contents(file_) == saved);
+    if (c.kept) {
+      EXPECT_TRUE(Contents(backup_) == c.atTheName);
+      EXPECT_EQ(report.Backup, BackupKept::SecondName);
+      EXPECT_EQ(report.BackupLeft, BackupLeftBecause::Nothing);
+    } else {
+      EXPECT_TRUE(Contents(backup_) == whole) << "the whole backup was replaced";
+      EXPECT_EQ(InodeOf(backup_), backupInode);
+      EXPECT_EQ(report.Backup, BackupKept::None);
+      EXPECT_EQ(report.BackupLeft, BackupLeftBecause::NotWhole);
+    }
+  }
+  // SIGCHLD is back as it was.
+  struct sigaction now {};
+  ASSERT_EQ(::sigaction(SIGCHLD, nullptr, &now), 0);
+  EXPECT_NE(now.sa_handler, SIG_IGN);
 }
 
 }  // namespace
