@@ -50,15 +50,20 @@ std::string BackupPathOf(const std::string& path);
 std::string OverwritePathOf(const std::string& path);
 
 // Writes the project to path in the current layout (SavableProjectBytes)
-// through a temporary file that replaces path only once it is complete on
-// the disk; the file that was at path becomes its backup, where the rule
-// below keeps it (ReplaceFileSafely: never older than the version replaced, the file
-// itself kept by a second name; where a copy must be made instead, one of
-// at most MaxProjectFileBytes). A failed save, false with *error set to the
-// reason (FileErrorReason, or what SavableProjectBytes refused), leaves the
-// file and the backup as they were, but where ReplaceFileSafely says
-// otherwise (an older backup of another user's that cannot be kept; a
-// write in place that could not be undone, whose reason names the backup);
+// as ReplaceFileSafely writes a file: through a temporary file that
+// replaces path only once it is complete on the disk, or, where a new file
+// could not carry what the file carries, in place once a copy of it is the
+// backup, complete on the disk. The file that was at path becomes its
+// backup where the rule below keeps it (never older than the version
+// replaced, the file itself kept by a second name; where a copy must be
+// made instead, one of at most MaxProjectFileBytes). A failed save, false
+// with *error set to the reason (FileErrorReason, or what
+// SavableProjectBytes refused), leaves the file and the backup as they
+// were, but where ReplaceFileSafely says otherwise (an older backup of
+// another user's that cannot be kept; a write in place that could not be
+// undone, whose reason names the backup; a file or link that another
+// program put at the name during the save, which stays, the backup then
+// holding the version before);
 // *failedPath, when given, names the file the failure concerns (path, or
 // the backup). Saving onto the backup's own name replaces it (there is then
 // no backup of it).

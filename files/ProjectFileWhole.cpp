@@ -110,15 +110,18 @@ bool KeepsAsBackup(const ReplacedVersion& version, const FileStamp* knownWhole, 
   const FileStamp& stamp = *version.Stamp;
   if (knownWhole && knownWhole->Exists && stamp == *knownWhole) return true;
   const bool tooLarge = static_cast<unsigned long long>(stamp.Size) > MaxProjectFileBytes;
-  // A file this user may not read, but for its size, cannot be told; it is
-  // kept, whatever the backup: it may be the newest version there is.
-  if (version.File < 0 && !tooLarge) return true;
-  const ProjectWholeness file =
-      tooLarge ? ProjectWholeness::NotWhole : JudgeFile(version.File, stamp.Size, *version.Path);
+  // A file this user may not read, but for its size, cannot be told.
+  const bool unread = version.File < 0 && !tooLarge;
+  const ProjectWholeness file = unread     ? ProjectWholeness::CannotTell
+                                : tooLarge ? ProjectWholeness::NotWhole
+                                           : JudgeFile(version.File, stamp.Size, *version.Path);
   if (file == ProjectWholeness::Whole) return true;
-  // Nothing whole is lost where the backup is judged no whole project.
+  // Nothing whole is lost where the backup is judged no whole project. A
+  // file that cannot be read is kept over a whole backup too (it may be
+  // the newest version there is), never over one that cannot be told.
   const ProjectWholeness backup = JudgeBackup(version.BackupFolder, *version.BackupName, *version.BackupPath);
   if (backup == ProjectWholeness::NotWhole) return true;
+  if (unread && backup == ProjectWholeness::Whole) return true;
   if (why)
     *why = file == ProjectWholeness::NotWhole ? BackupLeftBecause::NotWhole : BackupLeftBecause::CannotTell;
   return false;

@@ -42,8 +42,9 @@ struct ReplacedVersion {
 // knownWhole, where given, is a version the caller knows to be whole (one
 // the program read to its end as a project, or wrote itself): that version
 // is kept without being read again. A file this user may not read, no
-// larger than a project, cannot be told and is kept. Any other file is
-// judged (ReadsAsWholeProject): one that reads whole is kept; one that is
+// larger than a project, cannot be told: it is kept where there is no
+// backup or the backup is judged (whole or not), never over a backup that
+// cannot be judged. Any other file is judged (ReadsAsWholeProject): one that reads whole is kept; one that is
 // no project the reader takes (damaged, empty, cut short or cleared by a
 // save that was killed, larger than any project, of another kind), or that
 // cannot be judged (the judge could not run, the file could not be read),

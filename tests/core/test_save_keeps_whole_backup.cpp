@@ -320,25 +320,45 @@ TEST_F(SaveKeepsWholeBackupTest, ABackupTheSaverMayNotReadStaysBesideAFileThatIs
 // A file the saver may not read (the saver's own, write-only) cannot be
 // judged either: it becomes the backup, as the version the saver had,
 // where the backup is a whole project the saver may read, or where there is
-// none.
-TEST_F(SaveKeepsWholeBackupTest, AFileTheSaverMayNotReadBecomesTheBackup) {
+// none; never where the backup is one the saver may not read (another
+// user's), which stays, the report saying that the file could not be told.
+TEST_F(SaveKeepsWholeBackupTest, AFileTheSaverMayNotReadBecomesTheBackupButNeverOverOneItMayNotRead) {
   QUILMORA_NEED_SUPERUSER();
   const std::string whole = Project(2);
   const std::string cut = Project(3).substr(0, whole.size() / 2);
-  for (const bool backupThere : {true, false}) {
-    SCOPED_TRACE(backupThere ? "a whole backup" : "no backup");
+  const struct {
+    const char* what;
+    bool backupThere;
+    uid_t backupOwner;
+    mode_t backupMode;
+    bool fileBecomesTheBackup;
+  } cases[] = {
+      {"a whole backup", true, 0, 0644, true},
+      {"no backup", false, 0, 0, true},
+      {"a whole backup the saver may not read", true, kOther, 0600, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     fs::remove(backup_);
-    if (backupThere) PutAs(backup_, whole, 0, 0644);
+    if (c.backupThere) PutAs(backup_, whole, c.backupOwner, c.backupMode);
+    const ino_t backupInode = InodeOf(backup_);
     PutAs(file_, cut, kSaver, 0200);
     const ino_t fileInode = InodeOf(file_);
     const std::string saved = Project(4);
     const Saved outcome = SaveAsTheSaver(file_, false);
     ASSERT_TRUE(outcome.Done) << outcome.Reason;
     EXPECT_TRUE(Contents(file_) == saved);
-    EXPECT_TRUE(Contents(backup_) == cut);
-    EXPECT_EQ(InodeOf(backup_), fileInode);
-    EXPECT_EQ(outcome.Backup, BackupKept::SecondName);
-    EXPECT_EQ(outcome.Left, BackupLeftBecause::Nothing);
+    if (c.fileBecomesTheBackup) {
+      EXPECT_TRUE(Contents(backup_) == cut);
+      EXPECT_EQ(InodeOf(backup_), fileInode);
+      EXPECT_EQ(outcome.Backup, BackupKept::SecondName);
+      EXPECT_EQ(outcome.Left, BackupLeftBecause::Nothing);
+    } else {
+      EXPECT_TRUE(Contents(backup_) == whole) << "a backup the saver may not read was given up";
+      EXPECT_EQ(InodeOf(backup_), backupInode);
+      EXPECT_EQ(outcome.Backup, BackupKept::None);
+      EXPECT_EQ(outcome.Left, BackupLeftBecause::CannotTell);
+    }
   }
 }
 
