@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -452,7 +453,9 @@ TEST_F(SetUpOpeningTest, ASetUpCancelledLeavesThePrinterObjectAsItWas) {
   TwoPrinterSpooler cups;
   ASSERT_FALSE(cups.Server().empty());
   cupsSetServer(cups.Server().c_str());
-  // Back to no spooler, and the printer object to a PDF, whatever fails.
+  // Back to no spooler, and the printer object to a PDF in the colours and
+  // on the paper it had, whatever fails: Qt sets them to the defaults of
+  // each printer it takes (grey for a printer without a driver).
   struct Back {
     Back() = default;
     Back(const Back&) = delete;
@@ -460,7 +463,11 @@ TEST_F(SetUpOpeningTest, ASetUpCancelledLeavesThePrinterObjectAsItWas) {
     ~Back() {
       cupsSetServer(nullptr);
       ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
+      ReportPrinter().setColorMode(colour);
+      ReportPrinter().setPageLayout(layout);
     }
+    const QPrinter::ColorMode colour = ReportPrinter().colorMode();
+    const QPageLayout layout = ReportPrinter().pageLayout();
   } const back;
   const QString file = folder.filePath(QStringLiteral("kept.pdf"));
   const struct {
