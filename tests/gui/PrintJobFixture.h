@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -216,11 +217,14 @@ class PrintJobTest : public GuiTest {
     StartProgram();
     ASSERT_TRUE(DprintDlg);
     pdf = folder.filePath(QStringLiteral("報告書.pdf"));
+    // The program's printer lives as long as the process: what an earlier
+    // test set on it (a range, copies, 逆順) is set back.
     ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
     ReportPrinter().setOutputFileName(pdf);
     ReportPrinter().setPrintRange(QPrinter::AllPages);
     ReportPrinter().setPageRanges(QPageRanges());
     ReportPrinter().setCopyCount(1);
+    ReportPrinter().setPageOrder(QPrinter::FirstPageFirst);
     SetReportSpooler(&spooler);
   }
   void TearDown() override {
@@ -307,6 +311,29 @@ class PrintJobTest : public GuiTest {
     QStringList pages = text.split(QChar(u'\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
+  }
+  // The number of each page of the PDF file at path in a whole job, whose
+  // pages' texts (PageTexts) job holds: the page of the job with the same
+  // text, counted from 1, or -1 where no page of the job has it. Compared as
+  // numbers, pages out of place show as {5, 4, 2} against {2, 4, 5}.
+  static std::vector<int> PageNumbers(const QString& path, const QStringList& job) {
+    std::vector<int> numbers;
+    for (const QString& page : PageTexts(path)) {
+      const qsizetype found = job.indexOf(page);
+      numbers.push_back(found < 0 ? -1 : static_cast<int>(found) + 1);
+    }
+    return numbers;
+  }
+  // Whether the pages of a job (their texts) all read differently, so that
+  // each page of it is known by its text.
+  static bool AllDiffer(const QStringList& pages) {
+    return QSet<QString>(pages.begin(), pages.end()).size() == pages.size();
+  }
+  // The numbers first to last.
+  static std::vector<int> Numbers(int first, int last) {
+    std::vector<int> numbers;
+    for (int page = first; page <= last; ++page) numbers.push_back(page);
+    return numbers;
   }
 
   QTemporaryDir folder;

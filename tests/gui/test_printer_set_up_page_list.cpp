@@ -34,7 +34,22 @@ namespace {
 
 class PageListTest : public JapanesePrintJobTest {
  protected:
-  // The whole report, every family, page by page; at least five pages.
+  // The program keeps the list a set-up took, for the life of the process,
+  // until a job prints it: a list an earlier test left (one past the
+  // report's end prints nothing, and stays) is taken off first by a set-up
+  // accepted with every page chosen, as a user would.
+  void SetUp() override {
+    JapanesePrintJobTest::SetUp();
+    dialogs.Expect("PrinterSetupDialog1", [&](QDialog& dialog) {
+      dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+      dialog.findChild<QRadioButton*>(QStringLiteral("printAll"))->setChecked(true);
+      PressPrint(dialog);
+    });
+    ASSERT_EQ(RunPrinterSetupDialog(), 1);
+  }
+
+  // The whole report, every family, page by page; at least five pages,
+  // each known by its text.
   void PrintWhole() {
     QFile::remove(pdf);
     Print(ClickAllAndPrint);
@@ -42,15 +57,13 @@ class PageListTest : public JapanesePrintJobTest {
     n = static_cast<int>(whole.size());
     ASSERT_GE(n, 5);
     ASSERT_EQ(PdfPageCount(pdf), n);
+    ASSERT_TRUE(AllDiffer(whole)) << "two pages of the report read alike";
     QFile::remove(pdf);
   }
 
-  // The pages of the whole report by their numbers.
-  QStringList WholePages(const std::vector<int>& numbers) const {
-    QStringList pages;
-    for (const int page : numbers) pages << whole[page - 1];
-    return pages;
-  }
+  // The number in the whole report of each page of the PDF file at path
+  // (-1 for a page it lacks).
+  std::vector<int> PagesOf(const QString& path) const { return PageNumbers(path, whole); }
 
   // Shows the set-up's options (オプション >>) where they are hidden.
   static void ShowOptions(QDialog& dialog) {
@@ -129,15 +142,12 @@ class PageListTest : public JapanesePrintJobTest {
     });
   }
 
-  // The pages of the whole report by their numbers, the last first.
-  QStringList WholePagesReversed(std::vector<int> numbers) const {
-    std::reverse(numbers.begin(), numbers.end());
-    return WholePages(numbers);
-  }
   // The numbers 1 to n.
-  std::vector<int> EveryPage() const {
-    std::vector<int> pages;
-    for (int page = 1; page <= n; ++page) pages.push_back(page);
+  std::vector<int> EveryPage() const { return Numbers(1, n); }
+  // The numbers 1 to n, the last first.
+  std::vector<int> EveryPageReversed() const {
+    std::vector<int> pages = EveryPage();
+    std::reverse(pages.begin(), pages.end());
     return pages;
   }
 
@@ -175,7 +185,7 @@ TEST_F(PageListTest, AListPrintsThosePagesOfTheReportIntoThePdfForOneJob) {
       PressPrint(dialog);
       EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
-    EXPECT_EQ(PageTexts(pdf), WholePages(c.pages));
+    EXPECT_EQ(PagesOf(pdf), c.pages);
     if (kept) QFile::copy(pdf, ReportArtifactPath(QStringLiteral("page_list.pdf")));
     EXPECT_EQ(Status(),
               QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(pdf).arg(c.pages.size()));
@@ -189,7 +199,7 @@ TEST_F(PageListTest, AListPrintsThosePagesOfTheReportIntoThePdfForOneJob) {
     TypeList(dialog, QString::number(n));
     PressPrint(dialog);
   });
-  EXPECT_EQ(PageTexts(pdf), WholePages({n}));
+  EXPECT_EQ(PagesOf(pdf), std::vector<int>{n});
 }
 
 // A list that goes past the report's last page prints nothing, writes no
@@ -263,7 +273,7 @@ TEST_F(PageListTest, ATextThatIsNoListIsRefusedInTheSetUpWhichStaysOpen) {
         0u)
         << boxes.Calls()[i].text;
   }
-  EXPECT_EQ(PageTexts(pdf), WholePages({2}));
+  EXPECT_EQ(PagesOf(pdf), std::vector<int>{2});
 }
 
 // The set-up opened again shows the list it took, chosen, and taking it as
@@ -282,7 +292,7 @@ TEST_F(PageListTest, TheSetUpShowsTheListItTookWhenItOpensAgain) {
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))->text(), QStringLiteral("2, 4"));
     PressPrint(dialog);
   });
-  EXPECT_EQ(PageTexts(pdf), WholePages({2, 4}));
+  EXPECT_EQ(PagesOf(pdf), (std::vector<int>{2, 4}));
   SetUpOnly([&](QDialog& dialog) {
     EXPECT_FALSE(dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))->isChecked());
     EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("printAll"))->isChecked());
@@ -306,7 +316,7 @@ TEST_F(PageListTest, APrinterJobHandsTheSpoolerTheListsPagesAlone) {
   ASSERT_EQ(spooler.jobs.size(), 1u);
   const QString sent = folder.filePath(QStringLiteral("sent.pdf"));
   Write(sent, spooler.jobs[0].pdf);
-  EXPECT_EQ(PageTexts(sent), WholePages({2, 3, 5}));
+  EXPECT_EQ(PagesOf(sent), (std::vector<int>{2, 3, 5}));
   for (const auto& [name, value] : spooler.jobs[0].options)
     EXPECT_TRUE(name != "page-ranges" && name != "page-set")
         << name.toStdString() << "=" << value.toStdString();
@@ -359,7 +369,7 @@ TEST_F(PageListTest, ReverseTickedPutsTheLastPageFirstIntoThePdf) {
     PressPrint(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   });
-  EXPECT_EQ(PageTexts(pdf), WholePagesReversed(EveryPage()));
+  EXPECT_EQ(PagesOf(pdf), EveryPageReversed());
   EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(pdf).arg(n));
   QFile::remove(pdf);
 
@@ -369,21 +379,21 @@ TEST_F(PageListTest, ReverseTickedPutsTheLastPageFirstIntoThePdf) {
     TypeList(dialog, QStringLiteral("2,4-5"));
     PressPrint(dialog);
   });
-  EXPECT_EQ(PageTexts(pdf), WholePages({5, 4, 2}));
+  EXPECT_EQ(PagesOf(pdf), (std::vector<int>{5, 4, 2}));
   QFile::copy(pdf, ReportArtifactPath(QStringLiteral("page_list_reversed.pdf")));
   QFile::remove(pdf);
 
   // The next job, with no set-up, is reversed still; unticked, the report
   // comes in its order again.
   Print(ClickAllAndPrint);
-  EXPECT_EQ(PageTexts(pdf), WholePagesReversed(EveryPage()));
+  EXPECT_EQ(PagesOf(pdf), EveryPageReversed());
   QFile::remove(pdf);
   SetUpAndPrintAll([&](QDialog& dialog) {
     dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
     SetReverse(dialog, false);
     PressPrint(dialog);
   });
-  EXPECT_EQ(PageTexts(pdf), whole);
+  EXPECT_EQ(PagesOf(pdf), EveryPage());
 }
 
 // A printer's job is the document reversed, the list's pages too, and the
@@ -403,9 +413,9 @@ TEST_F(PageListTest, ReverseTickedPutsTheLastPageFirstIntoAPrintersJob) {
   ASSERT_EQ(spooler.jobs.size(), 2u);
   const QString sent = folder.filePath(QStringLiteral("sent.pdf"));
   Write(sent, spooler.jobs[0].pdf);
-  EXPECT_EQ(PageTexts(sent), WholePages({5, 3, 2}));
+  EXPECT_EQ(PagesOf(sent), (std::vector<int>{5, 3, 2}));
   Write(sent, spooler.jobs[1].pdf);
-  EXPECT_EQ(PageTexts(sent), WholePagesReversed(EveryPage()));
+  EXPECT_EQ(PagesOf(sent), EveryPageReversed());
   for (const auto& job : spooler.jobs)
     for (const auto& [name, value] : job.options)
       EXPECT_NE(name.toLower(), "outputorder") << value.toStdString();
@@ -490,7 +500,7 @@ TEST_F(PageListTest, APageListThatCannotBeFoundIsNotOfferedNorPrintedWhole) {
       dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
       PressPrint(dialog);
     });
-    EXPECT_EQ(PageTexts(pdf), whole);
+    EXPECT_EQ(PagesOf(pdf), EveryPage());
     QFile::remove(pdf);
   }
   PrinterSetUpBuilt = nullptr;

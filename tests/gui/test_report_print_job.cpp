@@ -393,6 +393,7 @@ TEST_F(PrintJobTest, TheSetUpsPageRangePrintsThoseSheetsOfTheJobOnce) {
   ASSERT_GE(n, 5);
   ASSERT_EQ(PdfPageCount(pdf), n);
   ASSERT_TRUE(whole[1].contains(QStringLiteral("P. 2 ]"))) << whole[1].toStdString();
+  ASSERT_TRUE(AllDiffer(whole)) << "two pages of the report read alike";
 
   const auto setUpRange = [this](int from, int to) {
     return [this, from, to](QDialog& dialog) {
@@ -420,7 +421,7 @@ TEST_F(PrintJobTest, TheSetUpsPageRangePrintsThoseSheetsOfTheJobOnce) {
       dialogs.Expect("PrinterSetupDialog1", setUpRange(c.from, c.to));
       ClickAllAndPrint(print);
     });
-    EXPECT_EQ(PageTexts(pdf), whole.mid(c.first - 1, c.pages));
+    EXPECT_EQ(PageNumbers(pdf, whole), Numbers(c.first, c.first + c.pages - 1));
     EXPECT_EQ(Status(), QStringLiteral("報告書を %1 に書き出しました（%2 ページ）。").arg(pdf).arg(c.pages));
     // The next job prints every page.
     QFile::remove(pdf);
@@ -499,6 +500,7 @@ TEST_F(PrintJobTest, ReversingADocumentTurnsOnlyTheOrderOfItsPages) {
   ASSERT_GE(n, 3);
   const QStringList pages = PageTexts(pdf);
   ASSERT_EQ(pages.size(), n);
+  ASSERT_TRUE(AllDiffer(pages)) << "two pages of the document read alike";
   const QByteArray original = Contents(pdf);
   std::vector<unsigned char> bytes(original.begin(), original.end());
   ASSERT_TRUE(ReversePdfPageOrder(bytes, n));
@@ -507,9 +509,9 @@ TEST_F(PrintJobTest, ReversingADocumentTurnsOnlyTheOrderOfItsPages) {
   const QString reversedPath = folder.filePath(QStringLiteral("reversed.pdf"));
   Write(reversedPath,
         QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
-  QStringList expected = pages;
+  std::vector<int> expected = Numbers(1, n);
   std::reverse(expected.begin(), expected.end());
-  EXPECT_EQ(PageTexts(reversedPath), expected);
+  EXPECT_EQ(PageNumbers(reversedPath, pages), expected);
   ASSERT_TRUE(ReversePdfPageOrder(bytes, n));
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
             original);
