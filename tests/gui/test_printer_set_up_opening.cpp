@@ -226,16 +226,25 @@ class TwoPrinterSpooler {
 struct PrinterState {
   QPrinter::OutputFormat format;
   QString file, printer;
-  bool operator==(const PrinterState&) const = default;
+  QPrinter::ColorMode colour;
+  QPageLayout layout;
+  bool operator==(const PrinterState& other) const {
+    return format == other.format && file == other.file && printer == other.printer &&
+           colour == other.colour && layout.isEquivalentTo(other.layout);
+  }
 };
 
 PrinterState StateOf(const QPrinter& printer) {
-  return {printer.outputFormat(), printer.outputFileName(), printer.printerName()};
+  return {printer.outputFormat(), printer.outputFileName(), printer.printerName(), printer.colorMode(),
+          printer.pageLayout()};
 }
 
 void PrintTo(const PrinterState& state, std::ostream* out) {
   *out << (state.format == QPrinter::PdfFormat ? "PDF" : "native") << ", file \"" << state.file.toStdString()
-       << "\", printer \"" << state.printer.toStdString() << "\"";
+       << "\", printer \"" << state.printer.toStdString() << "\", "
+       << (state.colour == QPrinter::Color ? "colour" : "grey") << ", paper "
+       << state.layout.pageSize().key().toStdString()
+       << (state.layout.orientation() == QPageLayout::Landscape ? " landscape" : " portrait");
 }
 
 // Qt's own opening where the spooler lists printers, played on the set-up
@@ -492,6 +501,8 @@ TEST_F(SetUpOpeningTest, ASetUpCancelledLeavesThePrinterObjectAsItWas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     c.set(ReportPrinter());
+    ReportPrinter().setColorMode(QPrinter::Color);
+    ReportPrinter().setPageSize(QPageSize(QPageSize::A4));
     const PrinterState before = StateOf(ReportPrinter());
     ASSERT_EQ(before.format, c.picksThePrinter ? QPrinter::PdfFormat : QPrinter::NativeFormat)
         << "Qt does not find the spooler's printers";
