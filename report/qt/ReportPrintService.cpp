@@ -228,29 +228,40 @@ void ShowStatus(const QString& text) {
   if (MainFormPort* main = GetMainFormPort()) main->ShowStatusText(text);
 }
 
-// Where a printer object prints: into a PDF file, or on a printer.
+// Where a printer object prints (into a PDF file, or on a printer), in
+// which colours and on which paper.
 class PrinterObject {
  public:
   explicit PrinterObject(const QPrinter& printer)
-      : format_(printer.outputFormat()), file_(printer.outputFileName()), name_(printer.printerName()) {}
-  // Sets printer to print there again, where it prints elsewhere now.
+      : format_(printer.outputFormat()),
+        file_(printer.outputFileName()),
+        name_(printer.printerName()),
+        colour_(printer.colorMode()),
+        layout_(printer.pageLayout()) {}
+  // Sets printer to print there again, where it prints elsewhere now, and
+  // in the colours and on the paper it had: Qt gives a printer it takes its
+  // own (grey for a printer without a driver).
   void PutBack(QPrinter& printer) const {
-    if (printer.outputFormat() == format_ && printer.outputFileName() == file_ &&
-        printer.printerName() == name_)
-      return;
-    if (format_ == QPrinter::PdfFormat) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      // An empty name would turn the object to the default printer.
-      if (!file_.isEmpty()) printer.setOutputFileName(file_);
-    } else {
-      printer.setPrinterName(name_);
-      printer.setOutputFileName(QString());
+    if (printer.outputFormat() != format_ || printer.outputFileName() != file_ ||
+        printer.printerName() != name_) {
+      if (format_ == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        // An empty name would turn the object to the default printer.
+        if (!file_.isEmpty()) printer.setOutputFileName(file_);
+      } else {
+        printer.setPrinterName(name_);
+        printer.setOutputFileName(QString());
+      }
     }
+    if (printer.colorMode() != colour_) printer.setColorMode(colour_);
+    if (!printer.pageLayout().isEquivalentTo(layout_)) printer.setPageLayout(layout_);
   }
 
  private:
   QPrinter::OutputFormat format_;
   QString file_, name_;
+  QPrinter::ColorMode colour_;
+  QPageLayout layout_;
 };
 
 // What the printer set-up accepted as its PDF file: the path, and where it
