@@ -44,13 +44,13 @@ void OpenProjectCommand(TQuilmoraForm& form);
 // another folder: a folder link on the way re-pointed, the folder renamed
 // and another, or a link to one, put in its place, or the folder renamed
 // away), 上書, 保存, 名前を付けて保存 and the save at closing ask whether to
-// overwrite it, saying what they found after the path as the save names it
-// (「… は開いた後に他のプログラムで変更されています。上書きしますか？」; for
-// another file renamed or linked to its name, that file named by its other
-// names, or by its time and size where it has none:
-// 「… は開いた後に別のファイル（…/other.tyc と同じファイル）に置き換えられ
-// ています。上書きしますか？」; for a link re-pointed, the file it leads to);
-// いいえ writes nothing, anywhere.
+// overwrite it, saying what they found after the path as the save names it,
+// 「… は開いた後に他のプログラムで変更されています。上書きしますか？」
+// for another file renamed or linked to its name, that file named by its
+// other names, or by its time and size where it has none,
+// 「… は開いた後に別のファイル（…/other.tyc と同じファイル）に置き換えられています。上書きしますか？」
+// and for a link re-pointed, the file it leads to; いいえ writes nothing,
+// anywhere.
 // Without such a change they ask nothing more. Each save writes where the
 // path led when it was checked (FilePlace), whatever changes on the way
 // meanwhile. The title keeps the path as the user gave it.
