@@ -69,8 +69,8 @@ bool IsSaveMark(const struct flock& lock) {
 
 // What keeps a save waiting for a file: a save of this program (its mark
 // beside its flock), or another program's lock, a flock, a record lock of a
-// process (POSIX: fcntl, lockf; Pid its owner, 0 where unknown) or of an
-// open file (F_OFD_SETLK).
+// process (POSIX: fcntl, lockf; Pid the process that took it, as the
+// system tells it, 0 where it does not) or of an open file (F_OFD_SETLK).
 enum class Holder { None, Save, Flock, Record, OpenFile };
 struct HeldBy {
   Holder Kind = Holder::None;
@@ -156,22 +156,23 @@ bool HoldsThrough(int process, const std::string& number, const struct stat& st,
 
 // The process pid as the holder of a lock of kind on the file of status
 // st, 「（less、プロセス番号 4242）」, where it holds one through one of its
-// descriptors (own, this process's hold of the file, aside) before and
-// after its name is read; else nothing. Its /proc folder, held open,
-// stays that process's: gone, it reads nothing, even once its number is
-// another's. A process that has ended (a zombie) holds no descriptor; one
-// of another user lets this user read none.
+// descriptors (own, this process's hold of the file, aside) once its name
+// is read; else nothing. Its /proc folder, held open, stays that
+// process's: gone, it reads nothing, even once its number is another's. A
+// process that has ended (a zombie) holds no descriptor; one of another
+// user lets this user read none.
 std::string HolderNamed(pid_t pid, const char* kind, const struct stat& st, int own) {
   std::string folder = "/proc/";
   folder += std::to_string(pid);
   const FileDescriptor process(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (process.Get() < 0) return std::string();
-  for (const std::string& number : EntriesOf(process.Get(), "fd")) {
+  const std::vector<std::string> numbers = EntriesOf(process.Get(), "fd");
+  std::string name = numbers.empty() ? std::string() : ReadEntry(process.Get(), "comm");
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  if (name.empty()) return std::string();
+  for (const std::string& number : numbers) {
     if (pid == ::getpid() && number == std::to_string(own)) continue;
     if (!HoldsThrough(process.Get(), number, st, kind)) continue;
-    std::string name = ReadEntry(process.Get(), "comm");
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    if (name.empty() || !HoldsThrough(process.Get(), number, st, kind)) continue;
     std::string text = "（";
     text += PlainText(name);
     text += "、プロセス番号 ";
@@ -184,12 +185,18 @@ std::string HolderNamed(pid_t pid, const char* kind, const struct stat& st, int 
 
 // The program holding the lock by on the file of status st, open at own
 // in this process, named where it surely holds it (HolderNamed), or
-// nothing: a record lock of a process is its owner's, which the system
-// tells; a flock or a lock of an open file is looked for in every process
-// this user may see.
+// nothing. It is looked for in every process this user may see; the owner
+// that the system tells of a record lock first. That number is the one of
+// the process that took the lock, which may have ended meanwhile while
+// another that shares its descriptors (clone, CLONE_FILES) keeps it.
 std::string LockHolder(const HeldBy& by, const struct stat& st, int own) {
-  if (by.Kind == Holder::Record) return by.Pid > 0 ? HolderNamed(by.Pid, "POSIX", st, own) : std::string();
-  const char* const kind = by.Kind == Holder::OpenFile ? "OFDLCK" : "FLOCK";
+  const char* const kind = by.Kind == Holder::Record     ? "POSIX"
+                           : by.Kind == Holder::OpenFile ? "OFDLCK"
+                                                         : "FLOCK";
+  if (by.Pid > 0) {
+    std::string name = HolderNamed(by.Pid, kind, st, own);
+    if (!name.empty()) return name;
+  }
   for (const std::string& entry : EntriesOf(AT_FDCWD, "/proc")) {
     if (entry.find_first_not_of("0123456789") != std::string::npos) continue;
     std::string name =

@@ -159,14 +159,19 @@ class SaveLockHoldersTest : public testing::Test {
   fs::path dir_, file_, backup_;
 };
 
+bool ReadRecordLock(const char* file) { return RecordLock(::open(file, O_RDONLY), F_RDLCK, 0, 0); }
+bool ReadOpenFileLock(const char* file) {
+  return RecordLock(::open(file, O_RDONLY), F_RDLCK, 0, 0, F_OFD_SETLK);
+}
+bool ReadFlock(const char* file) { return ::flock(::open(file, O_RDONLY), LOCK_SH) == 0; }
+
 // Locks of every kind that another program may hold on a file it reads or
 // writes, beside a flock or alone, on the whole file or on one byte.
 const struct {
   const char* what;
   Locking locking;
 } kForeignLocks[] = {
-    {"a record lock for reading on the whole file",
-     [](const char* file) { return RecordLock(::open(file, O_RDONLY), F_RDLCK, 0, 0); }},
+    {"a record lock for reading on the whole file", ReadRecordLock},
     {"a record lock for reading beside a flock",
      [](const char* file) {
        const int fd = ::open(file, O_RDONLY);
@@ -180,8 +185,7 @@ const struct {
      [](const char* file) { return RecordLock(::open(file, O_RDONLY), F_RDLCK, kLastByte, 1); }},
     {"a record lock on the byte before it",
      [](const char* file) { return RecordLock(::open(file, O_RDONLY), F_RDLCK, kLastByte - 1, 1); }},
-    {"a lock of an open file for reading on the whole file",
-     [](const char* file) { return RecordLock(::open(file, O_RDONLY), F_RDLCK, 0, 0, F_OFD_SETLK); }},
+    {"a lock of an open file for reading on the whole file", ReadOpenFileLock},
     {"a lock of an open file for writing beside a flock",
      [](const char* file) {
        const int fd = ::open(file, O_RDWR);
@@ -210,7 +214,7 @@ TEST_F(SaveLockHoldersTest, ARecordLockGivenUpWhileTheSaveWaitsLetsItSave) {
   for (const bool inPlace : {false, true}) {
     SCOPED_TRACE(inPlace ? "in place" : "by a rename");
     Put(file_, "version asked about");
-    LockingProcess holder("holder", file_.c_str(), kForeignLocks[0].locking);
+    LockingProcess holder("holder", file_.c_str(), ReadRecordLock);
     ASSERT_TRUE(holder.Holds());
     std::thread ender([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -230,7 +234,8 @@ TEST_F(SaveLockHoldersTest, ARecordLockGivenUpWhileTheSaveWaitsLetsItSave) {
 
 // The name a holder chose for itself is shown as plain text: a direction
 // mark, bytes that are no UTF-8 and control characters cannot turn or
-// break the message, whatever the kind of its lock.
+// break the message, whatever the kind of its lock; an empty name names
+// nothing.
 TEST_F(SaveLockHoldersTest, AHoldersNameIsShownAsPlainText) {
   const struct {
     const char* what;
@@ -242,12 +247,9 @@ TEST_F(SaveLockHoldersTest, AHoldersNameIsShownAsPlainText) {
       {"bytes that are no UTF-8", "x\xFF\xFEy", "x\uFFFD\uFFFDy"},
       {"a character cut at the name's end", "abcdefghijklm\u3042", "abcdefghijklm\uFFFD"},
       {"a line break and an escape", "a\nb\x1B[7m", "a\uFFFDb\uFFFD[7m"},
+      {"no name at all: none shown", "", ""},
   };
-  const Locking kinds[] = {
-      [](const char* file) { return ::flock(::open(file, O_RDONLY), LOCK_SH) == 0; },
-      kForeignLocks[0].locking,
-      kForeignLocks[6].locking,
-  };
+  const Locking kinds[] = {ReadFlock, ReadRecordLock, ReadOpenFileLock};
   for (const auto& n : names) {
     for (const Locking& kind : kinds) {
       SCOPED_TRACE(std::string(n.what) + ", lock " + std::to_string(&kind - kinds));
@@ -256,13 +258,16 @@ TEST_F(SaveLockHoldersTest, AHoldersNameIsShownAsPlainText) {
       std::string reason, failed;
       EXPECT_FALSE(Save(false, reason, failed));
       EXPECT_EQ(reason, LockedBy(n.shown, holder.Pid()));
+      EXPECT_EQ(reason.find("\u202E"), std::string::npos);
       EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(reason)), reason);  // UTF-8 throughout
     }
   }
 }
 
 // A process under the number number (free: its process gone and waited
-// for), named "impostor", holding the file open without a lock.
+// for), named "impostor", holding the file open without a lock: with a
+// lease for reading, which keeps out no save (a file server holds such
+// leases on the files its clients read).
 pid_t ImpostorAt(pid_t number, const char* file) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
@@ -273,47 +278,64 @@ pid_t ImpostorAt(pid_t number, const char* file) {
   const long child = ::syscall(SYS_clone3, &args, sizeof args);
   if (child == 0) {
     ::prctl(PR_SET_NAME, "impostor");
-    (void)::open(file, O_RDONLY);
-    (void)!::write(ready[1], "i", 1);
+    const int fd = ::open(file, O_RDONLY);
+    const char leased = ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+    (void)!::write(ready[1], &leased, 1);
     for (;;) ::pause();
   }
   ::close(ready[1]);
-  char byte = 0;
-  const bool started = child > 0 && ::read(ready[0], &byte, 1) == 1;
+  char leased = 'n';
+  const bool started = child > 0 && ::read(ready[0], &leased, 1) == 1 && leased == 'y';
   ::close(ready[0]);
   return started ? static_cast<pid_t>(child) : -1;
 }
 
-// A process named "taker" that takes a flock of the file for reading and
-// hands it on: to a child of its own, named "heir" (heir: its number), or
-// (heir null) to no process, sent over the socket toward and never received;
-// then it ends.
-pid_t TakeAndHandOn(const char* file, pid_t* heir, int toward) {
+// How the lock of a process that ends lives on: a flock in its child,
+// which inherited the open file; a flock in no process, its open file sent
+// over a socket and never received; a record lock in a process that
+// shares its descriptors (clone, CLONE_FILES).
+enum class HandedOn { ToAChild, ToNoProcess, ToASharer };
+
+// Sends the descriptor fd over the socket toward; whether it was sent.
+bool SendDescriptor(int toward, int fd) {
+  char data = 'f';
+  iovec part{&data, 1};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  msghdr message{};
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  cmsghdr* rights = CMSG_FIRSTHDR(&message);
+  rights->cmsg_level = SOL_SOCKET;
+  rights->cmsg_type = SCM_RIGHTS;
+  rights->cmsg_len = CMSG_LEN(sizeof(int));
+  std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
+  return ::sendmsg(toward, &message, 0) == 1;
+}
+
+// A process named "taker" that locks the file for reading and hands the
+// lock on as how says (over the socket toward), then ends; *heir: the
+// process that holds the lock after it, named "heir" (0: none). Returns
+// the taker's number (-1: the lock not handed on).
+pid_t TakeAndHandOn(const char* file, HandedOn how, int toward, pid_t* heir) {
   int told[2];
   if (::pipe(told) != 0) return -1;
   const pid_t taker = ::fork();
   if (taker == 0) {
     ::prctl(PR_SET_NAME, "taker");
     const int fd = ::open(file, O_RDONLY);
-    if (fd < 0 || ::flock(fd, LOCK_SH) != 0) ::_exit(1);
-    if (heir == nullptr) {
-      char data = 'f';
-      iovec part{&data, 1};
-      alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-      msghdr message{};
-      message.msg_iov = &part;
-      message.msg_iovlen = 1;
-      message.msg_control = control;
-      message.msg_controllen = sizeof control;
-      cmsghdr* rights = CMSG_FIRSTHDR(&message);
-      rights->cmsg_level = SOL_SOCKET;
-      rights->cmsg_type = SCM_RIGHTS;
-      rights->cmsg_len = CMSG_LEN(sizeof(int));
-      std::memcpy(CMSG_DATA(rights), &fd, sizeof fd);
+    const bool locked =
+        how == HandedOn::ToASharer ? RecordLock(fd, F_RDLCK, 0, 0) : ::flock(fd, LOCK_SH) == 0;
+    if (fd < 0 || !locked) ::_exit(1);
+    if (how == HandedOn::ToNoProcess) {
       const pid_t none = 0;
-      ::_exit(::sendmsg(toward, &message, 0) == 1 && ::write(told[1], &none, sizeof none) > 0 ? 0 : 1);
+      ::_exit(SendDescriptor(toward, fd) && ::write(told[1], &none, sizeof none) > 0 ? 0 : 1);
     }
-    if (::fork() == 0) {
+    clone_args args{};
+    args.flags = how == HandedOn::ToASharer ? CLONE_FILES : 0;
+    args.exit_signal = SIGCHLD;
+    if (::syscall(SYS_clone3, &args, sizeof args) == 0) {
       ::prctl(PR_SET_NAME, "heir");
       const pid_t self = ::getpid();
       (void)!::write(told[1], &self, sizeof self);
@@ -322,37 +344,39 @@ pid_t TakeAndHandOn(const char* file, pid_t* heir, int toward) {
     ::_exit(0);
   }
   ::close(told[1]);
-  pid_t handed = -1;
-  const bool handedOn = ::read(told[0], &handed, sizeof handed) == sizeof handed;
+  const bool handedOn = ::read(told[0], heir, sizeof *heir) == sizeof *heir;
   ::close(told[0]);
-  if (heir != nullptr) *heir = handed;
   return handedOn ? taker : -1;
 }
 
-// A flock outlives the process that took it in a process that inherited
-// it, or in no process (its open file sent away and never received). Such
-// a lock names the process that holds it where one does, never the taker:
-// not when it is a zombie that no one waited for, nor when its number is
-// another program's now; where no process holds it, no program is named.
+// A lock outlives the process that took it: a flock in a process that
+// inherited it, or in no process (its open file sent away and never
+// received); a record lock in a process that shares the taker's
+// descriptors. Such a lock names the process that holds it where one
+// does, never the taker: not when it is a zombie that no one waited for,
+// nor when its number is another program's now (one that has the file
+// open, unlocked); where no process holds it, no program is named.
 TEST_F(SaveLockHoldersTest, ALockWhoseTakerIsGoneNamesOnlyAProcessThatHoldsIt) {
   QUILMORA_NEED_SUPERUSER();  // a process under a number of the test's choice
   // The heirs, orphaned, are this process's to wait for.
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   const struct {
     const char* what;
-    bool handedToHeir;
+    HandedOn how;
     bool takerWaitedFor;  // else a zombie
   } cases[] = {
-      {"the taker's number another program's, its child holding the lock", true, true},
-      {"the taker a zombie, its child holding the lock", true, false},
-      {"the taker's number another program's, no process holding the lock", false, true},
+      {"a flock in the taker's child, the taker's number another program's", HandedOn::ToAChild, true},
+      {"a flock in the taker's child, the taker a zombie", HandedOn::ToAChild, false},
+      {"a flock in no process, the taker's number another program's", HandedOn::ToNoProcess, true},
+      {"a record lock in a process sharing the taker's descriptors, its number another program's",
+       HandedOn::ToASharer, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     int sockets[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, sockets), 0);
-    pid_t heir = -1;
-    const pid_t taker = TakeAndHandOn(file_.c_str(), c.handedToHeir ? &heir : nullptr, sockets[1]);
+    pid_t heir = 0;
+    const pid_t taker = TakeAndHandOn(file_.c_str(), c.how, sockets[1], &heir);
     ASSERT_GT(taker, 0);
     pid_t impostor = -1;
     if (c.takerWaitedFor) {
@@ -365,10 +389,10 @@ TEST_F(SaveLockHoldersTest, ALockWhoseTakerIsGoneNamesOnlyAProcessThatHoldsIt) {
     }
     for (const bool inPlace : {false, true}) {
       SCOPED_TRACE(inPlace ? "in place" : "by a rename");
-      ExpectRefusedUnwritten(inPlace, c.handedToHeir ? LockedBy("heir", heir) : LockedBy("", 0));
+      ExpectRefusedUnwritten(inPlace, heir > 0 ? LockedBy("heir", heir) : LockedBy("", 0));
     }
-    ::kill(c.takerWaitedFor ? impostor : taker, SIGKILL);
-    ::waitpid(taker, nullptr, 0);
+    if (impostor > 0) ::kill(impostor, SIGKILL);
+    ::waitpid(taker, nullptr, 0);  // the impostor, or the zombie
     if (heir > 0) {
       ::kill(heir, SIGKILL);
       ::waitpid(heir, nullptr, 0);
