@@ -28,13 +28,14 @@ int saveWaitMilliseconds = SaveWaitMilliseconds;
 SaveWaitObserver saveWaitObserver = nullptr;
 
 // The byte, far past the end of any file, on which a save of this program
-// marks the file it holds: a lock of its open file's own (F_OFD_SETLK)
-// beside the flock that keeps other saves out. Anyone who may read a file
-// may lock it (a flock, or a record lock, on a file opened for reading): a
-// lock that is not the mark is another program's, and a save that waits
-// tells the two apart.
+// marks the file it holds: a lock of its open file's own (F_OFD_SETLK) on
+// that byte alone, beside the flock that keeps other saves out. Anyone who
+// may read a file may lock it (a flock, or a record lock, on a file opened
+// for reading): a lock that is not the mark is another program's, and a
+// save that waits tells the two apart.
 constexpr off_t kSaveMark = std::numeric_limits<off_t>::max() - 1;
 
+// A lock of type on length bytes of a file from start (0: to the end).
 struct flock Range(short type, off_t start, off_t length) {
   struct flock range {};
   range.l_type = type;
@@ -107,8 +108,8 @@ std::string ReadEntry(int folder, const std::string& name) {
   FileDescriptor entry(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC));
   std::string text;
   char block[4096];
-  for (ssize_t got = 0; entry.Get() >= 0 && text.size() < (std::size_t{1} << 20);) {
-    got = ::read(entry.Get(), block, sizeof block);
+  while (entry.Get() >= 0 && text.size() < (std::size_t{1} << 20)) {
+    const ssize_t got = ::read(entry.Get(), block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     text.append(block, static_cast<std::size_t>(got));
