@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,7 @@
 
 #include "FolderContents.h"
 #include "platform/FileAccess.h"
+#include "platform/FileDescriptor.h"
 #include "platform/FilePlace.h"
 #include "platform/TextCodec.h"
 #include "tests/support/SuperuserTests.h"
@@ -276,6 +278,7 @@ pid_t ImpostorAt(pid_t number, const char* file) {
   args.set_tid_size = 1;
   args.exit_signal = SIGCHLD;
   const long child = ::syscall(SYS_clone3, &args, sizeof args);
+  const int err = errno;
   if (child == 0) {
     ::prctl(PR_SET_NAME, "impostor");
     const int fd = ::open(file, O_RDONLY);
@@ -287,6 +290,7 @@ pid_t ImpostorAt(pid_t number, const char* file) {
   char leased = 'n';
   const bool started = child > 0 && ::read(ready[0], &leased, 1) == 1 && leased == 'y';
   ::close(ready[0]);
+  errno = err;
   return started ? static_cast<pid_t>(child) : -1;
 }
 
@@ -332,10 +336,9 @@ pid_t TakeAndHandOn(const char* file, HandedOn how, int toward, pid_t* heir) {
       const pid_t none = 0;
       ::_exit(SendDescriptor(toward, fd) && ::write(told[1], &none, sizeof none) > 0 ? 0 : 1);
     }
-    clone_args args{};
-    args.flags = how == HandedOn::ToASharer ? CLONE_FILES : 0;
-    args.exit_signal = SIGCHLD;
-    if (::syscall(SYS_clone3, &args, sizeof args) == 0) {
+    // A child like fork's, sharing the descriptors where CLONE_FILES says so.
+    const unsigned long flags = (how == HandedOn::ToASharer ? CLONE_FILES : 0) | SIGCHLD;
+    if (::syscall(SYS_clone, flags, nullptr, nullptr, nullptr, nullptr) == 0) {
       ::prctl(PR_SET_NAME, "heir");
       const pid_t self = ::getpid();
       (void)!::write(told[1], &self, sizeof self);
@@ -349,17 +352,33 @@ pid_t TakeAndHandOn(const char* file, HandedOn how, int toward, pid_t* heir) {
   return handedOn ? taker : -1;
 }
 
+// The processes a test started, killed and waited for however it ends, and
+// this process no longer the one that waits for orphans.
+struct StartedProcesses {
+  std::vector<pid_t> Pids;  // each above 0
+
+  StartedProcesses() = default;
+  StartedProcesses(const StartedProcesses&) = delete;
+  StartedProcesses& operator=(const StartedProcesses&) = delete;
+  ~StartedProcesses() {
+    for (const pid_t pid : Pids) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+  }
+};
+
 // A lock outlives the process that took it: a flock in a process that
 // inherited it, or in no process (its open file sent away and never
 // received); a record lock in a process that shares the taker's
 // descriptors. Such a lock names the process that holds it where one
 // does, never the taker: not when it is a zombie that no one waited for,
 // nor when its number is another program's now (one that has the file
-// open, unlocked); where no process holds it, no program is named.
+// open, with a lease that locks nothing out); where no process holds it, no
+// program is named.
 TEST_F(SaveLockHoldersTest, ALockWhoseTakerIsGoneNamesOnlyAProcessThatHoldsIt) {
   QUILMORA_NEED_SUPERUSER();  // a process under a number of the test's choice
-  // The heirs, orphaned, are this process's to wait for.
-  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   const struct {
     const char* what;
     HandedOn how;
@@ -373,15 +392,24 @@ TEST_F(SaveLockHoldersTest, ALockWhoseTakerIsGoneNamesOnlyAProcessThatHoldsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    StartedProcesses started;
+    // The heirs, orphaned, are this process's to wait for.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     int sockets[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, sockets), 0);
+    const FileDescriptor from(sockets[0]), toward(sockets[1]);
     pid_t heir = 0;
-    const pid_t taker = TakeAndHandOn(file_.c_str(), c.how, sockets[1], &heir);
+    const pid_t taker = TakeAndHandOn(file_.c_str(), c.how, toward.Get(), &heir);
     ASSERT_GT(taker, 0);
-    pid_t impostor = -1;
+    started.Pids.push_back(taker);
+    if (heir > 0) started.Pids.push_back(heir);
     if (c.takerWaitedFor) {
       ASSERT_EQ(::waitpid(taker, nullptr, 0), taker);
-      impostor = ImpostorAt(taker, file_.c_str());
+      const pid_t impostor = ImpostorAt(taker, file_.c_str());
+      if (impostor < 0 && (errno == EPERM || errno == ENOSYS)) {
+        if (std::getenv("QUILMORA_REQUIRE_USER_TESTS")) GTEST_FAIL() << "no process under a number of choice";
+        GTEST_SKIP() << "this system makes no process under a number of the test's choice";
+      }
       ASSERT_EQ(impostor, taker) << std::strerror(errno);
     } else {
       siginfo_t ended{};
@@ -391,16 +419,7 @@ TEST_F(SaveLockHoldersTest, ALockWhoseTakerIsGoneNamesOnlyAProcessThatHoldsIt) {
       SCOPED_TRACE(inPlace ? "in place" : "by a rename");
       ExpectRefusedUnwritten(inPlace, heir > 0 ? LockedBy("heir", heir) : LockedBy("", 0));
     }
-    if (impostor > 0) ::kill(impostor, SIGKILL);
-    ::waitpid(taker, nullptr, 0);  // the impostor, or the zombie
-    if (heir > 0) {
-      ::kill(heir, SIGKILL);
-      ::waitpid(heir, nullptr, 0);
-    }
-    ::close(sockets[0]);
-    ::close(sockets[1]);
   }
-  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace
