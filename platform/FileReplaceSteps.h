@@ -92,16 +92,18 @@ FileStamp StampOfOpenFile(int fd);
 // another save (Busy) from another program's lock of any kind (Locked): a
 // flock, a record lock of a process (fcntl, lockf) or of an open file, on
 // any of its bytes, the mark's included. Another program's record lock is
-// waited for, and refused, also where the flock is taken; the file it
-// covers is never written. The file held is waited for (at most
+// waited for, and refused, also where the flock is taken (meanwhile the
+// flock and the mark are kept: another save is told that this one saves);
+// the file it covers is never written. The file held is waited for (at most
 // SaveWaitMilliseconds; SetSaveWaitObserver is told of the wait, BySave
 // false for another program's lock), then looked at again: it must still
 // be at its name, the version found (Changed otherwise). A lock refused
 // names in *holder the program holding it where that is sure: a process
 // alive that holds the lock through a descriptor of its own, as /proc
 // shows it to this user, under its name as plain text (PlainText); else
-// nothing (a taker gone, whose number may be another's, a zombie, a
-// process of another user). A file system without such locks is not held.
+// nothing (a taker gone, whose number may be another's now, a zombie, a
+// lock that no process holds, a process of another user). A file system
+// without such locks is not held.
 // hold receives a descriptor of the file (for reading where this user may,
 // else for writing), which the save also reads attributes through.
 Failure HoldReplaced(int folder, const std::string& name, const FileStamp& found, const std::string& path,
