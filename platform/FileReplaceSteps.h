@@ -79,7 +79,8 @@ inline Failure TooLargeToKeep(long long size, std::size_t largest, bool noBackup
 // The reason of a failure in Japanese.
 std::string ReasonOf(const Failure& failure);
 // The reason of a file that another program holds a lock on, that program
-// named where it is known (holder: 「（less、プロセス番号 4242）」, or empty).
+// named where it is surely the one (holder, as HoldReplaced gives it:
+// 「（less、プロセス番号 4242）」, or empty).
 std::string LockedReason(const std::string& holder);
 
 inline bool SameInode(const struct stat& a, const struct stat& b) {
@@ -91,15 +92,25 @@ FileStamp StampOfOpenFile(int fd);
 // every other save of it, in this process or another, by any user: an
 // exclusive lock (flock) on the file itself, from before its backup until
 // the new version is in place, which ends with the process, also when it is
-// killed; and a mark of its own beside it, so that a save that finds the
-// file held tells another save (Busy) from another program's lock (Locked,
-// *holder naming that program where the system tells it). The file held is
-// waited for (at most SaveWaitMilliseconds; SetSaveWaitObserver is told of
-// the wait), then looked at again: it must still be at its name, the
-// version found (Changed otherwise). A file system without such locks is
-// not held. hold receives a descriptor of the file (for reading where this
-// user may, else for writing), which the save also reads attributes
-// through.
+// killed; and a mark of its own beside it (a lock of its open file on one
+// byte far past the end), so that a save that finds the file held tells
+// another save (Busy) from another program's lock of any kind (Locked): a
+// flock, a record lock of a process (fcntl, lockf) or of an open file, on
+// any of its bytes, the mark's included. Another program's record lock is
+// waited for, and refused, also where the flock is taken (meanwhile the
+// flock and the mark are kept: another save is told that this one saves);
+// the file it covers is never written. The file held is waited for (at most
+// SaveWaitMilliseconds; SetSaveWaitObserver is told of the wait, BySave
+// false for another program's lock), then looked at again: it must still
+// be at its name, the version found (Changed otherwise). A lock refused
+// names in *holder the program holding it where that is sure: a process
+// alive that holds the lock through a descriptor of its own, as /proc
+// shows it to this user, under its name as plain text (PlainText); else
+// nothing (a taker gone, whose number may be another's now, a zombie, a
+// lock that no process holds, a process of another user). A file system
+// without such locks is not held.
+// hold receives a descriptor of the file (for reading where this user may,
+// else for writing), which the save also reads attributes through.
 Failure HoldReplaced(int folder, const std::string& name, const FileStamp& found, const std::string& path,
                      FileDescriptor& hold, std::string* holder);
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +60,28 @@ Iconv& Cp932Encoder() {
 
 bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsCp932Trail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+// The characters that PlainText does not show: controls, separators, the
+// invisible characters that format text or steer its direction, and the
+// noncharacters of the Basic Multilingual Plane (the others are caught by
+// their last two bits).
+struct CodeRange {
+  char32_t First, Last;
+};
+constexpr CodeRange kNotPlain[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool IsPlain(char32_t c) {
+  if ((c & 0xFFFE) == 0xFFFE) return false;
+  return std::none_of(std::begin(kNotPlain), std::end(kNotPlain),
+                      [c](const CodeRange& r) { return c >= r.First && c <= r.Last; });
+}
 
 }  // namespace
 
@@ -226,6 +249,26 @@ std::u16string_view FixedView(const char16_t* buf, std::size_t capacity) {
   std::size_t n = 0;
   while (n < capacity && buf[n] != u'\0') ++n;
   return {buf, n};
+}
+
+std::string PlainText(std::string_view text) {
+  const std::u16string units = Utf8ToUtf16(text);
+  std::u16string plain;
+  plain.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const bool pair = IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]);
+    const char32_t c =
+        pair ? 0x10000 + ((char32_t{units[i]} - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00)
+             : char32_t{units[i]};
+    if (!IsPlain(c)) {
+      plain.push_back(kReplacement);
+    } else {
+      plain.push_back(units[i]);
+      if (pair) plain.push_back(units[i + 1]);
+    }
+    if (pair) ++i;
+  }
+  return Utf16ToUtf8(plain);
 }
 
 std::u16string ReadableText(std::u16string_view text, std::size_t maxChars) {

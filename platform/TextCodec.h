@@ -30,3 +30,11 @@ std::u16string_view FixedView(const char16_t* buf, std::size_t capacity);
 // when the partner was cut off, and a lone one becomes U+FFFD (a
 // NUL-terminated copy would drop it one load later).
 std::u16string ReadableText(std::u16string_view text, std::size_t maxChars);
+
+// text (UTF-8) as plain text for a message: what is no UTF-8, the control
+// characters (C0, DEL, C1), the line and paragraph separators and the
+// invisible characters that steer how text is laid out (direction marks,
+// embeddings and isolates, joiners, the byte order mark, tags) become
+// U+FFFD, so that a name that another program chose for itself can neither
+// turn nor break the line it is shown in.
+std::string PlainText(std::string_view text);

@@ -211,4 +211,39 @@ TEST(FixedBuffer, ViewStopsAtTheFirstNulOrAtCapacity) {
   EXPECT_EQ(FixedView(withNul, 0), u"");
 }
 
+// Plain text keeps every character shown as itself (Japanese, letters of
+// any script, symbols, emoji) and puts U+FFFD for each that is no UTF-8,
+// controls, separators and what steers the text's direction or hides in it.
+TEST(PlainText, KeepsWhatIsShownAndReplacesWhatSteersOrBreaksTheText) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"less", "less"},
+      {"保存ツール", "保存ツール"},
+      {"\u05E9\u05DC\u05D5\u05DD \u0645",
+       "\u05E9\u05DC\u05D5\u05DD \u0645"},  // right-to-left letters themselves
+      {"a\u00A0b \u00E9\U0001F600", "a\u00A0b \u00E9\U0001F600"},
+      {"ab\u202Ecd", "ab\uFFFDcd"},
+      {"\u202A\u202B\u202C\u202D", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\u200E\u200F\u061C", "\uFFFD\uFFFD\uFFFD"},
+      {"\u2066\u2067\u2068\u2069", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"a\u200Bb\u200Dc\u2060d\uFEFFe\u00ADf", "a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf"},
+      {"x\U000E0041\U000E007Fy", "x\uFFFD\uFFFDy"},  // tags
+      {"a\u2028b\u2029c", "a\uFFFDb\uFFFDc"},
+      {std::string("a\0b", 3), "a\uFFFDb"},
+      {"\t\r\n\x1B\x7F", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\u0080\u0085\u009B", "\uFFFD\uFFFD\uFFFD"},  // C1
+      {"\x9B"
+       "31m",
+       "\uFFFD"
+       "31m"},  // a lone C1 byte is no UTF-8
+      {"x\xFF\xFEy", "x\uFFFD\uFFFDy"},
+      {"\xE3\x81", "\uFFFD"},                                        // cut in the middle
+      {"\xC0\xAF\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},    // overlong, surrogate
+      {"\uFFFE\uFFFF\U0010FFFF\uFDD0", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // noncharacters
+  };
+  for (const auto& c : cases) EXPECT_EQ(Hex(PlainText(c.in)), Hex(c.out)) << Hex(c.in);
+}
+
 }  // namespace

@@ -148,7 +148,8 @@ TEST_F(SaveAnswersTest, AnAnswerHoldsOnlyForTheFileItWasAbout) {
 // A save that finds the file held by another waits for it; where the
 // other one changed the file, the program asks again about the version now
 // there, and いいえ writes nothing. A file held longer than the save waits
-// is refused, naming it and what holds it; the window shows the wait.
+// is refused, naming it and what holds it, a flock or a record lock alike;
+// the window shows the wait.
 TEST_F(SaveAnswersTest, ASaveThatWaitedForAnotherAsksAboutWhatItLeft) {
   const std::string path = OpenEdited(ProjectWithColumnAt(98, 100));
   const std::vector<unsigned char> theirs = ProjectWithColumnAt(97, 100);
@@ -169,37 +170,45 @@ TEST_F(SaveAnswersTest, ASaveThatWaitedForAnotherAsksAboutWhatItLeft) {
   EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
   EXPECT_EQ(ModifiedFlag, 1);
 
-  // Held by a lock that no save took (this program's own holder here), and
-  // not given up: the window shows the wait (the busy cursor, the status
-  // line), then the refusal tells a lock, naming who holds it.
-  ASSERT_EQ(::flock(holder.Get(), LOCK_EX), 0);
-  SetSaveWaitForTests(600);
-  boxes.Expect("上書き保存", IDYES);  // the changed file, as above
-  boxes.Expect("保存エラー", IDOK);
-  Qt::CursorShape cursorWhileWaiting = Qt::ArrowCursor;
-  QString statusWhileWaiting;
-  QTimer::singleShot(150, [&] {
-    if (const QCursor* cursor = QApplication::overrideCursor()) cursorWhileWaiting = cursor->shape();
-    statusWhileWaiting = QuilmoraForm->StatusBar->currentMessage();
-  });
-  Trigger("FileSaveItem");
-  EXPECT_EQ(cursorWhileWaiting, Qt::WaitCursor);
-  EXPECT_TRUE(statusWhileWaiting.startsWith(
-      QString::fromStdString(path) +
-      " を、ほかのプログラムがロックしています。ロックが解かれるのを待っています（あと "))
-      << statusWhileWaiting.toStdString();
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_TRUE(QuilmoraForm->StatusBar->currentMessage().isEmpty());
+  // Held by a lock that no save took (this program's own holder here: a
+  // flock, then a record lock for reading, as fcntl or lockf takes), and not
+  // given up: the window shows the wait (the busy cursor, the status line),
+  // then the refusal tells a lock, naming who holds it.
   std::ifstream comm("/proc/self/comm");
   std::string self;
   std::getline(comm, self);
-  EXPECT_EQ(
-      boxes.Calls().back().text,
-      "保存できませんでした。\nほかのプログラム（" + self + "、プロセス番号 " + std::to_string(::getpid()) +
-          "）がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。\n\n" +
-          path);
-  EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
-  EXPECT_EQ(ModifiedFlag, 1);
+  for (const bool record : {false, true}) {
+    SCOPED_TRACE(record ? "a record lock" : "a flock");
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(record ? ::fcntl(holder.Get(), F_SETLK, &lock) : ::flock(holder.Get(), LOCK_EX), 0);
+    SetSaveWaitForTests(record ? 300 : 600);
+    boxes.Expect("上書き保存", IDYES);  // the changed file, as above
+    boxes.Expect("保存エラー", IDOK);
+    Qt::CursorShape cursorWhileWaiting = Qt::ArrowCursor;
+    QString statusWhileWaiting;
+    QTimer::singleShot(150, [&] {
+      if (const QCursor* cursor = QApplication::overrideCursor()) cursorWhileWaiting = cursor->shape();
+      statusWhileWaiting = QuilmoraForm->StatusBar->currentMessage();
+    });
+    Trigger("FileSaveItem");
+    EXPECT_EQ(cursorWhileWaiting, Qt::WaitCursor);
+    EXPECT_TRUE(statusWhileWaiting.startsWith(
+        QString::fromStdString(path) +
+        " を、ほかのプログラムがロックしています。ロックが解かれるのを待っています（あと "))
+        << statusWhileWaiting.toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QuilmoraForm->StatusBar->currentMessage().isEmpty());
+    EXPECT_EQ(
+        boxes.Calls().back().text,
+        "保存できませんでした。\nほかのプログラム（" + self + "、プロセス番号 " + std::to_string(::getpid()) +
+            "）がこのファイルをロックしています（保存中ではありません）。そのプログラムでファイルを閉じてから、やり直してください。\n\n" +
+            path);
+    EXPECT_EQ(Text(path), std::string(theirs.begin(), theirs.end()));
+    EXPECT_EQ(ModifiedFlag, 1);
+    ::flock(holder.Get(), LOCK_UN);
+  }
 }
 
 // A save in place killed half-way leaves a beginning of the new version,
