@@ -3,7 +3,10 @@
 # middle of a word: two string literals on adjacent lines where the first
 # does not end in a line break, 。、！？ or a closing bracket. A user who
 # reports a message quotes it whole; grep must find it whole. clang-format
-# keeps literals whole (BreakStringLiterals: false in .clang-format).
+# keeps literals whole (BreakStringLiterals: false in .clang-format). Fails
+# too on a comment line that opens a quote (「) it does not close: a message
+# quoted in a comment stands whole on one line (alone on a comment line,
+# clang-format leaves it whole: CommentPragmas in .clang-format).
 # Usage: check_whole_texts.sh <source dir>
 set -eu
 root=${1:?source directory}
@@ -35,10 +38,20 @@ for my $file (sort @files) {
     my $line = 1 + (substr($text, 0, $-[0]) =~ tr/\n//);
     push @hits, "$file:$line: a text cut after \"" . substr($first, -12) . "\"";
   }
+  # A message quoted in a comment: every 「 closed on its own line.
+  my $number = 0;
+  for my $row (split /\n/, $text) {
+    ++$number;
+    next unless $row =~ m{^\s*//(.*)$};
+    my $comment = $1;
+    my $opened = () = $comment =~ /「/g;
+    my $closed = () = $comment =~ /」/g;
+    push @hits, "$file:$number: a quoted text cut in a comment" if $opened > $closed;
+  }
 }
 if (@hits) {
   print "$_\n" for @hits;
-  print "Keep each text on one line, or cut it only after a line break, 。、！？ or a closing bracket.\n";
+  print "Keep each text on one line, or cut it only after a line break, 。、！？ or a closing bracket; quote a message in a comment whole on one line.\n";
   exit 1;
 }
 '
