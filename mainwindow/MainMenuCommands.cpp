@@ -241,8 +241,8 @@ std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target,
 
 // Writes the project at place, keeping the file it replaces as the backup
 // where the project save's rule keeps it (a file that no longer reads as a
-// whole project, or cannot be judged, never replaces a whole backup, or
-// one that cannot be judged; the version the program last read to its end
+// whole project, or that the judge could not run on, never replaces a
+// whole backup, nor one that cannot be judged; the version the program last read to its end
 // as a project, or wrote, is whole and is not read again, and a version
 // whose read stopped at damage is judged as any other), and notes it as
 // the project's own file. A file that

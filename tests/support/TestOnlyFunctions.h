@@ -55,8 +55,10 @@ double FreeLineOffsetOfText(std::string_view text);
 // --- Files (platform/FileAccess.h, files/ProjectFile.h) ----------------------
 
 // Writes the project to path in the current layout (SavableProjectBytes),
-// without a backup, through a temporary file that replaces path only once
-// it is complete on the disk (ReplaceFileSafely). False, with *error set to
+// without a backup, as ReplaceFileSafely writes a file (a temporary file
+// that replaces path only once it is complete on the disk, or, where a new
+// file could not carry what the file carries, the file written in place).
+// False, with *error set to
 // the reason, when the file could not be written or the model holds a value
 // that could not be opened again (nothing is written); the file at path is
 // then as it was. The program saves with SaveProjectFileWithBackup.
