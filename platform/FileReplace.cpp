@@ -268,6 +268,55 @@ bool NameNotOurs(const Failure& failure) {
          failure.Own == Refused::NameEmptied;
 }
 
+// Makes the file held at name in folder (of status st), about to be
+// replaced, the backup before the new file takes its place, so that no
+// moment leaves the backup older than that version: the file itself,
+// under a second name beside the backup, takes the backup's name at once
+// (*kept SecondName), or a copy where it cannot (Copy). The second name is
+// given to what the name holds: only the file held may become the backup,
+// never what another program put there meanwhile (refused as such; a copy
+// is looked at once it is made, as it was made by the name). What the
+// backup's name held keeps a second name in former until the new file is
+// in place, so that a failure can put it back. On a failure nothing is
+// left of it, the backup as it was (*kept None); *concernsFile tells
+// whether the failure concerns the file rather than the backup.
+Failure BackUpTheFileHeld(int folder, const std::string& name, const struct stat& st,
+                          const BackupName& backup, std::size_t largest, FormerBackup& former,
+                          BackupKept* kept, bool* concernsFile) {
+  std::string previous;
+  FileDescriptor previousLock;
+  // Another user's file is never given a name this user could not remove again.
+  struct stat backupFolder;
+  const bool mayLink = ::fstat(backup.Folder, &backupFolder) == 0 && MayTakeAway(backupFolder, st.st_uid);
+  Failure failure = Errno(InjectedFailure(SaveStep::Backup));
+  if (!failure) failure = AtTheName(folder, name, st);
+  if (!failure)
+    failure = SecondName(folder, name, backup.Folder, backup.Name, largest, true, mayLink, previous,
+                         previousLock, concernsFile);
+  struct stat second;
+  if (!failure)
+    *kept =
+        ::fstatat(backup.Folder, previous.c_str(), &second, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(second, st)
+            ? BackupKept::SecondName
+            : BackupKept::Copy;
+  if (!failure && *kept == BackupKept::Copy) failure = AtTheName(folder, name, st);
+  *concernsFile = *concernsFile || NameNotOurs(failure);
+  if (!failure) failure = KeepFormerBackup(backup.Folder, backup.Name, largest, former);
+  if (!failure) failure = Errno(RenameAt(SaveStep::BackupRename, backup.Folder, previous, backup.Name));
+  if (failure) {
+    if (!previous.empty()) ::unlinkat(backup.Folder, previous.c_str(), 0);
+    if (!former.Second.empty()) ::unlinkat(backup.Folder, former.Second.c_str(), 0);
+    *kept = BackupKept::None;
+    return failure;
+  }
+  // Two names of one file (a backup that was the version replaced already)
+  // stay both after the rename: the second one goes.
+  if (struct stat left; ::fstatat(backup.Folder, previous.c_str(), &left, AT_SYMLINK_NOFOLLOW) == 0)
+    ::unlinkat(backup.Folder, previous.c_str(), 0);
+  SyncFolder(backup.Folder);
+  return {};
+}
+
 bool SameFolder(int a, int b) {
   struct stat sa, sb;
   return a >= 0 && b >= 0 && ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && SameInode(sa, sb);
@@ -378,42 +427,15 @@ bool ReplaceFileAt(const FilePlace& place, const void* data, std::size_t size, c
   }
 
   // The backup becomes the version about to be replaced before the new file
-  // takes its place, so that no moment leaves the backup older than that
-  // version: the file itself, under a second name beside the backup, takes
-  // the backup's name at once. What the backup's name held keeps a second
-  // name until the new file is in place, so that a failure can put it back.
+  // takes its place (BackUpTheFileHeld).
   FormerBackup former;
   if (keepBackup) {
-    std::string previous;
-    FileDescriptor previousLock;
     bool concernsFile = false;
-    // Another user's file is never given a name this user could not remove again.
-    struct stat backupFolder;
-    const bool mayLink = ::fstat(backup.Folder, &backupFolder) == 0 && MayTakeAway(backupFolder, st.st_uid);
-    Failure failure = Errno(InjectedFailure(SaveStep::Backup));
-    if (!failure)
-      failure = SecondName(folder, name, backup.Folder, backup.Name, largestBackupCopy, true, mayLink,
-                           previous, previousLock, &concernsFile);
-    struct stat kept;
-    if (!failure)
-      done.Backup =
-          ::fstatat(backup.Folder, previous.c_str(), &kept, AT_SYMLINK_NOFOLLOW) == 0 && SameInode(kept, st)
-              ? BackupKept::SecondName
-              : BackupKept::Copy;
-    if (!failure) failure = KeepFormerBackup(backup.Folder, backup.Name, largestBackupCopy, former);
-    if (!failure) failure = Errno(RenameAt(SaveStep::BackupRename, backup.Folder, previous, backup.Name));
-    if (failure) {
+    if (const Failure failure = BackUpTheFileHeld(folder, name, st, backup, largestBackupCopy, former,
+                                                  &done.Backup, &concernsFile)) {
       ::unlinkat(folder, temporary.c_str(), 0);
-      if (!previous.empty()) ::unlinkat(backup.Folder, previous.c_str(), 0);
-      if (!former.Second.empty()) ::unlinkat(backup.Folder, former.Second.c_str(), 0);
-      done.Backup = BackupKept::None;
       return fail(failure, concernsFile ? path : backupPath);
     }
-    // Two names of one file (a backup that was the version replaced already)
-    // stay both after the rename: the second one goes.
-    if (struct stat left; ::fstatat(backup.Folder, previous.c_str(), &left, AT_SYMLINK_NOFOLLOW) == 0)
-      ::unlinkat(backup.Folder, previous.c_str(), 0);
-    SyncFolder(backup.Folder);
   }
   // The new file at the name, where it must still be once it is there.
   // Any failure before the rename leaves the backup as it was, but for

@@ -127,23 +127,29 @@ struct Moment {
   std::size_t after;
   bool inPlace;
   bool noExchange;
-  bool clears;  // whether the save still clears the file it holds
+  bool clears;    // whether the save still clears the file it holds
+  bool backedUp;  // whether the backup holds the version before, else as it was
 };
 const Moment kMoments[] = {
-    {"in place, before the clearing", SaveStep::BackupRename, 0, true, false, false},
-    {"in place, once the file is cleared", SaveStep::InPlaceWrite, 0, true, false, true},
-    {"in place, before the flush", SaveStep::InPlaceSync, 0, true, false, true},
-    {"in place, once flushed", SaveStep::Placed, 0, true, false, true},
-    {"by a new file, before it takes the name", SaveStep::Rename, 0, false, false, false},
-    {"by a new file, right after it took the name", SaveStep::Placed, 0, false, false, false},
-    {"by a new file, no exchange, before its rename", SaveStep::Rename, 0, false, true, false},
-    {"by a new file, no exchange, right after its rename", SaveStep::Placed, 0, false, true, false},
+    {"in place, before its backup", SaveStep::Backup, 0, true, false, false, true},
+    {"in place, before the clearing", SaveStep::BackupRename, 0, true, false, false, true},
+    {"in place, once the file is cleared", SaveStep::InPlaceWrite, 0, true, false, true, true},
+    {"in place, before the flush", SaveStep::InPlaceSync, 0, true, false, true, true},
+    {"in place, once flushed", SaveStep::Placed, 0, true, false, true, true},
+    {"by a new file, while it is written", SaveStep::Write, 0, false, false, false, false},
+    {"by a new file, before its backup", SaveStep::Backup, 0, false, false, false, false},
+    {"by a new file, before it takes the name", SaveStep::Rename, 0, false, false, false, true},
+    {"by a new file, right after it took the name", SaveStep::Placed, 0, false, false, false, true},
+    {"by a new file, no exchange, before its rename", SaveStep::Rename, 0, false, true, false, true},
+    {"by a new file, no exchange, right after its rename", SaveStep::Placed, 0, false, true, false, true},
 };
 
 // A file renamed over the name, or a link put there, at any moment of a
 // save in either way: the save is refused with words that say what came
 // there and that the project was not saved at the name; what the other
-// program put there is as it put it; the backup holds the version before,
+// program put there is as it put it, and never becomes the backup; the
+// backup holds the version before (or, refused before its backup, what it
+// held),
 // the file the save held has it back (a save in place looked at the name
 // before its clearing wrote nothing into it); no temporary is left.
 TEST_F(SaveAtTheNameTest, AFileOrALinkPutAtTheNameDuringASaveStaysAndTheSaveSaysSo) {
@@ -164,7 +170,8 @@ TEST_F(SaveAtTheNameTest, AFileOrALinkPutAtTheNameDuringASaveStaysAndTheSaveSays
         EXPECT_EQ(st.st_ino, theirs);
       }
       EXPECT_EQ(Contents(file_), "their version");
-      EXPECT_EQ(Contents(backup_), kBefore);
+      EXPECT_EQ(Contents(backup_), m.backedUp ? kBefore : "older backup")
+          << "what another program put at the name became the backup";
       EXPECT_EQ(Contents(kept_), kBefore);
       EXPECT_EQ(cleared, m.clears);
       std::vector<std::string> names{"kept.tyc", "plan.BAK", "plan.tyc"};
