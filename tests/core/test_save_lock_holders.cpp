@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "FolderContents.h"
+#include "SmallDisk.h"
 #include "platform/FileAccess.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FilePlace.h"
@@ -262,6 +263,46 @@ TEST_F(SaveLockHoldersTest, AHoldersNameIsShownAsPlainText) {
       EXPECT_EQ(reason, LockedBy(n.shown, holder.Pid()));
       EXPECT_EQ(reason.find("\u202E"), std::string::npos);
       EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(reason)), reason);  // UTF-8 throughout
+    }
+  }
+}
+
+// On every kind of disk a save writes to, the holder of each kind of lock
+// is named: also on btrfs, whose files the system's list of locks gives
+// under another device than their own.
+TEST_F(SaveLockHoldersTest, AHolderIsNamedOnEveryDisk) {
+  QUILMORA_NEED_SUPERUSER();
+  const struct {
+    const char* name;
+    SmallDisk::Kind kind;
+    std::size_t megabytes;
+  } disks[] = {{"tmpfs", SmallDisk::Kind::Tmpfs, 8},
+               {"ext4", SmallDisk::Kind::Ext4, 16},
+               {"btrfs", SmallDisk::Kind::Btrfs, 120}};
+  const Locking kinds[] = {ReadFlock, ReadRecordLock, ReadOpenFileLock};
+  for (const auto& d : disks) {
+    SCOPED_TRACE(d.name);
+    if (d.kind == SmallDisk::Kind::Btrfs && !KernelHasFileSystem("btrfs")) continue;
+    const fs::path folder = dir_ / d.name;
+    fs::create_directory(folder);
+    const SmallDisk disk(d.kind, folder.string(), d.megabytes << 20,
+                         (dir_ / (std::string(d.name) + ".img")).string());
+    if (!disk.Error().empty()) {
+      if (std::getenv("QUILMORA_REQUIRE_USER_TESTS")) ADD_FAILURE() << "no small disk: " << disk.Error();
+      continue;
+    }
+    const fs::path file = folder / "plan.tyc";
+    Put(file, "version asked about");
+    for (const Locking& kind : kinds) {
+      SCOPED_TRACE("lock " + std::to_string(&kind - kinds));
+      const LockingProcess holder("holder", file.c_str(), kind);
+      ASSERT_TRUE(holder.Holds());
+      const std::string bytes = "new version";
+      std::string reason;
+      EXPECT_FALSE(ReplaceFileSafely(file.string(), bytes.data(), bytes.size(), std::string(), &reason,
+                                     nullptr, std::size_t{4} << 20));
+      EXPECT_EQ(reason, LockedBy("holder", holder.Pid()));
+      EXPECT_EQ(Contents(file), "version asked about");
     }
   }
 }
