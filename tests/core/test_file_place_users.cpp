@@ -11,19 +11,19 @@
 // - a file the user may not read is refused with that reason and its path,
 //   and read once its rights allow it.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ChildMessage.h"
 #include "ModelFixture.h"
 #include "editing/ProjectLoad.h"
 #include "files/ElementDataFile.h"
@@ -48,35 +48,11 @@ const fs::path kDataFiles = fs::path(QUILMORA_TEST_DATA_DIR) / "datafiles";
 // Runs what in a child process as uid (with the group kGroup alone; root
 // stays root) and hands back the text it returned, or "<child failed>".
 std::string AsUser(uid_t uid, const std::function<std::string()>& what) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return "<child failed>";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    if (uid != kRoot) {
-      const gid_t groups[] = {kGroup};
-      if (::setgroups(1, groups) != 0 || ::setresgid(kGroup, kGroup, kGroup) != 0 ||
-          ::setresuid(uid, uid, uid) != 0)
-        ::_exit(2);
-    }
-    const std::string text = what();
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = ::write(pipeEnds[1], text.data() + done, text.size() - done);
-      if (n <= 0) ::_exit(3);
-      done += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(pipeEnds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  ::close(pipeEnds[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "<child failed>";
-  return text;
+  const std::optional<std::string> text = MessageFromChild([&] {
+    if (uid != kRoot && !BecomeUser({uid, kGroup, {kGroup}})) ::_exit(2);
+    return what();
+  });
+  return text.value_or("<child failed>");
 }
 
 std::string Bytes(const fs::path& path) {

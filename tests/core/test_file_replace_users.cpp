@@ -8,7 +8,6 @@
 // behind. Each save runs in a child process as the user (the tests need a
 // superuser to become them; they are skipped otherwise).
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChildMessage.h"
 #include "FolderContents.h"
 #include "platform/FileAccess.h"
 #include "platform/FileErrorReason.h"
@@ -37,11 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct User {
-  uid_t Uid;
-  gid_t Gid;
-  std::vector<gid_t> Groups;
-};
 // Three users who share the group 2000, each with a group of their own, and
 // one who shares no group with them.
 const User kRoot{0, 0, {}};
@@ -50,44 +45,6 @@ const User kUser2{1002, 1002, {2000}};
 const User kUser3{1003, 1003, {2000}};
 const User kOutsider{1004, 1004, {}};
 constexpr gid_t kSharedGroup = 2000;
-
-struct Outcome {
-  bool Done = false;
-  std::string Reason;
-  std::string FailedPath;
-};
-
-// What work gives when run in a child process as user.
-template <typename Work>
-Outcome RunAs(const User& user, const Work& work) {
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) return {false, "no pipe", ""};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeEnds[0]);
-    Outcome outcome{false, "could not become the user", ""};
-    if (::setgroups(user.Groups.size(), user.Groups.data()) == 0 &&
-        ::setresgid(user.Gid, user.Gid, user.Gid) == 0 && ::setresuid(user.Uid, user.Uid, user.Uid) == 0)
-      outcome = work();
-    std::string message = outcome.Done ? "1" : "0";
-    message.append(outcome.Reason).push_back('\0');
-    message.append(outcome.FailedPath);
-    const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
-    ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-  }
-  ::close(pipeEnds[1]);
-  std::string message;
-  char buffer[512];
-  ssize_t n = 0;
-  while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-    message.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeEnds[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || message.empty())
-    return {false, "the child failed", ""};
-  const std::size_t zero = message.find('\0');
-  return {message[0] == '1', message.substr(1, zero - 1), message.substr(zero + 1)};
-}
 
 Outcome SaveAs(const User& user, const std::string& path, const std::string& bytes,
                const std::string& backup) {
@@ -573,10 +530,7 @@ TEST_F(SharedMachineTest, AWatcherOpensNothingThatASaveMakes) {
         ::close(goPipe[1]);
         stepsOut = stepPipe[1];
         goOn = goPipe[0];
-        if (::setgroups(c.saver.Groups.size(), c.saver.Groups.data()) != 0 ||
-            ::setresgid(c.saver.Gid, c.saver.Gid, c.saver.Gid) != 0 ||
-            ::setresuid(c.saver.Uid, c.saver.Uid, c.saver.Uid) != 0)
-          ::_exit(8);
+        if (!BecomeUser(c.saver)) ::_exit(8);
         SetSaveFailureHookForTests(PauseAtEachStep);
         std::string reason;
         ::_exit(ReplaceFileSafely(file.string(), "new version", 11, backup.string(), &reason, nullptr,

@@ -12,7 +12,6 @@
 // refuses leaves the file, its time and the backup as they were. And what
 // comes to the file's name during a save in place is told as what it is.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <signal.h>
@@ -28,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildMessage.h"
 #include "FolderContents.h"
 #include "SmallDisk.h"
 #include "files/ProjectFileOpen.h"
@@ -60,54 +60,22 @@ struct stat StatusOf(const fs::path& p) {
 // A time of last modification that a change now would not give.
 constexpr struct timespec kPast[2] = {{1000000000, 0}, {1000000000, 0}};
 
-struct User {
-  uid_t Uid;
-  gid_t Gid;
-  std::vector<gid_t> Groups;
-};
 // Two users who share the group 2000.
 const User kUser1{1001, 1001, {2000}};
 constexpr uid_t kUser2 = 1002;
 constexpr gid_t kSharedGroup = 2000;
 
-struct Outcome {
-  bool Done = false;
-  std::string Reason;
-  std::string FailedPath;
-};
-
 // A save of bytes over path (its backup at backup) in a child process as
 // user, the failure hook of that process set to hook.
 Outcome SaveAs(const User& user, SaveFailureHook hook, const fs::path& path, const std::string& bytes,
                const fs::path& backup) {
-  int ends[2];
-  if (::pipe(ends) != 0) return {false, "no pipe", ""};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ends[0]);
-    Outcome outcome{false, "could not become the user", ""};
-    if (::setgroups(user.Groups.size(), user.Groups.data()) == 0 &&
-        ::setresgid(user.Gid, user.Gid, user.Gid) == 0 && ::setresuid(user.Uid, user.Uid, user.Uid) == 0) {
-      SetSaveFailureHookForTests(hook);
-      outcome.Done = ReplaceFileSafely(path.string(), bytes.data(), bytes.size(), backup.string(),
-                                       &outcome.Reason, &outcome.FailedPath, std::size_t{4} << 20);
-    }
-    std::string message = outcome.Done ? "1" : "0";
-    message.append(outcome.Reason).push_back('\0');
-    message.append(outcome.FailedPath);
-    ::_exit(::write(ends[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 1);
-  }
-  ::close(ends[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-    message.append(buffer, static_cast<std::size_t>(n));
-  ::close(ends[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || message.empty())
-    return {false, "the child failed", ""};
-  const std::size_t zero = message.find('\0');
-  return {message[0] == '1', message.substr(1, zero - 1), message.substr(zero + 1)};
+  return RunAs(user, [&] {
+    SetSaveFailureHookForTests(hook);
+    Outcome outcome;
+    outcome.Done = ReplaceFileSafely(path.string(), bytes.data(), bytes.size(), backup.string(),
+                                     &outcome.Reason, &outcome.FailedPath, std::size_t{4} << 20);
+    return outcome;
+  });
 }
 
 // What the failure hooks below act on: the disk's folder, how much room

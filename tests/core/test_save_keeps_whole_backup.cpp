@@ -10,11 +10,9 @@
 // does a file the saver may not read. A version the caller knows to be
 // whole is kept unread. The judge tells the same whatever the program's
 // signal dispositions (SIGCHLD ignored).
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildMessage.h"
 #include "FolderContents.h"
 #include "ModelFixture.h"
 #include "SparseFiles.h"
@@ -58,39 +57,24 @@ struct Saved {
 // saver may have no process but that child (RLIMIT_NPROC), so that no
 // process can be made for the judge.
 Saved SaveAsTheSaver(const fs::path& file, bool inPlace, bool noProcesses = false) {
-  int ends[2];
-  if (::pipe(ends) != 0) return {false, "no pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ends[0]);
+  const std::optional<std::string> message = MessageFromChild([&] {
     Saved saved{false, "could not become the saver"};
-    const gid_t groups[] = {kSaver};
     const struct rlimit one = {1, 1};
-    if (::setgroups(1, groups) == 0 && ::setresgid(kSaver, kSaver, kSaver) == 0 &&
-        ::setresuid(kSaver, kSaver, kSaver) == 0 && (!noProcesses || ::setrlimit(RLIMIT_NPROC, &one) == 0)) {
+    if (BecomeUser({kSaver, kSaver, {kSaver}}) && (!noProcesses || ::setrlimit(RLIMIT_NPROC, &one) == 0)) {
       SetSaveFailureHookForTests(inPlace ? RefuseMetadata : nullptr);
       SaveReport report;
       saved.Done = SaveProjectFileWithBackup(FilePlace(file.string()), &saved.Reason, nullptr, &report);
       saved.Backup = report.Backup;
       saved.Left = report.BackupLeft;
     }
-    std::string message{static_cast<char>('0' + static_cast<int>(saved.Done)),
-                        static_cast<char>('0' + static_cast<int>(saved.Backup)),
-                        static_cast<char>('0' + static_cast<int>(saved.Left))};
-    message += saved.Reason;
-    ::_exit(::write(ends[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 1);
-  }
-  ::close(ends[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;)
-    message.append(buffer, static_cast<std::size_t>(n));
-  ::close(ends[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || message.size() < 3)
-    return {false, "the child failed"};
-  return {message[0] == '1', message.substr(3), static_cast<BackupKept>(message[1] - '0'),
-          static_cast<BackupLeftBecause>(message[2] - '0')};
+    return std::string{static_cast<char>('0' + static_cast<int>(saved.Done)),
+                       static_cast<char>('0' + static_cast<int>(saved.Backup)),
+                       static_cast<char>('0' + static_cast<int>(saved.Left))} +
+           saved.Reason;
+  });
+  if (!message || message->size() < 3) return {false, "the child failed"};
+  return {(*message)[0] == '1', message->substr(3), static_cast<BackupKept>((*message)[1] - '0'),
+          static_cast<BackupLeftBecause>((*message)[2] - '0')};
 }
 
 // SIGCHLD ignored while it lives, as a program started with it ignored has

@@ -36,6 +36,16 @@ inline bool ProcessUntil(const std::function<bool()>& done, int milliseconds = 2
   return true;
 }
 
+// Paints the plan anew, then lets what follows the paint run (the buttons
+// that follow the unsaved edits).
+inline void RepaintPlan() {
+  TPlanScrollBox* gamen = QuilmoraForm->Gamen;
+  const int paints = gamen->FullPaintCount();
+  gamen->Invalidate();
+  ASSERT_TRUE(ProcessUntil([&] { return gamen->FullPaintCount() > paints; }));
+  QCoreApplication::processEvents();
+}
+
 // Clicks the plan 5 px right of and 4 px above the crossing of axes i and j,
 // where the input takes that grid point.
 inline void ClickAt(int i, int j, Qt::MouseButton button = Qt::LeftButton) {

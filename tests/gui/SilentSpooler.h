@@ -1,8 +1,6 @@
 #pragma once
 // A spooler of the test's own on this machine's loopback that takes the
 // connection and never answers.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackSpooler.h"
+
 // A listening socket on the loopback that takes every connection and then
 // never answers, until it is destroyed. It reads nothing, or, given a pace,
 // that many bytes every tenth of a second (letting the request's body come
@@ -22,19 +22,11 @@
 class SilentSpooler {
  public:
   explicit SilentSpooler(std::size_t pace = 0, std::size_t document = 0) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
     // A small buffer, so that what the connection takes is what it reads.
-    const int buffer = 64 << 10;
-    if (pace > 0) ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 16) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-      return;
-    port_ = ntohs(address.sin_port);
+    const LoopbackListener listener = ListenOnLoopback(pace > 0 ? 64 << 10 : 0);
+    listener_ = listener.socket;
+    port_ = listener.port;
+    if (listener_ < 0) return;
     clock_.start();
     taker_ = std::thread([this, pace, document] {
       constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";

@@ -7,7 +7,6 @@
 // closing keep that backup byte for byte. 上書 cannot reach the name: the
 // project has none after a part-way open. What 上書 tells where the backup
 // was left as it was: why.
-#include <QCoreApplication>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -42,16 +41,6 @@ std::vector<DamagedVersion> DamagedVersions() {
 std::string Written() {
   const std::vector<unsigned char> bytes = WriteProjectFile();
   return {bytes.begin(), bytes.end()};
-}
-
-// The plan painted anew, and what follows the paint (the buttons that
-// follow the unsaved edits) done.
-void Repaint() {
-  TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-  const int paints = gamen->FullPaintCount();
-  gamen->Invalidate();
-  ASSERT_TRUE(ProcessUntil([&] { return gamen->FullPaintCount() > paints; }));
-  QCoreApplication::processEvents();
 }
 
 class DamagedOpenThenSaveTest : public FileCommandsTest {
@@ -118,7 +107,7 @@ TEST_F(DamagedOpenThenSaveTest, TheSaveAtClosingOntoTheDamagedFileKeepsTheWholeB
 TEST_F(DamagedOpenThenSaveTest, OverwriteAfterAPartWayOpenWritesNothing) {
   const DamagedVersion version = DamagedVersions().front();
   const std::string path = OpenDamaged(version);
-  Repaint();
+  RepaintPlan();
   ASSERT_TRUE(QuilmoraForm->Buwagaki->isEnabled());
   boxes.Expect("ファイル名がありません", IDOK);
   QuilmoraForm->Buwagaki->click();

@@ -10,24 +10,18 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QString>
-#include <algorithm>
-#include <atomic>
-#include <cctype>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
+#include "LoopbackSpooler.h"
 #include "SilentSpooler.h"
 #include "report/qt/PrintSpooler.h"
 
@@ -46,136 +40,26 @@ int PortWithNothingOnIt() {
   return ntohs(address.sin_port);
 }
 
-// A spooler of the test's own that listens on 127.0.0.1 alone and answers
-// as CUPS does, one request after another on each connection: a printer
-// that takes jobs and is idle, a document queued as job 7, a job completed,
-// and any other request with success alone. It counts the requests it
-// answered.
-class AnsweringSpooler {
- public:
-  AnsweringSpooler() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 16) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-      return;
-    port_ = ntohs(address.sin_port);
-    server_ = std::thread([this] {
-      while (!stop_) {
-        pollfd waiting{listener_, POLLIN, 0};
-        if (::poll(&waiting, 1, 20) <= 0) continue;
-        const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0) continue;
-        while (!stop_ && Serve(connection)) {
-        }
-        ::close(connection);
-      }
-    });
+// What a spooler of the test's own answers as CUPS does: a printer that
+// takes jobs and is idle, a document queued as job 7, a job completed, and
+// any other request with success alone.
+void AnswerAsCups(ipp_t* asked, ipp_t* answer) {
+  switch (ippGetOperation(asked)) {
+    case IPP_OP_GET_PRINTER_ATTRIBUTES:
+      ippAddBoolean(answer, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+      ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+      ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", nullptr, "none");
+      break;
+    case IPP_OP_PRINT_JOB:
+      ippAddInteger(answer, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
+      break;
+    case IPP_OP_GET_JOB_ATTRIBUTES:
+      ippAddInteger(answer, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_COMPLETED);
+      break;
+    default:
+      break;
   }
-  AnsweringSpooler(const AnsweringSpooler&) = delete;
-  AnsweringSpooler& operator=(const AnsweringSpooler&) = delete;
-  ~AnsweringSpooler() {
-    stop_ = true;
-    if (server_.joinable()) server_.join();
-    if (listener_ >= 0) ::close(listener_);
-  }
-  int Port() const { return port_; }
-  int Answered() const { return answered_; }
-
- private:
-  // Reads into bytes until it holds at least size of them; false where the
-  // client went or the spooler stops.
-  bool ReadUntil(int connection, std::string& bytes, std::size_t size) {
-    char buffer[65536];
-    while (bytes.size() < size && !stop_) {
-      pollfd waiting{connection, POLLIN, 0};
-      if (::poll(&waiting, 1, 20) <= 0) continue;
-      const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
-      if (n <= 0) return false;
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes.size() >= size;
-  }
-
-  static void Send(int connection, const std::string& bytes) {
-    ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-
-  // One request on connection and its answer; false once the client went.
-  bool Serve(int connection) {
-    std::string bytes;
-    std::size_t end = std::string::npos;
-    while ((end = bytes.find("\r\n\r\n")) == std::string::npos)
-      if (!ReadUntil(connection, bytes, bytes.size() + 1)) return false;
-    std::string head = bytes.substr(0, end);
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::size_t length = head.find("content-length:");
-    if (length == std::string::npos) return false;
-    const std::size_t body = std::stoul(head.substr(length + 15));
-    if (head.find("100-continue") != std::string::npos) Send(connection, "HTTP/1.1 100 Continue\r\n\r\n");
-    if (!ReadUntil(connection, bytes, end + 4 + body)) return false;
-
-    Bytes request{bytes.substr(end + 4, body), 0};
-    ipp_t* asked = ippNew();
-    if (ippReadIO(&request, &Bytes::Read, 1, nullptr, asked) != IPP_STATE_DATA) {
-      ippDelete(asked);
-      return false;
-    }
-    ipp_t* answer = ippNewResponse(asked);
-    ippSetStatusCode(answer, IPP_STATUS_OK);
-    switch (ippGetOperation(asked)) {
-      case IPP_OP_GET_PRINTER_ATTRIBUTES:
-        ippAddBoolean(answer, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
-        ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
-        ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", nullptr, "none");
-        break;
-      case IPP_OP_PRINT_JOB:
-        ippAddInteger(answer, IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", 7);
-        break;
-      case IPP_OP_GET_JOB_ATTRIBUTES:
-        ippAddInteger(answer, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state", IPP_JSTATE_COMPLETED);
-        break;
-      default:
-        break;
-    }
-    Bytes written;
-    ippWriteIO(&written, &Bytes::Write, 1, nullptr, answer);
-    ippDelete(answer);
-    ippDelete(asked);
-    // Counted before it is sent: the client may look at the count as soon as it has its answer.
-    ++answered_;
-    Send(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-                         std::to_string(written.bytes.size()) + "\r\n\r\n" + written.bytes);
-    return true;
-  }
-
-  // An IPP message read from, or written into, memory.
-  struct Bytes {
-    std::string bytes;
-    std::size_t at = 0;
-    static ssize_t Read(void* self, ipp_uchar_t* buffer, size_t size) {
-      auto* from = static_cast<Bytes*>(self);
-      const std::size_t n = std::min(size, from->bytes.size() - from->at);
-      std::copy_n(from->bytes.begin() + static_cast<std::ptrdiff_t>(from->at), n, buffer);
-      from->at += n;
-      return static_cast<ssize_t>(n);
-    }
-    static ssize_t Write(void* self, ipp_uchar_t* buffer, size_t size) {
-      static_cast<Bytes*>(self)->bytes.append(reinterpret_cast<const char*>(buffer), size);
-      return static_cast<ssize_t>(size);
-    }
-  };
-
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_ = false;
-  std::atomic<int> answered_ = 0;
-  std::thread server_;
-};
+}
 
 class CupsSpoolerTest : public ::testing::Test {
  protected:
@@ -283,7 +167,7 @@ TEST_F(CupsSpoolerTest, ASpoolerThatIsNotThereIsToldAsNotRunningAtOnce) {
 // refuses (a socket bound there that does not listen); the program goes on
 // to 127.0.0.1 and each exchange of a job is answered there, at once.
 TEST_F(CupsSpoolerTest, ASpoolerNamedLocalhostOnTheIPv4LoopbackAloneAnswersEveryExchange) {
-  AnsweringSpooler spooler;
+  LoopbackSpooler spooler(AnswerAsCups);
   ASSERT_GT(spooler.Port(), 0);
   const std::string port = std::to_string(spooler.Port());
   http_addrlist_t* addresses = httpAddrGetList("localhost", AF_UNSPEC, port.c_str());

@@ -6,12 +6,7 @@
 // is refused until the user picks an item, so that no job goes into a file
 // the user did not choose. A set-up cancelled leaves the printer object as
 // it found it, whatever Qt set it to while the set-up was open.
-#include <arpa/inet.h>
 #include <cups/cups.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,16 +16,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTranslator>
-#include <algorithm>
-#include <atomic>
-#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "LoopbackSpooler.h"
 #include "PrintJobFixture.h"
 #include "platform/qt/Translations.h"
 
@@ -39,188 +30,61 @@ namespace {
 const QString kOffice = QStringLiteral("事務所");
 const QString kUpstairs = QStringLiteral("二階");
 
-// A spooler of the test's own on the loopback that answers as CUPS does the
-// questions Qt's print support asks through libcups, with two printers,
-// idle and taking jobs: 事務所, the default, and 二階. It gives them in the
-// list of printers, 事務所 as the default, and the attributes of the one
-// asked about (another is not found). Any other request is answered with
-// success alone, and a file asked for (a printer's driver) with none. Each
-// connection is answered one request after another, all of them at once.
-class TwoPrinterSpooler {
- public:
-  TwoPrinterSpooler() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 16) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-      return;
-    port_ = ntohs(address.sin_port);
-    server_ = std::thread([this] { Run(); });
-  }
-  TwoPrinterSpooler(const TwoPrinterSpooler&) = delete;
-  TwoPrinterSpooler& operator=(const TwoPrinterSpooler&) = delete;
-  ~TwoPrinterSpooler() {
-    stop_ = true;
-    if (server_.joinable()) server_.join();
-    if (listener_ >= 0) ::close(listener_);
-  }
-  // The address libcups is given for it; empty where it could not listen.
-  std::string Server() const { return port_ > 0 ? "127.0.0.1:" + std::to_string(port_) : std::string(); }
+// The name of the printer a request asks about, from its printer-uri
+// (".../printers/<name>").
+std::string PrinterAskedAbout(ipp_t* request) {
+  ipp_attribute_t* uri = ippFindAttribute(request, "printer-uri", IPP_TAG_URI);
+  char scheme[32], user[256], host[256], resource[1024];
+  int port = 0;
+  if (!uri ||
+      httpSeparateURI(HTTP_URI_CODING_ALL, ippGetString(uri, 0, nullptr), scheme, sizeof scheme, user,
+                      sizeof user, host, sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+    return {};
+  const std::string path = resource;
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
- private:
-  struct Connection {
-    int socket = -1;
-    std::string bytes;  // read and not yet answered
-    bool continued = false;
-  };
+// The attributes of printer, idle and taking jobs.
+void AddPrinter(ipp_t* answer, const std::string& printer) {
+  ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, printer.c_str());
+  ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr,
+               ("ipp://127.0.0.1/printers/" + printer).c_str());
+  ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-type", CUPS_PRINTER_LOCAL);
+  ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+  ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", nullptr, "none");
+  ippAddBoolean(answer, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+  ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, printer.c_str());
+}
 
-  void Run() {
-    std::vector<Connection> connections;
-    while (!stop_) {
-      std::vector<pollfd> waiting{{listener_, POLLIN, 0}};
-      for (const Connection& c : connections) waiting.push_back({c.socket, POLLIN, 0});
-      if (::poll(waiting.data(), waiting.size(), 20) <= 0) continue;
-      for (std::size_t i = 1; i < waiting.size(); ++i) {
-        if (waiting[i].revents == 0) continue;
-        Connection& c = connections[i - 1];
-        char buffer[65536];
-        const ssize_t n = ::recv(c.socket, buffer, sizeof buffer, 0);
-        if (n <= 0) {
-          ::close(c.socket);
-          c.socket = -1;
-          continue;
-        }
-        c.bytes.append(buffer, static_cast<std::size_t>(n));
-        while (Answer(c)) {
-        }
-      }
-      std::erase_if(connections, [](const Connection& c) { return c.socket < 0; });
-      if ((waiting[0].revents & POLLIN) != 0) {
-        const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (socket >= 0) connections.push_back({socket, {}, false});
-      }
+// What a spooler of the test's own answers as CUPS does to the questions
+// Qt's print support asks through libcups, with two printers, idle and
+// taking jobs: 事務所, the default, and 二階. It gives them in the list of
+// printers, 事務所 as the default, and the attributes of the one asked
+// about (another is not found); any other request, success alone.
+void AnswerWithTwoPrinters(ipp_t* asked, ipp_t* answer) {
+  const std::string office = kOffice.toStdString();
+  switch (ippGetOperation(asked)) {
+    case IPP_OP_CUPS_GET_DEFAULT:
+      ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, office.c_str());
+      break;
+    case IPP_OP_CUPS_GET_PRINTERS:
+      AddPrinter(answer, office);
+      ippAddSeparator(answer);
+      AddPrinter(answer, kUpstairs.toStdString());
+      break;
+    case IPP_OP_GET_PRINTER_ATTRIBUTES: {
+      const std::string printer = PrinterAskedAbout(asked);
+      if (printer == office || printer == kUpstairs.toStdString())
+        AddPrinter(answer, printer);
+      else
+        ippSetStatusCode(answer, IPP_STATUS_ERROR_NOT_FOUND);
+      break;
     }
-    for (const Connection& c : connections) ::close(c.socket);
+    default:
+      break;
   }
-
-  static void Send(int socket, const std::string& bytes) {
-    ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-
-  // Answers the first request that c's bytes hold whole, and takes it off
-  // them; false while they hold none.
-  static bool Answer(Connection& c) {
-    const std::size_t end = c.bytes.find("\r\n\r\n");
-    if (end == std::string::npos) return false;
-    std::string head = c.bytes.substr(0, end);
-    for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const std::size_t length = head.find("content-length:");
-    if (head.rfind("post ", 0) != 0 || length == std::string::npos) {
-      c.bytes.erase(0, end + 4);
-      Send(c.socket, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-      return true;
-    }
-    const std::size_t body = std::stoul(head.substr(length + 15));
-    if (c.bytes.size() < end + 4 + body) {
-      if (!c.continued && head.find("100-continue") != std::string::npos)
-        Send(c.socket, "HTTP/1.1 100 Continue\r\n\r\n");
-      c.continued = true;
-      return false;
-    }
-    Bytes request{c.bytes.substr(end + 4, body), 0};
-    c.bytes.erase(0, end + 4 + body);
-    c.continued = false;
-    ipp_t* asked = ippNew();
-    if (ippReadIO(&request, &Bytes::Read, 1, nullptr, asked) != IPP_STATE_DATA) {
-      ippDelete(asked);
-      Send(c.socket, "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
-      return true;
-    }
-    ipp_t* answer = ippNewResponse(asked);
-    ippSetStatusCode(answer, IPP_STATUS_OK);
-    const std::string office = kOffice.toStdString();
-    switch (ippGetOperation(asked)) {
-      case IPP_OP_CUPS_GET_DEFAULT:
-        ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, office.c_str());
-        break;
-      case IPP_OP_CUPS_GET_PRINTERS:
-        AddPrinter(answer, office);
-        ippAddSeparator(answer);
-        AddPrinter(answer, kUpstairs.toStdString());
-        break;
-      case IPP_OP_GET_PRINTER_ATTRIBUTES: {
-        const std::string printer = PrinterAskedAbout(asked);
-        if (printer == office || printer == kUpstairs.toStdString())
-          AddPrinter(answer, printer);
-        else
-          ippSetStatusCode(answer, IPP_STATUS_ERROR_NOT_FOUND);
-        break;
-      }
-      default:
-        break;
-    }
-    Bytes written;
-    ippWriteIO(&written, &Bytes::Write, 1, nullptr, answer);
-    ippDelete(answer);
-    ippDelete(asked);
-    Send(c.socket, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-                       std::to_string(written.bytes.size()) + "\r\n\r\n" + written.bytes);
-    return true;
-  }
-
-  // The name of the printer a request asks about, from its printer-uri
-  // (".../printers/<name>").
-  static std::string PrinterAskedAbout(ipp_t* request) {
-    ipp_attribute_t* uri = ippFindAttribute(request, "printer-uri", IPP_TAG_URI);
-    char scheme[32], user[256], host[256], resource[1024];
-    int port = 0;
-    if (!uri || httpSeparateURI(HTTP_URI_CODING_ALL, ippGetString(uri, 0, nullptr), scheme, sizeof scheme,
-                                user, sizeof user, host, sizeof host, &port, resource,
-                                sizeof resource) < HTTP_URI_STATUS_OK)
-      return {};
-    const std::string path = resource;
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-  }
-
-  // The attributes of printer, idle and taking jobs.
-  static void AddPrinter(ipp_t* answer, const std::string& printer) {
-    ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, printer.c_str());
-    ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_URI, "printer-uri-supported", nullptr,
-                 ("ipp://127.0.0.1/printers/" + printer).c_str());
-    ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-type", CUPS_PRINTER_LOCAL);
-    ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
-    ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "printer-state-reasons", nullptr, "none");
-    ippAddBoolean(answer, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
-    ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, printer.c_str());
-  }
-
-  // An IPP message read from, or written into, memory.
-  struct Bytes {
-    std::string bytes;
-    std::size_t at = 0;
-    static ssize_t Read(void* self, ipp_uchar_t* buffer, size_t size) {
-      auto* from = static_cast<Bytes*>(self);
-      const std::size_t n = std::min(size, from->bytes.size() - from->at);
-      std::copy_n(from->bytes.begin() + static_cast<std::ptrdiff_t>(from->at), n, buffer);
-      from->at += n;
-      return static_cast<ssize_t>(n);
-    }
-    static ssize_t Write(void* self, ipp_uchar_t* buffer, size_t size) {
-      static_cast<Bytes*>(self)->bytes.append(reinterpret_cast<const char*>(buffer), size);
-      return static_cast<ssize_t>(size);
-    }
-  };
-
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_ = false;
-  std::thread server_;
-};
+}
 
 // Where the printer object prints: its output format, file and printer.
 struct PrinterState {
@@ -459,7 +323,7 @@ namespace {
 // that file; a printer stays that printer, writing no file. Played against
 // a spooler on which Qt finds 事務所, the default printer, and 二階.
 TEST_F(SetUpOpeningTest, ASetUpCancelledLeavesThePrinterObjectAsItWas) {
-  TwoPrinterSpooler cups;
+  LoopbackSpooler cups(AnswerWithTwoPrinters);
   ASSERT_FALSE(cups.Server().empty());
   cupsSetServer(cups.Server().c_str());
   // Back to no spooler, and the printer object to a PDF in the colours and

@@ -7,7 +7,6 @@
 
 #include "GuiFixture.h"
 #include "evaluation/Superstructure.h"
-#include "mainwindow/PlanScrollBox.h"
 #include "model/ElementLists.h"
 #include "model/ProjectSettings.h"
 #include "presentation/MainWindowPort.h"
@@ -32,14 +31,6 @@ class ResultsPanelGuiTest : public GuiTest {
   }
   static QColor Background(const char* name) {
     return Label(name)->palette().color(QPalette::Active, QPalette::Window);
-  }
-
-  void Repaint() {
-    TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-    const int paints = gamen->FullPaintCount();
-    gamen->Invalidate();
-    ASSERT_TRUE(ProcessUntil([&] { return gamen->FullPaintCount() > paints; }));
-    QCoreApplication::processEvents();
   }
 
   // One storey on X axes 100..104 and Y axes 100..104 (a square of four
@@ -71,7 +62,7 @@ class ResultsPanelGuiTest : public GuiTest {
 TEST_F(ResultsPanelGuiTest, LabelsShowTheResultsOfEachPaint) {
   StartProgram();
   BuildSquareHouse();
-  Repaint();
+  RepaintPlan();
   const QColor black(0, 0, 0);
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
@@ -115,7 +106,7 @@ TEST_F(ResultsPanelGuiTest, LabelsShowTheResultsOfEachPaint) {
   // eccentricity.
   FloorSpecRectCount[CurrentState][0] = 0;
   ProjectSettings.BalanceMethod = 1;
-  Repaint();
+  RepaintPlan();
   EXPECT_EQ(Text("Lqflag"), QStringLiteral("NG "));
   EXPECT_EQ(Font("Lqflag"), QColor(255, 0, 0));
   EXPECT_EQ(Text("Pkoumen"), QStringLiteral("柔床"));
@@ -133,7 +124,7 @@ TEST_F(ResultsPanelGuiTest, LabelsShowTheResultsOfEachPaint) {
 
   // With the floor back the flag returns to the button face.
   FloorSpecRectCount[CurrentState][0] = 1;
-  Repaint();
+  RepaintPlan();
   EXPECT_EQ(Text("Lqflag2"), QString());
   EXPECT_EQ(Background("Lqflag2"), buttonFace);
 }
@@ -146,7 +137,7 @@ TEST_F(ResultsPanelGuiTest, RowsOfMissingStoreysGreyOut) {
   StartProgram();
   BuildSquareHouse();
   UpdateStoreyControls();
-  Repaint();
+  RepaintPlan();
   const QPalette standard = QApplication::palette();
   for (const char* name : {"L2hyox", "L2henx", "L3hyoy", "L3heny", "Ljuusokux2"}) {
     const QLabel* label = Label(name);
@@ -165,7 +156,7 @@ TEST_F(ResultsPanelGuiTest, RowsOfMissingStoreysGreyOut) {
 
   ProjectSettings.TopStorey[CurrentState] = 1;
   UpdateStoreyControls();
-  Repaint();
+  RepaintPlan();
   EXPECT_TRUE(Label("L2hyox")->isEnabled());
   EXPECT_EQ(Label("L2hyox")->palette().color(QPalette::WindowText), QColor(0x6A, 0x4D, 0x4D));
   EXPECT_FALSE(Label("L3hyox")->isEnabled());

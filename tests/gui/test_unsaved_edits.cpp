@@ -48,14 +48,6 @@ std::vector<unsigned char> Read(const std::string& path) {
 
 std::string Title() { return QuilmoraForm->windowTitle().toStdString(); }
 
-void Repaint() {
-  TPlanScrollBox* gamen = QuilmoraForm->Gamen;
-  const int paints = gamen->FullPaintCount();
-  gamen->Invalidate();
-  ASSERT_TRUE(ProcessUntil([&] { return gamen->FullPaintCount() > paints; }));
-  QCoreApplication::processEvents();
-}
-
 void Trigger(const char* item) {
   QAction* action = QuilmoraForm->findChild<QAction*>(QString::fromLatin1(item));
   ASSERT_NE(action, nullptr) << item;
@@ -176,12 +168,12 @@ TEST_F(UnsavedEditsTest, EveryEditOfTheStoredModelMarksItModifiedAndExitAsks) {
     if (c.what == std::string("データ削除, then the close box")) boxes.Expect("データ消去の確認", IDYES);
     if (c.what == std::string("壁耐力要素削除, then キャンセル")) boxes.Expect("データ消去の確認", IDYES);
     ModifiedFlag = 0;
-    Repaint();
+    RepaintPlan();
     ASSERT_FALSE(QuilmoraForm->Buwagaki->isEnabled()) << c.what;
     c.edit(dialogs);
     EXPECT_EQ(dialogs.Pending(), 0u) << c.what;
     EXPECT_EQ(ModifiedFlag, 1) << c.what;
-    Repaint();
+    RepaintPlan();
     EXPECT_TRUE(QuilmoraForm->Buwagaki->isEnabled()) << c.what;
     ExpectExitAsks(c.what);
   }
@@ -253,7 +245,7 @@ TEST_F(UnsavedEditsTest, RecentringThatMovesTheOpenedModelMarksItModified) {
     EXPECT_EQ(ModifiedFlag, answer == IDYES ? 1 : 0) << answer;
     EXPECT_EQ(Columns[0][0][0].X, answer == IDYES ? 100 : 20);
   }
-  Repaint();
+  RepaintPlan();
   EXPECT_TRUE(QuilmoraForm->Buwagaki->isEnabled());
   ExpectExitAsks("recentring");
 }
@@ -287,7 +279,7 @@ TEST_F(UnsavedEditsTest, ABrokenProjectKeepsNoPathSoNothingIsWrittenOverIt) {
   EXPECT_EQ(Title(), "Quilmora2025 [無題]");
   EXPECT_EQ(CurrentFilePath, "無題");
   EXPECT_EQ(ModifiedFlag, 1);
-  Repaint();
+  RepaintPlan();
   EXPECT_TRUE(QuilmoraForm->Buwagaki->isEnabled());
   boxes.Expect("ファイル名がありません", IDOK);
   QuilmoraForm->Buwagaki->click();
@@ -305,7 +297,7 @@ TEST_F(UnsavedEditsTest, ABrokenProjectKeepsNoPathSoNothingIsWrittenOverIt) {
             std::string::npos);
   EXPECT_EQ(Title(), "Quilmora2025 [無題]");
   EXPECT_EQ(ModifiedFlag, 1);
-  Repaint();
+  RepaintPlan();
   EXPECT_TRUE(QuilmoraForm->Buwagaki->isEnabled());
   boxes.Expect("ファイル名がありません", IDOK);
   QuilmoraForm->Buwagaki->click();
@@ -380,7 +372,7 @@ TEST_F(UnsavedEditsTest, AReopenedProjectShowsTheResultsItWasSavedWith) {
   dialogs.Expect("gaiyouDlg", ClickButton("OKBtn"));
   QuilmoraForm->Bgaiyou->click();
   ASSERT_EQ(ProjectSettings.FoundationClass, FoundationClassI);
-  Repaint();
+  RepaintPlan();
   const std::vector<QString> saved = PanelTexts();
   ASSERT_EQ(WallResults[0][0][0].Blocks[0].FoundationClass, FoundationClassI);
   const std::string path = SaveModelAs("house.tyc");
@@ -406,7 +398,7 @@ TEST_F(UnsavedEditsTest, AReopenedProjectShowsTheResultsItWasSavedWith) {
   QuilmoraForm->show();
   ASSERT_TRUE(ProcessUntil([] { return StartupDialogsPending == 0; }));
   EXPECT_EQ(classAtAbout, FoundationClassI);  // derived by the load itself
-  Repaint();
+  RepaintPlan();
   EXPECT_EQ(PanelTexts(), saved);
   // The ground-storey walls are calculated on the class of the answers.
   EXPECT_EQ(WallResults[0][0][0].Blocks[0].FoundationClass, FoundationClassI);
