@@ -241,16 +241,19 @@ std::optional<FilePlace> PlaceToSave(const std::string& path, SaveTarget target,
 
 // Writes the project at place, keeping the file it replaces as the backup
 // where the project save's rule keeps it (a file that no longer reads as a
-// whole project, or that the judge could not run on, never replaces a
-// whole backup, nor one that cannot be judged; the version the program
-// last read to its end as a project, or wrote, is whole and is not read
-// again, and a version whose read stopped at damage is judged as any
-// other), and notes it as the project's own file. A file that is no longer the version asked about when the
-// save would write it (changed while the question was open, or by another save that this one waited for) is
-// looked at and asked about again (PlaceToSave), and saved only where the user says so. A failure (the
-// folder, the disk, the rights, a folder or something else odd in the backup's place, a file too large to be
-// kept, another save of the file that does not end) is told to the user with its reason and the file it
-// concerns; the file, its backup and the edits in memory stay as they were. *report tells what the save did.
+// whole project, or that the judge could not run on, never replaces a whole
+// backup, nor one that cannot be judged; the version the program last read
+// to its end as a project, or wrote, is whole and is not read again, and a
+// version whose read stopped at damage is judged as any other), and notes it
+// as the project's own file. A file that is no longer the version asked
+// about when the save would write it (changed while the question was open,
+// or by another save that this one waited for) is looked at and asked about
+// again (PlaceToSave), and saved only where the user says so. A failure (the
+// folder, the disk, the rights, a folder or something else odd in the
+// backup's place, a file too large to be kept, another save of the file that
+// does not end) is told to the user with its reason and the file it
+// concerns; the file, its backup and the edits in memory stay as they were.
+// *report tells what the save did.
 bool SaveOrReport(std::optional<FilePlace> place, SaveTarget target, const char* caption,
                   SaveReport* report) {
   while (place) {
